@@ -121,12 +121,13 @@ int EscNudoApoyo(const EntradaEscalera& e, int g) {
 
 // The bending strength of a slab section with the bar's axial force there
 // (EHE art. 42.1, strain compatibility): T the bars of the face the moment
-// stretches, C those of the other face (As fyd over the width, t), N the
-// axial force (t, compression positive). Tension lowers it, compression
-// raises it until the concrete nears crushing; none when the axial force
-// alone breaks the section. Bars that cross (h < 2 r) lie where they are.
-std::optional<double> MuEscalera(double b, double h, const EntradaEscalera& e, double T, double C,
-                                 double N) {
+// stretches, C those of the other face (As fyd over the width, t), each at
+// its own axis depth rT, rC below its face (m), N the axial force (t,
+// compression positive). Tension lowers it, compression raises it until
+// the concrete nears crushing; none when the axial force alone breaks the
+// section. Bars that cross (h < 2 r) lie where they are.
+std::optional<double> MuEscalera(double b, double h, const EntradaEscalera& e, double T, double rT,
+                                 double C, double rC, double N) {
   SeccionInteraccion s;
   s.forma = FormaInteraccion::Rectangulo;
   s.ancho = b;
@@ -134,12 +135,15 @@ std::optional<double> MuEscalera(double b, double h, const EntradaEscalera& e, d
   s.fcd = e.Fcd;
   s.alfa = e.coef_fcd;
   s.fyd = e.Fyd;
-  const double y = h / 2.0 - e.recub;
-  s.barras = {{-y, T}, {y, C}};
+  s.barras = {{-(h / 2.0 - rT), T}, {h / 2.0 - rC, C}};
   return MomentoUltimoConAxil(s, N);
 }
 
 }  // namespace
+
+double RecubEjeEscalera(const EntradaEscalera& e, int j) {
+  return e.recub + std::max(0.0, e.barras[static_cast<size_t>(j)].d / 2000.0 - kEscRadioMinimo);
+}
 
 TamanoEscalera TamanoDe(TipoEscalera t) {
   switch (t) {
@@ -334,9 +338,11 @@ EscSecciones EscEvaluaBarra(const EntradaEscalera& e, const ModeloMatricial& mod
     const int j = M > 0 ? 2 * k - 1 : picker_superior(c);
     std::optional<double> Mu;
     if (M > 0)
-      Mu = MuEscalera(B.b, B.h, e, B.b * B.fuerza_inf, B.b * B.fuerza_sup, -axiles[c]);
+      Mu = MuEscalera(B.b, B.h, e, B.b * B.fuerza_inf, RecubEjeEscalera(e, j), B.b * B.fuerza_sup,
+                      RecubEjeEscalera(e, 2 * k - 2), -axiles[c]);
     else
-      Mu = MuEscalera(B.b, B.h, e, B.b * fuerza(j), B.b * B.fuerza_inf, -axiles[c]);
+      Mu = MuEscalera(B.b, B.h, e, B.b * fuerza(j), RecubEjeEscalera(e, j), B.b * B.fuerza_inf,
+                      RecubEjeEscalera(e, 2 * k - 1), -axiles[c]);
     if (!Mu)
       coef = 0;
     else if (M != 0)
@@ -352,24 +358,29 @@ EscSecciones EscEvaluaBarra(const EntradaEscalera& e, const ModeloMatricial& mod
   // each end, the ones its bending is checked against. An end with no bars
   // in tension is no reinforced section: it keeps no shear strength rather
   // than EHE-08's floor, which presumes the tension bars.
-  B.d = B.h - e.recub;
+  // Each end shears at the depth of its own bars in tension; the web's
+  // crushing at the least depth any of the bar's sets gives.
+  const auto canto_util = [&](int j) { return B.h - RecubEjeEscalera(e, j); };
+  B.d = std::min(canto_util(2 * k - 2), canto_util(2 * k - 1));
+  if (rampa) B.d = std::min(B.d, canto_util(2));
   if (!(B.d > 0)) throw AppError(err::InvalidProperty, {}, kFuenteEscalera);
   B.Vu1 = CortanteAgotamientoAlma(e.Fcd, B.b, B.d);
-  const auto Vcu_extremo = [&](int c, double M) {
-    const int j = M < 0 ? picker_superior(c) : 2 * k - 1;
-    const double rho = Divide(fuerza(j), e.Fyd, kFuenteEscalera) / B.d;
+  const auto traccion = [&](int c, double M) { return M < 0 ? picker_superior(c) : 2 * k - 1; };
+  const auto Vcu_extremo = [&](int j) {
+    const double rho = Divide(fuerza(j), e.Fyd, kFuenteEscalera) / canto_util(j);
     if (!(rho > 0)) return 0.0;
-    return Finite(CortanteSinCercos(B.b, B.d, e.Fck, rho, e.ehe), kFuenteEscalera);
+    return Finite(CortanteSinCercos(B.b, canto_util(j), e.Fck, rho, e.ehe), kFuenteEscalera);
   };
-  const double Vcu_ini = Vcu_extremo(0, B.Mini), Vcu_fin = Vcu_extremo(1, B.Mfin);
+  const int j_ini = traccion(0, B.Mini), j_fin = traccion(1, B.Mfin);
+  const double Vcu_ini = Vcu_extremo(j_ini), Vcu_fin = Vcu_extremo(j_fin);
   B.Vcu = std::min(Vcu_ini, Vcu_fin);
   // The axial force at each end adds 0.15 sigma'cd b d, sigma'cd = N/(b h)
   // with its sign: a flight in tension has less shear strength.
-  const auto Vcu_con_axil = [&](double Vcu, double N) {
-    return std::max(0.0, Vcu + CortanteAxil(-N / (B.b * B.h), e.Fcd, B.b, B.d));
+  const auto Vcu_con_axil = [&](double Vcu, double N, int j) {
+    return std::max(0.0, Vcu + CortanteAxil(-N / (B.b * B.h), e.Fcd, B.b, canto_util(j)));
   };
-  B.Vcu_ini = Vcu_con_axil(Vcu_ini, B.Nini);
-  B.Vcu_fin = Vcu_con_axil(Vcu_fin, B.Nfin);
+  B.Vcu_ini = Vcu_con_axil(Vcu_ini, B.Nini, j_ini);
+  B.Vcu_fin = Vcu_con_axil(Vcu_fin, B.Nfin, j_fin);
   if (B.Vini != 0) S.coef_v[0] = std::fabs(B.Vcu_ini / B.Vini);
   if (B.Vfin != 0) S.coef_v[1] = std::fabs(B.Vcu_fin / B.Vfin);
   return S;

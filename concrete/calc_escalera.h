@@ -41,6 +41,11 @@ struct PeldanosEscalera {
 };
 PeldanosEscalera PeldanosTramo(double H);
 
+// The depth of picker j's bar axis below its face (m): the nominal cover
+// and the bar's own radius, no less than that of a 12 mm bar. Each bar set
+// is checked at its own effective depth: a thick bar's axis lies deeper.
+double RecubEjeEscalera(const EntradaEscalera& e, int j);
+
 // The frame model of the stair (units of the solver: m, t/m, kp/cm2, cm2,
 // cm4; loads downward positive). Raises AppError for a value that leaves
 // single precision. `sin_uso` is the slab bar (0-based) left without the

@@ -269,16 +269,19 @@ TEST(CalcEscalera, RampFixedChecksEachEndAgainstItsOwnTopBars) {
 // 3.92624 x 0.196116 = 0.77 t along it (the lower end compressed, the upper
 // one stretched); M = w Ls L / 12 = 1.54 x 5.09902 x 5 / 12 = 3.27 t m,
 // hogging at both. Top bars 6 o 14 at the upper end, 3 o 10 at the lower.
-// d = 0.164, xi = 1 + sqrt(200/164) = 2.10432 (EHE-98, not capped); a slab
-// without stirrups (EHE-98 art. 44.2.3.2.1, 0.12 and no least strength).
+// A slab without stirrups (EHE-98 art. 44.2.3.2.1, 0.12 and no least
+// strength), xi = 1 + sqrt(0.2/d) not capped; each end at its own bars'
+// depth: the 10 mm at 0.20 - 0.036 = 0.164, xi 2.10432; the 14 mm at 0.20 -
+// 0.030 - 0.007 = 0.163, xi 1 + sqrt(200/163) = 2.10770.
 //   Lower end, the 3 o 10 in tension: rho = 2.35619e-4 / 0.164 = 0.00143670;
 //   Vcu = 12 x 2.10432 x (3000 x 0.00143670)^(1/3) x 0.164 = 12 x 2.10432 x
 //   1.62737 x 0.164 = 6.73943, plus 0.15 sigma'cd b d = 0.15 x (0.77 / 0.20)
 //   x 0.164 = 0.09471 (compressed): 6.83414 / 3.85 = 1.7751 (the 6 o 14
 //   gave 10.71992 / 3.85 = 2.78).
-//   Upper end, the 6 o 14: rho = 9.23628e-4 / 0.164 = 0.00563188; Vcu =
-//   12 x 2.10432 x 2.56566 x 0.164 = 10.62521 - 0.09471 (stretched) =
-//   10.53050 / 3.85 = 2.7352.
+//   Upper end, the 6 o 14: rho = 9.23628e-4 / 0.163 = 0.00566643; Vcu =
+//   12 x 2.10770 x (3000 x 0.00566643)^(1/3) x 0.163 = 12 x 2.10770 x
+//   2.57125 x 0.163 = 10.60036, less 0.15 x (0.77 / 0.20) x 0.163 = 0.09413
+//   (stretched): 10.50623 / 3.85 = 2.7289.
 TEST(CalcEscalera, RampEachEndShearsWithItsOwnTensionBars) {
   EntradaEscalera e = EscBase(TipoEscalera::Rampa);
   e.cotas = {5.00, 1.00, 0, 0, 0};
@@ -300,15 +303,16 @@ TEST(CalcEscalera, RampEachEndShearsWithItsOwnTensionBars) {
   EXPECT_NEAR(b.Nini, 0.77, 0.011);
   EXPECT_NEAR(r.fuerza_sup_final_rampa, 10.45, 0.01);
   EXPECT_NEAR(b.Vcu_fin, 6.834, 0.01);
-  EXPECT_NEAR(b.Vcu_ini, 10.531, 0.01);
+  EXPECT_NEAR(b.Vcu_ini, 10.506, 0.01);
   EXPECT_NEAR(std::fabs(b.Vcu_fin / b.Vfin), 1.775, 0.02);
   EXPECT_NEAR(r.CoefMinCortante, 1.775, 0.02);
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), 25), 0);
   // The lower end's bars shear there only: with the same 6 o 14 at both
-  // ends the lower one reads 10.720 / 3.85 = 2.78 and the upper governs.
+  // ends the lower one reads (10.60036 + 0.09413) / 3.85 = 2.78 and the
+  // upper governs.
   e.barras[2] = e.barras[0];
   const ResultadoEscalera igual = Calc_Esc_hormigon(e);
-  EXPECT_NEAR(igual.CoefMinCortante, 2.7352, 0.02);
+  EXPECT_NEAR(igual.CoefMinCortante, 2.7289, 0.02);
 }
 
 // Demands that round to 0 at two decimals ask nothing of the bars: a
@@ -336,12 +340,15 @@ TEST(CalcEscalera, DemandsRoundingToZeroAskNothing) {
 TEST(CalcEscalera, ShearRatioCappedAtTwoPerCent) {
   EntradaEscalera e = EscBase(TipoEscalera::Rampa);
   e.apoyos = {0, 0, 0};
-  e.barras[1] = {20, 32};  // bottom bars, in tension at the pinned ends: rho = 0.098
+  // Bottom bars, in tension at the pinned ends, their axis 0.030 + 0.016
+  // deep: d = 0.154, rho = 20 pi 0.016^2 / 0.154 = 0.104.
+  e.barras[1] = {20, 32};
   const ResultadoEscalera r = Calc_Esc_hormigon(e);
-  // Vcu = 12 x 2 x (2500 x 0.02)^(1/3) x 0.164 = 12 x 2 x 3.68403 x 0.164 =
-  // 14.5003 t, above the least strength 11.5966; / 2.82 = 5.1420.
-  EXPECT_NEAR(r.barras[0].Vcu, 14.5003, 1e-3);
-  EXPECT_NEAR(r.CoefMinCortante, 5.1420, 1e-3);
+  // xi = 1 + sqrt(200/154) = 2.140 -> 2; Vcu = 12 x 2 x (2500 x 0.02)^(1/3) x
+  // 0.154 = 12 x 2 x 3.68403 x 0.154 = 13.6162 t, above the least strength
+  // 5 x 2^1.5 x 5 x 0.154 = 10.8894; / 2.82 = 4.8284.
+  EXPECT_NEAR(r.barras[0].Vcu, 13.6162, 1e-3);
+  EXPECT_NEAR(r.CoefMinCortante, 4.8284, 1e-3);
 }
 
 // A stair has no stirrups: its shear is that of a slab without shear
@@ -353,15 +360,17 @@ TEST(CalcEscalera, ShearRatioCappedAtTwoPerCent) {
 // bottom bars in tension there:
 //  - 5 o 12: rho = 5 pi 0.006^2 / 0.164 = 0.0034481, (100 x 0.0034481 x
 //    25)^(1/3) = 8.6202^(1/3) = 2.0504;
-//  - 20 o 32: rho = 0.098, counted as 0.02: (100 x 0.02 x 25)^(1/3) =
-//    50^(1/3) = 3.6840 (under EHE-08 ShearRatioCappedAtTwoPerCent).
+//  - 20 o 32, their axis 0.030 + 0.016 deep, d = 0.154: rho = 0.104,
+//    counted as 0.02: (100 x 0.02 x 25)^(1/3) = 50^(1/3) = 3.6840 (under
+//    EHE-08 ShearRatioCappedAtTwoPerCent).
 // EHE-08, xi = 1 + sqrt(200/164) = 2.104 -> 2; the floor 0.05 x 2^1.5 x
 // sqrt(25) = 0.70711 N/mm2 x 0.164 = 11.5966 t (100 t/m2 = 1 N/mm2):
 //  - 5 o 12: 0.12 x 2 x 2.0504 = 0.49210 N/mm2 -> 8.0704 t, below the floor:
 //    11.5966 t, / 2.82 = 4.1123 (the stirrup clause read 6.7253, 2.3849).
 // EHE-98, xi = 2.10432, no floor:
 //  - 5 o 12: 0.12 x 2.10432 x 2.0504 = 0.51776 -> 8.4913 t, / 2.82 = 3.0111;
-//  - 20 o 32: 0.12 x 2.10432 x 3.6840 = 0.93028 -> 15.2567 t, / 2.82 = 5.4102.
+//  - 20 o 32: xi = 1 + sqrt(200/154) = 2.13961, 0.12 x 2.13961 x 3.6840 =
+//    0.94588 -> x 0.154 = 14.5666 t, / 2.82 = 5.1655.
 TEST(CalcEscalera, ShearIsThatOfASlabWithoutStirrupsPerEdition) {
   struct Caso {
     int ehe;
@@ -371,7 +380,7 @@ TEST(CalcEscalera, ShearIsThatOfASlabWithoutStirrupsPerEdition) {
   const Caso casos[] = {
       {2008, {5, 12}, 11.5966, 4.1123},
       {1998, {5, 12}, 8.4913, 3.0111},
-      {1998, {20, 32}, 15.2567, 5.4102},
+      {1998, {20, 32}, 14.5666, 5.1655},
   };
   for (const Caso& c : casos) {
     EntradaEscalera e = EscBase(TipoEscalera::Rampa);
@@ -386,6 +395,65 @@ TEST(CalcEscalera, ShearIsThatOfASlabWithoutStirrupsPerEdition) {
     EXPECT_NEAR(std::fabs(r.barras[0].Vini), 2.82, 1e-9) << donde;
     EXPECT_NEAR(r.barras[0].Vcu, c.Vcu, 1e-3) << donde;
     EXPECT_NEAR(r.CoefMinCortante, c.coef, 1e-3) << donde;
+  }
+}
+
+// Each bar set at its own depth: the axis of a 20 mm bar lies 0.030 + 0.010
+// below its face, not at the 0.006 of a 12 mm bar. A level ramp 4.00 m,
+// h 0.14, b 1, HA-25, finishes 0.15 t/m2: w = (0.14 x 2.5 + 0.15) x 1.35 +
+// 1.5 x 0.4 = 1.275 t/m. Pinned: M = wL^2/8 = 2.55 t m, V = wL/2 = 2.55 t;
+// fixed: M = wL^2/12 = 1.70 t m hogging at each end, V 2.55 t. The 5 o 20
+// in tension, no bars on the other face: d = 0.14 - 0.040 = 0.100 (0.104
+// before), As = 1.570796e-3, T = As x 51000/1.15 = 69.6614 t.
+// Bending, parabola-rectangle, the face at 3.5 per mil: Cc = 17/21 alpha
+// fcd b x at 99/238 x from the face.
+//   EHE-08, alpha 1: x = 69.6614 / (0.809524 x 1666.67) = 0.051631, the
+//   bars at 3.5 x 0.048369 / 0.051631 = 3.279 per mil, yielded; Mu =
+//   69.6614 x (0.100 - 0.41597 x 0.051631) = 5.47003 t m (the block 0.8x:
+//   69.6614 x (0.100 - 0.020898) = 5.5103): 5.47003 / 2.55 = 2.1451 pinned,
+//   / 1.70 = 3.2177 fixed (d 0.104 read 2.2544 and 3.3816).
+//   EHE-98, alpha 0.85: x = 0.060743, bars at 2.262 per mil, yielded; Mu =
+//   69.6614 x (0.100 - 0.025267) = 5.20597: / 2.55 = 2.0416.
+// Shear of a slab without stirrups: rho = 1.570796e-3 / 0.100 = 0.0157080,
+// (100 x 0.015708 x 25)^(1/3) = 3.39902, xi = 1 + sqrt(200/100) = 2.41421.
+//   EHE-08, xi 2: 12 x 2 x 3.39902 x 0.100 = 8.15764 t above the least
+//   5 x 2^1.5 x 5 x 0.100 = 7.07107: / 2.55 = 3.1991 (3.2838 at d 0.104).
+//   EHE-98: 12 x 2.41421 x 3.39902 x 0.100 = 9.84714 t: / 2.55 = 3.8616
+//   (3.9188 at d 0.104).
+// Vu1 = 0.3 x 1666.67 x 1 x 0.100 = 50.000 t.
+TEST(CalcEscalera, ThickBarsSitDeeperThanTheCover) {
+  struct Caso {
+    const char* que;
+    int ehe;
+    float alfa;
+    std::array<int, 3> apoyos;
+    std::vector<int> pickers;  // the bar sets in tension, 5 o 20
+    double coef_m, coef_v, Vu1;
+  };
+  const Caso casos[] = {
+      {"pinned, EHE-08", 2008, 1.0f, {0, 0, 0}, {1}, 2.1451, 3.1991, 50.0},
+      {"pinned, EHE-98", 1998, 0.85f, {0, 0, 0}, {1}, 2.0416, 3.8616, 50.0},
+      {"fixed, top bars at both ends", 2008, 1.0f, {2, 2, 0}, {0, 2}, 3.2177, 3.1991, 50.0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaEscalera e = EscBase(TipoEscalera::Rampa);
+    e.canto = {0.14, 0.14, 0.14};
+    e.carga_perm = 0.15;
+    e.apoyos = c.apoyos;
+    e.ehe = c.ehe;
+    e.coef_fcd = c.alfa;
+    for (int j = 0; j < 3; ++j) e.barras[j] = {0, 12};
+    for (int j : c.pickers) e.barras[j] = {5, 20};
+    const ResultadoEscalera r = Calc_Esc_hormigon(e);
+    ASSERT_EQ(r.salida, SalidaMatricial::Resuelto);
+    const auto& b = r.barras[0];
+    EXPECT_NEAR(std::fabs(b.Vini), 2.55, 1e-9);
+    EXPECT_NEAR(std::fabs(b.Vfin), 2.55, 1e-9);
+    for (int j : c.pickers) EXPECT_NEAR(r.CoefSeg[j], c.coef_m, 1e-3) << j;
+    EXPECT_NEAR(r.CoefMinCortante, c.coef_v, 1e-3);
+    EXPECT_NEAR(b.d, 0.100, 1e-12);
+    EXPECT_NEAR(r.Vu1, c.Vu1, 1e-3);
   }
 }
 
@@ -814,12 +882,13 @@ TEST(CalcEscalera, TwoFlightsStandOnAHorizontalCouple) {
 // = 15.16 t, 7.58 t up at each end by symmetry. The ends stand it with a
 // horizontal couple of 7.94 t, the top landing's tension (the run
 // without the steps: 1.689 t.m with 8.66 t in the upper flight).
-// Top landing's root: M = -5.87 t.m with N = +7.94 t (tension). 5 o 16 at
-// 10 per mil, 35.841 t; strain compatibility puts the bottom face at 1.918
-// per mil, x = 0.0272 m, the 4 o 10 there stretched 0.268 per mil (1.683
-// t): Cc = 35.841 + 1.683 - 7.94 = 29.584 t, 0.0899 m from the centre: Mu
-// = 29.584 x 0.0899 + (35.841 - 1.683) x 0.069 = 5.016 t.m: 0.854 (5.637
-// in pure bending: 0.96).
+// Top landing's root: M = -5.87 t.m with N = +7.94 t (tension). 5 o 16,
+// their axis 0.025 + 0.008 = 0.033 m down, at 10 per mil, 35.841 t; strain
+// compatibility puts the bottom face at 1.938 per mil, x = 0.0272 m, the
+// 4 o 10 there (0.031 m up) stretched 0.278 per mil (1.746 t): Cc = 35.841
+// + 1.746 - 7.94 = 29.647 t, 0.0898 m from the centre: Mu = 29.647 x
+// 0.0898 + 35.841 x 0.067 - 1.746 x 0.069 = 4.946 t.m: 0.8425 (at the 12
+// mm bar's 0.031 it read 5.016, 0.854).
 // Upper flight's largest sagging moment: the frame's tenths give 1.61097
 // (s = 0), 1.59540 (s = 0.5), -0.89570 (s = 1) and 1.90181 with N 9.46552 at
 // s = 0.2, but the one uniform load makes the law the parabola through
@@ -837,13 +906,15 @@ TEST(CalcEscalera, TwoFlightsStandOnAHorizontalCouple) {
 // which their 1.1 per mil does not allow; at its own 8.66 t and 1.689 t.m
 // strain compatibility gives 1.191 / 1.689 = 0.705).
 // Shear at the top landing's root, a slab without stirrups (EHE-08 art.
-// 44.2.3.2.1, xi = 1 + sqrt(200/169) = 2.088 -> 2): 12 x 2 x (2500 x 5 x
-// 2.0106e-4 / 0.169)^(1/3) x 0.169 = 12 x 2 x 2.4591 x 0.169 = 9.9741 t,
-// below the least strength 5 x 2^1.5 x sqrt(25) x 0.169 = 11.9501 t, which
-// holds; sigma'cd = -7.94 / 0.20 = -39.7 t/m2: + 0.15 x (-39.7) x 0.169 =
-// -1.0064 t: 10.9437 t against 7.58: 1.4438, the landing's shear result. At
+// 44.2.3.2.1), at the 5 o 16's d = 0.20 - 0.033 = 0.167, xi = 1 +
+// sqrt(200/167) = 2.094 -> 2: 12 x 2 x (2500 x 5 x 2.0106e-4 /
+// 0.167)^(1/3) x 0.167 = 12 x 2 x 2.4689 x 0.167 = 9.8952 t, below the
+// least strength 5 x 2^1.5 x sqrt(25) x 0.167 = 11.8087 t, which holds;
+// sigma'cd = -7.94 / 0.20 = -39.7 t/m2: + 0.15 x (-39.7) x 0.167 = -0.9945
+// t: 10.8142 t against 7.58: 1.4267, the landing's shear result. At
 // the landing's other end the moment sags (+1.61 t.m) and the bottom 4 o 10
-// are the bars in tension: 12 x 2 x (2500 x 4 x 0.7854e-4 / 0.169)^(1/3) x
+// are the bars in tension, at d = 0.20 - 0.031 = 0.169: 12 x 2 x (2500 x 4
+// x 0.7854e-4 / 0.169)^(1/3) x
 // 0.169 = 6.7671 t, again below 11.9501, less 1.0064 = 10.9437 t against
 // 6.03: 1.8149 under the whole use load. The frame is continuous: with the
 // top landing's own use load off (0.4 x 1.5 x 1.10 = 0.66 t less on it,
@@ -876,17 +947,17 @@ TEST(CalcEscalera, EachSectionWithItsAxialForce) {
   const auto& landing = r.barras[0];
   EXPECT_NEAR(landing.Mini, -5.87, 0.01);
   EXPECT_NEAR(landing.Nini, 7.94, 0.01);
-  EXPECT_NEAR(r.CoefSeg[0], 0.854, 0.003);
+  EXPECT_NEAR(r.CoefSeg[0], 0.8425, 0.003);
   const auto& tramo = r.barras[1];
   EXPECT_NEAR(tramo.Mmax, 1.91, 0.001);
   EXPECT_NEAR(tramo.NMmax, 9.36, 0.001);
   EXPECT_NEAR(r.CoefSeg[3], 0.590, 0.003);
   EXPECT_NEAR(r.CoefMinFlector, 0.590, 0.003);
-  EXPECT_NEAR(landing.Vcu, 11.9501, 0.002);  // both ends at the least strength
-  EXPECT_NEAR(landing.Vcu_ini, 10.9437, 0.002);
+  EXPECT_NEAR(landing.Vcu, 11.8087, 0.002);  // the least strength at the root
+  EXPECT_NEAR(landing.Vcu_ini, 10.8142, 0.002);
   EXPECT_NEAR(landing.Vcu_fin, 10.9462, 0.002);
   EXPECT_NEAR(std::fabs(landing.Vfin), 6.06, 1e-9);
-  EXPECT_NEAR(landing.coef_cortante, 1.4438, 0.002);
+  EXPECT_NEAR(landing.coef_cortante, 1.4267, 0.002);
   EXPECT_NEAR(r.barras[3].Nfin, -9.90, 1e-9);
   EXPECT_NEAR(r.frame.esfuerzos[3][0][2], -0.90, 0.005);
   EXPECT_NEAR(r.barras[3].Mini, -1.18, 1e-9);

@@ -24,6 +24,10 @@ enum class TipoEscalera {
 inline constexpr int kApoyoLibre = 0;
 inline constexpr int kApoyoColgado = 2;
 
+// The radius every bar set is taken to have at least (m): bars up to
+// 12 mm lie at the nominal cover plus this.
+inline constexpr double kEscRadioMinimo = 0.006;
+
 struct BarrasMetro {
   double n = 0;  // bars per metre of slab width
   double d = 0;  // diameter (mm)
@@ -46,7 +50,9 @@ struct EntradaEscalera {
   float Fcd = 0, Fyd = 0;   // t/m2
   float coef_fcd = 1.0f;    // 0.85 under EHE-98, 1 under EHE-08
   int ehe = 2008;
-  double recub = 0;          // to the bar axis (m)
+  // Nominal cover plus the radius of a 12 mm bar (m): the axis of bars up
+  // to 12 mm; thicker bars lie deeper (RecubEjeEscalera).
+  double recub = 0;
   // Bar pickers of the layout, picker j: bar k has 2k-2 (top) and 2k-1
   // (bottom); the ramp's 2 is its top bars at the lower end; the
   // two-flight stair's 10 is the hanger.

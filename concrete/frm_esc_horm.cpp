@@ -449,8 +449,18 @@ FrmEscHorm::Lectura FrmEscHorm::LeeEntrada(Formulario& f) {
   e.coef_fcd = EHE == 1998 ? 0.85f : 1.0f;
   const int ir = f["CmbRecub"].ListIndex();
   const double recub_nominal = ir >= 0 ? LeeNumero(std::string_view(f["CmbRecub"].List(ir))) / 1000 : 0;
-  // To the axis of a 12 mm bar.
-  e.recub = recub_nominal + 0.006;
+  // To the axis of a 12 mm bar; thicker bars lie deeper (RecubEjeEscalera).
+  e.recub = recub_nominal + kEscRadioMinimo;
+  for (int j = 0; j <= TamanoDe(e.tipo).NCoefs; ++j) {
+    Control& p = f(d.pickers, j);
+    e.barras[j].n = LeeEntero(p.Prop("NumBarras"));
+    e.barras[j].d = LeeEntero(p.Prop("Diametro"));
+  }
+  // The slab's bars, the two-flight stair's hanger (10) aside: the depth of
+  // the deepest axis a row may need.
+  double recub_max = e.recub;
+  for (int j = 0; j < std::min(TamanoDe(e.tipo).NCoefs + 1, 10); ++j)
+    recub_max = std::max(recub_max, RecubEjeEscalera(e, j));
 
   // Section rows the layout uses: a width, and a depth beyond the cover.
   const int filas = EscFilas(tipo_);
@@ -460,7 +470,7 @@ FrmEscHorm::Lectura FrmEscHorm::LeeEntrada(Formulario& f) {
     if (!(e.ancho[r] >= kEscAnchoMinimo))
       return Rechazo{Msg(kEscMsgAncho) + RotuloCaja(f("txtAncho", r)), Msg(9),
                      f("txtAncho", r).NombreCompleto()};
-    if (!(e.canto[r] > e.recub))
+    if (!(e.canto[r] > recub_max))
       return Rechazo{Msg(kEscMsgCanto) + RotuloCaja(f("TxtCanto", r)), Msg(9),
                      f("TxtCanto", r).NombreCompleto()};
   }
@@ -479,11 +489,6 @@ FrmEscHorm::Lectura FrmEscHorm::LeeEntrada(Formulario& f) {
     e.apoyos[g] = 0;
     for (int i = 0; i < 3; ++i)
       if (f(d.grupos[g].opcion, i).Value() != 0) e.apoyos[g] = i;
-  }
-  for (int j = 0; j <= TamanoDe(e.tipo).NCoefs; ++j) {
-    Control& p = f(d.pickers, j);
-    e.barras[j].n = LeeEntero(p.Prop("NumBarras"));
-    e.barras[j].d = LeeEntero(p.Prop("Diametro"));
   }
   if (tipo_ == 2 && e.apoyos[2] == kApoyoColgado && !(e.barras[10].n > 0 && e.barras[10].d > 0))
     return Rechazo{Msg(kEscMsgCuelgue), Msg(9)};

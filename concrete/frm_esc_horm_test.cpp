@@ -185,6 +185,13 @@ TEST_F(FrmEscHormTest, CalculateRefusesOrPasses) {
          f("TxtCanto", 1).UsuarioEscribe("0,036");
        },
        Msg(1847) + "Canto, fila 2 (m)"},
+      // A 25 mm bar's axis lies 30 + 12.5 mm down: 0.04 leaves it no depth.
+      {"depth above a 12 mm bar's axis, not a 25 mm one's", 3, [](Formulario& f) {
+         f["CmbRecub"].UsuarioElige(3);
+         f("TxtCanto", 0).UsuarioEscribe("0,04");
+         f("UCNumDiamRampa", 1).FijaProp("Diametro", "25");
+       },
+       Msg(1847) + "Canto, fila 1 (m)"},
       {"unused rows of a ramp", 3, [](Formulario& f) {
          f("TxtCanto", 1).UsuarioEscribe("0");
          f("txtAncho", 2).UsuarioEscribe("0");
@@ -276,16 +283,16 @@ TEST_F(FrmEscHormTest, HandWorkedRampColoursAndResults) {
 // 2 EHE-08 caps it at below d = 0.20 m. The bearings' shear qL/2, L 4.00,
 // G = 2.5 h + 0.10 and Q 0.40 t/m2, against a slab without stirrups:
 // Vcu = 100 x 0.12 xi (100 rho fck)^(1/3) b d (0.18/1.5 under EHE-08, no
-// less than 100 x 0.075/1.5 xi^1.5 fck^0.5 b d) from the 5 bottom bars at
-// the stair's mechanical cover 0.030 + 0.006 whatever their diameter:
-//   h 0.14, 5 o 20 (As 1.570796e-3): d 0.104, G 0.45: Vd 2 (1.35 x 0.45 +
-//     1.5 x 0.40) = 2.415 t (EHE-08), 2 (1.50 x 0.45 + 1.60 x 0.40) =
-//     2.630 t (EHE-98); rho 0.0151038, (1.51038 x 25)^(1/3) = 3.35463;
-//     xi 2: Vcu = 12 x 2 x 3.35463 x 0.104 = 8.37316 t (the least,
-//     100 x 0.05 x 2.828427 x 5 x 0.104 = 7.35391 t, stays below),
-//     8.37316/2.415 = 3.47; xi 1 + sqrt(0.2/0.104) = 2.38675: 9.99223 t
-//     (19.3 % more, past the factors' 2.630/2.415 = 1.089),
-//     9.99223/2.630 = 3.80, EHE-98 the safer.
+// less than 100 x 0.075/1.5 xi^1.5 fck^0.5 b d) from the 5 bottom bars,
+// their axis the cover 0.030 and their radius (no less than 0.006) deep:
+//   h 0.14, 5 o 20 (As 1.570796e-3): d 0.14 - 0.030 - 0.010 = 0.100, G
+//     0.45: Vd 2 (1.35 x 0.45 + 1.5 x 0.40) = 2.415 t (EHE-08), 2 (1.50 x
+//     0.45 + 1.60 x 0.40) = 2.630 t (EHE-98); rho 0.0157080, (1.57080 x
+//     25)^(1/3) = 3.39902; xi 2: Vcu = 12 x 2 x 3.39902 x 0.100 = 8.15764
+//     t (the least, 100 x 0.05 x 2.828427 x 5 x 0.100 = 7.07107 t, stays
+//     below), 8.15764/2.415 = 3.38; xi 1 + sqrt(0.2/0.100) = 2.41421:
+//     9.84714 t (20.7 % more, past the factors' 2.630/2.415 = 1.089),
+//     9.84714/2.630 = 3.74, EHE-98 the safer.
 //   h 0.24, 5 o 12 (As 5.6549e-4): d 0.204, G 0.70: Vd 3.090 and 3.380 t;
 //     rho 0.0027720, (0.27720 x 25)^(1/3) = 1.90653; xi 1.99015 under
 //     both: Vcu = 12 x 1.99015 x 1.90653 x 0.204 = 9.28847 t; EHE-08's
@@ -301,7 +308,7 @@ TEST_F(FrmEscHormTest, ThinRampShearReadsSaferUnderEhe98) {
     const char* ehe98;
     bool ordena;
   };
-  const Caso casos[] = {{"0,14", "20", "3,47", "3,80", false}, {"0,24", "12", "4,63", "2,75", true}};
+  const Caso casos[] = {{"0,14", "20", "3,38", "3,74", false}, {"0,24", "12", "4,63", "2,75", true}};
   for (const Caso& c : casos)
     for (int ehe : {2008, 1998}) {
       SCOPED_TRACE(std::string(c.canto) + " EHE " + std::to_string(ehe));

@@ -229,7 +229,8 @@ TEST_F(ListadoEscalera, CoefficientsWithNoDemandShowMoreThanAHundred) {
   EntradaEscalera e = Entrada(TipoEscalera::Rampa);
   e.cotas = {1.0, 0, 0, 0, 0};
   e.apoyos = {0, 0, 0};
-  e.canto = {0.037, 0.037, 0.037};
+  // 0.039 deep: the 16 mm bars' axis lies 0.038 down.
+  e.canto = {0.039, 0.039, 0.039};
   e.ancho = {0.01, 0.01, 0.01};
   e.carga_perm = 0, e.carga_var = 0;
   const ResultadoEscalera r = Calc_Esc_hormigon(e);
