@@ -26,6 +26,11 @@ const ClaseMadera& ClaseResistMadera(int indice);
 void ClaseResistMadera(int indice, float& fmk, float& fvk, float& fc0k, float& E005, float& E0mean,
                        float& densidad, float& carbonizacion);
 
+// The design shear stress (t/m2) of a rectangular b x h section (m) under
+// the shear V (t): 1.5 V over the effective width's area (CTE DB SE-M
+// 6.1.8). Every timber shear check takes it, in fire on the residual section.
+double TensionCortanteMadera(double V, double b, double h);
+
 struct CoefsMadera {
   float k1;  // strength modification for load duration and moisture (kmod)
   float k2;  // deformation (creep) factor for the deflection checks
