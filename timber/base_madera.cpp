@@ -276,6 +276,22 @@ std::optional<std::string> CotaRaizVoladizosMadera(
   return std::nullopt;
 }
 
+std::optional<std::string> CotaCortanteMadera(int clase_resistente, int clase_servicio, double ksys,
+                                              double b, double h, double Vd,
+                                              const std::optional<double>& coef) {
+  if (!coef || clase_resistente < 1 || clase_resistente > 24 || clase_servicio < 1 ||
+      clase_servicio > 3 || !(b > 0) || !(h > 0) || !(Vd > 0))
+    return std::nullopt;
+  // kmod of medium-term loads by service class (CTE DB SE-M table 2.4).
+  constexpr double kmod[] = {0.8, 0.8, 0.65};
+  const double fvd = ksys * kmod[clase_servicio - 1] * ClaseResistMadera(clase_resistente).fvk *
+                     100.0 / 1.3;
+  const double tope = fvd / (1.5 * Vd / (0.67 * b * h));
+  if (*coef <= tope * (1 + 1e-6)) return std::nullopt;
+  return "Vd " + FormatoDec2Punto(Vd) + " t: shear coefficient " + FormatoDec2Punto(*coef) +
+         " above the code's " + FormatoDec2Punto(tope);
+}
+
 std::optional<std::string> CotaFlechaCincoVanosMadera(double k) {
   if (k >= kCoefFlechaCincoVanosMadera * (1 - 1e-3)) return std::nullopt;
   return "permanent deflection coefficient " + FormatoDec2Punto(k) + " below five spans' " +

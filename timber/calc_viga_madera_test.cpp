@@ -39,22 +39,23 @@ TEST(CalcVigaMadera, VigaDeMano) {
   // sigma = 11.04176/0.0083333 = 1325.01; 1476.923/1325.01 = 1.1146 ("1,11").
   EXPECT_NEAR(r.TensionFlexion, 1325.01, 1e-9);
   EXPECT_NEAR(*r.CoefFlexion, 1476.923 / 1325.01, 1e-5);
-  // Vd = 2.1*5.5/2*gamma = 8.03037; tau = 1.5*8.03037/0.1 = 120.456 ("2,04").
+  // Vd = 2.1*5.5/2*gamma = 8.03037; over the cracked width 0.67 b: tau =
+  // 1.5*8.03037/(0.67*0.1) = 12.045555/0.067 = 179.784 ("1,36").
   EXPECT_NEAR(r.CortanteDiseno, 8.03037, 1e-5);
-  EXPECT_NEAR(r.TensionCortante, 120.456, 1e-3);
-  EXPECT_NEAR(*r.CoefCortante, 246.154 / 120.456, 1e-4);
+  EXPECT_NEAR(r.TensionCortante, 179.784, 1e-3);
+  EXPECT_NEAR(*r.CoefCortante, 246.154 / 179.784, 1e-4);
   // Fire: 0.09 x 0.445, eta = (0.54 + 0.5*0.2)/0.74 = 0.864865;
   // sigma_fi = 11.04176*0.864865/gamma / (0.09*0.445^2/6) = 6.86757/0.0029704
-  // = 2312.0 -> 3000/2312.0 = 1.30; tau_fi = 1.5*4.99455/0.04005 = 187.06 ->
-  // 500/187.06 = 2.67.
+  // = 2312.0 -> 3000/2312.0 = 1.30; tau_fi = 1.5*4.99455/(0.67*0.04005 =
+  // 0.0268335) = 279.20 -> 500/279.20 = 1.7908.
   // (beta is the table's single-precision 0.8)
   EXPECT_NEAR(r.fuego.ancho_fi, 0.09, 1e-8);
   EXPECT_NEAR(r.fuego.canto_fi, 0.445, 1e-8);
   EXPECT_NEAR(r.fuego.eta_fi, 0.864865, 1e-6);
   EXPECT_NEAR(r.fuego.TensionFuego, 2312.0, 0.1);
   EXPECT_NEAR(*r.fuego.coef_flexion, 1.2976, 1e-4);
-  EXPECT_NEAR(r.fuego.TensionCortanteFuego, 187.06, 0.01);
-  EXPECT_NEAR(*r.fuego.coef_cortante, 2.6729, 1e-4);
+  EXPECT_NEAR(r.fuego.TensionCortanteFuego, 279.20, 0.01);
+  EXPECT_NEAR(*r.fuego.coef_cortante, 1.7908, 1e-4);
   // Deflection: 5/384*2.1*5.5^4/2291.667 = 0.010918; active, the whole use
   // load with its quasi-permanent share creeping:
   // 0.010918*(0.24/0.74*1.6 + 0.2/0.74*(1 + 0.3*0.6)) = 0.0091478 ->
@@ -280,7 +281,7 @@ TEST(CalcVigaMadera, VoladizoConCargaEnPunta) {
   EXPECT_DOUBLE_EQ(r.VueloDer, 0);  // the free end's length does not count
   EXPECT_NEAR(r.CortanteVueloIzq, 7.675662, 1e-5);
   EXPECT_NEAR(r.CortanteDiseno, 7.675662, 1e-5);
-  EXPECT_NEAR(r.TensionCortante, 1.5 * 7.675662 / 0.1, 1e-3);
+  EXPECT_NEAR(r.TensionCortante, 1.5 * 7.675662 / (0.67 * 0.1), 1e-3);
   // A lighter tip load: the whole load governs. Tip 0.5 t: whole 1.766682 +
   // 1.5 x 0.55 = 2.591682 at the root, span 11.04176 - (0.741697 + 0.44)/2 +
   // 1.181697^2/176.6682 = 10.450912 + 0.007904 = 10.458816 (was 10.450912)
@@ -476,8 +477,9 @@ TEST(CalcVigaMadera, FireTakesTheTipLoadAtItsOwnValue) {
   //   sigma = 2.221405/5.57803e-4 = 3982.4; f_m,fi = 30·100·1.25 = 3750:
   //   0.9416 with 787.
   //   Root shear 0.864865·0.2·1.60 + 1.25 = 1.526757 (the span's right support
-  //   0.864865·0.4 + 2.221405/4 = 0.901297 is less): tau = 1.5·1.526757/
-  //   (0.067·0.2235) = 152.94; f_v,fi = 4·100·1.25 = 500: 3.269.
+  //   0.864865·0.4 + 2.221405/4 = 0.901297 is less): over the cracked
+  //   width, tau = 1.5·1.526757/(0.67·0.067·0.2235) = 228.26; f_v,fi =
+  //   4·100·1.25 = 500: 2.190.
   EntradaVigaMadera e = VigaMaderaMano();
   e.clase_resistente = 15;
   e.clase_servicio = 2;
@@ -494,7 +496,7 @@ TEST(CalcVigaMadera, FireTakesTheTipLoadAtItsOwnValue) {
   EXPECT_NEAR(r.fuego.M_fi, 2.221405, 1e-5);
   EXPECT_NEAR(r.fuego.V_fi, 1.526757, 1e-5);
   EXPECT_NEAR(*r.fuego.coef_flexion, 0.9416, 1e-3);
-  EXPECT_NEAR(*r.fuego.coef_cortante, 3.269, 2e-3);
+  EXPECT_NEAR(*r.fuego.coef_cortante, 2.190, 2e-3);
   const std::vector<int> v = prueba::NumerosAviso(r.avisos);
   EXPECT_EQ(std::count(v.begin(), v.end(), 787), 1);
   EXPECT_EQ(std::count(v.begin(), v.end(), 788), 0);
@@ -787,21 +789,23 @@ TEST(CalcVigaMadera, AvisosEnSuOrden) {
   const DatosPlanta o = PlantaMadera();
   // b 0.10 at 60 min: fire section gone (784 with the section warnings, 789
   // after the ULS ones); sigma = 11.04176/0.0041667 = 2650.02 -> 0.557: 24;
+  // tau = 1.5*8.03037/(0.67*0.05) = 359.57 -> 246.154/359.57 = 0.685: 25;
   // active deflection doubled: 5.5/0.0182956 = 301 < 400: 42 last.
   EntradaVigaMadera e = VigaMaderaMano();
   e.ancho = 0.10;
   ResultadoVigaMadera r = calcVigaMadera(e, o);
-  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{784, 24, 789, 26}));
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{784, 24, 25, 789, 26}));
   EXPECT_DOUBLE_EQ(r.fuego.TensionFuego, 0);
-  // h 0.25: sigma 4x -> 0.279 (24); fire 0.09 x 0.195, sigma_fi = 6.86757 /
-  // 0.00057038 = 12040 > 3000 (787); active deflection 8x: L/0.073182 = 75
-  // < 400 (26).
+  // h 0.25: sigma 4x -> 0.279 (24); tau as b 0.10 above, 0.685 (25); fire
+  // 0.09 x 0.195, sigma_fi = 6.86757 / 0.00057038 = 12040 > 3000 (787),
+  // tau_fi = 1.5*4.99455/(0.67*0.01755) = 637.14 > 500 (788); active
+  // deflection 8x: L/0.073182 = 75 < 400 (26).
   e = VigaMaderaMano();
   e.canto = 0.25;
   r = calcVigaMadera(e, o);
   EXPECT_EQ(r.RelacionFlecha, 75);
   EXPECT_TRUE(r.FlechaNoCumple);
-  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{24, 787, 26}));
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{24, 25, 787, 788, 26}));
   // 5 cm wide: 783 first.
   e = VigaMaderaMano();
   e.ancho = 0.05;
@@ -1219,7 +1223,8 @@ TEST(CalcVigaMadera, BarridoSinNaN) {
 //   9.320967 (the three-moment equation of two equal spans);
 //   reactions 8.58 x 2.5 / 2 x 1.390541 = 14.913548;
 //   V_B = 14.913548 + 9.320967 / 2.5 = 18.641935; tau = 1.5 x 18.641935 /
-//   0.1 = 279.629 against f_v,d = 4 x 80 / 1.3 = 246.154: 0.8803 (25);
+//   (0.67 x 0.1) = 417.357 against f_v,d = 4 x 80 / 1.3 = 246.154: 0.5898
+//   (25);
 //   V_A stays 14.913548 (the relief of M_B is left out).
 //   Permanent only: 0.985135 / 1.390541 = 0.7085 of the whole load against
 //   0.75 of the strength: the whole load governs.
@@ -1234,10 +1239,11 @@ TEST(CalcVigaMadera, BarridoSinNaN) {
 //   cantilever design 1.766682 + 0.7425 = 2.509182, favourable 0.741697 + 0.44
 //   = 1.181697; R_B' = 5.775*1.390541 = 8.030374.
 //   Before: 8.030374 + (8.833408 - 2.509182)/5.5 = 9.180233,
-//   tau = 1.5*9.180233/(0.2*0.285) = 241.58 against f_v,d 246.15: 1.019.
-//   After: 8.030374 + (8.833408 - 1.181697)/5.5 = 9.421594, tau 247.94: 0.993
-//   with Msg 25; two spans: 8.030374 + (10.746337 - 1.181697)/5.5 =
-//   9.769399, tau 1.5 x 9.769399/0.057 = 257.089: 0.9575.
+//   tau = 1.5*9.180233/(0.67*0.2*0.285 = 0.03819) = 360.57 against f_v,d
+//   246.15: 0.6827.
+//   After: 8.030374 + (8.833408 - 1.181697)/5.5 = 9.421594, tau 370.05:
+//   0.6652 with Msg 25; two spans: 8.030374 + (10.746337 - 1.181697)/5.5 =
+//   9.769399, tau 1.5 x 9.769399/0.03819 = 383.716: 0.6415.
 TEST(CalcVigaMadera, TheOtherEndRelievesTheShearOnlyWithItsSureShare) {
   EntradaVigaMadera e = VigaMaderaMano();
   e.situacion = 0;
@@ -1253,9 +1259,9 @@ TEST(CalcVigaMadera, TheOtherEndRelievesTheShearOnlyWithItsSureShare) {
   EXPECT_NEAR(r.MomentoFavIzq, 1.181697, 1e-6);
   EXPECT_NEAR(r.CortanteDer, 9.769399, 1e-5);
   EXPECT_NEAR(r.CortanteDiseno, 9.769399, 1e-5);
-  EXPECT_NEAR(r.TensionCortante, 1.5 * 9.769399 / (0.2 * 0.285), 1e-3);
+  EXPECT_NEAR(r.TensionCortante, 383.716, 1e-3);
   ASSERT_TRUE(r.CoefCortante);
-  EXPECT_NEAR(*r.CoefCortante, 0.9575, 1e-3);
+  EXPECT_NEAR(*r.CoefCortante, 0.6415, 1e-3);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
   EXPECT_NE(std::find(a.begin(), a.end(), 25), a.end());
 }
@@ -1278,7 +1284,7 @@ TEST(CalcVigaMadera, SupportShearTakesTheSupportMoments) {
   EXPECT_NEAR(r.CortanteDiseno, 18.641935, 1e-5);
   EXPECT_EQ(r.CombinacionCortante, 0);
   ASSERT_TRUE(r.CoefCortante);
-  EXPECT_NEAR(*r.CoefCortante, 0.8803, 1e-4);
+  EXPECT_NEAR(*r.CoefCortante, 0.5898, 1e-4);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
   EXPECT_NE(std::find(a.begin(), a.end(), 25), a.end());
   // Mirrored (right span of two, option 7): the left support's shear.
@@ -1305,16 +1311,17 @@ TEST(CalcVigaMadera, SupportShearTakesTheSupportMoments) {
 // 1.3 = 196.92 t/m2), 12 x 30, L 4.00, q 1.0, typed M_L 2.0 and M_R 1.6,
 // gamma = 1.390541, R = 1.0 x 4 / 2 = 2.0 t:
 //   V_A = gamma R + (gamma 2.0 - 1.6) / 4 = 2.78108 + 0.29527 = 3.07635 t
-//   tau = 1.5 x 3.07635 / (0.12 x 0.30) = 128.18 t/m2 -> 196.92 / 128.18 = 1.536
-//   (the design value gamma 1.6 as relief gave 2.91985 t and 1.62).
+//   over the cracked width tau = 1.5 x 3.07635 / (0.67 x 0.12 x 0.30) =
+//   191.32 t/m2 -> 196.92 / 191.32 = 1.029 (the design value gamma 1.6 as
+//   relief gave 2.91985 t and 1.084).
 //   V_B = gamma R + (gamma 1.6 - 2.0) / 4 = 2.78108 + 0.05622 = 2.83730 t
 //   (none before: gamma 1.6 < gamma 2.0).
 // Fire, 30 min, public use (psi 0.7): d_ef = 0.8 x 30 / 1000 + 0.007 = 0.031,
 // 0.058 x 0.269 = 0.015602 m2; eta = (0.54 + 0.7 x 0.2) / 0.74 = 0.918919;
 // the fire combination takes every load and both typed moments at eta of
 // their characteristic value: V_fi = 0.918919 x (2.0 + (2.0 - 1.6) / 4) =
-// 1.92973; tau = 1.5 x 1.92973 / 0.015602 = 185.53; f_v,fi = 320 x 1.25 =
-// 400 -> 2.156.
+// 1.92973; tau = 1.5 x 1.92973 / (0.67 x 0.015602) = 276.91; f_v,fi = 320
+// x 1.25 = 400 -> 1.4445.
 TEST(CalcVigaMadera, MomentoDadoDelOtroExtremoAliviaAUno) {
   EntradaVigaMadera e = VigaMaderaMano();
   e.clase_resistente = 2;  // C16
@@ -1331,8 +1338,8 @@ TEST(CalcVigaMadera, MomentoDadoDelOtroExtremoAliviaAUno) {
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_NEAR(r.CortanteIzq, 3.07635, 1e-4);
   EXPECT_NEAR(r.CortanteDer, 2.83730, 1e-4);
-  EXPECT_NEAR(*r.CoefCortante, 1.536, 0.02);
-  EXPECT_NEAR(*r.fuego.coef_cortante, 2.156, 0.02);
+  EXPECT_NEAR(*r.CoefCortante, 1.029, 0.02);
+  EXPECT_NEAR(*r.fuego.coef_cortante, 1.4445, 0.02);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
   EXPECT_EQ(std::count(a.begin(), a.end(), 25), 0);
   // A sagging typed moment relieves nothing: it adds at its design value.

@@ -56,11 +56,12 @@ TEST(CalcVigaRegMadera, VigaDeMano) {
   EXPECT_NEAR(r.MomentoDiseno, 3.2 * kGammaReg, 1e-6);
   EXPECT_DOUBLE_EQ(r.TensionFlexion, 846.49);
   EXPECT_NEAR(*r.CoefFlexion, 1.74476, 1e-5);
-  // Vd = 4.1*gamma = 5.784324; tau = 1.5*5.784324/0.08 = 108.456;
-  // 246.154/108.456 = 2.2696.
+  // Vd = 4.1*gamma = 5.784324 over the cracked width 0.67 b: tau =
+  // 1.5*5.784324/(0.67*0.08) = 8.676486/0.0536 = 161.875; 246.154/161.875 =
+  // 1.52064.
   EXPECT_NEAR(r.CortanteDiseno, 4.1 * kGammaReg, 1e-6);
-  EXPECT_NEAR(r.TensionCortante, 108.456, 1e-3);
-  EXPECT_NEAR(*r.CoefCortante, 2.2696, 1e-4);
+  EXPECT_NEAR(r.TensionCortante, 161.875, 1e-3);
+  EXPECT_NEAR(*r.CoefCortante, 1.52064, 1e-4);
   // Characteristic deflection, no division by gamma:
   // 5/384*2*6^4/1173.333 = 0.0287642; the end moments 3.2 and 2.8 hogging,
   // m = 3.2/(2*36) = 0.044444 and 2.8/72 = 0.038889, leave the largest
@@ -87,12 +88,13 @@ TEST(CalcVigaRegMadera, VigaDeMano) {
   // the partitions whole (permanent): eta = (0.54 + 0.5*0.2)/0.74 =
   // 0.864865; M_fi = 3.2*eta = 2.767568, sigma = 2.767568/(0.09*0.345^2/6 =
   // 0.00178538) = 1550.13 -> 3000/1550.13 = 1.9353; V_fi = 4.1*eta =
-  // 3.545946, tau = 1.5*3.545946/0.03105 = 171.30 -> 500/171.30 = 2.9188.
+  // 3.545946, tau = 1.5*3.545946/(0.67*0.03105 = 0.0208035) = 255.67 ->
+  // 500/255.67 = 1.9556.
   EXPECT_NEAR(r.fuego.ancho_fi, 0.09, 1e-7);
   EXPECT_NEAR(r.fuego.canto_fi, 0.345, 1e-7);
   EXPECT_NEAR(r.fuego.M_fi, 2.767568, 1e-5);
   EXPECT_NEAR(*r.fuego.coef_flexion, 1.9353, 1e-3);
-  EXPECT_NEAR(*r.fuego.coef_cortante, 2.9188, 1e-3);
+  EXPECT_NEAR(*r.fuego.coef_cortante, 1.9556, 1e-3);
   EXPECT_EQ(prueba::NumerosAviso(r.avisos), std::vector<int>{26});
   // Continuing on both sides: span situation 4; the cantilevers are kept for
   // the listing, which prints none.
@@ -228,15 +230,16 @@ TEST(CalcVigaRegMadera, Rechazos) {
 // 1.356522; alone 1.35 G: 0.594 / 0.46 = 1.291304, 0.952 of it against
 // kmod 0.6 / 0.8 = 0.75: governs. Md = 3.2 x 1.291304 = 4.132174, sigma =
 // 774.78 against 24 x 60 / 1.3 = 1107.692: 1.4297; Vd = 4.1 x 1.291304 =
-// 5.294348, tau = 99.269 against 4 x 60 / 1.3 = 184.615: 1.8598.
+// 5.294348, tau = 1.5 x 5.294348/(0.67 x 0.08) = 148.163 against 4 x 60 /
+// 1.3 = 184.615: 1.2460.
 // G 0.44 + partitions 0.02, no use load: the whole load's combination takes
 // the partitions as variable, (1.35 x 0.44 + 1.5 x 0.02)/0.46 = 1.356522
 // with kmod 0.8; the permanent-only one keeps them, as the permanent load
 // they are: 1.35 x 0.46/0.46 = 1.35 with kmod 0.6 (left out, 1.35 x 0.44
 // /0.46 = 1.291304 read 4.13 t m). It governs: M 3.2 x 1.35 = 4.32, sigma
 // 4.32/0.0053333 = 810.0 against 2400 x 0.6/1.3 = 1107.692: 1.3675; V 4.1
-// x 1.35 = 5.535, tau 1.5 x 5.535/0.08 = 103.78 against 400 x 0.6/1.3 =
-// 184.615: 1.7789.
+// x 1.35 = 5.535, tau over the cracked width 1.5 x 5.535/(0.67 x 0.08) =
+// 8.3025/0.0536 = 154.897 against 400 x 0.6/1.3 = 184.615: 1.19186.
 TEST(CalcVigaRegMadera, PermanentOnlyCombinationWithItsKmod) {
   DatosPlanta o = PlantaMadera();
   o.sobrecarga = 0;
@@ -250,7 +253,7 @@ TEST(CalcVigaRegMadera, PermanentOnlyCombinationWithItsKmod) {
   EXPECT_NEAR(*r.CoefFlexion, 1107.692 / 810.0, 1e-4);
   EXPECT_NEAR(r.CortanteDiseno, 5.535, 1e-5);
   ASSERT_TRUE(r.CoefCortante);
-  EXPECT_NEAR(*r.CoefCortante, 1.7789, 1e-4);
+  EXPECT_NEAR(*r.CoefCortante, 1.19186, 1e-4);
   // The fire check keeps the whole load's factor.
   EXPECT_NEAR(r.base.CoefMayPonderado, 0.624 / 0.46, 1e-12);
 }
@@ -647,14 +650,15 @@ TEST(CalcVigaRegMadera, ASupportACantileverSagsTakesTheSpansAtTheirFavourableSha
 //   8.464865 + 3 P, V_A = 10.581081 - (10.375845 - 1.25 M_A)/5 =
 //   10.622128 + 0.75 P;
 //   the root: 4.232432 x 2 + 1.5 P = 8.464865 + 1.5 P.
-// P = 0: 12.5128 (the far end; tau = 1.5 x 12.5128/0.092 = 204.01 t/m2
-// against 0.8 x 400/1.3 = 246.15: 1.207); P = 1: 12.2750; the near end
+// P = 0: 12.5128 (the far end; tau = 1.5 x 12.5128/(0.67 x 0.092 =
+// 0.06164) = 304.50 t/m2 against 0.8 x 400/1.3 = 246.15: 0.8084); P = 1:
+// 12.2750; the near end
 // from P = 1.890710/0.987838 = 1.9140 on: P = 2: 12.1221; the root from
 // P = 2.157263/0.75 = 2.8764 on: P = 3: 12.9649 (with the tip at 1.35,
-// 12.0372 and 12.6471), tau 211.38: 1.1645; there the permanent-only
+// 12.0372 and 12.6471), tau 315.50: 0.7802; there the permanent-only
 // combination, the partitions in it (1.35 x 0.54/0.74 = 0.985135, kmod
 // 0.6: 184.615), shears the root 0.985135 x 6 + 1.35 x 3 = 9.9608, tau
-// 162.41: 1.1367, and governs. The
+// 242.39: 0.7616, and governs. The
 // far end falls by the tip's favourable share alone, 0.237838 a tonne
 // (the whole tip at 0.8 took 0.4, the permanent-only combination's frame
 // at 1.35 took 0.675 and let a weaker kmod pass): stepped by 0.1 t the
@@ -694,7 +698,7 @@ TEST(CalcVigaRegMadera, TipLoadRelievesTheFarEndOnlyWithItsFavourableShare) {
   }
   const ResultadoVigaRegMadera r0 = calcula(0);
   ASSERT_TRUE(r0.CoefCortante);
-  EXPECT_NEAR(*r0.CoefCortante, 1.207, 2e-3);
+  EXPECT_NEAR(*r0.CoefCortante, 0.8084, 2e-3);
   // The permanent-only combination's shear in the whole load's terms
   // (its strength 0.6/0.8 of the other's).
   const auto cortante = [](const ResultadoVigaRegMadera& r) {
@@ -924,9 +928,10 @@ TEST(CalcVigaRegMadera, OneSpanReadsAsTheTimberBeam) {
 //   -41.5034: M_B = -11.3412, M_C = -7.5405;
 //   V_B = w L / 2 + (M_C - M_B) / L = 10.58108 + 0.76013 = 11.3412 -> 11.34
 //   (spans 2 and 3 loaded give C the same); every span loaded: 10.58108.
-// C24 20 x 46: tau = 1.5 x 11.34 / 0.092 = 184.89 t/m2 against f_v,d =
-// 400 x 0.8 / 1.3 = 246.154: 1.331 (the fully loaded frame's 1.5 x
-// 1.410811 x 7.5 / 0.092 = 172.52: 1.427).
+// C24 20 x 46 over the cracked width 0.67 b: tau = 1.5 x 11.34 / (0.67 x
+// 0.092) = 17.01 / 0.06164 = 275.96 t/m2 against f_v,d = 400 x 0.8 / 1.3
+// = 246.154: 0.892 (the fully loaded frame's 1.5 x 1.410811 x 7.5 /
+// 0.06164 = 257.49: 0.956).
 TEST(CalcVigaRegMadera, ShearWithTheUseLoadWhereItHarms) {
   EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 0, 20, 46, 1.1e6);
   p.vano = 2;
@@ -950,7 +955,7 @@ TEST(CalcVigaRegMadera, ShearWithTheUseLoadWhereItHarms) {
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.CortanteDiseno, 11.34, 0.005);
   ASSERT_TRUE(r.CoefCortante);
-  EXPECT_NEAR(*r.CoefCortante, 1.331, 0.02);
+  EXPECT_NEAR(*r.CoefCortante, 0.892, 0.02);
 }
 
 // The span's use share of the deflection with the use load where it
@@ -1222,17 +1227,18 @@ TEST(CalcVigaRegMadera, ACantileverBeyondTheNeighbourLoadedForTheSpan) {
 //   whole load: g = (1.35 x 0.45 + 1.5 x 0.14)/0.59 = 1.385593, kmod 0.8,
 //   fv,d = 300 x 0.8/1.3 = 184.615 t/m2; the root's Vd = 1.385593 x 1.5 x
 //   0.40 + 1.35 x 6.00 (the tip a permanent load) = 0.831356 + 8.10 =
-//   8.93136 t, tau = 1.5 x 8.93136/0.06 = 223.284: 0.827;
+//   8.93136 t, over the cracked width 0.67 x 0.06 = 0.0402 m2: tau = 1.5 x
+//   8.93136/0.0402 = 333.260: 0.5540;
 //   permanent only: g = 1.35 x 0.49/0.59 = 1.121186, kmod 0.60, fv,d =
-//   138.462; Vd = 1.121186 x 0.60 + 8.10 = 8.77271 t, tau = 219.318:
-//   0.631 with Msg 25. The span's ends shear about 4.5 t (1.65 alone).
+//   138.462; Vd = 1.121186 x 0.60 + 8.10 = 8.77271 t, tau = 13.159065/
+//   0.0402 = 327.340: 0.4230 with Msg 25. The span's ends shear about 4.5 t (1.65 alone).
 // Fire: eta_fi = (0.49 + 0.5 x 0.10)/0.59 = 0.915254; the root eta q c +
 // P = 0.915254 x 0.60 + 6.00 = 6.54915 t, its moment eta q c2/2 + P c =
 // 0.915254 x 1.5 x 0.16/2 + 6.00 x 0.40 = 0.109830 + 2.40 = 2.509830 t m.
 // Without the tip the span governs; from 3.5 t on the root does (its
-// permanent-only 1.121186 x 0.60 + 1.35 P over 138.462 x 0.06 / 1.5
+// permanent-only 1.121186 x 0.60 + 1.35 P over 138.462 x 0.0402 / 1.5
 // against the span's), and a heavier tip never raises the coefficient. The mirror, a right cantilever of the
-// two-span frame, reads the same 0.631.
+// two-span frame, reads the same 0.4230.
 TEST(CalcVigaRegMadera, TheCantileverRootInShear) {
   const DatosPlanta o = prueba::PlantaRaizVoladizo();
   const auto calcula = [&](bool derecha, double P, double fuego) {
@@ -1253,7 +1259,7 @@ TEST(CalcVigaRegMadera, TheCantileverRootInShear) {
     corto.CortanteDiseno = 8.70;
     EXPECT_TRUE(CotaRaizVoladizoMadera(e, o, corto));
     ASSERT_TRUE(r.CoefCortante);
-    EXPECT_NEAR(*r.CoefCortante, 0.631, 2e-3);
+    EXPECT_NEAR(*r.CoefCortante, 0.4230, 2e-3);
     const std::vector<int> a = prueba::NumerosAviso(r.avisos);
     EXPECT_NE(std::find(a.begin(), a.end(), 25), a.end());
   }

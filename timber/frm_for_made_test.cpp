@@ -263,8 +263,9 @@ TEST_F(FrmForMadeTest, SpanSituationsAndEndConditions) {
 //   q_d = 1.35 x 0.1 + 1.5 x 0.06 = 0.225 t/m; M0 = 0.225 x 4.5^2/8 = 0.569531
 //   W_y = 0.1 x 0.18^2/6 = 5.4e-4 m3; sigma = 1054.69 t/m2
 //   f_m,d = 1.1 x 24 x 100 x 0.8/1.3 = 1624.615 -> 1624.615/1054.69 = 1.54
-//   V = 0.225 x 4.5/2 = 0.50625; tau = 1.5 x 0.50625/(0.18 x 0.1) = 42.1875
-//   f_v,d = 1.1 x 4 x 100 x 0.8/1.3 = 270.769 -> 6.42
+//   V = 0.225 x 4.5/2 = 0.50625; over the cracked width tau = 1.5 x
+//   0.50625/(0.67 x 0.18 x 0.1) = 62.966
+//   f_v,d = 1.1 x 4 x 100 x 0.8/1.3 = 270.769 -> 4.30
 //   I = 0.1 x 0.18^3/12 = 4.86e-5; E = 1.1e6 t/m2; under G + Q = 0.16 t/m:
 //   d = 5 x 0.16 x 4.5^4/(384 x 1.1e6 x 4.86e-5) = 0.0159802 m
 //   active = d x 0.375 x (1 + 0.6) + d x 0.375 x (1 + 0.3 x 0.6) (the whole
@@ -295,7 +296,7 @@ TEST_F(FrmForMadeTest, HandJoistResultsIntoTheWindow) {
   EXPECT_NEAR(r.TensionTablero, 108.0, 0.01);
   EXPECT_NEAR(r.FlechaActiva, 0.0166591, 1e-6);
   EXPECT_EQ(f["TxtRes1"].Text(), "1,54");
-  EXPECT_EQ(f["TxtRes2"].Text(), "6,42");
+  EXPECT_EQ(f["TxtRes2"].Text(), "4,30");
   EXPECT_EQ(f["TxtRes3"].Text(), "1/ 270");
   EXPECT_EQ(f["TxtRes4"].Text(), "#27");
   EXPECT_EQ(f["txtResF1"].Text(), "#786");

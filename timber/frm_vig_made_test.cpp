@@ -248,20 +248,21 @@ TEST_F(FrmVigMadeTest, SpanSituations) {
 
 // The hand beam of the timber check (C24, class 1, 20 x 50, L 5.5, q 2.1,
 // isolated, G 0.54, Q 0.2, use A; the check's tests carry the arithmetic):
-// sigma 1325.01 -> 1476.923/1325.01 = 1.11; tau 120.456 -> 246.154/120.456
-// = 2.04; active deflection L/601.2; fire 3000/2312.0 = 1.30, 500/187.06 =
-// 2.67. The boxes use the user's separator.
+// sigma 1325.01 -> 1476.923/1325.01 = 1.11; tau over the cracked width
+// 1.5 x 8.03037/(0.67 x 0.1) = 179.784 -> 246.154/179.784 = 1.37; active
+// deflection L/601.2; fire 3000/2312.0 = 1.30, 500/279.20 = 1.79. The boxes
+// use the user's separator.
 TEST_F(FrmVigMadeTest, HandBeamResultsIntoTheWindow) {
   prueba::Restaura<std::string> sep(SepDecimal, ",");
   auto w = AbreVigaDeMano(5);
   Formulario& f = *w;
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f["TxtRes1"].Text(), "1,11");
-  EXPECT_EQ(f["TxtRes2"].Text(), "2,04");
+  EXPECT_EQ(f["TxtRes2"].Text(), "1,37");
   EXPECT_EQ(f["TxtRes3"].Text(), "1/ 601");
   EXPECT_EQ(f["TxtRes4"].Text(), "#28");
   EXPECT_EQ(f["txtResF1"].Text(), "1,30");
-  EXPECT_EQ(f["txtResF2"].Text(), "2,67");
+  EXPECT_EQ(f["txtResF2"].Text(), "1,79");
   EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Viga Madera. Pilar 01-02.lMB",
                                                   "Viga Madera. Pilar 01-02.~MB"}));
   EXPECT_EQ(f["List1"].ListIndex(), 0);

@@ -69,8 +69,9 @@ TEST_P(ListadoVigaMaderaPrueba, VigaDeMano) {
       {"Tex1", "M1958", S("1#35 G + 1#50 Q; kmod 0#80")},
       {"Tit3", "M106", ""},
       {"Tex1", "M76", S("8#03 t.")},              // Vd 8.03037
-      {"Tex1", "M73", S("12#05 ") + kKgCm2},     // 120.456 * 0.1 = 12.0456
-      {"Tex1", "M74", S("2#04")},
+      // over the cracked width: 1.5 * 8.03037 / (0.67 * 0.1) = 179.784 t/m2
+      {"Tex1", "M73", S("17#98 ") + kKgCm2},     // 179.784 * 0.1 = 17.978
+      {"Tex1", "M74", S("1#37")},                // 246.154 / 179.784 = 1.369
       {"Tex1", "M1958", S("1#35 G + 1#50 Q; kmod 0#80")},
       {"Tit3", "M107", ""},
       {"Tex1", "M108", "M109208333 cm4"},  // 0.5^3*0.2/12 = 2.083333e-3 m4 = 208333.3 cm4
@@ -93,8 +94,9 @@ TEST_P(ListadoVigaMaderaPrueba, VigaDeMano) {
       {"Tex1", "M74", S("1#30")},
       {"Tit3", "M817", ""},
       {"Tex1", "M818", S("4#99 t.")},             // 4.99455
-      {"Tex1", "M73", S("18#71 ") + kKgCm2},     // 187.06 * 0.1 = 18.706
-      {"Tex1", "M74", S("2#67")},
+      // 1.5 * 4.99455 / (0.67 * 0.04005) = 279.20 t/m2
+      {"Tex1", "M73", S("27#92 ") + kKgCm2},     // 279.20 * 0.1 = 27.920
+      {"Tex1", "M74", S("1#79")},                // 500 / 279.20 = 1.791
       {"Tit3", "M29", ""},
       {"Tex1", "M84", ""},
       {"FinD", "", ""},
@@ -128,8 +130,8 @@ TEST_P(ListadoVigaMaderaPrueba, UnidadesTamanosYSeccionConsumida) {
   const auto m29 = std::find(v.begin(), v.end(), L{"Tit3", "M29", ""});
   ASSERT_NE(m29, v.end());
   EXPECT_EQ(std::vector<L>(m29 + 1, v.end()),
-            (std::vector<L>{{"Tex1", "M784", ""}, {"Tex1", "M24", ""}, {"Tex1", "M789", ""},
-                            {"Tex1", "M26", ""}, {"FinD", "", ""}}));
+            (std::vector<L>{{"Tex1", "M784", ""}, {"Tex1", "M24", ""}, {"Tex1", "M25", ""},
+                            {"Tex1", "M789", ""}, {"Tex1", "M26", ""}, {"FinD", "", ""}}));
   // Both fire sizes of 0 at t 0: the full section again.
   e = prueba::VigaMaderaMano();
   e.tiempo_fuego = 0;
