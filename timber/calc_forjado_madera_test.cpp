@@ -161,13 +161,14 @@ TEST(CalcForjMadera, ThinBoardIsInsufficient) {
 // 0.6), "Muros" (L/500); C24 10 x 24 (I 1.152e-4 m4, E 1.1e6 t/m2, EI
 // 126.72), kdef 0.6 (class 1); isolated span 2.90:
 // - G 0.15 / Q 0.65 t/m: whole load 5 x 0.80 x 2.9^4 / (384 x 126.72) =
-//   0.0058140. The floor's shares: 0.10/0.80 x 1.6 + 0.40/0.80 x (1 + 0.6 x
-//   0.6) = 0.88 -> 0.0051163, 2.90/0.0051163 = 566.8 "1/ 566" (passed). The
-//   typed: the use load alone 0.65/0.80 x 0.0058140 x 1.36 = 0.0064245 (L/451),
-//   with G's share after the partitions 0.15/0.80 x 0.10/0.40 x 1.6 x
-//   0.0058140 = 0.0004360: 0.0068605, 2.90/0.0068605 = 422.7 "1/ 422" < 500.
-// - G 0.20 / Q 0.20, the floor's own proportion: 0.88 x 0.0029070 =
-//   0.0025582 either way, 1133.6 "1/ 1133".
+//   0.0058140. The floor's shares, the own weight creeping after the
+//   partitions: 0.30/0.80 x 0.6 + 0.10/0.80 x 1.6 + 0.40/0.80 x (1 + 0.6 x
+//   0.6) = 0.225 + 0.2 + 0.68 = 1.105 -> 0.0064245 (L/451). The typed, G
+//   parted as the floor's permanent loads (pp 0.1125, cc 0.0375): 0.1125/0.80
+//   x 0.6 + 0.0375/0.80 x 1.6 + 0.65/0.80 x 1.36 = 0.084375 + 0.075 + 1.105
+//   = 1.264375 -> 0.0073511, 2.90/0.0073511 = 394.5 "1/ 394" < 500.
+// - G 0.20 / Q 0.20, the floor's own proportion: 1.105 x 0.0029070 =
+//   0.0032122 either way, 902.8 "1/ 902".
 TEST(CalcForjMadera, TheDeflectionSplitByTheTypedLoads) {
   DatosPlanta o;
   o.peso_propio = 0.30;
@@ -178,7 +179,7 @@ TEST(CalcForjMadera, TheDeflectionSplitByTheTypedLoads) {
     double G, Q, activa, relacion;
     bool falla;
   };
-  const Caso casos[] = {{0.15, 0.65, 0.0068605, 422, true}, {0.20, 0.20, 0.0025582, 1133, false}};
+  const Caso casos[] = {{0.15, 0.65, 0.0073511, 394, true}, {0.20, 0.20, 0.0032122, 902, false}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.Q);
     EntradaForjadoMadera e = ViguetaMano();

@@ -415,7 +415,8 @@ TEST(CalcVigaRegMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
 // A span its cantilevers lift (VigaRegMaderaEntreVoladizos): one bay of L
 // 4.00 between two cantilevers of 1.10 with a tip load P at each, C24 20 x
 // 40 (EI 1173.333), the hand floor
-// (active: the permanent deflection x (0.14 + 0.1)/0.74 x 1.6 = 0.518919,
+// (active: the permanent deflection x (0.30/0.74 x 0.6 + (0.14 + 0.1)/0.74
+// x 1.6) = 0.762162, the own weight creeping after the partitions,
 // the use one x 0.2/0.74 x (1 + 0.3 x 0.6) = 0.318919). Each root moment
 // is the cantilever's statics, M = q 1.1^2/2 + 1.1 P, whatever the frame.
 // The use share where it is most unfavourable (CTE DB SE 4.3.3.1), each
@@ -426,36 +427,37 @@ TEST(CalcVigaRegMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
 //   span: 5 q 4^4/(384 EI) = 0.00284091 q; ends: -2 M 4^2/(16 EI) = -M/586.667
 //   P 3, q 1.80: M 4.389, whole 0.00511364 - 4.389/586.667 = -0.00236761;
 //     down 0.00511364, up -4.389/586.667 = -0.00748125; active down
-//     -0.00122860 + 0.00163084 = 0.00040224, up -0.00122860 - 0.00238591 =
-//     -0.00361451 (L/1106.7), the larger: the lift governs (-3.61 mm where
-//     the span loaded with the tips' use share relieving it gave -1.39)
+//     -0.00180450 + 0.00163084 = -0.00017366, up -0.00180450 - 0.00238591
+//     = -0.00419041 (L/954.6), the larger: the lift governs (-4.19 mm where
+//     the span loaded with the tips' use share relieving it gave -1.97)
 //   P 3, q 1.98: M 4.4979, whole 0.005625 - 0.00766688 = -0.00204188;
-//     down 0.005625, up -0.00766688; active down 0.00073435, up
-//     -0.00105957 - 0.00244512 = -0.00350469: -1141.3
+//     down 0.005625, up -0.00766688; active down -0.00155624 + 0.00179392
+//     = 0.00023768, up -0.00155624 - 0.00244512 = -0.00400136: -999.7
 //   P 3, q 2.70: M 4.9335, whole 0.00767045 - 0.00840938 = -0.00073892;
-//     down 0.00767045, up -0.00840938; active down -0.00038344 +
-//     0.00244625 = 0.00206281, up -0.00038344 - 0.00268191 = -0.00306535:
-//     -1304.9
+//     down 0.00767045, up -0.00840938; active down -0.00056318 +
+//     0.00244625 = 0.00188307, up -0.00056318 - 0.00268191 = -0.00324509:
+//     -1232.6
 //   P 3, q 3.60: M 5.478, whole 0.01022727 - 0.0093375 = 0.00088977 (down);
-//     down 0.01022727, up -0.0093375; active down 0.00046172 + 0.00326167 =
-//     0.00372339, up 0.00046172 - 0.00297791 = -0.00251619: the span
-//     loaded governs, 1074.3 (with the tips' use share relieving it, down
-//     0.00192947, the lift had governed at -1589.7)
+//     down 0.01022727, up -0.0093375; active down 0.00067815 + 0.00326167 =
+//     0.00393982, up 0.00067815 - 0.00297791 = -0.00229976: the span
+//     loaded governs, 1015.3 (with the tips' use share relieving it, down
+//     0.00067815 + 0.00146775 = 0.00214590, the lift had governed at
+//     -1739.3)
 // More line load brings the lifted span down towards level (the span's
 // 0.00284091 per t/m against the roots' 0.605/586.667 = 0.00103125 in
 // the permanent shares): while it is upward its L/f rises by statics.
 // More tip load lifts it further:
 //   P 4, q 3.60: M 6.578, whole 0.01022727 - 0.0112125 = -0.00098523;
-//     down 0.01022727, up -0.0112125; active down -0.00051125 + 0.00326167
-//     = 0.00275042, up -0.00051125 - 0.00357588 = -0.00408713: -978.7
+//     down 0.01022727, up -0.0112125; active down -0.00075090 + 0.00326167
+//     = 0.00251077, up -0.00075090 - 0.00357588 = -0.00432678: -924.5
 //   P 5, q 3.60: M 7.678, whole -0.00286023; down 0.01022727, up
-//     -0.0130875; active down -0.00148422 + 0.00326167 = 0.00177745, up
-//     -0.00148422 - 0.00417386 = -0.00565808: -706.97
+//     -0.0130875; active down -0.00217996 + 0.00326167 = 0.00108171, up
+//     -0.00217996 - 0.00417386 = -0.00635382: -629.5
 // An upward deflection fails by its size:
 //   P 10, q 1.80: M 12.089, whole 0.00511364 - 12.089/586.667 =
 //     -0.01549261; down 0.00511364, up -0.02060625; active down
-//     -0.00803941 + 0.00163084 = -0.00640857, up -0.00803941 - 0.00657172
-//     = -0.01461113: 4/0.01461113 = 273.8 < 400 fails (ratio cut to -273);
+//     -0.01180788 + 0.00163084 = -0.01017704, up -0.01180788 - 0.00657172
+//     = -0.01837960: 4/0.01837960 = 217.6 < 400 fails (ratio cut to -217);
 //     the signed ratio never passes it.
 // The instantaneous and final deflections each take their own larger
 // arrangement (instantaneous 0.729730 Fc + 0.135135 Fq, final 1.167568 Fc
@@ -472,13 +474,13 @@ TEST(CalcVigaRegMadera, ASpanItsCantileversLiftComesDownTowardsLevelWithMoreLoad
     double relacion;
     bool no_cumple;
   };
-  const Caso casos[] = {{3, 1.80, -0.00361451, -1106, false},
-                        {3, 1.98, -0.00350469, -1141, false},
-                        {3, 2.70, -0.00306535, -1304, false},
-                        {3, 3.60, 0.00372339, 1074, false},
-                        {4, 3.60, -0.00408713, -978, false},
-                        {5, 3.60, -0.00565808, -706, false},
-                        {10, 1.80, -0.01461113, -273, true}};
+  const Caso casos[] = {{3, 1.80, -0.00419041, -954, false},
+                        {3, 1.98, -0.00400136, -999, false},
+                        {3, 2.70, -0.00324509, -1232, false},
+                        {3, 3.60, 0.00393982, 1015, false},
+                        {4, 3.60, -0.00432678, -924, false},
+                        {5, 3.60, -0.00635382, -629, false},
+                        {10, 1.80, -0.01837960, -217, true}};
   double antes = -1, sin_mas_punta = 1;
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << "P " << c.P << ", q " << c.q);
@@ -524,19 +526,19 @@ TEST(CalcVigaRegMadera, ASpanItsCantileversLiftComesDownTowardsLevelWithMoreLoad
 // load 0.2 t/m2 times k, the beam's q and tips growing with the floor's
 // whole load (0.74 + 0.2 (k - 1))/0.74: the permanent shares' active
 // deflection stays, the use share's grows as k (see the hand beam above):
-//   P 5, q 3.60: active -0.00148422 - 0.00417386 k: k 1.01 -0.00569982,
-//     k 1.1 -0.00607547 (the use load on the span with the tips' use
-//     share, -0.00148422 + 0.00027181 k, brought the lifted span towards
+//   P 5, q 3.60: active -0.00217996 - 0.00417386 k: k 1.01 -0.00639556,
+//     k 1.1 -0.00677121 (the use load on the span with the tips' use
+//     share, -0.00217996 + 0.00027181 k, brought the lifted span towards
 //     level as k grew)
-//   P 3, q 1.80: -0.00122860 - 0.00238591 k: k 1.01 -0.00363837, k 1.1
-//     -0.00385310
+//   P 3, q 1.80: -0.00180450 - 0.00238591 k: k 1.01 -0.00421427, k 1.1
+//     -0.00442900
 TEST(CalcVigaRegMadera, MoreUseLoadNeverLowersALiftedSpansDeflection) {
   struct Caso {
     double P, q, k, activa;
   };
-  const Caso casos[] = {{5, 3.60, 1.00, -0.00565808}, {5, 3.60, 1.01, -0.00569982},
-                        {5, 3.60, 1.10, -0.00607547}, {3, 1.80, 1.00, -0.00361451},
-                        {3, 1.80, 1.01, -0.00363837}, {3, 1.80, 1.10, -0.00385310}};
+  const Caso casos[] = {{5, 3.60, 1.00, -0.00635382}, {5, 3.60, 1.01, -0.00639556},
+                        {5, 3.60, 1.10, -0.00677121}, {3, 1.80, 1.00, -0.00419041},
+                        {3, 1.80, 1.01, -0.00421427}, {3, 1.80, 1.10, -0.00442900}};
   double antes = 0;
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << "P " << c.P << ", q " << c.q << ", k " << c.k);
@@ -1019,8 +1021,10 @@ TEST(CalcVigaRegMadera, SpanUseShareOnTheSpanAndItsAlternates) {
 // c, q 3 t/m on both, C24 20 x 30 (EI = 1.1e6 x 0.2 x 0.3^3/12 = 495 t m2),
 // the floor G 0.44, Q 0.30 (sobrecarga 0.20, kdef 0.6, psi1 0.5, psi2
 // 0.3), "Tabiques": the tip's limits 2c/400, 2c/350, 2c/300. Each share of
-// the tip from a deflection F under G + Q (CTE DB SE 4.3.3.1):
-//   active = Fp (0.14 + 0.10)/0.74 x 1.6 + Fu 0.20/0.74 x (1 + 0.3 x 0.6)
+// the tip from a deflection F under G + Q (CTE DB SE 4.3.3.1), the own
+// weight 0.30 creeping after the partitions:
+//   active = Fp (0.30/0.74 x 0.6 + (0.14 + 0.10)/0.74 x 1.6)
+//            + Fu 0.20/0.74 x (1 + 0.3 x 0.6) = 0.762162 Fp + 0.318919 Fu
 //   instantaneous = Fp 0.54/0.74 + Fu 0.20/0.74 x 0.5
 //   final = Fp 0.54/0.74 x 1.6 + Fu 0.20/0.74 x 0.3
 // The frame: the beam on the timber frame's pin supports, columns of 1 cm4
@@ -1029,7 +1033,7 @@ struct TipoPuntaMadera {
   double activa, instantanea, final_;
 };
 TipoPuntaMadera PuntaDeMano(double Fp, double Fu) {
-  return {Fp * 0.24 / 0.74 * 1.6 + Fu * 0.2 / 0.74 * 1.18, Fp * 0.54 / 0.74 + Fu * 0.2 / 0.74 * 0.5,
+  return {Fp * (0.30 / 0.74 * 0.6 + 0.24 / 0.74 * 1.6) + Fu * 0.2 / 0.74 * 1.18, Fp * 0.54 / 0.74 + Fu * 0.2 / 0.74 * 0.5,
           Fp * 0.54 / 0.74 * 1.6 + Fu * 0.2 / 0.74 * 0.3};
 }
 void EsPunta(const FlechasMadera& f, const TipoPuntaMadera& m) {
@@ -1063,10 +1067,12 @@ EntradaVigaRegMadera VigaConPuntaIzq(const EntradaPortico& p, double vuelo, doub
 //   shares at the clamped root (the frame's turn lifts), the use share
 //   with the root free under the cantilever's moment M = 1.5: M L/3 = 2.5,
 //   Fp = 7.57576e-4, Fu = (0.375 + 2.5)/495 = 5.80808e-3: active
-//   2.24544e-3 < 0.005 (what the unchecked tip gave).
+//   0.762162 x 7.57576e-4 + 0.318919 x 5.80808e-3 = 5.77396e-4 +
+//   1.852312e-3 = 2.42970e-3 < 0.005 (what the unchecked tip gave).
 //   Lifted, the permanent loads at the fully loaded frame's turn: Fp =
 //   7.57576e-4 - 0.0265152 = -0.0257576, Fu = -c theta x 0.74/0.20 =
-//   -0.0315633: active -0.0133661 - 0.0100661 = -0.0234322, |.| > 0.005:
+//   -0.0315633: active 0.762162 x -0.0257576 - 0.0100661 = -0.0196315 -
+//   0.0100661 = -0.0296976, |.| > 0.005:
 //   fails, Msg 26 and 2060; instantaneous -0.0187961 - 0.0042653 =
 //   -0.0230614 (> 2/350), final -0.0300738 - 0.0025592 = -0.0326330.
 TEST(CalcVigaRegMadera, SpanUseLoadLiftsAnUnloadedCantileverTip) {
@@ -1084,8 +1090,8 @@ TEST(CalcVigaRegMadera, SpanUseLoadLiftsAnUnloadedCantileverTip) {
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   // The larger magnitude of each deflection: the rise throughout.
   EsPunta(r.FlechaPuntaIzq, PuntaDeMano(propia + giro, -theta * 0.74 / 0.2));
-  EXPECT_NEAR(r.FlechaPuntaIzq.activa, -0.0234322, 2e-6);
-  EXPECT_EQ(r.FlechaPuntaIzq.relacion, 85);  // 2/0.0234322 = 85.35
+  EXPECT_NEAR(r.FlechaPuntaIzq.activa, -0.0296976, 2e-6);
+  EXPECT_EQ(r.FlechaPuntaIzq.relacion, 67);  // 2/0.0296976 = 67.35
   EXPECT_TRUE(r.FlechaPuntaIzq.no_cumple);
   EXPECT_TRUE(r.FlechaNoCumple);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
@@ -1099,17 +1105,17 @@ TEST(CalcVigaRegMadera, SpanUseLoadLiftsAnUnloadedCantileverTip) {
   const ResultadoVigaRegMadera rs = calcVigaRegMadera(sin, o);
   ASSERT_TRUE(rs.calculado) << rs.rechazo.msg;
   EsPunta(rs.FlechaPuntaIzq, PuntaDeMano(propia, (0.375 + 2.5) / EI));
-  EXPECT_NEAR(rs.FlechaPuntaIzq.activa, 2.24544e-3, 1e-7);
+  EXPECT_NEAR(rs.FlechaPuntaIzq.activa, 2.42970e-3, 1e-7);
   EXPECT_FALSE(rs.FlechaPuntaIzq.no_cumple);
   const std::vector<int> as = prueba::NumerosAviso(rs.avisos);
   EXPECT_EQ(std::count(as.begin(), as.end(), kAvisoFlechaPuntaIzq), 0);
   // The span's use load alone lifts it past its limit, the permanent
-  // shares at the clamped root: active 7.57576e-4 x 0.518919 - 0.0100661 =
-  // -9.67298e-3.
+  // shares at the clamped root: active 7.57576e-4 x 0.762162 - 0.0100661 =
+  // 5.77396e-4 - 0.0100661 = -9.48870e-3.
   sin.GiroFlechaUso = e.GiroFlechaUso;
   const ResultadoVigaRegMadera ru = calcVigaRegMadera(sin, o);
   ASSERT_TRUE(ru.calculado) << ru.rechazo.msg;
-  EXPECT_NEAR(ru.FlechaPuntaIzq.activa, -9.67298e-3, 2e-6);
+  EXPECT_NEAR(ru.FlechaPuntaIzq.activa, -9.48870e-3, 2e-6);
   EXPECT_TRUE(ru.FlechaPuntaIzq.no_cumple);
   // The same frame mirrored: the right tip lifts by the counterclockwise
   // turn there, and names itself.
@@ -1140,10 +1146,11 @@ TEST(CalcVigaRegMadera, SpanUseLoadLiftsAnUnloadedCantileverTip) {
 //   Own bending: c^3 (q c/8 + P/3) = 3.375 x 2.229167 = 7.523438.
 //   Pushed down: Fp = (7.523438 + 1.5 x 2.5)/495 = 11.273438/495, Fu with
 //   the root free under M: (7.523438 + 1.5 x 18.125)/495 = 34.710938/495:
-//   active (5.849999 + 11.070083)/495 = 0.0341820 > 3/400: fails, Msg
+//   active (0.762162 x 11.273438 + 11.070083)/495 = (8.592188 +
+//   11.070083)/495 = 0.0397218 > 3/400: fails, Msg
 //   2060; instantaneous (8.226616 + 4.690667)/495 = 0.0260950, final
 //   (13.162586 + 2.814400)/495 = 0.0322767. Lifted: Fp the same, Fu =
-//   -1.5 x 8.53063e-3 x 3.7: active 0.0118182 - 0.0150990 = -3.28 e-3,
+//   -1.5 x 8.53063e-3 x 3.7: active 0.0173580 - 0.0150990 = 2.26 e-3,
 //   the smaller magnitude throughout.
 TEST(CalcVigaRegMadera, LoadedCantileverTipFailsPushedDown) {
   const DatosPlanta o = PlantaMadera();
@@ -1154,8 +1161,8 @@ TEST(CalcVigaRegMadera, LoadedCantileverTipFailsPushedDown) {
   const ResultadoVigaRegMadera r = calcVigaRegMadera(e, o);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EsPunta(r.FlechaPuntaIzq, PuntaDeMano(11.273438 / 495, 34.710938 / 495));
-  EXPECT_NEAR(r.FlechaPuntaIzq.activa, 0.0341820, 2e-6);
-  EXPECT_EQ(r.FlechaPuntaIzq.relacion, 87);  // 3/0.034182 = 87.77
+  EXPECT_NEAR(r.FlechaPuntaIzq.activa, 0.0397218, 2e-6);
+  EXPECT_EQ(r.FlechaPuntaIzq.relacion, 75);  // 3/0.0397218 = 75.53
   EXPECT_TRUE(r.FlechaPuntaIzq.no_cumple);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
   EXPECT_EQ(std::count(a.begin(), a.end(), kAvisoFlechaPuntaIzq), 1);
