@@ -70,19 +70,20 @@ TEST(CalcVigaRegMadera, VigaDeMano) {
   // 0.503 at k 3.000123: 3.000123/5*0.0287642 = 0.0172592 (mid-span's
   // (-3.2 - 2.8)*36/(16*1173.333) = -0.0115057 read 0.0172585).
   EXPECT_NEAR(r.FlechaCarga, 0.0172592, 1e-7);
-  // Active, the whole use load with its quasi-permanent share creeping:
-  // (0.14 + 0.1)/0.74*1.6 + 0.2/0.74*(1 + 0.3*0.6) = 0.837838 of it =
-  // 0.0144604; 6/0.0144604 = 414.9 -> 414 (cut, as the listing) against
-  // 400: passes.
+  // Active, the own weight's creep after the partitions and the whole use
+  // load with its quasi-permanent share creeping: 0.3/0.74*0.6 + (0.14 +
+  // 0.1)/0.74*1.6 + 0.2/0.74*(1 + 0.3*0.6) = 0.8/0.74 = 1.081081 of it =
+  // 0.0186586; 6/0.0186586 = 321.6 -> 321 (cut, as the listing) against
+  // 400: fails.
   // Final: (0.54/0.74)*1.6 + 30*0.2/0.74/100 = 1.248649 -> 0.0215507:
   //   6/0.0215507 = 278.4 < 300, the appearance limit fails.
   // Instantaneous: 0.54/0.74 + 0.135135 = 0.864865 -> 0.0149269:
   //   6/0.0149269 = 402.0 > 350 passes.
   // The verdict takes all three, as the listing prints them: "NO", 26.
-  EXPECT_NEAR(r.FlechaActiva, 0.0144604, 1e-7);
+  EXPECT_NEAR(r.FlechaActiva, 0.0186586, 1e-7);
   EXPECT_NEAR(r.FlechaFinal, 0.0215507, 1e-7);
   EXPECT_NEAR(r.FlechaInstantanea, 0.0149269, 1e-7);
-  EXPECT_EQ(r.RelacionFlecha, 414);
+  EXPECT_EQ(r.RelacionFlecha, 321);
   EXPECT_TRUE(r.FlechaNoCumple);
   // Fire 60 min: d_ef = 0.8*60/1000 + 0.007 = 0.055; 0.09 x 0.345;
   // the partitions whole (permanent): eta = (0.54 + 0.5*0.2)/0.74 =
@@ -139,7 +140,7 @@ TEST(CalcVigaRegMadera, SinCargaSinMomentosYAvisos) {
   EXPECT_FALSE(r.FlechaNoCumple);
   // All frame moments and shears 0: no stress, no coefficient, no strength
   // warning; only the deflection of q alone fails: 5/384*2*1296/1173.333 =
-  // 0.0287642, active 0.654054 of it = 0.018813, 6/0.018813 = 319 < 400.
+  // 0.0287642, active 1.081081 of it = 0.0310964, 6/0.0310964 = 193 < 400.
   e = VigaRegMaderaMano();
   e.MomIzq = e.MomVano = e.MomDer = 0;
   e.CorIzq = e.CorDer = 0;
@@ -152,7 +153,8 @@ TEST(CalcVigaRegMadera, SinCargaSinMomentosYAvisos) {
   // A 5 cm beam with a span moment of 30 t*m: W = 0.05*0.16/6 = 0.0013333,
   // sigma = 30*gamma/W = 31743 (783, 24); tau = 1.5*4.1*gamma/0.02 = 433.8
   // (25); b_fi = 0.05 - 0.11 < 0 (784, 789); EI = 293.333, delta = 5/384*2*
-  // 1296/293.333 = 0.115057, active 0.096399, 6/0.096399 = 62 < 400 (26).
+  // 1296/293.333 = 0.115057, active 1.081081 x 0.115057 = 0.124386,
+  // 6/0.124386 = 48.2 < 400 (26).
   e = VigaRegMaderaMano();
   e.ancho = 0.05;
   e.MomIzq = e.MomDer = 0;
@@ -162,9 +164,9 @@ TEST(CalcVigaRegMadera, SinCargaSinMomentosYAvisos) {
   EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{783, 784, 24, 25, 789, 26}));
   EXPECT_TRUE(r.fuego.consumida);
   EXPECT_EQ(r.fuego.TensionFuego, 0);
-  EXPECT_EQ(r.RelacionFlecha, 62);
+  EXPECT_EQ(r.RelacionFlecha, 48);
 
-  // No frame forces and q 1e-300: the active deflection 0.018813e-300/2 is
+  // No frame forces and q 1e-300: the active deflection 0.0310964e-300/2 is
   // no deflection a box can show (6/f = 6.4e302, once "1/ 6.08852158648286E
   // +302"): Msg(81), no coefficient (">100") and no warning.
   e = VigaRegMaderaMano();
@@ -371,16 +373,17 @@ TEST(CalcVigaRegMadera, ATipLoadAtEachCombinationsLargerFactor) {
 //   = 0.0124481 (mid-span's 6 x 25/(16 EI) = 0.0076978 off read 0.0123484);
 //   the run without the cantilever's line load: M_A = 0, the use share
 //   takes 0.0200462.
-//   active 0.0124481 x (0.14 + 0.10)/0.74 x 1.6 + 0.0200462 x 0.20/0.74 x
-//   1.18 = 0.0064595 + 0.0063931 = 0.0128527 > 5/400: 1/ 389, Msg 26
+//   active 0.0124481 x 0.30/0.74 x 0.6 + 0.0124481 x (0.14 + 0.10)/0.74 x
+//   1.6 + 0.0200462 x 0.20/0.74 x 1.18 = 0.0030279 + 0.0064595 + 0.0063931
+//   = 0.0158805 > 5/400: 5/0.0158805 = 314.9, 1/ 314, Msg 26
 //   (the whole relief in the use share too gave a pass); instantaneous
 //   0.0124481 x 0.54/0.74 + 0.0200462 x 0.5 x 0.20/0.74 = 0.0117927 <
 //   5/350; final 0.0124481 x 0.54/0.74 x 1.6 + 0.0200462 x 0.3 x 0.20/0.74
 //   = 0.0161593 < 5/300.
 // The use load on the cantilever and off the span (the run with the span
 // unloaded: M_A = -3 x 2^2/2 = -6.00, the cantilever's statics) lifts it by
-// -6 x 25/(16 EI) = -0.0076978, active 0.0064595 - 0.0076978 x 0.318919 =
-// 0.0040045: smaller than the span loaded, which governs as before.
+// -6 x 25/(16 EI) = -0.0076978, active 0.0030279 + 0.0064595 - 0.0076978
+// x 0.318919 = 0.0070324: smaller than the span loaded, which governs as before.
 TEST(CalcVigaRegMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
   EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 2, 20, 40.5, 1.1e6);
   const ResultadoPortico lleno = Portico(p);
@@ -395,10 +398,10 @@ TEST(CalcVigaRegMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_NEAR(r.FlechaCarga, 0.0124481, 1e-6);
   EXPECT_NEAR(r.FlechaCargaUso, 0.0200462, 1e-6);
-  EXPECT_NEAR(r.FlechaActiva, 0.0128527, 1e-6);
+  EXPECT_NEAR(r.FlechaActiva, 0.0158805, 1e-6);
   EXPECT_NEAR(r.FlechaInstantanea, 0.0117927, 1e-6);
   EXPECT_NEAR(r.FlechaFinal, 0.0161593, 1e-6);
-  EXPECT_EQ(r.RelacionFlecha, 389);
+  EXPECT_EQ(r.RelacionFlecha, 314);
   EXPECT_TRUE(r.FlechaNoCumple);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
   EXPECT_NE(std::find(a.begin(), a.end(), kAvisoFlechaMadera), a.end());
@@ -974,9 +977,10 @@ TEST(CalcVigaRegMadera, ShearWithTheUseLoadWhereItHarms) {
 //   spans 2 and 4 alone: 4B + C = -9, B + 5C = -9 (symmetric): C =
 //   -1.421053, B = -1.894737, m 0.052632 and 0.039474: k 2.790204 at s
 //   0.507, 2.790204/5 x 0.115057 = 0.064206 m (mid-span 0.064191).
-// Active = 0.30 x 1.3483 x 0.20/0.85 x 1.6 + 0.30 x 6.4206 x 0.50/0.85 x
-// (1 + 0.6 x 0.6) = 0.15228 + 1.54095 = 1.6932 cm = L/354.4 > L/400: fails
-// (every span loaded gave 0.15228 + 0.32359 = 0.4759 cm, L/1261).
+// Active = 0.30 x 1.3483 x 0.15/0.85 x 0.6 + 0.30 x 1.3483 x 0.20/0.85 x
+// 1.6 + 0.30 x 6.4206 x 0.50/0.85 x (1 + 0.6 x 0.6) = 0.04283 + 0.15228 +
+// 1.54095 = 1.7361 cm = L/345.6 > L/400: fails (every span loaded gave
+// 0.04283 + 0.15228 + 0.32359 = 0.5187 cm, L/1157).
 TEST(CalcVigaRegMadera, SpanUseShareOnTheSpanAndItsAlternates) {
   DatosPlanta o = PlantaMadera();
   o.peso_propio = 0.15, o.concargas = 0.10, o.tabiqueria = 0.10, o.sobrecarga = 0.50;
@@ -1010,8 +1014,8 @@ TEST(CalcVigaRegMadera, SpanUseShareOnTheSpanAndItsAlternates) {
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_NEAR(r.FlechaCarga, 0.30 * 0.013483, 2e-5);
   EXPECT_NEAR(r.FlechaCargaUso, 0.30 * 0.064206, 2e-5);
-  EXPECT_NEAR(r.FlechaActiva, 0.016932, 5e-5);
-  EXPECT_NEAR(6 / r.FlechaActiva, 354.4, 1.0);
+  EXPECT_NEAR(r.FlechaActiva, 0.017361, 5e-5);
+  EXPECT_NEAR(6 / r.FlechaActiva, 345.6, 1.0);
   EXPECT_TRUE(r.FlechaNoCumple);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
   EXPECT_NE(std::find(a.begin(), a.end(), kAvisoFlechaMadera), a.end());
