@@ -160,11 +160,14 @@ FlechasMadera FlechasDiferidasMadera(double flecha_permanente, double flecha_uso
   const double GQ = b.CargaPerm + b.CargaVar, Fc = flecha_permanente, Fq = flecha_uso;
   const double e5 = b.escalones[5], e6 = b.escalones[6];
   const double kp = 1 + b.KdefPermanente, kv = 1 + b.KdefVariable;
-  // The active deflection harms the partitions with the whole use load that
-  // may come after them (the characteristic combination, CTE DB SE
-  // 4.3.3.1), its quasi-permanent share psi2 Q creeping as the permanent
-  // loads do.
-  r.activa = Fc * (o.concargas + o.tabiqueria) / GQ * kp +
+  // The active deflection harms the partitions with all that comes after
+  // them (CTE DB SE 4.3.3.1): the own weight, which stood before them, still
+  // creeps (kdef on every permanent share, CTE DB SE-M), the partitions and
+  // other permanent loads give their whole final deflection, and the whole
+  // use load may come (the characteristic combination), its quasi-permanent
+  // share psi2 Q creeping as the permanent loads do.
+  r.activa = Fc * o.peso_propio / GQ * b.KdefPermanente +
+             Fc * (o.concargas + o.tabiqueria) / GQ * kp +
              Fq * o.sobrecarga / GQ * FactorUsoFlechaActiva(e5 / 100, b.KdefPermanente);
   r.final_ = Fc * (o.peso_propio + o.tabiqueria + o.concargas) / GQ * kp +
              Fq * e5 * o.sobrecarga / GQ / 100 * kv;

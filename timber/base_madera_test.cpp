@@ -189,3 +189,47 @@ TEST(BaseMadera, MiddleOfFiveSpansDeflection) {
 
 }  // namespace
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+// The active deflection is what happens after the partitions stand (CTE DB
+// SE 4.3.3.1): the creep of every permanent load from then on, the own
+// weight's included (DB SE-M: kdef on each permanent share), the partitions'
+// and other permanent loads' whole final deflection, and the use load with
+// its quasi-permanent share creeping. A deflection of 1 cm under the whole
+// load G + Q, category A (psi2 0.3):
+//   service class 2 (kdef 0.8), pp 0.2, cc 0.1, tb 0.1, sc 0.2 (G + Q 0.6):
+//     0.2 / 0.6 x 0.8 + 0.2 / 0.6 x 1.8 + 0.2 / 0.6 x (1 + 0.8 x 0.3)
+//     = 0.26667 + 0.6 + 0.41333 = 1.28 cm;
+//   service class 3 (kdef 2.0), pp 0.3, cc 0.1, tb 0, sc 0.2 (0.6):
+//     0.3 / 0.6 x 2 + 0.1 / 0.6 x 3 + 0.2 / 0.6 x (1 + 2 x 0.3)
+//     = 1.0 + 0.5 + 0.53333 = 2.03333 cm;
+//   own weight alone, class 1 (kdef 0.6): 0.6 cm of creep after the
+//     partitions, no longer nothing.
+TEST(BaseMadera, ActiveDeflectionCountsTheOwnWeightsCreep) {
+  struct Caso {
+    const char* que;
+    int servicio;
+    double pp, cc, sc, tb;
+    double activa;
+  };
+  const Caso casos[] = {
+      {"service class 2", 2, 0.2, 0.1, 0.2, 0.1, 1.28},
+      {"service class 3", 3, 0.3, 0.1, 0.2, 0.0, 2.03333},
+      {"own weight alone", 1, 0.5, 0.0, 0.0, 0.0, 0.6},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const DatosPlanta o = Planta("A", c.pp, c.cc, c.sc, c.tb);
+    ParamBaseMadera p = Viga(6, c.servicio);
+    p.con_psi = true;
+    const BaseMadera b = CalculaBaseMadera(p, o);
+    ASSERT_FALSE(b.rechazo);
+    const FlechasMadera f = FlechasDiferidasMadera(0.01, 4.0, b, o);
+    EXPECT_NEAR(100 * f.activa, c.activa, 1e-4);
+  }
+}
+
+}  // namespace
+}  // namespace zv

@@ -61,27 +61,31 @@ TEST(CalcForjMadera, BasisLoadsBoardAndDeflectionOfTheHandJoist) {
   EXPECT_EQ(r.TipoTramo, 1);
   EXPECT_NEAR(r.FlechaCarga, 0.0116495, 1e-7);
   // Shares of the whole load, the larger of the floor's own and the typed
-  // loads' (the spacing drops out); the use load whole, its quasi-permanent
-  // share (psi2 0.3 of use A) creeping. The floor's 0.74 t/m2: (0.14 +
-  // 0.1)/0.74 = 0.324324 permanent after the partitions, 0.2/0.74 = 0.270270
-  // live: 0.0116495*(0.324324*1.6 + 0.270270*1.18) = 0.0097604. The typed G
-  // 0.1 / Q 0.06: G 0.1/0.16 = 0.625 of which 0.24/0.54 after the
-  // partitions, 0.277778; Q 0.06/0.16 = 0.375: 0.0116495*(0.277778*1.6 +
-  // 0.375*1.18) = 0.0103325, the larger; 4.5/0.0103325 = 435.5 -> 435 > 400:
-  // passes with "Tabiques".
-  EXPECT_NEAR(r.FlechaActiva, 0.0103325, 1e-7);
-  EXPECT_EQ(r.RelacionFlecha, 435);
-  EXPECT_FALSE(r.FlechaNoCumple);
-  EXPECT_TRUE(r.avisos.empty());
-  // Five times the typed loads, five times the deflection: 0.0516623 ->
-  // 87.1 < 500 under "Tab. frágil": fails, warning 26 last (after the
+  // loads' (the spacing drops out); the own weight, standing before the
+  // partitions, creeping after them; the use load whole, its
+  // quasi-permanent share (psi2 0.3 of use A) creeping. The floor's 0.74
+  // t/m2: 0.3/0.74 = 0.405405 own weight, (0.14 + 0.1)/0.74 = 0.324324
+  // permanent after the partitions, 0.2/0.74 = 0.270270 live:
+  // 0.0116495*(0.405405*0.6 + 0.324324*1.6 + 0.270270*1.18) = 0.0116495 x
+  // 0.8/0.74 = 0.0125941. The typed G 0.1 / Q 0.06: G 0.1/0.16 = 0.625, of
+  // which 0.3/0.54 own weight, 0.347222, and 0.24/0.54 after the
+  // partitions, 0.277778; Q 0.06/0.16 = 0.375: 0.0116495*(0.347222*0.6 +
+  // 0.277778*1.6 + 0.375*1.18) = 0.0116495*1.095278 = 0.0127595, the
+  // larger; 4.5/0.0127595 = 352.7 -> 352 < 400: fails with "Tabiques",
+  // warning 26 alone.
+  EXPECT_NEAR(r.FlechaActiva, 0.0127595, 1e-7);
+  EXPECT_EQ(r.RelacionFlecha, 352);
+  EXPECT_TRUE(r.FlechaNoCumple);
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), std::vector<int>{26});
+  // Five times the typed loads, five times the deflection: 0.0637974 ->
+  // 70.5 < 500 under "Tab. frágil": fails, warning 26 last (after the
   // bending and fire ones of the heavier load).
   EntradaForjadoMadera e = ViguetaMano();
   e.G *= 5;
   e.Q *= 5;
   e.particion = kTabiquesFragiles;
   const ResultadoForjadoMadera n = CalcForjMadera(e, prueba::PlantaMadera());
-  EXPECT_NEAR(n.FlechaActiva, 5 * 0.0103325, 5e-7);
+  EXPECT_NEAR(n.FlechaActiva, 5 * 0.0127595, 5e-7);
   EXPECT_NEAR(n.FlechaInstantanea, 5 * r.FlechaInstantanea, 1e-12);
   EXPECT_NEAR(n.FlechaFinal, 5 * r.FlechaFinal, 1e-12);
   EXPECT_TRUE(n.FlechaNoCumple);
@@ -94,17 +98,20 @@ TEST(CalcForjMadera, BasisLoadsBoardAndDeflectionOfTheHandJoist) {
 // interior the middle of five spans, k 5 - 144/38 = 1.210526 / 5 - 144/76 =
 // 3.105263, end span 2.6435 / 3.8083, k 5 for the isolated hand joist's
 // 0.0116495):
-//   (the typed loads' shares, larger than the floor's: 0.277778 of the
-//   permanent deflection after the partitions, 0.375 of the use one)
+//   (the typed loads' shares, larger than the floor's: 0.347222 own weight
+//   and 0.277778 after the partitions of the permanent deflection, 0.375
+//   of the use one: 0.347222 x 0.6 + 0.277778 x 1.6 = 0.652777)
 //   interior: FcG = 0.0116495 x 1.210526 / 5 = 0.0028204, FcQ = 0.0116495
-//   x 3.105263 / 5 = 0.0072350; active 0.0028204 x 0.277778 x 1.6 +
-//   0.0072350 x 0.375 x 1.18 = 0.0012535 + 0.0032015 = 0.0044550 (spans
-//   repeating without end, k 1 / 3, gave 0.0041284);
+//   x 3.105263 / 5 = 0.0072350; active 0.0028204 x 0.652777 + 0.0072350 x
+//   0.375 x 1.18 = 0.0018411 + 0.0032015 = 0.0050426 (the floor's shares
+//   0.0028204 x 0.762162 + 0.0072350 x 0.318919 = 0.0044570; spans
+//   repeating without end, k 1 / 3, gave 0.0023299 x 0.652777 + 0.0030929
+//   = 0.0046138);
 //   end span, the number of spans unknown (three equal spans' qL2/10, k
 //   2.6435): FcG = 0.0116495 x 2.6435 / 5 = 0.0061592, FcQ = 0.0116495 x
-//   3.8083 / 5 = 0.0088730; active 0.0061592 x 0.277778 x 1.6 + 0.0088730
-//   x 0.375 x 1.18 = 0.0027374 + 0.0039263 = 0.0066637 (the floor's shares
-//   0.0060258);
+//   3.8083 / 5 = 0.0088730; active 0.0061592 x 0.652777 + 0.0088730 x
+//   0.375 x 1.18 = 0.0040206 + 0.0039263 = 0.0079469 (the floor's shares
+//   0.0061592 x 0.762162 + 0.0088730 x 0.318919 = 0.0075241);
 //   two spans (option 6): every span loaded qL2/8, k 2.0798 as before.
 TEST(CalcForjMadera, ContinuousSpanDeflectionWithTheUseLoadOnAlternateSpans) {
   EntradaForjadoMadera e = ViguetaMano();
@@ -114,12 +121,12 @@ TEST(CalcForjMadera, ContinuousSpanDeflectionWithTheUseLoadOnAlternateSpans) {
   EXPECT_NEAR(r.CoefFlechaPermanente, 1.210526, 1e-6);
   EXPECT_NEAR(r.CoefFlechaUso, 3.105263, 1e-6);
   EXPECT_NEAR(r.FlechaCargaPermanente, 0.0028204, 1e-7);
-  EXPECT_NEAR(r.FlechaActiva, 0.0044550, 2e-7);
+  EXPECT_NEAR(r.FlechaActiva, 0.0050426, 2e-7);
   e.situacion = 0;
   r = CalcForjMadera(e, prueba::PlantaMadera());
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.CoefFlechaPermanente, 2.65, 0.02);
-  EXPECT_NEAR(r.FlechaActiva, 0.0066637, 3e-7);
+  EXPECT_NEAR(r.FlechaActiva, 0.0079469, 3e-7);
   // Two spans (option 6): the use load on this span alone, qL2/16 at the
   // support: k 3.514.
   e.situacion = 6;
@@ -161,13 +168,14 @@ TEST(CalcForjMadera, ThinBoardIsInsufficient) {
 // 0.6), "Muros" (L/500); C24 10 x 24 (I 1.152e-4 m4, E 1.1e6 t/m2, EI
 // 126.72), kdef 0.6 (class 1); isolated span 2.90:
 // - G 0.15 / Q 0.65 t/m: whole load 5 x 0.80 x 2.9^4 / (384 x 126.72) =
-//   0.0058140. The floor's shares: 0.10/0.80 x 1.6 + 0.40/0.80 x (1 + 0.6 x
-//   0.6) = 0.88 -> 0.0051163, 2.90/0.0051163 = 566.8 "1/ 566" (passed). The
-//   typed: the use load alone 0.65/0.80 x 0.0058140 x 1.36 = 0.0064245 (L/451),
-//   with G's share after the partitions 0.15/0.80 x 0.10/0.40 x 1.6 x
-//   0.0058140 = 0.0004360: 0.0068605, 2.90/0.0068605 = 422.7 "1/ 422" < 500.
-// - G 0.20 / Q 0.20, the floor's own proportion: 0.88 x 0.0029070 =
-//   0.0025582 either way, 1133.6 "1/ 1133".
+//   0.0058140. The floor's shares, the own weight creeping after the
+//   partitions: 0.30/0.80 x 0.6 + 0.10/0.80 x 1.6 + 0.40/0.80 x (1 + 0.6 x
+//   0.6) = 0.225 + 0.2 + 0.68 = 1.105 -> 0.0064245 (L/451). The typed, G
+//   parted as the floor's permanent loads (pp 0.1125, cc 0.0375): 0.1125/0.80
+//   x 0.6 + 0.0375/0.80 x 1.6 + 0.65/0.80 x 1.36 = 0.084375 + 0.075 + 1.105
+//   = 1.264375 -> 0.0073511, 2.90/0.0073511 = 394.5 "1/ 394" < 500.
+// - G 0.20 / Q 0.20, the floor's own proportion: 1.105 x 0.0029070 =
+//   0.0032122 either way, 902.8 "1/ 902".
 TEST(CalcForjMadera, TheDeflectionSplitByTheTypedLoads) {
   DatosPlanta o;
   o.peso_propio = 0.30;
@@ -178,7 +186,7 @@ TEST(CalcForjMadera, TheDeflectionSplitByTheTypedLoads) {
     double G, Q, activa, relacion;
     bool falla;
   };
-  const Caso casos[] = {{0.15, 0.65, 0.0068605, 422, true}, {0.20, 0.20, 0.0025582, 1133, false}};
+  const Caso casos[] = {{0.15, 0.65, 0.0073511, 394, true}, {0.20, 0.20, 0.0032122, 902, false}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.Q);
     EntradaForjadoMadera e = ViguetaMano();
@@ -503,14 +511,14 @@ TEST(CalcForjMadera, PurlinOnASlope) {
 TEST(CalcForjMadera, FireConsumesANarrowJoist) {
   // 60 min, C24: d_ef = 0.8*60/1000 + 0.007 = 0.055; b_fi = 0.10 - 0.11 < 0,
   // h_fi = 0.20 - 0.055 > 0: 784, then 789; the stress is not set (the
-  // active deflection, 1/ 591, passes).
+  // active deflection, the hand joist's 1/ 352, fails: 26 last).
   EntradaForjadoMadera e = ViguetaMano();
   e.tiempo_fuego = 60;
   const ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());
   ASSERT_TRUE(r.calculado);
   EXPECT_TRUE(r.fuego.consumida);
   EXPECT_EQ(r.fuego.TensionFuego, 0);
-  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{784, 789}));
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{784, 789, 26}));
   // 30 min on a purlin at 30 degrees with biaxial bending: d_ef = 0.024 + 0.007
   // = 0.031; the 2.5 cm board is gone (0.65*30/1000 + 0.007 = 0.0265), four
   // faces burn: b_fi 0.038, h_fi 0.20 - 0.062 = 0.138; eta = (0.1 +
@@ -843,7 +851,7 @@ TEST(CalcForjMadera, ContinuousSupportByTheThreeMomentEquation) {
 // rounded to "1/ 715").
 TEST(CalcForjMadera, DeflectionRatioCutAsTheListing) {
   EntradaForjadoMadera e = ViguetaMano();
-  const double k = 4.5 / 0.0103325 / 714.6;
+  const double k = 4.5 / 0.0127595 / 714.6;
   e.G *= k;
   e.Q *= k;
   const ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());

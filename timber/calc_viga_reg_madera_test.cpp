@@ -70,19 +70,20 @@ TEST(CalcVigaRegMadera, VigaDeMano) {
   // 0.503 at k 3.000123: 3.000123/5*0.0287642 = 0.0172592 (mid-span's
   // (-3.2 - 2.8)*36/(16*1173.333) = -0.0115057 read 0.0172585).
   EXPECT_NEAR(r.FlechaCarga, 0.0172592, 1e-7);
-  // Active, the whole use load with its quasi-permanent share creeping:
-  // (0.14 + 0.1)/0.74*1.6 + 0.2/0.74*(1 + 0.3*0.6) = 0.837838 of it =
-  // 0.0144604; 6/0.0144604 = 414.9 -> 414 (cut, as the listing) against
-  // 400: passes.
+  // Active, the own weight's creep after the partitions and the whole use
+  // load with its quasi-permanent share creeping: 0.3/0.74*0.6 + (0.14 +
+  // 0.1)/0.74*1.6 + 0.2/0.74*(1 + 0.3*0.6) = 0.8/0.74 = 1.081081 of it =
+  // 0.0186586; 6/0.0186586 = 321.6 -> 321 (cut, as the listing) against
+  // 400: fails.
   // Final: (0.54/0.74)*1.6 + 30*0.2/0.74/100 = 1.248649 -> 0.0215507:
   //   6/0.0215507 = 278.4 < 300, the appearance limit fails.
   // Instantaneous: 0.54/0.74 + 0.135135 = 0.864865 -> 0.0149269:
   //   6/0.0149269 = 402.0 > 350 passes.
   // The verdict takes all three, as the listing prints them: "NO", 26.
-  EXPECT_NEAR(r.FlechaActiva, 0.0144604, 1e-7);
+  EXPECT_NEAR(r.FlechaActiva, 0.0186586, 1e-7);
   EXPECT_NEAR(r.FlechaFinal, 0.0215507, 1e-7);
   EXPECT_NEAR(r.FlechaInstantanea, 0.0149269, 1e-7);
-  EXPECT_EQ(r.RelacionFlecha, 414);
+  EXPECT_EQ(r.RelacionFlecha, 321);
   EXPECT_TRUE(r.FlechaNoCumple);
   // Fire 60 min: d_ef = 0.8*60/1000 + 0.007 = 0.055; 0.09 x 0.345;
   // the partitions whole (permanent): eta = (0.54 + 0.5*0.2)/0.74 =
@@ -139,7 +140,7 @@ TEST(CalcVigaRegMadera, SinCargaSinMomentosYAvisos) {
   EXPECT_FALSE(r.FlechaNoCumple);
   // All frame moments and shears 0: no stress, no coefficient, no strength
   // warning; only the deflection of q alone fails: 5/384*2*1296/1173.333 =
-  // 0.0287642, active 0.654054 of it = 0.018813, 6/0.018813 = 319 < 400.
+  // 0.0287642, active 1.081081 of it = 0.0310964, 6/0.0310964 = 193 < 400.
   e = VigaRegMaderaMano();
   e.MomIzq = e.MomVano = e.MomDer = 0;
   e.CorIzq = e.CorDer = 0;
@@ -152,7 +153,8 @@ TEST(CalcVigaRegMadera, SinCargaSinMomentosYAvisos) {
   // A 5 cm beam with a span moment of 30 t*m: W = 0.05*0.16/6 = 0.0013333,
   // sigma = 30*gamma/W = 31743 (783, 24); tau = 1.5*4.1*gamma/0.02 = 433.8
   // (25); b_fi = 0.05 - 0.11 < 0 (784, 789); EI = 293.333, delta = 5/384*2*
-  // 1296/293.333 = 0.115057, active 0.096399, 6/0.096399 = 62 < 400 (26).
+  // 1296/293.333 = 0.115057, active 1.081081 x 0.115057 = 0.124386,
+  // 6/0.124386 = 48.2 < 400 (26).
   e = VigaRegMaderaMano();
   e.ancho = 0.05;
   e.MomIzq = e.MomDer = 0;
@@ -162,9 +164,9 @@ TEST(CalcVigaRegMadera, SinCargaSinMomentosYAvisos) {
   EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{783, 784, 24, 25, 789, 26}));
   EXPECT_TRUE(r.fuego.consumida);
   EXPECT_EQ(r.fuego.TensionFuego, 0);
-  EXPECT_EQ(r.RelacionFlecha, 62);
+  EXPECT_EQ(r.RelacionFlecha, 48);
 
-  // No frame forces and q 1e-300: the active deflection 0.018813e-300/2 is
+  // No frame forces and q 1e-300: the active deflection 0.0310964e-300/2 is
   // no deflection a box can show (6/f = 6.4e302, once "1/ 6.08852158648286E
   // +302"): Msg(81), no coefficient (">100") and no warning.
   e = VigaRegMaderaMano();
@@ -371,16 +373,17 @@ TEST(CalcVigaRegMadera, ATipLoadAtEachCombinationsLargerFactor) {
 //   = 0.0124481 (mid-span's 6 x 25/(16 EI) = 0.0076978 off read 0.0123484);
 //   the run without the cantilever's line load: M_A = 0, the use share
 //   takes 0.0200462.
-//   active 0.0124481 x (0.14 + 0.10)/0.74 x 1.6 + 0.0200462 x 0.20/0.74 x
-//   1.18 = 0.0064595 + 0.0063931 = 0.0128527 > 5/400: 1/ 389, Msg 26
+//   active 0.0124481 x 0.30/0.74 x 0.6 + 0.0124481 x (0.14 + 0.10)/0.74 x
+//   1.6 + 0.0200462 x 0.20/0.74 x 1.18 = 0.0030279 + 0.0064595 + 0.0063931
+//   = 0.0158805 > 5/400: 5/0.0158805 = 314.9, 1/ 314, Msg 26
 //   (the whole relief in the use share too gave a pass); instantaneous
 //   0.0124481 x 0.54/0.74 + 0.0200462 x 0.5 x 0.20/0.74 = 0.0117927 <
 //   5/350; final 0.0124481 x 0.54/0.74 x 1.6 + 0.0200462 x 0.3 x 0.20/0.74
 //   = 0.0161593 < 5/300.
 // The use load on the cantilever and off the span (the run with the span
 // unloaded: M_A = -3 x 2^2/2 = -6.00, the cantilever's statics) lifts it by
-// -6 x 25/(16 EI) = -0.0076978, active 0.0064595 - 0.0076978 x 0.318919 =
-// 0.0040045: smaller than the span loaded, which governs as before.
+// -6 x 25/(16 EI) = -0.0076978, active 0.0030279 + 0.0064595 - 0.0076978
+// x 0.318919 = 0.0070324: smaller than the span loaded, which governs as before.
 TEST(CalcVigaRegMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
   EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 2, 20, 40.5, 1.1e6);
   const ResultadoPortico lleno = Portico(p);
@@ -395,10 +398,10 @@ TEST(CalcVigaRegMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_NEAR(r.FlechaCarga, 0.0124481, 1e-6);
   EXPECT_NEAR(r.FlechaCargaUso, 0.0200462, 1e-6);
-  EXPECT_NEAR(r.FlechaActiva, 0.0128527, 1e-6);
+  EXPECT_NEAR(r.FlechaActiva, 0.0158805, 1e-6);
   EXPECT_NEAR(r.FlechaInstantanea, 0.0117927, 1e-6);
   EXPECT_NEAR(r.FlechaFinal, 0.0161593, 1e-6);
-  EXPECT_EQ(r.RelacionFlecha, 389);
+  EXPECT_EQ(r.RelacionFlecha, 314);
   EXPECT_TRUE(r.FlechaNoCumple);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
   EXPECT_NE(std::find(a.begin(), a.end(), kAvisoFlechaMadera), a.end());
@@ -415,7 +418,8 @@ TEST(CalcVigaRegMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
 // A span its cantilevers lift (VigaRegMaderaEntreVoladizos): one bay of L
 // 4.00 between two cantilevers of 1.10 with a tip load P at each, C24 20 x
 // 40 (EI 1173.333), the hand floor
-// (active: the permanent deflection x (0.14 + 0.1)/0.74 x 1.6 = 0.518919,
+// (active: the permanent deflection x (0.30/0.74 x 0.6 + (0.14 + 0.1)/0.74
+// x 1.6) = 0.762162, the own weight creeping after the partitions,
 // the use one x 0.2/0.74 x (1 + 0.3 x 0.6) = 0.318919). Each root moment
 // is the cantilever's statics, M = q 1.1^2/2 + 1.1 P, whatever the frame.
 // The use share where it is most unfavourable (CTE DB SE 4.3.3.1), each
@@ -426,36 +430,37 @@ TEST(CalcVigaRegMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
 //   span: 5 q 4^4/(384 EI) = 0.00284091 q; ends: -2 M 4^2/(16 EI) = -M/586.667
 //   P 3, q 1.80: M 4.389, whole 0.00511364 - 4.389/586.667 = -0.00236761;
 //     down 0.00511364, up -4.389/586.667 = -0.00748125; active down
-//     -0.00122860 + 0.00163084 = 0.00040224, up -0.00122860 - 0.00238591 =
-//     -0.00361451 (L/1106.7), the larger: the lift governs (-3.61 mm where
-//     the span loaded with the tips' use share relieving it gave -1.39)
+//     -0.00180450 + 0.00163084 = -0.00017366, up -0.00180450 - 0.00238591
+//     = -0.00419041 (L/954.6), the larger: the lift governs (-4.19 mm where
+//     the span loaded with the tips' use share relieving it gave -1.97)
 //   P 3, q 1.98: M 4.4979, whole 0.005625 - 0.00766688 = -0.00204188;
-//     down 0.005625, up -0.00766688; active down 0.00073435, up
-//     -0.00105957 - 0.00244512 = -0.00350469: -1141.3
+//     down 0.005625, up -0.00766688; active down -0.00155624 + 0.00179392
+//     = 0.00023768, up -0.00155624 - 0.00244512 = -0.00400136: -999.7
 //   P 3, q 2.70: M 4.9335, whole 0.00767045 - 0.00840938 = -0.00073892;
-//     down 0.00767045, up -0.00840938; active down -0.00038344 +
-//     0.00244625 = 0.00206281, up -0.00038344 - 0.00268191 = -0.00306535:
-//     -1304.9
+//     down 0.00767045, up -0.00840938; active down -0.00056318 +
+//     0.00244625 = 0.00188307, up -0.00056318 - 0.00268191 = -0.00324509:
+//     -1232.6
 //   P 3, q 3.60: M 5.478, whole 0.01022727 - 0.0093375 = 0.00088977 (down);
-//     down 0.01022727, up -0.0093375; active down 0.00046172 + 0.00326167 =
-//     0.00372339, up 0.00046172 - 0.00297791 = -0.00251619: the span
-//     loaded governs, 1074.3 (with the tips' use share relieving it, down
-//     0.00192947, the lift had governed at -1589.7)
+//     down 0.01022727, up -0.0093375; active down 0.00067815 + 0.00326167 =
+//     0.00393982, up 0.00067815 - 0.00297791 = -0.00229976: the span
+//     loaded governs, 1015.3 (with the tips' use share relieving it, down
+//     0.00067815 + 0.00146775 = 0.00214590, the lift had governed at
+//     -1739.3)
 // More line load brings the lifted span down towards level (the span's
 // 0.00284091 per t/m against the roots' 0.605/586.667 = 0.00103125 in
 // the permanent shares): while it is upward its L/f rises by statics.
 // More tip load lifts it further:
 //   P 4, q 3.60: M 6.578, whole 0.01022727 - 0.0112125 = -0.00098523;
-//     down 0.01022727, up -0.0112125; active down -0.00051125 + 0.00326167
-//     = 0.00275042, up -0.00051125 - 0.00357588 = -0.00408713: -978.7
+//     down 0.01022727, up -0.0112125; active down -0.00075090 + 0.00326167
+//     = 0.00251077, up -0.00075090 - 0.00357588 = -0.00432678: -924.5
 //   P 5, q 3.60: M 7.678, whole -0.00286023; down 0.01022727, up
-//     -0.0130875; active down -0.00148422 + 0.00326167 = 0.00177745, up
-//     -0.00148422 - 0.00417386 = -0.00565808: -706.97
+//     -0.0130875; active down -0.00217996 + 0.00326167 = 0.00108171, up
+//     -0.00217996 - 0.00417386 = -0.00635382: -629.5
 // An upward deflection fails by its size:
 //   P 10, q 1.80: M 12.089, whole 0.00511364 - 12.089/586.667 =
 //     -0.01549261; down 0.00511364, up -0.02060625; active down
-//     -0.00803941 + 0.00163084 = -0.00640857, up -0.00803941 - 0.00657172
-//     = -0.01461113: 4/0.01461113 = 273.8 < 400 fails (ratio cut to -273);
+//     -0.01180788 + 0.00163084 = -0.01017704, up -0.01180788 - 0.00657172
+//     = -0.01837960: 4/0.01837960 = 217.6 < 400 fails (ratio cut to -217);
 //     the signed ratio never passes it.
 // The instantaneous and final deflections each take their own larger
 // arrangement (instantaneous 0.729730 Fc + 0.135135 Fq, final 1.167568 Fc
@@ -472,13 +477,13 @@ TEST(CalcVigaRegMadera, ASpanItsCantileversLiftComesDownTowardsLevelWithMoreLoad
     double relacion;
     bool no_cumple;
   };
-  const Caso casos[] = {{3, 1.80, -0.00361451, -1106, false},
-                        {3, 1.98, -0.00350469, -1141, false},
-                        {3, 2.70, -0.00306535, -1304, false},
-                        {3, 3.60, 0.00372339, 1074, false},
-                        {4, 3.60, -0.00408713, -978, false},
-                        {5, 3.60, -0.00565808, -706, false},
-                        {10, 1.80, -0.01461113, -273, true}};
+  const Caso casos[] = {{3, 1.80, -0.00419041, -954, false},
+                        {3, 1.98, -0.00400136, -999, false},
+                        {3, 2.70, -0.00324509, -1232, false},
+                        {3, 3.60, 0.00393982, 1015, false},
+                        {4, 3.60, -0.00432678, -924, false},
+                        {5, 3.60, -0.00635382, -629, false},
+                        {10, 1.80, -0.01837960, -217, true}};
   double antes = -1, sin_mas_punta = 1;
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << "P " << c.P << ", q " << c.q);
@@ -524,19 +529,19 @@ TEST(CalcVigaRegMadera, ASpanItsCantileversLiftComesDownTowardsLevelWithMoreLoad
 // load 0.2 t/m2 times k, the beam's q and tips growing with the floor's
 // whole load (0.74 + 0.2 (k - 1))/0.74: the permanent shares' active
 // deflection stays, the use share's grows as k (see the hand beam above):
-//   P 5, q 3.60: active -0.00148422 - 0.00417386 k: k 1.01 -0.00569982,
-//     k 1.1 -0.00607547 (the use load on the span with the tips' use
-//     share, -0.00148422 + 0.00027181 k, brought the lifted span towards
+//   P 5, q 3.60: active -0.00217996 - 0.00417386 k: k 1.01 -0.00639556,
+//     k 1.1 -0.00677121 (the use load on the span with the tips' use
+//     share, -0.00217996 + 0.00027181 k, brought the lifted span towards
 //     level as k grew)
-//   P 3, q 1.80: -0.00122860 - 0.00238591 k: k 1.01 -0.00363837, k 1.1
-//     -0.00385310
+//   P 3, q 1.80: -0.00180450 - 0.00238591 k: k 1.01 -0.00421427, k 1.1
+//     -0.00442900
 TEST(CalcVigaRegMadera, MoreUseLoadNeverLowersALiftedSpansDeflection) {
   struct Caso {
     double P, q, k, activa;
   };
-  const Caso casos[] = {{5, 3.60, 1.00, -0.00565808}, {5, 3.60, 1.01, -0.00569982},
-                        {5, 3.60, 1.10, -0.00607547}, {3, 1.80, 1.00, -0.00361451},
-                        {3, 1.80, 1.01, -0.00363837}, {3, 1.80, 1.10, -0.00385310}};
+  const Caso casos[] = {{5, 3.60, 1.00, -0.00635382}, {5, 3.60, 1.01, -0.00639556},
+                        {5, 3.60, 1.10, -0.00677121}, {3, 1.80, 1.00, -0.00419041},
+                        {3, 1.80, 1.01, -0.00421427}, {3, 1.80, 1.10, -0.00442900}};
   double antes = 0;
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << "P " << c.P << ", q " << c.q << ", k " << c.k);
@@ -972,9 +977,10 @@ TEST(CalcVigaRegMadera, ShearWithTheUseLoadWhereItHarms) {
 //   spans 2 and 4 alone: 4B + C = -9, B + 5C = -9 (symmetric): C =
 //   -1.421053, B = -1.894737, m 0.052632 and 0.039474: k 2.790204 at s
 //   0.507, 2.790204/5 x 0.115057 = 0.064206 m (mid-span 0.064191).
-// Active = 0.30 x 1.3483 x 0.20/0.85 x 1.6 + 0.30 x 6.4206 x 0.50/0.85 x
-// (1 + 0.6 x 0.6) = 0.15228 + 1.54095 = 1.6932 cm = L/354.4 > L/400: fails
-// (every span loaded gave 0.15228 + 0.32359 = 0.4759 cm, L/1261).
+// Active = 0.30 x 1.3483 x 0.15/0.85 x 0.6 + 0.30 x 1.3483 x 0.20/0.85 x
+// 1.6 + 0.30 x 6.4206 x 0.50/0.85 x (1 + 0.6 x 0.6) = 0.04283 + 0.15228 +
+// 1.54095 = 1.7361 cm = L/345.6 > L/400: fails (every span loaded gave
+// 0.04283 + 0.15228 + 0.32359 = 0.5187 cm, L/1157).
 TEST(CalcVigaRegMadera, SpanUseShareOnTheSpanAndItsAlternates) {
   DatosPlanta o = PlantaMadera();
   o.peso_propio = 0.15, o.concargas = 0.10, o.tabiqueria = 0.10, o.sobrecarga = 0.50;
@@ -1008,8 +1014,8 @@ TEST(CalcVigaRegMadera, SpanUseShareOnTheSpanAndItsAlternates) {
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_NEAR(r.FlechaCarga, 0.30 * 0.013483, 2e-5);
   EXPECT_NEAR(r.FlechaCargaUso, 0.30 * 0.064206, 2e-5);
-  EXPECT_NEAR(r.FlechaActiva, 0.016932, 5e-5);
-  EXPECT_NEAR(6 / r.FlechaActiva, 354.4, 1.0);
+  EXPECT_NEAR(r.FlechaActiva, 0.017361, 5e-5);
+  EXPECT_NEAR(6 / r.FlechaActiva, 345.6, 1.0);
   EXPECT_TRUE(r.FlechaNoCumple);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
   EXPECT_NE(std::find(a.begin(), a.end(), kAvisoFlechaMadera), a.end());
@@ -1019,8 +1025,10 @@ TEST(CalcVigaRegMadera, SpanUseShareOnTheSpanAndItsAlternates) {
 // c, q 3 t/m on both, C24 20 x 30 (EI = 1.1e6 x 0.2 x 0.3^3/12 = 495 t m2),
 // the floor G 0.44, Q 0.30 (sobrecarga 0.20, kdef 0.6, psi1 0.5, psi2
 // 0.3), "Tabiques": the tip's limits 2c/400, 2c/350, 2c/300. Each share of
-// the tip from a deflection F under G + Q (CTE DB SE 4.3.3.1):
-//   active = Fp (0.14 + 0.10)/0.74 x 1.6 + Fu 0.20/0.74 x (1 + 0.3 x 0.6)
+// the tip from a deflection F under G + Q (CTE DB SE 4.3.3.1), the own
+// weight 0.30 creeping after the partitions:
+//   active = Fp (0.30/0.74 x 0.6 + (0.14 + 0.10)/0.74 x 1.6)
+//            + Fu 0.20/0.74 x (1 + 0.3 x 0.6) = 0.762162 Fp + 0.318919 Fu
 //   instantaneous = Fp 0.54/0.74 + Fu 0.20/0.74 x 0.5
 //   final = Fp 0.54/0.74 x 1.6 + Fu 0.20/0.74 x 0.3
 // The frame: the beam on the timber frame's pin supports, columns of 1 cm4
@@ -1029,7 +1037,7 @@ struct TipoPuntaMadera {
   double activa, instantanea, final_;
 };
 TipoPuntaMadera PuntaDeMano(double Fp, double Fu) {
-  return {Fp * 0.24 / 0.74 * 1.6 + Fu * 0.2 / 0.74 * 1.18, Fp * 0.54 / 0.74 + Fu * 0.2 / 0.74 * 0.5,
+  return {Fp * (0.30 / 0.74 * 0.6 + 0.24 / 0.74 * 1.6) + Fu * 0.2 / 0.74 * 1.18, Fp * 0.54 / 0.74 + Fu * 0.2 / 0.74 * 0.5,
           Fp * 0.54 / 0.74 * 1.6 + Fu * 0.2 / 0.74 * 0.3};
 }
 void EsPunta(const FlechasMadera& f, const TipoPuntaMadera& m) {
@@ -1063,10 +1071,12 @@ EntradaVigaRegMadera VigaConPuntaIzq(const EntradaPortico& p, double vuelo, doub
 //   shares at the clamped root (the frame's turn lifts), the use share
 //   with the root free under the cantilever's moment M = 1.5: M L/3 = 2.5,
 //   Fp = 7.57576e-4, Fu = (0.375 + 2.5)/495 = 5.80808e-3: active
-//   2.24544e-3 < 0.005 (what the unchecked tip gave).
+//   0.762162 x 7.57576e-4 + 0.318919 x 5.80808e-3 = 5.77396e-4 +
+//   1.852312e-3 = 2.42970e-3 < 0.005 (what the unchecked tip gave).
 //   Lifted, the permanent loads at the fully loaded frame's turn: Fp =
 //   7.57576e-4 - 0.0265152 = -0.0257576, Fu = -c theta x 0.74/0.20 =
-//   -0.0315633: active -0.0133661 - 0.0100661 = -0.0234322, |.| > 0.005:
+//   -0.0315633: active 0.762162 x -0.0257576 - 0.0100661 = -0.0196315 -
+//   0.0100661 = -0.0296976, |.| > 0.005:
 //   fails, Msg 26 and 2060; instantaneous -0.0187961 - 0.0042653 =
 //   -0.0230614 (> 2/350), final -0.0300738 - 0.0025592 = -0.0326330.
 TEST(CalcVigaRegMadera, SpanUseLoadLiftsAnUnloadedCantileverTip) {
@@ -1084,8 +1094,8 @@ TEST(CalcVigaRegMadera, SpanUseLoadLiftsAnUnloadedCantileverTip) {
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   // The larger magnitude of each deflection: the rise throughout.
   EsPunta(r.FlechaPuntaIzq, PuntaDeMano(propia + giro, -theta * 0.74 / 0.2));
-  EXPECT_NEAR(r.FlechaPuntaIzq.activa, -0.0234322, 2e-6);
-  EXPECT_EQ(r.FlechaPuntaIzq.relacion, 85);  // 2/0.0234322 = 85.35
+  EXPECT_NEAR(r.FlechaPuntaIzq.activa, -0.0296976, 2e-6);
+  EXPECT_EQ(r.FlechaPuntaIzq.relacion, 67);  // 2/0.0296976 = 67.35
   EXPECT_TRUE(r.FlechaPuntaIzq.no_cumple);
   EXPECT_TRUE(r.FlechaNoCumple);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
@@ -1099,17 +1109,17 @@ TEST(CalcVigaRegMadera, SpanUseLoadLiftsAnUnloadedCantileverTip) {
   const ResultadoVigaRegMadera rs = calcVigaRegMadera(sin, o);
   ASSERT_TRUE(rs.calculado) << rs.rechazo.msg;
   EsPunta(rs.FlechaPuntaIzq, PuntaDeMano(propia, (0.375 + 2.5) / EI));
-  EXPECT_NEAR(rs.FlechaPuntaIzq.activa, 2.24544e-3, 1e-7);
+  EXPECT_NEAR(rs.FlechaPuntaIzq.activa, 2.42970e-3, 1e-7);
   EXPECT_FALSE(rs.FlechaPuntaIzq.no_cumple);
   const std::vector<int> as = prueba::NumerosAviso(rs.avisos);
   EXPECT_EQ(std::count(as.begin(), as.end(), kAvisoFlechaPuntaIzq), 0);
   // The span's use load alone lifts it past its limit, the permanent
-  // shares at the clamped root: active 7.57576e-4 x 0.518919 - 0.0100661 =
-  // -9.67298e-3.
+  // shares at the clamped root: active 7.57576e-4 x 0.762162 - 0.0100661 =
+  // 5.77396e-4 - 0.0100661 = -9.48870e-3.
   sin.GiroFlechaUso = e.GiroFlechaUso;
   const ResultadoVigaRegMadera ru = calcVigaRegMadera(sin, o);
   ASSERT_TRUE(ru.calculado) << ru.rechazo.msg;
-  EXPECT_NEAR(ru.FlechaPuntaIzq.activa, -9.67298e-3, 2e-6);
+  EXPECT_NEAR(ru.FlechaPuntaIzq.activa, -9.48870e-3, 2e-6);
   EXPECT_TRUE(ru.FlechaPuntaIzq.no_cumple);
   // The same frame mirrored: the right tip lifts by the counterclockwise
   // turn there, and names itself.
@@ -1140,10 +1150,11 @@ TEST(CalcVigaRegMadera, SpanUseLoadLiftsAnUnloadedCantileverTip) {
 //   Own bending: c^3 (q c/8 + P/3) = 3.375 x 2.229167 = 7.523438.
 //   Pushed down: Fp = (7.523438 + 1.5 x 2.5)/495 = 11.273438/495, Fu with
 //   the root free under M: (7.523438 + 1.5 x 18.125)/495 = 34.710938/495:
-//   active (5.849999 + 11.070083)/495 = 0.0341820 > 3/400: fails, Msg
+//   active (0.762162 x 11.273438 + 11.070083)/495 = (8.592188 +
+//   11.070083)/495 = 0.0397218 > 3/400: fails, Msg
 //   2060; instantaneous (8.226616 + 4.690667)/495 = 0.0260950, final
 //   (13.162586 + 2.814400)/495 = 0.0322767. Lifted: Fp the same, Fu =
-//   -1.5 x 8.53063e-3 x 3.7: active 0.0118182 - 0.0150990 = -3.28 e-3,
+//   -1.5 x 8.53063e-3 x 3.7: active 0.0173580 - 0.0150990 = 2.26 e-3,
 //   the smaller magnitude throughout.
 TEST(CalcVigaRegMadera, LoadedCantileverTipFailsPushedDown) {
   const DatosPlanta o = PlantaMadera();
@@ -1154,8 +1165,8 @@ TEST(CalcVigaRegMadera, LoadedCantileverTipFailsPushedDown) {
   const ResultadoVigaRegMadera r = calcVigaRegMadera(e, o);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EsPunta(r.FlechaPuntaIzq, PuntaDeMano(11.273438 / 495, 34.710938 / 495));
-  EXPECT_NEAR(r.FlechaPuntaIzq.activa, 0.0341820, 2e-6);
-  EXPECT_EQ(r.FlechaPuntaIzq.relacion, 87);  // 3/0.034182 = 87.77
+  EXPECT_NEAR(r.FlechaPuntaIzq.activa, 0.0397218, 2e-6);
+  EXPECT_EQ(r.FlechaPuntaIzq.relacion, 75);  // 3/0.0397218 = 75.53
   EXPECT_TRUE(r.FlechaPuntaIzq.no_cumple);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
   EXPECT_EQ(std::count(a.begin(), a.end(), kAvisoFlechaPuntaIzq), 1);

@@ -75,13 +75,17 @@ TEST_P(ListadoVigaRegMaderaPrueba, VigaDeMano) {
       // dG = 0.0172592*0.44/0.74 = 1.026 cm, dQ = 0.0172592*0.30/0.74 = 0.700 cm
       {"Tex1", "M805", S("1#03M8060#70M807")},
       {"Tex1", "M808", S("0#60")},
-      // active 0.0144604: 1.446 cm, 6/0.0144604 = 414.9 cut to 414
-      {"Tex1", "M490", S("1#45M83(1/ 414)")},
+      // active 0.0172592 x (0.3/0.74 x 0.6 + 0.24/0.74 x 1.6 + 0.2/0.74 x
+      // 1.18) = 0.0172592 x 0.8/0.74 = 0.0186586: 1.866 cm, 6/0.0186586 =
+      // 321.6 cut to 321
+      {"Tex1", "M490", S("1#87M83(1/ 321)")},
       // instantaneous 0.0149269: 1.493 cm, 401.96; final 0.0215507: 2.155 cm
       // (printed 2.16), 278.4
       {"Tex1", "M1130", S("1#49M83(1/ 401)")},
       {"Tex1", "M1131", S("2#16M83(1/ 278)")},
-      // only the final one passes its limit: 0.02155 > 6/300 = 0.02
+      // the active one beyond 6/400 = 0.015 and the final one beyond 6/300
+      // = 0.02 (0.02155) fail their limits
+      {"Tex1", "M944", "M943"},
       {"Tex1", "M942", "M943"},
       {"Tit3", "M822", ""},
       {"Tex1", "M823", " 60M813"},
@@ -124,13 +128,13 @@ TEST_P(ListadoVigaRegMaderaPrueba, UnidadesYFlechaDeUnResultado) {
 
 TEST_P(ListadoVigaRegMaderaPrueba, UnVanoLevantadoFallaPorSuTamano) {
   // The span lifted by the 10 t tip loads of the check's test, the use
-  // load on the cantilevers: active -0.01461113 m on 4 m, 1.461 cm up,
-  // 4/0.01461113 = 273.8 cut to 273; 273.8 < 400: the active limit's
+  // load on the cantilevers: active -0.01837960 m on 4 m, 1.838 cm up,
+  // 4/0.01837960 = 217.6 cut to 217; 217.6 < 400: the active limit's
   // line, as the verdict, whichever way the span moves.
   const std::vector<L> v = Lista(prueba::VigaRegMaderaEntreVoladizos(1.8, 10));
-  EXPECT_EQ(Valor(v, "M490"), S("1#46M2590(1/ 273)"));
+  EXPECT_EQ(Valor(v, "M490"), S("1#84M2590(1/ 217)"));
   EXPECT_EQ(Valor(v, "M944"), "M943");
-  // P 3: lifted by -0.00361451 m, 4/0.00361451 = 1106.7 > 400: no such line.
+  // P 3: lifted by -0.00419041 m, 4/0.00419041 = 954.6 > 400: no such line.
   EXPECT_FALSE(Tiene(Lista(prueba::VigaRegMaderaEntreVoladizos(1.8, 3)), "M944"));
 }
 
