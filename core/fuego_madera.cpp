@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "core/madera.h"
+
 namespace zv {
 
 namespace {
@@ -58,7 +60,7 @@ FuegoMadera CalculaFuegoMadera(const EntradaFuegoMadera& e) {
   if (e.Md_debil != 0)
     f.TensionFuego += (e.fuerzas_incendio ? e.Md_debil : e.Md_debil * f.eta_fi / e.CoefMayPonderado) /
                       (f.ancho_fi * f.ancho_fi * f.canto_fi / 6.0);
-  f.TensionCortanteFuego = 1.5 * f.V_fi / (f.ancho_fi * f.canto_fi);
+  f.TensionCortanteFuego = TensionCortanteMadera(f.V_fi, f.ancho_fi, f.canto_fi);
   if (f.TensionFuego != 0) f.coef_flexion = f.f_m_fi / f.TensionFuego;
   if (f.TensionCortanteFuego != 0) f.coef_cortante = f.f_v_fi / f.TensionCortanteFuego;
   if (f.coef_flexion && *f.coef_flexion < 1) f.avisos_resultado.push_back({787, {}});

@@ -91,12 +91,13 @@ TEST(FuegoMadera, FactoresDeClaseYUso) {
 TEST(FuegoMadera, CoeficientesYAvisos) {
   // 0.09 x 0.345 left; Md 10, Vd 5, gamma 1.40625, eta 0.8125:
   // M_fi = 5.7778, W_fi = 0.09*0.119025/6 = 0.00178538, sigma = 3236.17;
-  // f_m,fi = 3000 -> 0.927 < 1: 787. V_fi = 2.8889, tau = 1.5*2.8889/0.03105
-  // = 139.56; f_v,fi = 500 -> 3.58.
+  // f_m,fi = 3000 -> 0.927 < 1: 787. V_fi = 2.8889 over the cracked width
+  // kcr b = 0.67*0.09: tau = 1.5*2.8889/(0.67*0.03105) = 4.33333/0.0208035
+  // = 208.30; f_v,fi = 500 -> 2.40.
   FuegoMadera f = CalculaFuegoMadera(Base(0.20, 0.40));
   EXPECT_NEAR(f.TensionFuego, 3236.17, 0.01);
   EXPECT_NEAR(*f.coef_flexion, 3000 / 3236.17, 1e-5);
-  EXPECT_NEAR(f.TensionCortanteFuego, 139.56, 0.01);
+  EXPECT_NEAR(f.TensionCortanteFuego, 208.30, 0.01);
   EXPECT_EQ(f.avisos_resultado, (std::vector<Aviso>{{787, {}}}));
   // A zero moment: no coefficient (">100") and no warning.
   EntradaFuegoMadera e = Base(0.20, 0.40);

@@ -70,6 +70,10 @@ void ClaseResistMadera(int indice, float& fmk, float& fvk, float& fc0k, float& E
   carbonizacion = c.carbonizacion;
 }
 
+double TensionCortanteMadera(double V, double b, double h) {
+  return 1.5 * V / (kKcrMadera * b * h);
+}
+
 CoefsMadera CoefMadera(int clase_servicio, const std::string& duracion) {
   const char letra = duracion.empty() ? '\0' : duracion[0];
   int columna;

@@ -26,6 +26,15 @@ const ClaseMadera& ClaseResistMadera(int indice);
 void ClaseResistMadera(int indice, float& fmk, float& fvk, float& fc0k, float& E005, float& E0mean,
                        float& densidad, float& carbonizacion);
 
+// Cracks leave a solid or glued laminated member this share of its width
+// to carry shear, b_ef = kcr b (CTE DB SE-M 6.1.8); the classes' fv,k are
+// the ones revised together with it.
+inline constexpr double kKcrMadera = 0.67;
+// The design shear stress (t/m2) of a rectangular b x h section (m) under
+// the shear V (t): 1.5 V / (kcr b h). Every timber shear check takes it, in
+// fire on the residual section.
+double TensionCortanteMadera(double V, double b, double h);
+
 struct CoefsMadera {
   float k1;  // strength modification for load duration and moisture (kmod)
   float k2;  // deformation (creep) factor for the deflection checks

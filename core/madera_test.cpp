@@ -63,6 +63,30 @@ TEST(MaderaTest, InvalidClassShowsItsMessageOnceAndChangesNothing) {
   Msg(176) = guardado;
 }
 
+TEST(MaderaTest, ShearStressOverTheCrackedWidth) {
+  // Cracks leave kcr = 0.67 of a solid or glued laminated member's width to
+  // carry shear (CTE DB SE-M 6.1.8): tau = 1.5 V / (0.67 b h). The class
+  // table's fv,k is the one revised together with kcr, so leaving kcr out
+  // reads every shear coefficient 1/0.67 = 1.49 times too high.
+  struct Caso {
+    double V, b, h, tau;  // t, m, m, t/m2
+  };
+  const Caso casos[] = {
+      // C24 10x20, Vd 2 t: 1.5 * 2 / (0.67 * 0.10 * 0.20) = 3 / 0.0134 = 223.8806
+      // (2.239 N/mm2; without kcr 150).
+      {2.0, 0.10, 0.20, 223.8806},
+      // GL24h 16x40, V 5 t: 7.5 / (0.67 * 0.16 * 0.40) = 7.5 / 0.04288 = 174.9067.
+      {5.0, 0.16, 0.40, 174.9067},
+  };
+  for (const Caso& c : casos)
+    EXPECT_NEAR(TensionCortanteMadera(c.V, c.b, c.h), c.tau, 1e-3) << c.b << " x " << c.h;
+  // C24 in service class 1 under the whole load: fv,d = 4.0 * 100 * 0.8 / 1.3
+  // = 246.1538 t/m2, so the coefficient 246.1538 / 223.8806 = 1.0995 (1.64
+  // without kcr).
+  const double fvd = ClaseResistMadera(6).fvk * 100.0 * CoefMadera(1, "V").k1 / 1.3;
+  EXPECT_NEAR(fvd / TensionCortanteMadera(2.0, 0.10, 0.20), 1.09949, 1e-4);
+}
+
 TEST(MaderaTest, DurationAndServiceClassFactors) {
   struct Caso {
     int clase;

@@ -281,7 +281,7 @@ void Madera(const EntradaDintel& e, ResultadoDintel& r, std::vector<Aviso>& avis
   r.ModuloResistDintel = 2.0 * r.InerciaDintelX / h;
   r.TensionFlexion = r.MomentoVano / r.ModuloResistDintel;
   r.CortanteCalculo = std::max(r.CortanteIzq, r.CortanteDer);
-  r.TensionCortante = 1.5 * r.CortanteCalculo / (b * h);
+  r.TensionCortante = TensionCortanteMadera(r.CortanteCalculo, b, h);
 
   // The fire situation re-weights the loads with the factors of timber.
   r.CoefMayPonderadoFuego = (1.5 * q + 1.35 * g) / (q + g);
@@ -322,7 +322,7 @@ void Madera(const EntradaDintel& e, ResultadoDintel& r, std::vector<Aviso>& avis
   const double qg = comb[1].gamma_G * g + comb[1].gamma_Q * q;
   const double dist_g = DistanciaApoyo(qg * r.L / 2.0, b, r.FdFabrica, e.entrega, h);
   r.TensionFlexionPerm = qg * (r.L + dist_g) * (r.L + dist_g) / 8.0 / r.ModuloResistDintel;
-  r.TensionCortantePerm = 1.5 * (qg * r.L / 2.0) / (b * h);
+  r.TensionCortantePerm = TensionCortanteMadera(qg * r.L / 2.0, b, h);
   const std::optional<double> flexion_v = Coef(r.FmdMadera, r.TensionFlexion);
   const std::optional<double> cortante_v = Coef(r.FvdMadera, r.TensionCortante);
   const std::optional<double> flexion_p = Coef(r.FmdMaderaPerm, r.TensionFlexionPerm);

@@ -248,12 +248,13 @@ TEST_F(CalcDintelPrueba, TimberPermanentOnlyCombination) {
   ResultadoDintel r = CalcDintel(e);
   // 1.35·0.882 = 1.1907; Md = 1.1907·3.15²/8 = 1.47684; W = 0.12·0.24²/6 =
   // 0.001152: σ = 1281.98 against fmd = 2400·0.6/1.3 = 1107.69: 0.864;
-  // τ = 1.5·(1.1907·1.5)/(0.12·0.24) = 93.023 against 400·0.6/1.3 = 184.615:
-  // 1.985 (with the variable kmod 0.8 the boxes read 1.15 and 2.65).
+  // over the cracked width τ = 1.5·(1.1907·1.5)/(0.67·0.12·0.24) =
+  // 2.679075/0.019296 = 138.841 against 400·0.6/1.3 = 184.615: 1.330 (with
+  // the variable kmod 0.8 the boxes read 1.15 and 1.77).
   EXPECT_TRUE(r.madera_solo_permanente);
   EXPECT_NEAR(r.TensionFlexionPerm, 1281.98, 0.05);
   EXPECT_EQ(r.TxtRes1[0], "0.86");
-  EXPECT_EQ(r.TxtRes1[1], "1.98");
+  EXPECT_EQ(r.TxtRes1[1], "1.33");
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), Aviso{kAvisoFlexion, {}}), 1);
   // A floor's use load of 0.5 t/m: qd = 1.1907 + 0.75 = 1.9407, σ = 2089.5
   // against 2400·0.8/1.3 = 1476.92: 0.707, below the permanent 0.864.
@@ -407,13 +408,14 @@ TEST_F(CalcDintelPrueba, TimberHandCase) {
   // load: the only combination is 1.35 G with the permanent loads' kmod,
   // class 1 "P" 0.60: fmd = 2400·0.6/1.3 = 1107.69, fvd = 400·0.6/1.3 =
   // 184.615. W = 0.24·0.30²/6 = 0.0036, σ = 269.657, 1107.69/269.657 =
-  // 4.108; τ = 1.5·1.33164/0.072 = 27.7425, 184.615/27.7425 = 6.655.
+  // 4.108; over the cracked width τ = 1.5·1.33164/(0.67·0.072) = 41.4067,
+  // 184.615/41.4067 = 4.459.
   EXPECT_NEAR(r.FmdMadera, 1476.923, 1e-3);  // "V" 0.80, for a floor's load
   EXPECT_NEAR(r.FmdMaderaPerm, 1107.692, 1e-3);
   EXPECT_NEAR(r.TensionFlexion, 269.657, 1e-3);
   EXPECT_TRUE(r.madera_solo_permanente);
   EXPECT_EQ(r.TxtRes1[0], "4.11");
-  EXPECT_EQ(r.TxtRes1[1], "6.65");
+  EXPECT_EQ(r.TxtRes1[1], "4.46");
   // R′ = 2.70·1.35·0.78912/2 = 1.438171; 194.1176/(1.438171/0.048) = 6.479.
   EXPECT_EQ(r.TxtRes1[2], "6.48");
   // f = 5·0.78912·2.5⁴/(384·1.1e6·5.4e-4) = 6.75702e-4; 2.5/f = 3699.85.
@@ -421,12 +423,13 @@ TEST_F(CalcDintelPrueba, TimberHandCase) {
   // Fire 60 min: def = 0.8·60/1000 + 1·0.007 = 0.055; bfi = 0.24 − 0.11 =
   // 0.13, hfi = 0.30 − 0.055 = 0.245; q = 0: η = 1, CoefMay 1.35;
   // σfi = 0.970766/1.35/(0.245²·0.13/6) = 552.912, 2400·1.25/552.912 = 5.426;
-  // τfi = 1.5·1.33164/1.35/(0.245·0.13) = 46.455, 400·1.25/46.455 = 10.763.
+  // τfi = 1.5·1.33164/1.35/(0.67·0.245·0.13) = 69.336, 400·1.25/69.336 =
+  // 7.211.
   EXPECT_NEAR(r.AnchoFuego, 0.13, 1e-8);  // βn is held in single precision
   EXPECT_NEAR(r.CantoFuego, 0.245, 1e-8);
   EXPECT_NEAR(r.TensionFuego, 552.912, 1e-3);
   EXPECT_EQ(r.txtResF1, "5.43");
-  EXPECT_EQ(r.txtResF2, "10.76");
+  EXPECT_EQ(r.txtResF2, "7.21");
   EXPECT_TRUE(r.avisos.empty());
 }
 
@@ -454,9 +457,10 @@ TEST_F(CalcDintelPrueba, TimberBurntThrough) {
   // 60 min: def 0.055. b 0.10 burns through its width (0.10 − 0.11 < 0);
   // h 0.05 its depth; both. 783 does not apply (b > 0.05 in the first two).
   // The cold checks of the shallow ones fail in bending (24 × 5 cm: σ =
-  // 0.970766/1e-4 = 9708 > 1477) and the narrowest also in shear (10 × 5:
-  // τ = 1.5·1.33164/0.005 = 399.5 > 246.2); the fire's 789 follows them.
-  for (const Caso& c : {Caso{0.10, 0.30, {784, 789}}, Caso{0.24, 0.05, {785, 24, 789}},
+  // 0.970766/1e-4 = 9708 > 1108) and in shear over the cracked width
+  // (24 × 5: τ = 1.5·1.33164/(0.67·0.012) = 248.4, 10 × 5: 596.3, both >
+  // fvd 184.6; 10 × 30: 99.4 passes); the fire's 789 follows them.
+  for (const Caso& c : {Caso{0.10, 0.30, {784, 789}}, Caso{0.24, 0.05, {785, 24, 25, 789}},
                         Caso{0.10, 0.05, {784, 785, 24, 25, 789}}}) {
     EntradaDintel e = Madera();
     e.ancho = c.b;

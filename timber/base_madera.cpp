@@ -160,11 +160,14 @@ FlechasMadera FlechasDiferidasMadera(double flecha_permanente, double flecha_uso
   const double GQ = b.CargaPerm + b.CargaVar, Fc = flecha_permanente, Fq = flecha_uso;
   const double e5 = b.escalones[5], e6 = b.escalones[6];
   const double kp = 1 + b.KdefPermanente, kv = 1 + b.KdefVariable;
-  // The active deflection harms the partitions with the whole use load that
-  // may come after them (the characteristic combination, CTE DB SE
-  // 4.3.3.1), its quasi-permanent share psi2 Q creeping as the permanent
-  // loads do.
-  r.activa = Fc * (o.concargas + o.tabiqueria) / GQ * kp +
+  // The active deflection harms the partitions with all that comes after
+  // them (CTE DB SE 4.3.3.1): the own weight, which stood before them, still
+  // creeps (kdef on every permanent share, CTE DB SE-M), the partitions and
+  // other permanent loads give their whole final deflection, and the whole
+  // use load may come (the characteristic combination), its quasi-permanent
+  // share psi2 Q creeping as the permanent loads do.
+  r.activa = Fc * o.peso_propio / GQ * b.KdefPermanente +
+             Fc * (o.concargas + o.tabiqueria) / GQ * kp +
              Fq * o.sobrecarga / GQ * FactorUsoFlechaActiva(e5 / 100, b.KdefPermanente);
   r.final_ = Fc * (o.peso_propio + o.tabiqueria + o.concargas) / GQ * kp +
              Fq * e5 * o.sobrecarga / GQ / 100 * kv;
@@ -274,6 +277,22 @@ std::optional<std::string> CotaRaizVoladizosMadera(
                FormatoDec2Punto(x.estatica) + x.unidad;
   }
   return std::nullopt;
+}
+
+std::optional<std::string> CotaCortanteMadera(int clase_resistente, int clase_servicio, double ksys,
+                                              double b, double h, double Vd,
+                                              const std::optional<double>& coef) {
+  if (!coef || clase_resistente < 1 || clase_resistente > 24 || clase_servicio < 1 ||
+      clase_servicio > 3 || !(b > 0) || !(h > 0) || !(Vd > 0))
+    return std::nullopt;
+  // kmod of medium-term loads by service class (CTE DB SE-M table 2.4).
+  constexpr double kmod[] = {0.8, 0.8, 0.65};
+  const double fvd = ksys * kmod[clase_servicio - 1] * ClaseResistMadera(clase_resistente).fvk *
+                     100.0 / 1.3;
+  const double tope = fvd / (1.5 * Vd / (0.67 * b * h));
+  if (*coef <= tope * (1 + 1e-6)) return std::nullopt;
+  return "Vd " + FormatoDec2Punto(Vd) + " t: shear coefficient " + FormatoDec2Punto(*coef) +
+         " above the code's " + FormatoDec2Punto(tope);
 }
 
 std::optional<std::string> CotaFlechaCincoVanosMadera(double k) {

@@ -298,6 +298,19 @@ std::optional<std::string> CotaRaizVoladizosMadera(
 // it, or nothing.
 inline constexpr double kCoefFlechaCincoVanosMadera = 5.0 - 24.0 * 6.0 / 38.0;
 std::optional<std::string> CotaFlechaCincoVanosMadera(double k);
+
+// The self-check's bound on a timber member's shear coefficient, rebuilt
+// from the code's own figures apart from the check: the class's fv,k with
+// the service class's largest kmod (the variable load's), ksys and gamma_M
+// 1.3, over 1.5 Vd on the width cracks leave, 0.67 b (CTE DB SE-M 2.2.3,
+// 6.1.8). Vd is the shown design shear, whichever combination gave it (the
+// permanent loads' has the smaller kmod). Nothing outside the tables or
+// without a shear.
+std::optional<std::string> CotaCortanteMadera(int clase_resistente, int clase_servicio, double ksys,
+                                              double b, double h, double Vd,
+                                              const std::optional<double>& coef);
+inline constexpr const char* kCotaCortanteMadera =
+    "shear coefficient within the class's fv,d over 1.5 Vd on the cracked width 0.67 b h";
 inline constexpr const char* kCotaFlechaCincoVanosMadera =
     "a middle span's permanent deflection not below five equal spans' (k 1.21)";
 

@@ -148,12 +148,87 @@ TEST(BaseMadera, ClaseIdemGeneral) {
 // span under those end moments, found station by station, is k = 5 - 24 x
 // 6/38 = 1.210526 of qL4/(384 E I); the endless beam's qL2/12 gives 1.00
 // and breaches the bound, three spans' qL2/10 (0.2) more so.
+// The self-check's shear bound from the tables, apart from the check: fv,d =
+// ksys kmod fv,k 100 / 1.3 over 1.5 Vd / (0.67 b h).
+TEST(BaseMadera, ShearBoundOverTheCrackedWidth) {
+  struct Caso {
+    int clase, servicio;
+    double ksys, b, h, Vd, coef;
+    bool fuera;
+  };
+  const Caso casos[] = {
+      // C24, class 1, 10 x 20, Vd 2 t: 246.154 / (3 / 0.0134 = 223.881) =
+      // 1.09949 held, and the width taken whole, 246.154 / 150 = 1.641, not.
+      {6, 1, 1.0, 0.10, 0.20, 2.0, 1.0994, false},
+      {6, 1, 1.0, 0.10, 0.20, 2.0, 1.641, true},
+      // Class 3's kmod 0.65: 200 / 223.881 = 0.89333.
+      {6, 3, 1.0, 0.10, 0.20, 2.0, 0.8933, false},
+      {6, 3, 1.0, 0.10, 0.20, 2.0, 0.90, true},
+      // GL24h (fv,k 2.7) in a floor (ksys 1.1), class 2, 16 x 40, Vd 5 t:
+      // 1.1 x 0.8 x 270 / 1.3 = 182.769 over 7.5 / 0.04288 = 174.907: 1.04495.
+      {21, 2, 1.1, 0.16, 0.40, 5.0, 1.0449, false},
+      {21, 2, 1.1, 0.16, 0.40, 5.0, 1.046, true},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(CotaCortanteMadera(c.clase, c.servicio, c.ksys, c.b, c.h, c.Vd, c.coef).has_value(),
+              c.fuera)
+        << c.clase << " " << c.servicio << " " << c.coef;
+  // No shear, no coefficient or a class outside the tables: nothing to bound.
+  EXPECT_FALSE(CotaCortanteMadera(6, 1, 1.0, 0.10, 0.20, 0.0, 5.0));
+  EXPECT_FALSE(CotaCortanteMadera(6, 1, 1.0, 0.10, 0.20, 2.0, std::nullopt));
+  EXPECT_FALSE(CotaCortanteMadera(0, 1, 1.0, 0.10, 0.20, 2.0, 5.0));
+}
+
 TEST(BaseMadera, MiddleOfFiveSpansDeflection) {
   EXPECT_NEAR(CoefFlechaMomentosExtremos(3.0 / 38, 3.0 / 38), 1.210526, 1e-5);
   EXPECT_NEAR(kCoefFlechaCincoVanosMadera, 1.210526, 1e-6);
   EXPECT_FALSE(CotaFlechaCincoVanosMadera(1.210526));
   EXPECT_TRUE(CotaFlechaCincoVanosMadera(CoefFlechaMomentosExtremos(1.0 / 12, 1.0 / 12)));
   EXPECT_TRUE(CotaFlechaCincoVanosMadera(0.2));
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+// The active deflection is what happens after the partitions stand (CTE DB
+// SE 4.3.3.1): the creep of every permanent load from then on, the own
+// weight's included (DB SE-M: kdef on each permanent share), the partitions'
+// and other permanent loads' whole final deflection, and the use load with
+// its quasi-permanent share creeping. A deflection of 1 cm under the whole
+// load G + Q, category A (psi2 0.3):
+//   service class 2 (kdef 0.8), pp 0.2, cc 0.1, tb 0.1, sc 0.2 (G + Q 0.6):
+//     0.2 / 0.6 x 0.8 + 0.2 / 0.6 x 1.8 + 0.2 / 0.6 x (1 + 0.8 x 0.3)
+//     = 0.26667 + 0.6 + 0.41333 = 1.28 cm;
+//   service class 3 (kdef 2.0), pp 0.3, cc 0.1, tb 0, sc 0.2 (0.6):
+//     0.3 / 0.6 x 2 + 0.1 / 0.6 x 3 + 0.2 / 0.6 x (1 + 2 x 0.3)
+//     = 1.0 + 0.5 + 0.53333 = 2.03333 cm;
+//   own weight alone, class 1 (kdef 0.6): 0.6 cm of creep after the
+//     partitions, no longer nothing.
+TEST(BaseMadera, ActiveDeflectionCountsTheOwnWeightsCreep) {
+  struct Caso {
+    const char* que;
+    int servicio;
+    double pp, cc, sc, tb;
+    double activa;
+  };
+  const Caso casos[] = {
+      {"service class 2", 2, 0.2, 0.1, 0.2, 0.1, 1.28},
+      {"service class 3", 3, 0.3, 0.1, 0.2, 0.0, 2.03333},
+      {"own weight alone", 1, 0.5, 0.0, 0.0, 0.0, 0.6},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const DatosPlanta o = Planta("A", c.pp, c.cc, c.sc, c.tb);
+    ParamBaseMadera p = Viga(6, c.servicio);
+    p.con_psi = true;
+    const BaseMadera b = CalculaBaseMadera(p, o);
+    ASSERT_FALSE(b.rechazo);
+    const FlechasMadera f = FlechasDiferidasMadera(0.01, 4.0, b, o);
+    EXPECT_NEAR(100 * f.activa, c.activa, 1e-4);
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/cota_continuidad.h"
 #include "core/cte_combinacion.h"
 #include "core/fuego_madera.h"
+#include "core/madera.h"
 #include "core/numeros.h"
 #include "core/vano_isostatico.h"
 #include "timber/viga_madera_entrada.h"
@@ -248,7 +249,7 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
   r.CoefTablero = ForjadoMaderaCoef(b.ResFlexionDiseno, r.TensionTablero);
   r.TableroInsuficiente = r.CoefTablero && *r.CoefTablero < 1;
 
-  r.TensionCortante = 1.5 * r.CortanteDiseno / (e.canto * e.ancho);
+  r.TensionCortante = TensionCortanteMadera(r.CortanteDiseno, e.ancho, e.canto);
 
   // Fire: the board covers the joists' top face only while some of it is
   // left, burnt from below at its one-dimensional rate; once through, the

@@ -61,27 +61,31 @@ TEST(CalcForjMadera, BasisLoadsBoardAndDeflectionOfTheHandJoist) {
   EXPECT_EQ(r.TipoTramo, 1);
   EXPECT_NEAR(r.FlechaCarga, 0.0116495, 1e-7);
   // Shares of the whole load, the larger of the floor's own and the typed
-  // loads' (the spacing drops out); the use load whole, its quasi-permanent
-  // share (psi2 0.3 of use A) creeping. The floor's 0.74 t/m2: (0.14 +
-  // 0.1)/0.74 = 0.324324 permanent after the partitions, 0.2/0.74 = 0.270270
-  // live: 0.0116495*(0.324324*1.6 + 0.270270*1.18) = 0.0097604. The typed G
-  // 0.1 / Q 0.06: G 0.1/0.16 = 0.625 of which 0.24/0.54 after the
-  // partitions, 0.277778; Q 0.06/0.16 = 0.375: 0.0116495*(0.277778*1.6 +
-  // 0.375*1.18) = 0.0103325, the larger; 4.5/0.0103325 = 435.5 -> 435 > 400:
-  // passes with "Tabiques".
-  EXPECT_NEAR(r.FlechaActiva, 0.0103325, 1e-7);
-  EXPECT_EQ(r.RelacionFlecha, 435);
-  EXPECT_FALSE(r.FlechaNoCumple);
-  EXPECT_TRUE(r.avisos.empty());
-  // Five times the typed loads, five times the deflection: 0.0516623 ->
-  // 87.1 < 500 under "Tab. frágil": fails, warning 26 last (after the
+  // loads' (the spacing drops out); the own weight, standing before the
+  // partitions, creeping after them; the use load whole, its
+  // quasi-permanent share (psi2 0.3 of use A) creeping. The floor's 0.74
+  // t/m2: 0.3/0.74 = 0.405405 own weight, (0.14 + 0.1)/0.74 = 0.324324
+  // permanent after the partitions, 0.2/0.74 = 0.270270 live:
+  // 0.0116495*(0.405405*0.6 + 0.324324*1.6 + 0.270270*1.18) = 0.0116495 x
+  // 0.8/0.74 = 0.0125941. The typed G 0.1 / Q 0.06: G 0.1/0.16 = 0.625, of
+  // which 0.3/0.54 own weight, 0.347222, and 0.24/0.54 after the
+  // partitions, 0.277778; Q 0.06/0.16 = 0.375: 0.0116495*(0.347222*0.6 +
+  // 0.277778*1.6 + 0.375*1.18) = 0.0116495*1.095278 = 0.0127595, the
+  // larger; 4.5/0.0127595 = 352.7 -> 352 < 400: fails with "Tabiques",
+  // warning 26 alone.
+  EXPECT_NEAR(r.FlechaActiva, 0.0127595, 1e-7);
+  EXPECT_EQ(r.RelacionFlecha, 352);
+  EXPECT_TRUE(r.FlechaNoCumple);
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), std::vector<int>{26});
+  // Five times the typed loads, five times the deflection: 0.0637974 ->
+  // 70.5 < 500 under "Tab. frágil": fails, warning 26 last (after the
   // bending and fire ones of the heavier load).
   EntradaForjadoMadera e = ViguetaMano();
   e.G *= 5;
   e.Q *= 5;
   e.particion = kTabiquesFragiles;
   const ResultadoForjadoMadera n = CalcForjMadera(e, prueba::PlantaMadera());
-  EXPECT_NEAR(n.FlechaActiva, 5 * 0.0103325, 5e-7);
+  EXPECT_NEAR(n.FlechaActiva, 5 * 0.0127595, 5e-7);
   EXPECT_NEAR(n.FlechaInstantanea, 5 * r.FlechaInstantanea, 1e-12);
   EXPECT_NEAR(n.FlechaFinal, 5 * r.FlechaFinal, 1e-12);
   EXPECT_TRUE(n.FlechaNoCumple);
@@ -94,17 +98,20 @@ TEST(CalcForjMadera, BasisLoadsBoardAndDeflectionOfTheHandJoist) {
 // interior the middle of five spans, k 5 - 144/38 = 1.210526 / 5 - 144/76 =
 // 3.105263, end span 2.6435 / 3.8083, k 5 for the isolated hand joist's
 // 0.0116495):
-//   (the typed loads' shares, larger than the floor's: 0.277778 of the
-//   permanent deflection after the partitions, 0.375 of the use one)
+//   (the typed loads' shares, larger than the floor's: 0.347222 own weight
+//   and 0.277778 after the partitions of the permanent deflection, 0.375
+//   of the use one: 0.347222 x 0.6 + 0.277778 x 1.6 = 0.652777)
 //   interior: FcG = 0.0116495 x 1.210526 / 5 = 0.0028204, FcQ = 0.0116495
-//   x 3.105263 / 5 = 0.0072350; active 0.0028204 x 0.277778 x 1.6 +
-//   0.0072350 x 0.375 x 1.18 = 0.0012535 + 0.0032015 = 0.0044550 (spans
-//   repeating without end, k 1 / 3, gave 0.0041284);
+//   x 3.105263 / 5 = 0.0072350; active 0.0028204 x 0.652777 + 0.0072350 x
+//   0.375 x 1.18 = 0.0018411 + 0.0032015 = 0.0050426 (the floor's shares
+//   0.0028204 x 0.762162 + 0.0072350 x 0.318919 = 0.0044570; spans
+//   repeating without end, k 1 / 3, gave 0.0023299 x 0.652777 + 0.0030929
+//   = 0.0046138);
 //   end span, the number of spans unknown (three equal spans' qL2/10, k
 //   2.6435): FcG = 0.0116495 x 2.6435 / 5 = 0.0061592, FcQ = 0.0116495 x
-//   3.8083 / 5 = 0.0088730; active 0.0061592 x 0.277778 x 1.6 + 0.0088730
-//   x 0.375 x 1.18 = 0.0027374 + 0.0039263 = 0.0066637 (the floor's shares
-//   0.0060258);
+//   3.8083 / 5 = 0.0088730; active 0.0061592 x 0.652777 + 0.0088730 x
+//   0.375 x 1.18 = 0.0040206 + 0.0039263 = 0.0079469 (the floor's shares
+//   0.0061592 x 0.762162 + 0.0088730 x 0.318919 = 0.0075241);
 //   two spans (option 6): every span loaded qL2/8, k 2.0798 as before.
 TEST(CalcForjMadera, ContinuousSpanDeflectionWithTheUseLoadOnAlternateSpans) {
   EntradaForjadoMadera e = ViguetaMano();
@@ -114,12 +121,12 @@ TEST(CalcForjMadera, ContinuousSpanDeflectionWithTheUseLoadOnAlternateSpans) {
   EXPECT_NEAR(r.CoefFlechaPermanente, 1.210526, 1e-6);
   EXPECT_NEAR(r.CoefFlechaUso, 3.105263, 1e-6);
   EXPECT_NEAR(r.FlechaCargaPermanente, 0.0028204, 1e-7);
-  EXPECT_NEAR(r.FlechaActiva, 0.0044550, 2e-7);
+  EXPECT_NEAR(r.FlechaActiva, 0.0050426, 2e-7);
   e.situacion = 0;
   r = CalcForjMadera(e, prueba::PlantaMadera());
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.CoefFlechaPermanente, 2.65, 0.02);
-  EXPECT_NEAR(r.FlechaActiva, 0.0066637, 3e-7);
+  EXPECT_NEAR(r.FlechaActiva, 0.0079469, 3e-7);
   // Two spans (option 6): the use load on this span alone, qL2/16 at the
   // support: k 3.514.
   e.situacion = 6;
@@ -161,13 +168,14 @@ TEST(CalcForjMadera, ThinBoardIsInsufficient) {
 // 0.6), "Muros" (L/500); C24 10 x 24 (I 1.152e-4 m4, E 1.1e6 t/m2, EI
 // 126.72), kdef 0.6 (class 1); isolated span 2.90:
 // - G 0.15 / Q 0.65 t/m: whole load 5 x 0.80 x 2.9^4 / (384 x 126.72) =
-//   0.0058140. The floor's shares: 0.10/0.80 x 1.6 + 0.40/0.80 x (1 + 0.6 x
-//   0.6) = 0.88 -> 0.0051163, 2.90/0.0051163 = 566.8 "1/ 566" (passed). The
-//   typed: the use load alone 0.65/0.80 x 0.0058140 x 1.36 = 0.0064245 (L/451),
-//   with G's share after the partitions 0.15/0.80 x 0.10/0.40 x 1.6 x
-//   0.0058140 = 0.0004360: 0.0068605, 2.90/0.0068605 = 422.7 "1/ 422" < 500.
-// - G 0.20 / Q 0.20, the floor's own proportion: 0.88 x 0.0029070 =
-//   0.0025582 either way, 1133.6 "1/ 1133".
+//   0.0058140. The floor's shares, the own weight creeping after the
+//   partitions: 0.30/0.80 x 0.6 + 0.10/0.80 x 1.6 + 0.40/0.80 x (1 + 0.6 x
+//   0.6) = 0.225 + 0.2 + 0.68 = 1.105 -> 0.0064245 (L/451). The typed, G
+//   parted as the floor's permanent loads (pp 0.1125, cc 0.0375): 0.1125/0.80
+//   x 0.6 + 0.0375/0.80 x 1.6 + 0.65/0.80 x 1.36 = 0.084375 + 0.075 + 1.105
+//   = 1.264375 -> 0.0073511, 2.90/0.0073511 = 394.5 "1/ 394" < 500.
+// - G 0.20 / Q 0.20, the floor's own proportion: 1.105 x 0.0029070 =
+//   0.0032122 either way, 902.8 "1/ 902".
 TEST(CalcForjMadera, TheDeflectionSplitByTheTypedLoads) {
   DatosPlanta o;
   o.peso_propio = 0.30;
@@ -178,7 +186,7 @@ TEST(CalcForjMadera, TheDeflectionSplitByTheTypedLoads) {
     double G, Q, activa, relacion;
     bool falla;
   };
-  const Caso casos[] = {{0.15, 0.65, 0.0068605, 422, true}, {0.20, 0.20, 0.0025582, 1133, false}};
+  const Caso casos[] = {{0.15, 0.65, 0.0073511, 394, true}, {0.20, 0.20, 0.0032122, 902, false}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.Q);
     EntradaForjadoMadera e = ViguetaMano();
@@ -320,8 +328,9 @@ TEST(CalcForjMadera, PointLoadSpanSituationsAndShears) {
   const ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());
   EXPECT_NEAR(r.CortanteIzq, 0.54375, 1e-6);
   EXPECT_NEAR(r.CortanteDiseno, 0.61875, 1e-6);
-  // tau = 1.5*0.61875/0.02 = 46.40625 t/m2.
-  EXPECT_NEAR(r.TensionCortante, 46.40625, 1e-4);
+  // Over the cracked width 0.67 b: tau = 1.5*0.61875/(0.67*0.02) =
+  // 0.928125/0.0134 = 69.26306 t/m2.
+  EXPECT_NEAR(r.TensionCortante, 69.26306, 1e-4);
 }
 
 // A heavy point load near the simple end of a two-span joist: the span's
@@ -422,10 +431,11 @@ TEST(CalcForjMadera, APointLoadNearAContinuousSupportHogsItByItsTrueRotation) {
 // with P 0.1 t at mid-span:
 //   with the use load (kmod 0.8): P_d 0.15, Md = 0.15 x 4.5/4 + 0.225 x
 //   4.5^2/8 = 0.16875 + 0.569531 = 0.738281, sigma 1107.42: 1624.615 /
-//   1107.42 = 1.4670; V = 0.15/2 + 0.225 x 2.25 = 0.58125, tau = 1.5 x
-//   0.58125/0.02 = 43.59375: 270.769/43.59375 = 6.2112;
+//   1107.42 = 1.4670; V = 0.15/2 + 0.225 x 2.25 = 0.58125, over the cracked
+//   width tau = 1.5 x 0.58125/(0.67 x 0.02) = 65.06530: 270.769/65.06530 =
+//   4.1615;
 //   permanent only (kmod 0.6, P at 1.35): Md = 0.151875 + 0.341719 =
-//   0.493594, 1218.46/740.39 = 1.646; V 0.37125, 203.08/27.84 = 7.29: the
+//   0.493594, 1218.46/740.39 = 1.646; V 0.37125, 203.08/41.56 = 4.89: the
 //   use-load combination governs both.
 TEST(CalcForjMadera, PointLoadAtTheLargerFactor) {
   EntradaForjadoMadera e = ViguetaMano();
@@ -439,7 +449,7 @@ TEST(CalcForjMadera, PointLoadAtTheLargerFactor) {
   ASSERT_TRUE(r.CoefFlexion);
   EXPECT_NEAR(*r.CoefFlexion, 1624.615 / 1107.42, 1e-4);
   ASSERT_TRUE(r.CoefCortante);
-  EXPECT_NEAR(*r.CoefCortante, 270.769 / 43.59375, 1e-4);
+  EXPECT_NEAR(*r.CoefCortante, 270.769 / 65.06530, 1e-4);
 }
 
 // Own weight stepped up (x1.01 .. x30) under a heavy point load and tiny
@@ -501,14 +511,14 @@ TEST(CalcForjMadera, PurlinOnASlope) {
 TEST(CalcForjMadera, FireConsumesANarrowJoist) {
   // 60 min, C24: d_ef = 0.8*60/1000 + 0.007 = 0.055; b_fi = 0.10 - 0.11 < 0,
   // h_fi = 0.20 - 0.055 > 0: 784, then 789; the stress is not set (the
-  // active deflection, 1/ 591, passes).
+  // active deflection, the hand joist's 1/ 352, fails: 26 last).
   EntradaForjadoMadera e = ViguetaMano();
   e.tiempo_fuego = 60;
   const ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());
   ASSERT_TRUE(r.calculado);
   EXPECT_TRUE(r.fuego.consumida);
   EXPECT_EQ(r.fuego.TensionFuego, 0);
-  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{784, 789}));
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{784, 789, 26}));
   // 30 min on a purlin at 30 degrees with biaxial bending: d_ef = 0.024 + 0.007
   // = 0.031; the 2.5 cm board is gone (0.65*30/1000 + 0.007 = 0.0265), four
   // faces burn: b_fi 0.038, h_fi 0.20 - 0.062 = 0.138; eta = (0.1 +
@@ -535,10 +545,11 @@ TEST(CalcForjMadera, FireConsumesANarrowJoist) {
 // 3*100*1.1*1.25 = 412.5.
 //   board 2.5 cm: 0.025 - (0.65*30/1000 + 0.007) = -0.0015, gone: h_fi =
 //   0.24 - 0.062 = 0.178, W = 0.098*0.178^2/6 = 5.17505e-4: sigma 635.86,
-//   3.027; tau = 1.5*0.2925/(0.098*0.178) = 25.152, 16.40 (the top taken as
-//   covered, h_fi 0.209: 4.17 and 19.26).
+//   3.027; over the cracked width 0.67 b_fi: tau = 1.5*0.2925/(0.67*0.098*
+//   0.178) = 0.43875/0.0116875 = 37.540, 10.99 (the top taken as covered,
+//   h_fi 0.209: 4.17 and 12.90).
 //   board 3.0 cm: 0.003 left: h_fi 0.209, W = 7.13463e-4: sigma 461.21,
-//   4.174; tau 21.421, 19.26.
+//   4.174; tau 0.43875/(0.67*0.098*0.209 = 0.0137229) = 31.972, 12.90.
 //   D30 (beta_n 0.55, beta_0 0.50) with the 2.5 cm board: 0.025 - 0.022 =
 //   0.003 left, three faces.
 TEST(CalcForjMadera, TheBoardCoversTheTopFaceOnlyWhileItLasts) {
@@ -548,8 +559,8 @@ TEST(CalcForjMadera, TheBoardCoversTheTopFaceOnlyWhileItLasts) {
     bool cuatro;
     double flexion, cortante;
   };
-  for (const Caso& c : {Caso{1, 0.025, -0.0015, true, 3.027, 16.40},
-                        Caso{1, 0.030, 0.0035, false, 4.174, 19.26},
+  for (const Caso& c : {Caso{1, 0.025, -0.0015, true, 3.027, 10.99},
+                        Caso{1, 0.030, 0.0035, false, 4.174, 12.90},
                         Caso{15, 0.025, 0.003, false, 0, 0}}) {
     EntradaForjadoMadera e = ViguetaMano();
     e.clase_resistente = c.clase;
@@ -574,7 +585,7 @@ TEST(CalcForjMadera, TheBoardCoversTheTopFaceOnlyWhileItLasts) {
 // 7.13463e-4, b_fi 0.098) and P 0.5 t at mid-span: M_fi = 0.329063 + 0.5 x
 // 4.5/4 = 0.891563 (at eta_fi 0.786094), sigma 1249.62: 1925/1249.62 =
 // 1.540 (it read 1.747); V_fi = 0.2925 + 0.25 = 0.5425, tau = 1.5 x
-// 0.5425/(0.098 x 0.209) = 39.73: 10.38. Stepped up, P never raises a
+// 0.5425/(0.67 x 0.098 x 0.209 = 0.0137229) = 59.30: 6.956. Stepped up, P never raises a
 // coefficient, cold or in fire.
 TEST(CalcForjMadera, APointLoadInFireAtItsOwnValue) {
   EntradaForjadoMadera e = ViguetaMano();
@@ -588,7 +599,7 @@ TEST(CalcForjMadera, APointLoadInFireAtItsOwnValue) {
   EXPECT_NEAR(r.fuego.M_fi, 0.891563, 1e-5);
   EXPECT_NEAR(r.fuego.V_fi, 0.5425, 1e-5);
   EXPECT_NEAR(*r.fuego.coef_flexion, 1.540, 2e-3);
-  EXPECT_NEAR(*r.fuego.coef_cortante, 10.38, 2e-2);
+  EXPECT_NEAR(*r.fuego.coef_cortante, 6.956, 2e-2);
   double antes = 1e9, antes_fi = 1e9;
   for (double P = 0.0; P <= 3.0001; P += 0.1) {
     e.P = P;
@@ -676,8 +687,9 @@ TEST(CalcForjMadera, RefusalsAndNoNaN) {
 //   1407.90 against 1.1 x 24 x 80 / 1.3 = 1624.615: 1.154.
 //   1.35 G = 1.053 t/m: M = 1.053 x 3.8^2 / 8 = 1.900665, sigma = 1267.11
 //   against 1.1 x 24 x 60 / 1.3 = 1218.462: 0.9616 (40).
-//   Shear: 1.17 x 1.9 = 2.223 t, tau 111.15 against 270.769: 2.436;
-//   1.053 x 1.9 = 2.0007 t, tau 100.035 against 203.077: 2.030 (governs).
+//   Shear over the cracked width 0.67 x 0.1 x 0.3 = 0.0201 m2: 1.17 x 1.9 =
+//   2.223 t, tau 1.5 x 2.223/0.0201 = 165.896 against 270.769: 1.632;
+//   1.053 x 1.9 = 2.0007 t, tau 149.306 against 203.077: 1.360 (governs).
 TEST(CalcForjMadera, PermanentOnlyCombinationWithItsKmod) {
   EntradaForjadoMadera e = ViguetaMano();
   e.canto = 0.30;
@@ -700,7 +712,7 @@ TEST(CalcForjMadera, PermanentOnlyCombinationWithItsKmod) {
   EXPECT_EQ(r.CombinacionCortante, 1);
   EXPECT_NEAR(r.CortanteDiseno, 2.0007, 1e-6);
   ASSERT_TRUE(r.CoefCortante);
-  EXPECT_NEAR(*r.CoefCortante, 203.077 / 100.035, 1e-3);
+  EXPECT_NEAR(*r.CoefCortante, 203.077 / 149.306, 1e-3);
   // The fire and the deflection keep the whole load's figures.
   EXPECT_NEAR(r.CoefMayPonderado, 1.17 / 0.858, 1e-12);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
@@ -712,8 +724,8 @@ TEST(CalcForjMadera, PermanentOnlyCombinationWithItsKmod) {
 // 80 cm, left span of two (option 6) over 1.50, L 1.50, G 2, Q 2.5 t/m.
 //   q_d = 2.5 x 1.5 + 2 x 1.35 = 6.45 t/m; reactions 6.45 x 0.75 = 4.8375;
 //   M_B = 6.45 (1.5^3 + 1.5^3) / (8 x 3) = 1.814063;
-//   V_B = 4.8375 + 1.814063 / 1.5 = 6.046875; tau = 1.5 x 6.046875 / 0.03 =
-//   302.344 against 270.769: 0.8956 (41). Permanent only: 2.7 / 6.45 =
+//   V_B = 4.8375 + 1.814063 / 1.5 = 6.046875; over the cracked width tau =
+//   1.5 x 6.046875 / (0.67 x 0.03) = 451.259 against 270.769: 0.6000 (41). Permanent only: 2.7 / 6.45 =
 //   0.419 of the load against 0.75 of the strength: no.
 TEST(CalcForjMadera, SupportShearTakesTheSupportMoments) {
   EntradaForjadoMadera e = ViguetaMano();
@@ -734,7 +746,7 @@ TEST(CalcForjMadera, SupportShearTakesTheSupportMoments) {
   EXPECT_NEAR(r.CortanteDer, 6.046875, 1e-6);
   EXPECT_EQ(r.CombinacionCortante, 0);
   ASSERT_TRUE(r.CoefCortante);
-  EXPECT_NEAR(*r.CoefCortante, 0.8956, 1e-4);
+  EXPECT_NEAR(*r.CoefCortante, 0.6000, 1e-4);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
   EXPECT_NE(std::find(a.begin(), a.end(), 41), a.end());
 }
@@ -759,8 +771,9 @@ EntradaForjadoMadera JoistaC24(double L, double G, double Q) {
 //   The joist beyond not known, four equal spans govern: M_B = (3/28·1.62 +
 //   0.120536·3.495)·4 = (0.173571 + 0.421272)·4 = 2.379375; V = (0.535714·
 //   1.62 + 0.602679·3.495)·2 = (0.867857 + 2.106362)·2 = 5.948438, tau =
-//   1.5·5.948438/0.03 = 297.422: 0.9104 with 41 (three spans: M_B 2.279,
-//   V 5.6975, 0.9505; every span loaded V = 5.115, 1.0587).
+//   1.5·5.948438/(0.67·0.03 = 0.0201) = 443.913: 0.6100 with 41 (three
+//   spans: M_B 2.279, V 5.6975, 0.6368; every span loaded V = 5.115,
+//   0.7093).
 // The use load stepped up from 0: the shear never falls below every span
 // loaded's wL/2 and the coefficient never above its figure.
 TEST(CalcForjMadera, InteriorSpanShearWithTheUseLoadPatterned) {
@@ -771,7 +784,7 @@ TEST(CalcForjMadera, InteriorSpanShearWithTheUseLoadPatterned) {
   EXPECT_NEAR(r.MomentoApoyoIzq, 2.379375, 1e-4);
   EXPECT_NEAR(r.CortanteDiseno, 5.948438, 1e-4);
   ASSERT_TRUE(r.CoefCortante);
-  EXPECT_NEAR(*r.CoefCortante, 0.9104, 1e-3);
+  EXPECT_NEAR(*r.CoefCortante, 0.6100, 1e-3);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
   EXPECT_NE(std::find(a.begin(), a.end(), 41), a.end());
   for (int paso = 0; paso <= 24; ++paso) {
@@ -782,7 +795,7 @@ TEST(CalcForjMadera, InteriorSpanShearWithTheUseLoadPatterned) {
     const double w = r.CombinacionCortante == 0 ? 1.35 * e.G + 1.5 * e.Q : 1.35 * e.G;
     EXPECT_GE(r.CortanteDiseno, w * 2.00 / 2 - 1e-9) << e.Q;
     if (r.CombinacionCortante == 0 && r.CoefCortante) {
-      EXPECT_LE(*r.CoefCortante, 270.769 / (1.5 * w / 0.03) + 1e-3) << e.Q;
+      EXPECT_LE(*r.CoefCortante, 270.769 / (1.5 * w / (0.67 * 0.03)) + 1e-3) << e.Q;
     }
   }
 }
@@ -838,7 +851,7 @@ TEST(CalcForjMadera, ContinuousSupportByTheThreeMomentEquation) {
 // rounded to "1/ 715").
 TEST(CalcForjMadera, DeflectionRatioCutAsTheListing) {
   EntradaForjadoMadera e = ViguetaMano();
-  const double k = 4.5 / 0.0103325 / 714.6;
+  const double k = 4.5 / 0.0127595 / 714.6;
   e.G *= k;
   e.Q *= k;
   const ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());
@@ -854,13 +867,14 @@ TEST(CalcForjMadera, DeflectionRatioCutAsTheListing) {
 // The joist beyond the spans the window shows is not known: each
 // continuous support and its shear at the worst of 2 to 5 equal spans. C24
 // 10 x 30 at 40, L 2.00, G 1.20 / Q 2.33 t per joist (gG 1.62, gQ 3.495,
-// w 5.115), fm,d 1624.615, fv,d 270.769, W 0.0015, b h 0.03.
+// w 5.115), fm,d 1624.615, fv,d 270.769, W 0.0015, b h 0.03 (0.0201 over
+// the cracked width 0.67 b).
 //   End span (options 0 and 4, mirrored): two spans, M_B = w L2/8 = 5.115
 //   x 4/8 = 2.5575, sigma 1705.0: 0.953 with 40; V_B = 0.625 w L = 6.39375,
-//   tau 1.5 x 6.39375/0.03 = 319.6875: 0.847 with 41 (three spans: (0.1 g
+//   tau 1.5 x 6.39375/0.0201 = 477.146: 0.5675 with 41 (three spans: (0.1 g
 //   + 0.1167 q) L2 = 2.279, V 5.6975).
 //   Interior span with equal neighbours (option 2): four spans, 2.379375
-//   and 5.948438 (above); sigma 1586.25: 1.024.
+//   and 5.948438 (above); sigma 1586.25: 1.024; tau 443.913: 0.6100.
 // The self-check's bound, apart from the calculation, holds each of them
 // and finds the three spans' figures short.
 TEST(CalcForjMadera, UnknownSpansBeyondAtTheWorstOfTwoToFive) {
@@ -868,9 +882,9 @@ TEST(CalcForjMadera, UnknownSpansBeyondAtTheWorstOfTwoToFive) {
     int situacion;
     double MI, MD, VI, VD, flexion, cortante;
   } casos[] = {
-      {0, 0, 2.5575, 0, 6.39375, 1624.615 / 1705.0, 270.769 / 319.6875},
-      {4, 2.5575, 0, 6.39375, 0, 1624.615 / 1705.0, 270.769 / 319.6875},
-      {2, 2.379375, 2.379375, 5.948438, 5.948438, 1624.615 / 1586.25, 270.769 / 297.4219},
+      {0, 0, 2.5575, 0, 6.39375, 1624.615 / 1705.0, 270.769 / 477.1455},
+      {4, 2.5575, 0, 6.39375, 0, 1624.615 / 1705.0, 270.769 / 477.1455},
+      {2, 2.379375, 2.379375, 5.948438, 5.948438, 1624.615 / 1586.25, 270.769 / 443.9133},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.situacion);

@@ -9,6 +9,7 @@
 
 #include "core/app_error.h"
 #include "core/cte_combinacion.h"
+#include "core/madera.h"
 #include "core/numeros.h"
 #include "core/cota_continuidad.h"
 #include "core/vano_isostatico.h"
@@ -446,7 +447,7 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   r.MomentoDiseno = Md;
   r.TensionFlexion = Md / W;
   if (r.TensionFlexion > 0.05) r.TensionFlexion = Redondea(r.TensionFlexion, 2);
-  r.TensionCortante = 1.5 * r.CortanteDiseno / (e.canto * e.ancho);
+  r.TensionCortante = TensionCortanteMadera(r.CortanteDiseno, e.ancho, e.canto);
 
   // The fire combination (accidental, every γ 1.00; CTE DB SI annex E):
   // the floor's loads at eta_fi of their characteristic value, a tip load

@@ -39,33 +39,35 @@ TEST(CalcVigaMadera, VigaDeMano) {
   // sigma = 11.04176/0.0083333 = 1325.01; 1476.923/1325.01 = 1.1146 ("1,11").
   EXPECT_NEAR(r.TensionFlexion, 1325.01, 1e-9);
   EXPECT_NEAR(*r.CoefFlexion, 1476.923 / 1325.01, 1e-5);
-  // Vd = 2.1*5.5/2*gamma = 8.03037; tau = 1.5*8.03037/0.1 = 120.456 ("2,04").
+  // Vd = 2.1*5.5/2*gamma = 8.03037; over the cracked width 0.67 b: tau =
+  // 1.5*8.03037/(0.67*0.1) = 12.045555/0.067 = 179.784 ("1,36").
   EXPECT_NEAR(r.CortanteDiseno, 8.03037, 1e-5);
-  EXPECT_NEAR(r.TensionCortante, 120.456, 1e-3);
-  EXPECT_NEAR(*r.CoefCortante, 246.154 / 120.456, 1e-4);
+  EXPECT_NEAR(r.TensionCortante, 179.784, 1e-3);
+  EXPECT_NEAR(*r.CoefCortante, 246.154 / 179.784, 1e-4);
   // Fire: 0.09 x 0.445, eta = (0.54 + 0.5*0.2)/0.74 = 0.864865;
   // sigma_fi = 11.04176*0.864865/gamma / (0.09*0.445^2/6) = 6.86757/0.0029704
-  // = 2312.0 -> 3000/2312.0 = 1.30; tau_fi = 1.5*4.99455/0.04005 = 187.06 ->
-  // 500/187.06 = 2.67.
+  // = 2312.0 -> 3000/2312.0 = 1.30; tau_fi = 1.5*4.99455/(0.67*0.04005 =
+  // 0.0268335) = 279.20 -> 500/279.20 = 1.7908.
   // (beta is the table's single-precision 0.8)
   EXPECT_NEAR(r.fuego.ancho_fi, 0.09, 1e-8);
   EXPECT_NEAR(r.fuego.canto_fi, 0.445, 1e-8);
   EXPECT_NEAR(r.fuego.eta_fi, 0.864865, 1e-6);
   EXPECT_NEAR(r.fuego.TensionFuego, 2312.0, 0.1);
   EXPECT_NEAR(*r.fuego.coef_flexion, 1.2976, 1e-4);
-  EXPECT_NEAR(r.fuego.TensionCortanteFuego, 187.06, 0.01);
-  EXPECT_NEAR(*r.fuego.coef_cortante, 2.6729, 1e-4);
-  // Deflection: 5/384*2.1*5.5^4/2291.667 = 0.010918; active, the whole use
-  // load with its quasi-permanent share creeping:
-  // 0.010918*(0.24/0.74*1.6 + 0.2/0.74*(1 + 0.3*0.6)) = 0.0091478 ->
-  // L/0.0091478 = 601.2.
+  EXPECT_NEAR(r.fuego.TensionCortanteFuego, 279.20, 0.01);
+  EXPECT_NEAR(*r.fuego.coef_cortante, 1.7908, 1e-4);
+  // Deflection: 5/384*2.1*5.5^4/2291.667 = 0.010918; active, the own
+  // weight's creep after the partitions and the whole use load with its
+  // quasi-permanent share creeping:
+  // 0.0109183*(0.3/0.74*0.6 + 0.24/0.74*1.6 + 0.2/0.74*(1 + 0.3*0.6)) =
+  // 0.0109183*0.8/0.74 = 0.0118036 -> L/0.0118036 = 465.96.
   EXPECT_NEAR(r.InerciaFlexion, 0.125 * 0.2 / 12, 1e-12);
   EXPECT_NEAR(r.FlechaCarga, 0.0109183, 1e-7);
-  EXPECT_NEAR(r.FlechaActiva, 0.0091478, 1e-7);
+  EXPECT_NEAR(r.FlechaActiva, 0.0118036, 1e-7);
   // instant: Fc*(0.54 + 0.1)/0.74 = 0.0094429; final: Fc*(0.54*1.6 + 0.06)/0.74 = 0.0136331.
   EXPECT_NEAR(r.FlechaInstantanea, 0.0094429, 1e-7);
   EXPECT_NEAR(r.FlechaFinal, 0.0136331, 1e-7);
-  EXPECT_EQ(r.RelacionFlecha, 601);
+  EXPECT_EQ(r.RelacionFlecha, 465);
   EXPECT_FALSE(r.FlechaNoCumple);
   EXPECT_TRUE(r.avisos.empty());
 }
@@ -280,7 +282,7 @@ TEST(CalcVigaMadera, VoladizoConCargaEnPunta) {
   EXPECT_DOUBLE_EQ(r.VueloDer, 0);  // the free end's length does not count
   EXPECT_NEAR(r.CortanteVueloIzq, 7.675662, 1e-5);
   EXPECT_NEAR(r.CortanteDiseno, 7.675662, 1e-5);
-  EXPECT_NEAR(r.TensionCortante, 1.5 * 7.675662 / 0.1, 1e-3);
+  EXPECT_NEAR(r.TensionCortante, 1.5 * 7.675662 / (0.67 * 0.1), 1e-3);
   // A lighter tip load: the whole load governs. Tip 0.5 t: whole 1.766682 +
   // 1.5 x 0.55 = 2.591682 at the root, span 11.04176 - (0.741697 + 0.44)/2 +
   // 1.181697^2/176.6682 = 10.450912 + 0.007904 = 10.458816 (was 10.450912)
@@ -320,9 +322,11 @@ TEST(CalcVigaMadera, TipLoadRelievesTheSpanDeflectionAsTyped) {
 // A cantilever's tip (CTE DB SE 4.3.3.1: limits over twice its length c,
 // the use load where it is most unfavourable). The hand beam: EI = E0,mean
 // I = 1.1e6 * 0.2*0.5^3/12 = 2291.667 t*m2; floor G 0.54 (0.24 after the
-// partitions), Q 0.2, psi2 0.3, psi1 0.5, kdef 0.6. From a tip deflection
-// Fc (permanent shares, every load) and Fq (use share, the use arrangement):
-//   active  = Fc*0.24/0.74*1.6 + Fq*0.2/0.74*(1 + 0.3*0.6) = 0.518919 Fc + 0.318919 Fq
+// partitions, pp 0.30 before them), Q 0.2, psi2 0.3, psi1 0.5, kdef 0.6.
+// From a tip deflection Fc (permanent shares, every load) and Fq (use share,
+// the use arrangement), the own weight still creeping after the partitions:
+//   active  = Fc*(0.30/0.74*0.6 + 0.24/0.74*1.6) + Fq*0.2/0.74*(1 + 0.3*0.6)
+//           = 0.762162 Fc + 0.318919 Fq
 //   instant = Fc*0.54/0.74 + Fq*0.5*0.2/0.74            = 0.729730 Fc + 0.135135 Fq
 //   final   = Fc*0.54/0.74*1.6 + Fq*0.3*0.2/0.74         = 1.167568 Fc + 0.081081 Fq
 // against 2c/400, 2c/350, 2c/300. The tip: q c^4/(8EI) + P c^3/(3EI) + c
@@ -348,10 +352,10 @@ TEST(CalcVigaMadera, PuntaDeVoladizo) {
     //   (continuous far end, fixed bound: 6.721*5.5/4 - 0.693229 = 8.548146,
     //   less than the simple 10.935375; the use share's M L/4 less than M L/3:
     //   the simple bound governs)
-    //   active 0.518919*0.0064266 + 0.318919*0.0070921 = 0.0055966 > 2.2/400
-    //   = 0.0055 (2.2/0.0055966 = 393.09); instant 0.0056480 < 0.0062857;
+    //   active 0.762162*0.0064266 + 0.318919*0.0070921 = 0.0071599 > 2.2/400
+    //   = 0.0055 (2.2/0.0071599 = 307.27); instant 0.0056480 < 0.0062857;
     //   final 1.167568*0.0064266 + 0.081081*0.0070921 = 0.0080785 > 0.0073333.
-    //   Lifted (use share -1.1*1.386458/EI = -0.0006655): active 0.0031226,
+    //   Lifted (use share -1.1*1.386458/EI = -0.0006655): active 0.0046859,
     //   final 0.0074495: the drop governs.
     EntradaVigaMadera e = VigaMaderaMano();
     e.q1 = 0.2;
@@ -361,10 +365,10 @@ TEST(CalcVigaMadera, PuntaDeVoladizo) {
     e.situacion = k.extremo_der == kMaderaExtremoContinuo ? 0 : kTramoAislado;
     ResultadoVigaMadera r = calcVigaMadera(e, o);
     ASSERT_TRUE(r.calculado) << k.que;
-    EXPECT_NEAR(r.FlechaPuntaIzq.activa, 0.0055966, 1e-6) << k.que;
+    EXPECT_NEAR(r.FlechaPuntaIzq.activa, 0.0071599, 1e-6) << k.que;
     EXPECT_NEAR(r.FlechaPuntaIzq.instantanea, 0.0056480, 1e-6) << k.que;
     EXPECT_NEAR(r.FlechaPuntaIzq.final_, 0.0080785, 1e-6) << k.que;
-    EXPECT_EQ(r.FlechaPuntaIzq.relacion, 393) << k.que;
+    EXPECT_EQ(r.FlechaPuntaIzq.relacion, 307) << k.que;
     EXPECT_TRUE(r.FlechaPuntaIzq.no_cumple) << k.que;
     EXPECT_TRUE(r.FlechaNoCumple) << k.que;
     std::vector<int> v = prueba::NumerosAviso(r.avisos);
@@ -377,10 +381,10 @@ TEST(CalcVigaMadera, PuntaDeVoladizo) {
     // (the cantilever's load, 0) then 2.1 t/m over the whole span, no tip
     // load. Lifted, every share alike: Fc = Fq = -1.1*2.1*166.375/24/EI =
     // -16.013594/2291.667 = -0.0069878 (fixed bound -1.1*2.1*166.375/48:
-    // half the lift); active 0.837838*Fc = -0.0058546, beyond 0.0055
-    // (2.2/0.0058546 = 375.77); instant 0.864865*Fc = -0.0060435 within
+    // half the lift); active 1.081081*Fc = -0.0075544, beyond 0.0055
+    // (2.2/0.0075544 = 291.22); instant 0.864865*Fc = -0.0060435 within
     // 0.0062857; final 1.248649*Fc = -0.0087252 beyond 0.0073333. Dropped
-    // (use load off the span, Fq ~ 0): active 0.518919*Fc = -0.0036261,
+    // (use load off the span, Fq ~ 0): active 0.762162*Fc = -0.0053258,
     // final -0.0081587: smaller lifts.
     e.tramos_carga = 2;
     e.long_carga1 = 0;
@@ -390,10 +394,10 @@ TEST(CalcVigaMadera, PuntaDeVoladizo) {
     e.P_vuelo_izq = 0;
     r = calcVigaMadera(e, o);
     ASSERT_TRUE(r.calculado) << k.que;
-    EXPECT_NEAR(r.FlechaPuntaIzq.activa, -0.0058546, 1e-6) << k.que;
+    EXPECT_NEAR(r.FlechaPuntaIzq.activa, -0.0075544, 1e-6) << k.que;
     EXPECT_NEAR(r.FlechaPuntaIzq.instantanea, -0.0060435, 1e-6) << k.que;
     EXPECT_NEAR(r.FlechaPuntaIzq.final_, -0.0087252, 1e-6) << k.que;
-    EXPECT_EQ(r.FlechaPuntaIzq.relacion, 375) << k.que;
+    EXPECT_EQ(r.FlechaPuntaIzq.relacion, 291) << k.que;
     EXPECT_TRUE(r.FlechaPuntaIzq.no_cumple) << k.que;
     EXPECT_TRUE(r.FlechaNoCumple) << k.que;
     v = prueba::NumerosAviso(r.avisos);
@@ -409,7 +413,7 @@ TEST(CalcVigaMadera, PuntaDeVoladizo) {
   e.P_vuelo_der = 0;
   const ResultadoVigaMadera r = calcVigaMadera(e, o);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.FlechaPuntaDer.activa, -0.0058546, 1e-6);
+  EXPECT_NEAR(r.FlechaPuntaDer.activa, -0.0075544, 1e-6);
   const std::vector<int> v = prueba::NumerosAviso(r.avisos);
   EXPECT_EQ(std::count(v.begin(), v.end(), 2061), 1);
   EXPECT_EQ(std::count(v.begin(), v.end(), 2060), 0);
@@ -476,8 +480,9 @@ TEST(CalcVigaMadera, FireTakesTheTipLoadAtItsOwnValue) {
   //   sigma = 2.221405/5.57803e-4 = 3982.4; f_m,fi = 30·100·1.25 = 3750:
   //   0.9416 with 787.
   //   Root shear 0.864865·0.2·1.60 + 1.25 = 1.526757 (the span's right support
-  //   0.864865·0.4 + 2.221405/4 = 0.901297 is less): tau = 1.5·1.526757/
-  //   (0.067·0.2235) = 152.94; f_v,fi = 4·100·1.25 = 500: 3.269.
+  //   0.864865·0.4 + 2.221405/4 = 0.901297 is less): over the cracked
+  //   width, tau = 1.5·1.526757/(0.67·0.067·0.2235) = 228.26; f_v,fi =
+  //   4·100·1.25 = 500: 2.190.
   EntradaVigaMadera e = VigaMaderaMano();
   e.clase_resistente = 15;
   e.clase_servicio = 2;
@@ -494,7 +499,7 @@ TEST(CalcVigaMadera, FireTakesTheTipLoadAtItsOwnValue) {
   EXPECT_NEAR(r.fuego.M_fi, 2.221405, 1e-5);
   EXPECT_NEAR(r.fuego.V_fi, 1.526757, 1e-5);
   EXPECT_NEAR(*r.fuego.coef_flexion, 0.9416, 1e-3);
-  EXPECT_NEAR(*r.fuego.coef_cortante, 3.269, 2e-3);
+  EXPECT_NEAR(*r.fuego.coef_cortante, 2.190, 2e-3);
   const std::vector<int> v = prueba::NumerosAviso(r.avisos);
   EXPECT_EQ(std::count(v.begin(), v.end(), 787), 1);
   EXPECT_EQ(std::count(v.begin(), v.end(), 788), 0);
@@ -744,9 +749,10 @@ TEST(CalcVigaMadera, MomentosDados) {
 //   2 x 2.3 x 64 / (16 EI) = 0.036973;
 //   permanent shares 0.046082 - 0.036973 = 0.009109;
 //   use share 0.046082 - 0.036973 / 2 = 0.027596;
-//   active 0.009109 x 0.1/0.8 x (1 + 0.8) + 0.027596 x 0.4/0.8 x (1 + 0.6 x
-//   0.8) = 0.002050 + 0.020421 = 0.022470 = L/356 > L/400: fails (the whole
-//   relief on the use share read 1/ 910 and passed).
+//   active, the own weight creeping after the partitions: 0.009109 x
+//   0.3/0.8 x 0.8 + 0.009109 x 0.1/0.8 x (1 + 0.8) + 0.027596 x 0.4/0.8 x
+//   (1 + 0.6 x 0.8) = 0.002733 + 0.002050 + 0.020421 = 0.025204 = L/317 >
+//   L/400: fails (the whole relief on the use share read less and passed).
 TEST(CalcVigaMadera, TypedMomentsRelieveTheUseShareByHalf) {
   DatosPlanta o;
   o.peso_propio = 0.3;
@@ -769,8 +775,8 @@ TEST(CalcVigaMadera, TypedMomentsRelieveTheUseShareByHalf) {
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.FlechaCarga, 0.009109, 2e-6);
   EXPECT_NEAR(r.FlechaCargaUso, 0.027596, 2e-6);
-  EXPECT_NEAR(r.FlechaActiva, 0.022470, 2e-5);
-  EXPECT_EQ(r.RelacionFlecha, 356);
+  EXPECT_NEAR(r.FlechaActiva, 0.025204, 2e-5);
+  EXPECT_EQ(r.RelacionFlecha, 317);
   const auto avisos = prueba::NumerosAviso(r.avisos);
   EXPECT_NE(std::find(avisos.begin(), avisos.end(), 26), avisos.end());
   // Typed moments grown from 0 to qL2/12 never relieve the use share by more
@@ -787,21 +793,23 @@ TEST(CalcVigaMadera, AvisosEnSuOrden) {
   const DatosPlanta o = PlantaMadera();
   // b 0.10 at 60 min: fire section gone (784 with the section warnings, 789
   // after the ULS ones); sigma = 11.04176/0.0041667 = 2650.02 -> 0.557: 24;
-  // active deflection doubled: 5.5/0.0182956 = 301 < 400: 42 last.
+  // tau = 1.5*8.03037/(0.67*0.05) = 359.57 -> 246.154/359.57 = 0.685: 25;
+  // active deflection doubled: 5.5/(2 x 0.0118036) = 233 < 400: 26 last.
   EntradaVigaMadera e = VigaMaderaMano();
   e.ancho = 0.10;
   ResultadoVigaMadera r = calcVigaMadera(e, o);
-  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{784, 24, 789, 26}));
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{784, 24, 25, 789, 26}));
   EXPECT_DOUBLE_EQ(r.fuego.TensionFuego, 0);
-  // h 0.25: sigma 4x -> 0.279 (24); fire 0.09 x 0.195, sigma_fi = 6.86757 /
-  // 0.00057038 = 12040 > 3000 (787); active deflection 8x: L/0.073182 = 75
-  // < 400 (26).
+  // h 0.25: sigma 4x -> 0.279 (24); tau as b 0.10 above, 0.685 (25); fire
+  // 0.09 x 0.195, sigma_fi = 6.86757 / 0.00057038 = 12040 > 3000 (787),
+  // tau_fi = 1.5*4.99455/(0.67*0.01755) = 637.14 > 500 (788); active
+  // deflection 8x: 5.5/(8 x 0.0118036) = 58.2 < 400 (26).
   e = VigaMaderaMano();
   e.canto = 0.25;
   r = calcVigaMadera(e, o);
-  EXPECT_EQ(r.RelacionFlecha, 75);
+  EXPECT_EQ(r.RelacionFlecha, 58);
   EXPECT_TRUE(r.FlechaNoCumple);
-  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{24, 787, 26}));
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{24, 25, 787, 788, 26}));
   // 5 cm wide: 783 first.
   e = VigaMaderaMano();
   e.ancho = 0.05;
@@ -819,9 +827,10 @@ TEST(CalcVigaMadera, AvisosEnSuOrden) {
 // brittle partitions (L/500):
 //   EI = 1.1e6 x 0.1 x 0.25^3 / 12 = 143.229 t m2; f = 5 x 0.45 x 4^4 /
 //   (384 EI) = 0.0104727 m;
-//   active = f [(0.05 + 0.10) x 1.6 + 0.20 x (1 + 0.3 x 0.6)] / 0.45 =
-//   f x 1.057778 = 0.0110778: L/361, beyond L/500 (the frequent share psi1 Q
-//   gave L/506 and passed).
+//   active = f [0.10 x 0.6 + (0.05 + 0.10) x 1.6 + 0.20 x (1 + 0.3 x 0.6)]
+//   / 0.45 = f x 0.536/0.45 = f x 1.191111 = 0.0124741: L/320.7, beyond
+//   L/500 (the own weight's creep left out and the frequent share psi1 Q
+//   in its place gave L/506 and passed).
 // The light floor and 10 x 25 beam of the deflection cases.
 DatosPlanta PlantaLigera() {
   DatosPlanta o = PlantaMadera();
@@ -843,8 +852,8 @@ TEST(CalcVigaMadera, ActiveDeflectionTakesTheWholeUseLoad) {
   const ResultadoVigaMadera r = calcVigaMadera(e, o);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.FlechaCarga, 0.0104727, 1e-6);
-  EXPECT_NEAR(r.FlechaActiva, 0.0110778, 1e-6);
-  EXPECT_EQ(r.RelacionFlecha, 361);
+  EXPECT_NEAR(r.FlechaActiva, 0.0124741, 1e-6);
+  EXPECT_EQ(r.RelacionFlecha, 320);
   EXPECT_TRUE(r.FlechaNoCumple);
 }
 
@@ -862,9 +871,10 @@ TEST(CalcVigaMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
   //   permanent shares, relieved by the cantilever's permanent load:
   //     4.252973/5 * 0.0104727 = 0.0089080
   //   use share, the cantilever's use load may be absent: 0.0104727
-  //   active = 0.0089080 * (0.05 + 0.10)/0.45 * 1.6
+  //   active = 0.0089080 * 0.10/0.45 * 0.6 + 0.0089080 * (0.05 + 0.10)/0.45 * 1.6
   //          + 0.0104727 * 0.20/0.45 * (1 + 0.3 * 0.6)
-  //          = 0.0047509 + 0.0054924 = 0.0102433 > 0.01: fails, 4/0.0102433 = 390.5
+  //          = 0.0011877 + 0.0047509 + 0.0054924 = 0.0114310 > 0.01: fails,
+  //          4/0.0114310 = 349.9
   //   (the whole relief in the use share too gave a pass)
   //   instantaneous 0.0089080 * 0.25/0.45 + 0.0104727 * 0.5 * 0.20/0.45 =
   //   0.0072762 < 4/350; final 0.0089080 * 0.25/0.45 * 1.6 + 0.0104727 *
@@ -879,10 +889,10 @@ TEST(CalcVigaMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.FlechaCarga, 0.0089080, 1e-6);
   EXPECT_NEAR(r.FlechaCargaUso, 0.0104727, 1e-6);
-  EXPECT_NEAR(r.FlechaActiva, 0.0102433, 1e-6);
+  EXPECT_NEAR(r.FlechaActiva, 0.0114310, 1e-6);
   EXPECT_NEAR(r.FlechaInstantanea, 0.0072762, 1e-6);
   EXPECT_NEAR(r.FlechaFinal, 0.0093146, 1e-6);
-  EXPECT_EQ(r.RelacionFlecha, 390);
+  EXPECT_EQ(r.RelacionFlecha, 349);
   EXPECT_TRUE(r.FlechaNoCumple);
   EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), Aviso{kAvisoFlechaMadera, {}}),
             r.avisos.end());
@@ -893,8 +903,9 @@ TEST(CalcVigaMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
 }
 
 TEST(CalcVigaMadera, SinFlechaActiva) {
-  // Only self weight: nothing loads the beam after the partitions, so there
-  // is no active deflection: no ratio, it passes, no 42. The load is
+  // Only self weight: nothing new loads the beam after the partitions, but
+  // its own weight still creeps: active 0.0109183 x 0.3/0.3 x 0.6 =
+  // 0.0065510, 5.5/0.0065510 = 839.6 "1/ 839", it passes. The load is
   // permanent alone, so its kmod "P" 0.6 governs the strength (CTE DB SE-M
   // 2.2.3): M = 1.35 x 2.1 x 5.5^2 / 8 = 10.7194, sigma = 10.7194 /
   // 0.0083333 = 1286.33 against 24 x 60 / 1.3 = 1107.69: 0.861, warning 24
@@ -904,8 +915,8 @@ TEST(CalcVigaMadera, SinFlechaActiva) {
   o.categoria_uso = "G";
   const ResultadoVigaMadera r = calcVigaMadera(VigaMaderaMano(), o);
   ASSERT_TRUE(r.calculado);
-  EXPECT_DOUBLE_EQ(r.FlechaActiva, 0);
-  EXPECT_DOUBLE_EQ(r.RelacionFlecha, 0);
+  EXPECT_NEAR(r.FlechaActiva, 0.0065510, 1e-7);
+  EXPECT_DOUBLE_EQ(r.RelacionFlecha, 839);
   EXPECT_FALSE(r.FlechaNoCumple);
   EXPECT_EQ(r.CombinacionFlexion, 1);
   ASSERT_TRUE(r.CoefFlexion);
@@ -925,27 +936,31 @@ TEST(CalcVigaMadera, SinFlechaActiva) {
 //   span 5 x 5.5^4/384 = 11.914876 q, an end moment M 5.5^2/16 = 1.890625 M
 //   q 2.1, P 8: M 10.0705; whole (25.021240 - 38.079063)/2291.667 =
 //     -0.00569797; down 25.021240/2291.667 = 0.01091836; up
-//     -38.079063/2291.667 = -0.01661633; active down -0.00295677 +
-//     0.00348207 = 0.00052530, up -0.00295677 - 0.00529926 = -0.00825604:
-//     the lift governs (L/666; the span loaded with the tips' use share
-//     relieving it gave -0.00410541)
+//     -38.079063/2291.667 = -0.01661633; the permanent shares 0.762162 x
+//     -0.00569797 = -0.00434278 (the own weight creeping after the
+//     partitions); active down -0.00434278 + 0.00348207 = -0.00086071, up
+//     -0.00434278 - 0.00529926 = -0.00964204: the lift governs (L/570; the
+//     span loaded with the tips' use share relieving it gave -0.00434278 -
+//     0.00114864 = -0.00549142)
 // The line load q moves the whole deflection by (11.914876 - 2 x 0.605 x
 // 1.890625)/2291.667 = 0.00420097 per t/m and the lifting use share by
-// -2.287656/2291.667 = -0.00099825 per t/m: the active one by 0.00217996 -
-// 0.00031836 = 0.00186160 per t/m, bringing the lifted span down towards
+// -2.287656/2291.667 = -0.00099825 per t/m: the active one by 0.762162 x
+// 0.00420097 - 0.00031836 = 0.00320182 - 0.00031836 = 0.00288346 per t/m, bringing the lifted span down towards
 // level (its L/f rises while it is upward), never up.
 //   q 2.1, P 4: M 5.6705, whole (25.021240 - 21.441578)/2291.667 =
-//     +0.00156203 (down); down 0.01091836; up -0.00935633; active down
-//     0.00081057 + 0.00348207 = 0.00429264, up 0.00081057 - 0.00298391 =
-//     -0.00217334: the span loaded governs (with the tips' use share
-//     relieving it, 0.00197729, the lift had governed)
+//     +0.00156203 (down); down 0.01091836; up -0.00935633; permanent
+//     0.762162 x 0.00156203 = 0.00119052; active down 0.00119052 +
+//     0.00348207 = 0.00467259, up 0.00119052 - 0.00298391 = -0.00179339:
+//     the span loaded governs (with the tips' use share relieving it,
+//     0.00119052 + 0.00116672 = 0.00235724, the lift had governed)
 //   q 2.1, one cantilever (left), no tip load: M 1.2705, m = 1.2705 /
 //     63.525 = 0.02 at the left end, the whole load's largest deflection
 //     off the middle, k 4.521159 at s 0.507: 4.521159/5 x 25.021240/2291.667
 //     = 0.00987273 (mid-span's (25.021240 - 2.402019)/2291.667 read
 //     0.00987020); down 25.021240/2291.667 = 0.01091836; up -0.00104816;
-//     active down 0.518918 x 0.00987273 + 0.00348207 = 0.00860521, up
-//     0.00478755: the span loaded governs, as before
+//     active down 0.762162 x 0.00987273 + 0.00348207 = 0.00752462 +
+//     0.00348207 = 0.01100669, up 0.00752462 - 0.00033427 = 0.00719035:
+//     the span loaded governs, as before
 TEST(CalcVigaMadera, ASpanItsTipLoadsLiftComesDownTowardsLevelWithMoreLoad) {
   const auto activa = [](double q, double P, bool dos) {
     EntradaVigaMadera e = VigaMaderaMano();
@@ -958,19 +973,20 @@ TEST(CalcVigaMadera, ASpanItsTipLoadsLiftComesDownTowardsLevelWithMoreLoad) {
     return r.FlechaActiva;
   };
   const double f0 = activa(2.1, 8, true);
-  EXPECT_NEAR(f0, -0.00825604, 2e-8);
+  EXPECT_NEAR(f0, -0.00964204, 2e-8);
   for (double q : {2.121, 2.31, 3.15}) {
     SCOPED_TRACE(q);
-    EXPECT_NEAR(activa(q, 8, true) - f0, (q - 2.1) * 0.00186160, 1e-8);
+    EXPECT_NEAR(activa(q, 8, true) - f0, (q - 2.1) * 0.00288346, 1e-8);
   }
-  EXPECT_NEAR(activa(2.1, 4, true), 0.00429264, 2e-8);
-  EXPECT_NEAR(activa(2.1, 0, false), 0.00860521, 2e-8);
+  EXPECT_NEAR(activa(2.1, 4, true), 0.00467259, 2e-8);
+  EXPECT_NEAR(activa(2.1, 0, false), 0.01100669, 2e-8);
 }
 
 // A span its cantilever lifts with a continuous far end: the hand beam (L
 // 5.5, EI 2291.667, q1 2.1) with a 1.5 m cantilever carrying 8 t at its
 // tip, its other support continuous beside a 5.5 m neighbour. The
-// permanent shares (x 0.518919) take every span loaded, the continuous
+// permanent shares (x 0.762162, the own weight creeping after the
+// partitions) take every span loaded, the continuous
 // support's moment by the three-moment equation, M_A L + 2 M_B (L + La) +
 // M_C La = q (L^3 + La^3)/4 (hogging positive), the root's M_A carried
 // over (a longer beam's third span mirroring this one). The use share (x
@@ -986,24 +1002,26 @@ TEST(CalcVigaMadera, ASpanItsTipLoadsLiftComesDownTowardsLevelWithMoreLoad) {
 //     7.940625 alone read -0.00748172), (25.021240 - 18.7125 x
 //     1.890625)/2291.667 = -0.00451945; up M_B = (2.1 x 5.5^3/4 - 78.99375)
 //     /22 = (87.346875 - 78.99375)/22 = 0.3796875, -14.7421875 x
-//     1.890625/2291.667 = -0.01216230; down 0.00767302 (below); active up
-//     -0.00234523 - 0.00387879 = -0.00622402 (L/883), down -0.00234523 +
-//     0.00244707 = 0.00010184: the lift governs (the span loaded alone
-//     with its neighbour, down 0.00436734, read -0.00248958, L/2209)
+//     1.890625/2291.667 = -0.01216230; down 0.00767302 (below); permanent
+//     0.762162 x -0.00451945 = -0.00344455; active up -0.00344455 -
+//     0.00387879 = -0.00732334 (L/751), down -0.00344455 + 0.00244707 =
+//     -0.00099748: the lift governs (the span loaded alone with its
+//     neighbour, down 0.00436734, read -0.00344455 - 0.00014435 =
+//     -0.00358890, L/1532)
 //   longer beam: whole, three spans of 5.5, M_C = (2.1 x 5.5^2/2 - M_B)/4,
 //     3.75 M_B = 0.375 x 2.1 x 5.5^2 - 14.3625, M_B = 6.3525 - 3.83 =
 //     2.5225, (25.021240 - 16.885 x 1.890625)/2291.667 = -0.00301177; up
 //     (the neighbour loaded, the spans beyond off) M_C = 0 gives M_B
 //     0.3796875 as above; the far end fixed, M_C = 2.1 x 5.5^2/8 - M_B/2,
 //     M_B = (2.1 x 5.5^3/8 - 78.99375)/(2 x 5.5 + 1.5 x 5.5) = -1.834821:
-//     the simple bound hogs more, up -0.01216230; down -0.00156286 +
-//     0.00265216 = 0.00108930. The beam beyond the second span is not
+//     the simple bound hogs more, up -0.01216230; down 0.762162 x
+//     -0.00301177 + 0.00265216 = -0.00229546 + 0.00265216 = 0.00035670. The beam beyond the second span is not
 //     known (2 to 5 spans): lifted, the permanent shares take the beam
 //     whose support hogs most, the two-span one's M_B 4.35 (four spans
 //     6.80625 - 14.3625 x 15/56 = 2.959152, five 6.686842 - 14.3625 x
-//     56/209 = 2.838517, three 2.5225), so active up -0.00234523 -
-//     0.00387879 = -0.00622402 (L/883); the three spans' lift read
-//     -0.00156286 - 0.00387879 = -0.00544165 (L/1010)
+//     56/209 = 2.838517, three 2.5225), so active up -0.00344455 -
+//     0.00387879 = -0.00732334 (L/751); the three spans' lift read
+//     -0.00229546 - 0.00387879 = -0.00617425 (L/890)
 // The same span with no tip load is pushed down: the use share where it
 // deflects the span most stands on the span, off the cantilever (which
 // relieves it by nothing) and off the neighbour beyond the continuous
@@ -1020,14 +1038,14 @@ TEST(CalcVigaMadera, ASpanItsTipLoadsLiftComesDownTowardsLevelWithMoreLoad) {
 //     off the middle at s 0.435, k 1.371750, 1.371750/5 x 0.01091836 =
 //     0.00299545 (mid-span's (25.021240 - 9.7125 x 1.890625)/2291.667 read
 //     0.00290555); up (M_B = (87.346875 - 2.3625 x 5.5)/22 = 3.3796875)
-//     -5.7421875 x 1.890625/2291.667 = -0.00473730; active down 0.518918 x
-//     0.00299545 + 0.00244707 = 0.00400146 (the neighbour loaded and the
-//     mean formula's M_B read 0.00264772)
+//     -5.7421875 x 1.890625/2291.667 = -0.00473730; active down 0.762162 x
+//     0.00299545 + 0.00244707 = 0.00228302 + 0.00244707 = 0.00473009 (the
+//     neighbour loaded and the mean formula's M_B read less)
 //   longer beam, m 1/20: 3.2 - 21.6 s^2 + 16 s^3 = 0 at s 0.479259, k
 //     3.808308: down 0.00831609; whole M_B = 6.3525 - 2.3625/3.75 =
 //     5.7225, mR 0.090083: k 1.960523 at s 0.465, 0.00428114 (mid-span
-//     read 0.00424823); active 0.518918 x 0.00428114 + 0.00265216 =
-//     0.00487372 (read 0.00374546)
+//     read 0.00424823); active 0.762162 x 0.00428114 + 0.00265216 =
+//     0.00326292 + 0.00265216 = 0.00591508 (the mid-span read less)
 // Each beam described from either end reads the same.
 TEST(CalcVigaMadera, ASpanWithACantileverAndAContinuousFarEndTakesItsWorseUseArrangement) {
   struct Caso {
@@ -1035,14 +1053,14 @@ TEST(CalcVigaMadera, ASpanWithACantileverAndAContinuousFarEndTakesItsWorseUseArr
     bool derecha;
     double P, activa, uso;
   };
-  for (const Caso& c : {Caso{6, false, 8, -0.00622402, -0.01216230},
-                        Caso{7, true, 8, -0.00622402, -0.01216230},
-                        Caso{0, false, 8, -0.00622402, -0.01216230},
-                        Caso{4, true, 8, -0.00622402, -0.01216230},
-                        Caso{6, false, 0, 0.00400146, 0.00767302},
-                        Caso{7, true, 0, 0.00400146, 0.00767302},
-                        Caso{0, false, 0, 0.00487372, 0.00831609},
-                        Caso{4, true, 0, 0.00487372, 0.00831609}}) {
+  for (const Caso& c : {Caso{6, false, 8, -0.00732334, -0.01216230},
+                        Caso{7, true, 8, -0.00732334, -0.01216230},
+                        Caso{0, false, 8, -0.00732334, -0.01216230},
+                        Caso{4, true, 8, -0.00732334, -0.01216230},
+                        Caso{6, false, 0, 0.00473009, 0.00767302},
+                        Caso{7, true, 0, 0.00473009, 0.00767302},
+                        Caso{0, false, 0, 0.00591508, 0.00831609},
+                        Caso{4, true, 0, 0.00591508, 0.00831609}}) {
     SCOPED_TRACE(testing::Message() << c.situacion << " P " << c.P);
     EntradaVigaMadera e = VigaMaderaMano();
     e.situacion = c.situacion;
@@ -1219,7 +1237,8 @@ TEST(CalcVigaMadera, BarridoSinNaN) {
 //   9.320967 (the three-moment equation of two equal spans);
 //   reactions 8.58 x 2.5 / 2 x 1.390541 = 14.913548;
 //   V_B = 14.913548 + 9.320967 / 2.5 = 18.641935; tau = 1.5 x 18.641935 /
-//   0.1 = 279.629 against f_v,d = 4 x 80 / 1.3 = 246.154: 0.8803 (25);
+//   (0.67 x 0.1) = 417.357 against f_v,d = 4 x 80 / 1.3 = 246.154: 0.5898
+//   (25);
 //   V_A stays 14.913548 (the relief of M_B is left out).
 //   Permanent only: 0.985135 / 1.390541 = 0.7085 of the whole load against
 //   0.75 of the strength: the whole load governs.
@@ -1234,10 +1253,11 @@ TEST(CalcVigaMadera, BarridoSinNaN) {
 //   cantilever design 1.766682 + 0.7425 = 2.509182, favourable 0.741697 + 0.44
 //   = 1.181697; R_B' = 5.775*1.390541 = 8.030374.
 //   Before: 8.030374 + (8.833408 - 2.509182)/5.5 = 9.180233,
-//   tau = 1.5*9.180233/(0.2*0.285) = 241.58 against f_v,d 246.15: 1.019.
-//   After: 8.030374 + (8.833408 - 1.181697)/5.5 = 9.421594, tau 247.94: 0.993
-//   with Msg 25; two spans: 8.030374 + (10.746337 - 1.181697)/5.5 =
-//   9.769399, tau 1.5 x 9.769399/0.057 = 257.089: 0.9575.
+//   tau = 1.5*9.180233/(0.67*0.2*0.285 = 0.03819) = 360.57 against f_v,d
+//   246.15: 0.6827.
+//   After: 8.030374 + (8.833408 - 1.181697)/5.5 = 9.421594, tau 370.05:
+//   0.6652 with Msg 25; two spans: 8.030374 + (10.746337 - 1.181697)/5.5 =
+//   9.769399, tau 1.5 x 9.769399/0.03819 = 383.716: 0.6415.
 TEST(CalcVigaMadera, TheOtherEndRelievesTheShearOnlyWithItsSureShare) {
   EntradaVigaMadera e = VigaMaderaMano();
   e.situacion = 0;
@@ -1253,9 +1273,9 @@ TEST(CalcVigaMadera, TheOtherEndRelievesTheShearOnlyWithItsSureShare) {
   EXPECT_NEAR(r.MomentoFavIzq, 1.181697, 1e-6);
   EXPECT_NEAR(r.CortanteDer, 9.769399, 1e-5);
   EXPECT_NEAR(r.CortanteDiseno, 9.769399, 1e-5);
-  EXPECT_NEAR(r.TensionCortante, 1.5 * 9.769399 / (0.2 * 0.285), 1e-3);
+  EXPECT_NEAR(r.TensionCortante, 383.716, 1e-3);
   ASSERT_TRUE(r.CoefCortante);
-  EXPECT_NEAR(*r.CoefCortante, 0.9575, 1e-3);
+  EXPECT_NEAR(*r.CoefCortante, 0.6415, 1e-3);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
   EXPECT_NE(std::find(a.begin(), a.end(), 25), a.end());
 }
@@ -1278,7 +1298,7 @@ TEST(CalcVigaMadera, SupportShearTakesTheSupportMoments) {
   EXPECT_NEAR(r.CortanteDiseno, 18.641935, 1e-5);
   EXPECT_EQ(r.CombinacionCortante, 0);
   ASSERT_TRUE(r.CoefCortante);
-  EXPECT_NEAR(*r.CoefCortante, 0.8803, 1e-4);
+  EXPECT_NEAR(*r.CoefCortante, 0.5898, 1e-4);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
   EXPECT_NE(std::find(a.begin(), a.end(), 25), a.end());
   // Mirrored (right span of two, option 7): the left support's shear.
@@ -1305,16 +1325,17 @@ TEST(CalcVigaMadera, SupportShearTakesTheSupportMoments) {
 // 1.3 = 196.92 t/m2), 12 x 30, L 4.00, q 1.0, typed M_L 2.0 and M_R 1.6,
 // gamma = 1.390541, R = 1.0 x 4 / 2 = 2.0 t:
 //   V_A = gamma R + (gamma 2.0 - 1.6) / 4 = 2.78108 + 0.29527 = 3.07635 t
-//   tau = 1.5 x 3.07635 / (0.12 x 0.30) = 128.18 t/m2 -> 196.92 / 128.18 = 1.536
-//   (the design value gamma 1.6 as relief gave 2.91985 t and 1.62).
+//   over the cracked width tau = 1.5 x 3.07635 / (0.67 x 0.12 x 0.30) =
+//   191.32 t/m2 -> 196.92 / 191.32 = 1.029 (the design value gamma 1.6 as
+//   relief gave 2.91985 t and 1.084).
 //   V_B = gamma R + (gamma 1.6 - 2.0) / 4 = 2.78108 + 0.05622 = 2.83730 t
 //   (none before: gamma 1.6 < gamma 2.0).
 // Fire, 30 min, public use (psi 0.7): d_ef = 0.8 x 30 / 1000 + 0.007 = 0.031,
 // 0.058 x 0.269 = 0.015602 m2; eta = (0.54 + 0.7 x 0.2) / 0.74 = 0.918919;
 // the fire combination takes every load and both typed moments at eta of
 // their characteristic value: V_fi = 0.918919 x (2.0 + (2.0 - 1.6) / 4) =
-// 1.92973; tau = 1.5 x 1.92973 / 0.015602 = 185.53; f_v,fi = 320 x 1.25 =
-// 400 -> 2.156.
+// 1.92973; tau = 1.5 x 1.92973 / (0.67 x 0.015602) = 276.91; f_v,fi = 320
+// x 1.25 = 400 -> 1.4445.
 TEST(CalcVigaMadera, MomentoDadoDelOtroExtremoAliviaAUno) {
   EntradaVigaMadera e = VigaMaderaMano();
   e.clase_resistente = 2;  // C16
@@ -1331,8 +1352,8 @@ TEST(CalcVigaMadera, MomentoDadoDelOtroExtremoAliviaAUno) {
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_NEAR(r.CortanteIzq, 3.07635, 1e-4);
   EXPECT_NEAR(r.CortanteDer, 2.83730, 1e-4);
-  EXPECT_NEAR(*r.CoefCortante, 1.536, 0.02);
-  EXPECT_NEAR(*r.fuego.coef_cortante, 2.156, 0.02);
+  EXPECT_NEAR(*r.CoefCortante, 1.029, 0.02);
+  EXPECT_NEAR(*r.fuego.coef_cortante, 1.4445, 0.02);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
   EXPECT_EQ(std::count(a.begin(), a.end(), 25), 0);
   // A sagging typed moment relieves nothing: it adds at its design value.

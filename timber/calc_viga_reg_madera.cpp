@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/cte_combinacion.h"
+#include "core/madera.h"
 #include "core/numeros.h"
 #include "core/vano_isostatico.h"
 #include "timber/calc_viga_madera.h"
@@ -118,8 +119,7 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
                 {1, false});
   r.CortanteDiseno = cortante.valor;
   r.SeccionCortante = cortante.donde;
-  // Rectangular section: tau = 1.5 V / (b h) (CTE DB SE-M 6.1.8).
-  r.TensionCortante = 1.5 * r.CortanteDiseno / (e.canto * e.ancho);
+  r.TensionCortante = TensionCortanteMadera(r.CortanteDiseno, e.ancho, e.canto);
 
   if (e.FuerzasIncendio) {
     FuegoVigaMadera(e, r, std::make_pair((*e.FuerzasIncendio)[0], (*e.FuerzasIncendio)[1]));

@@ -56,11 +56,12 @@ TEST(CalcVigaRegMadera, VigaDeMano) {
   EXPECT_NEAR(r.MomentoDiseno, 3.2 * kGammaReg, 1e-6);
   EXPECT_DOUBLE_EQ(r.TensionFlexion, 846.49);
   EXPECT_NEAR(*r.CoefFlexion, 1.74476, 1e-5);
-  // Vd = 4.1*gamma = 5.784324; tau = 1.5*5.784324/0.08 = 108.456;
-  // 246.154/108.456 = 2.2696.
+  // Vd = 4.1*gamma = 5.784324 over the cracked width 0.67 b: tau =
+  // 1.5*5.784324/(0.67*0.08) = 8.676486/0.0536 = 161.875; 246.154/161.875 =
+  // 1.52064.
   EXPECT_NEAR(r.CortanteDiseno, 4.1 * kGammaReg, 1e-6);
-  EXPECT_NEAR(r.TensionCortante, 108.456, 1e-3);
-  EXPECT_NEAR(*r.CoefCortante, 2.2696, 1e-4);
+  EXPECT_NEAR(r.TensionCortante, 161.875, 1e-3);
+  EXPECT_NEAR(*r.CoefCortante, 1.52064, 1e-4);
   // Characteristic deflection, no division by gamma:
   // 5/384*2*6^4/1173.333 = 0.0287642; the end moments 3.2 and 2.8 hogging,
   // m = 3.2/(2*36) = 0.044444 and 2.8/72 = 0.038889, leave the largest
@@ -69,30 +70,32 @@ TEST(CalcVigaRegMadera, VigaDeMano) {
   // 0.503 at k 3.000123: 3.000123/5*0.0287642 = 0.0172592 (mid-span's
   // (-3.2 - 2.8)*36/(16*1173.333) = -0.0115057 read 0.0172585).
   EXPECT_NEAR(r.FlechaCarga, 0.0172592, 1e-7);
-  // Active, the whole use load with its quasi-permanent share creeping:
-  // (0.14 + 0.1)/0.74*1.6 + 0.2/0.74*(1 + 0.3*0.6) = 0.837838 of it =
-  // 0.0144604; 6/0.0144604 = 414.9 -> 414 (cut, as the listing) against
-  // 400: passes.
+  // Active, the own weight's creep after the partitions and the whole use
+  // load with its quasi-permanent share creeping: 0.3/0.74*0.6 + (0.14 +
+  // 0.1)/0.74*1.6 + 0.2/0.74*(1 + 0.3*0.6) = 0.8/0.74 = 1.081081 of it =
+  // 0.0186586; 6/0.0186586 = 321.6 -> 321 (cut, as the listing) against
+  // 400: fails.
   // Final: (0.54/0.74)*1.6 + 30*0.2/0.74/100 = 1.248649 -> 0.0215507:
   //   6/0.0215507 = 278.4 < 300, the appearance limit fails.
   // Instantaneous: 0.54/0.74 + 0.135135 = 0.864865 -> 0.0149269:
   //   6/0.0149269 = 402.0 > 350 passes.
   // The verdict takes all three, as the listing prints them: "NO", 26.
-  EXPECT_NEAR(r.FlechaActiva, 0.0144604, 1e-7);
+  EXPECT_NEAR(r.FlechaActiva, 0.0186586, 1e-7);
   EXPECT_NEAR(r.FlechaFinal, 0.0215507, 1e-7);
   EXPECT_NEAR(r.FlechaInstantanea, 0.0149269, 1e-7);
-  EXPECT_EQ(r.RelacionFlecha, 414);
+  EXPECT_EQ(r.RelacionFlecha, 321);
   EXPECT_TRUE(r.FlechaNoCumple);
   // Fire 60 min: d_ef = 0.8*60/1000 + 0.007 = 0.055; 0.09 x 0.345;
   // the partitions whole (permanent): eta = (0.54 + 0.5*0.2)/0.74 =
   // 0.864865; M_fi = 3.2*eta = 2.767568, sigma = 2.767568/(0.09*0.345^2/6 =
   // 0.00178538) = 1550.13 -> 3000/1550.13 = 1.9353; V_fi = 4.1*eta =
-  // 3.545946, tau = 1.5*3.545946/0.03105 = 171.30 -> 500/171.30 = 2.9188.
+  // 3.545946, tau = 1.5*3.545946/(0.67*0.03105 = 0.0208035) = 255.67 ->
+  // 500/255.67 = 1.9556.
   EXPECT_NEAR(r.fuego.ancho_fi, 0.09, 1e-7);
   EXPECT_NEAR(r.fuego.canto_fi, 0.345, 1e-7);
   EXPECT_NEAR(r.fuego.M_fi, 2.767568, 1e-5);
   EXPECT_NEAR(*r.fuego.coef_flexion, 1.9353, 1e-3);
-  EXPECT_NEAR(*r.fuego.coef_cortante, 2.9188, 1e-3);
+  EXPECT_NEAR(*r.fuego.coef_cortante, 1.9556, 1e-3);
   EXPECT_EQ(prueba::NumerosAviso(r.avisos), std::vector<int>{26});
   // Continuing on both sides: span situation 4; the cantilevers are kept for
   // the listing, which prints none.
@@ -137,7 +140,7 @@ TEST(CalcVigaRegMadera, SinCargaSinMomentosYAvisos) {
   EXPECT_FALSE(r.FlechaNoCumple);
   // All frame moments and shears 0: no stress, no coefficient, no strength
   // warning; only the deflection of q alone fails: 5/384*2*1296/1173.333 =
-  // 0.0287642, active 0.654054 of it = 0.018813, 6/0.018813 = 319 < 400.
+  // 0.0287642, active 1.081081 of it = 0.0310964, 6/0.0310964 = 193 < 400.
   e = VigaRegMaderaMano();
   e.MomIzq = e.MomVano = e.MomDer = 0;
   e.CorIzq = e.CorDer = 0;
@@ -150,7 +153,8 @@ TEST(CalcVigaRegMadera, SinCargaSinMomentosYAvisos) {
   // A 5 cm beam with a span moment of 30 t*m: W = 0.05*0.16/6 = 0.0013333,
   // sigma = 30*gamma/W = 31743 (783, 24); tau = 1.5*4.1*gamma/0.02 = 433.8
   // (25); b_fi = 0.05 - 0.11 < 0 (784, 789); EI = 293.333, delta = 5/384*2*
-  // 1296/293.333 = 0.115057, active 0.096399, 6/0.096399 = 62 < 400 (26).
+  // 1296/293.333 = 0.115057, active 1.081081 x 0.115057 = 0.124386,
+  // 6/0.124386 = 48.2 < 400 (26).
   e = VigaRegMaderaMano();
   e.ancho = 0.05;
   e.MomIzq = e.MomDer = 0;
@@ -160,9 +164,9 @@ TEST(CalcVigaRegMadera, SinCargaSinMomentosYAvisos) {
   EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{783, 784, 24, 25, 789, 26}));
   EXPECT_TRUE(r.fuego.consumida);
   EXPECT_EQ(r.fuego.TensionFuego, 0);
-  EXPECT_EQ(r.RelacionFlecha, 62);
+  EXPECT_EQ(r.RelacionFlecha, 48);
 
-  // No frame forces and q 1e-300: the active deflection 0.018813e-300/2 is
+  // No frame forces and q 1e-300: the active deflection 0.0310964e-300/2 is
   // no deflection a box can show (6/f = 6.4e302, once "1/ 6.08852158648286E
   // +302"): Msg(81), no coefficient (">100") and no warning.
   e = VigaRegMaderaMano();
@@ -228,15 +232,16 @@ TEST(CalcVigaRegMadera, Rechazos) {
 // 1.356522; alone 1.35 G: 0.594 / 0.46 = 1.291304, 0.952 of it against
 // kmod 0.6 / 0.8 = 0.75: governs. Md = 3.2 x 1.291304 = 4.132174, sigma =
 // 774.78 against 24 x 60 / 1.3 = 1107.692: 1.4297; Vd = 4.1 x 1.291304 =
-// 5.294348, tau = 99.269 against 4 x 60 / 1.3 = 184.615: 1.8598.
+// 5.294348, tau = 1.5 x 5.294348/(0.67 x 0.08) = 148.163 against 4 x 60 /
+// 1.3 = 184.615: 1.2460.
 // G 0.44 + partitions 0.02, no use load: the whole load's combination takes
 // the partitions as variable, (1.35 x 0.44 + 1.5 x 0.02)/0.46 = 1.356522
 // with kmod 0.8; the permanent-only one keeps them, as the permanent load
 // they are: 1.35 x 0.46/0.46 = 1.35 with kmod 0.6 (left out, 1.35 x 0.44
 // /0.46 = 1.291304 read 4.13 t m). It governs: M 3.2 x 1.35 = 4.32, sigma
 // 4.32/0.0053333 = 810.0 against 2400 x 0.6/1.3 = 1107.692: 1.3675; V 4.1
-// x 1.35 = 5.535, tau 1.5 x 5.535/0.08 = 103.78 against 400 x 0.6/1.3 =
-// 184.615: 1.7789.
+// x 1.35 = 5.535, tau over the cracked width 1.5 x 5.535/(0.67 x 0.08) =
+// 8.3025/0.0536 = 154.897 against 400 x 0.6/1.3 = 184.615: 1.19186.
 TEST(CalcVigaRegMadera, PermanentOnlyCombinationWithItsKmod) {
   DatosPlanta o = PlantaMadera();
   o.sobrecarga = 0;
@@ -250,7 +255,7 @@ TEST(CalcVigaRegMadera, PermanentOnlyCombinationWithItsKmod) {
   EXPECT_NEAR(*r.CoefFlexion, 1107.692 / 810.0, 1e-4);
   EXPECT_NEAR(r.CortanteDiseno, 5.535, 1e-5);
   ASSERT_TRUE(r.CoefCortante);
-  EXPECT_NEAR(*r.CoefCortante, 1.7789, 1e-4);
+  EXPECT_NEAR(*r.CoefCortante, 1.19186, 1e-4);
   // The fire check keeps the whole load's factor.
   EXPECT_NEAR(r.base.CoefMayPonderado, 0.624 / 0.46, 1e-12);
 }
@@ -368,16 +373,17 @@ TEST(CalcVigaRegMadera, ATipLoadAtEachCombinationsLargerFactor) {
 //   = 0.0124481 (mid-span's 6 x 25/(16 EI) = 0.0076978 off read 0.0123484);
 //   the run without the cantilever's line load: M_A = 0, the use share
 //   takes 0.0200462.
-//   active 0.0124481 x (0.14 + 0.10)/0.74 x 1.6 + 0.0200462 x 0.20/0.74 x
-//   1.18 = 0.0064595 + 0.0063931 = 0.0128527 > 5/400: 1/ 389, Msg 26
+//   active 0.0124481 x 0.30/0.74 x 0.6 + 0.0124481 x (0.14 + 0.10)/0.74 x
+//   1.6 + 0.0200462 x 0.20/0.74 x 1.18 = 0.0030279 + 0.0064595 + 0.0063931
+//   = 0.0158805 > 5/400: 5/0.0158805 = 314.9, 1/ 314, Msg 26
 //   (the whole relief in the use share too gave a pass); instantaneous
 //   0.0124481 x 0.54/0.74 + 0.0200462 x 0.5 x 0.20/0.74 = 0.0117927 <
 //   5/350; final 0.0124481 x 0.54/0.74 x 1.6 + 0.0200462 x 0.3 x 0.20/0.74
 //   = 0.0161593 < 5/300.
 // The use load on the cantilever and off the span (the run with the span
 // unloaded: M_A = -3 x 2^2/2 = -6.00, the cantilever's statics) lifts it by
-// -6 x 25/(16 EI) = -0.0076978, active 0.0064595 - 0.0076978 x 0.318919 =
-// 0.0040045: smaller than the span loaded, which governs as before.
+// -6 x 25/(16 EI) = -0.0076978, active 0.0030279 + 0.0064595 - 0.0076978
+// x 0.318919 = 0.0070324: smaller than the span loaded, which governs as before.
 TEST(CalcVigaRegMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
   EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 2, 20, 40.5, 1.1e6);
   const ResultadoPortico lleno = Portico(p);
@@ -392,10 +398,10 @@ TEST(CalcVigaRegMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_NEAR(r.FlechaCarga, 0.0124481, 1e-6);
   EXPECT_NEAR(r.FlechaCargaUso, 0.0200462, 1e-6);
-  EXPECT_NEAR(r.FlechaActiva, 0.0128527, 1e-6);
+  EXPECT_NEAR(r.FlechaActiva, 0.0158805, 1e-6);
   EXPECT_NEAR(r.FlechaInstantanea, 0.0117927, 1e-6);
   EXPECT_NEAR(r.FlechaFinal, 0.0161593, 1e-6);
-  EXPECT_EQ(r.RelacionFlecha, 389);
+  EXPECT_EQ(r.RelacionFlecha, 314);
   EXPECT_TRUE(r.FlechaNoCumple);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
   EXPECT_NE(std::find(a.begin(), a.end(), kAvisoFlechaMadera), a.end());
@@ -412,7 +418,8 @@ TEST(CalcVigaRegMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
 // A span its cantilevers lift (VigaRegMaderaEntreVoladizos): one bay of L
 // 4.00 between two cantilevers of 1.10 with a tip load P at each, C24 20 x
 // 40 (EI 1173.333), the hand floor
-// (active: the permanent deflection x (0.14 + 0.1)/0.74 x 1.6 = 0.518919,
+// (active: the permanent deflection x (0.30/0.74 x 0.6 + (0.14 + 0.1)/0.74
+// x 1.6) = 0.762162, the own weight creeping after the partitions,
 // the use one x 0.2/0.74 x (1 + 0.3 x 0.6) = 0.318919). Each root moment
 // is the cantilever's statics, M = q 1.1^2/2 + 1.1 P, whatever the frame.
 // The use share where it is most unfavourable (CTE DB SE 4.3.3.1), each
@@ -423,36 +430,37 @@ TEST(CalcVigaRegMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
 //   span: 5 q 4^4/(384 EI) = 0.00284091 q; ends: -2 M 4^2/(16 EI) = -M/586.667
 //   P 3, q 1.80: M 4.389, whole 0.00511364 - 4.389/586.667 = -0.00236761;
 //     down 0.00511364, up -4.389/586.667 = -0.00748125; active down
-//     -0.00122860 + 0.00163084 = 0.00040224, up -0.00122860 - 0.00238591 =
-//     -0.00361451 (L/1106.7), the larger: the lift governs (-3.61 mm where
-//     the span loaded with the tips' use share relieving it gave -1.39)
+//     -0.00180450 + 0.00163084 = -0.00017366, up -0.00180450 - 0.00238591
+//     = -0.00419041 (L/954.6), the larger: the lift governs (-4.19 mm where
+//     the span loaded with the tips' use share relieving it gave -1.97)
 //   P 3, q 1.98: M 4.4979, whole 0.005625 - 0.00766688 = -0.00204188;
-//     down 0.005625, up -0.00766688; active down 0.00073435, up
-//     -0.00105957 - 0.00244512 = -0.00350469: -1141.3
+//     down 0.005625, up -0.00766688; active down -0.00155624 + 0.00179392
+//     = 0.00023768, up -0.00155624 - 0.00244512 = -0.00400136: -999.7
 //   P 3, q 2.70: M 4.9335, whole 0.00767045 - 0.00840938 = -0.00073892;
-//     down 0.00767045, up -0.00840938; active down -0.00038344 +
-//     0.00244625 = 0.00206281, up -0.00038344 - 0.00268191 = -0.00306535:
-//     -1304.9
+//     down 0.00767045, up -0.00840938; active down -0.00056318 +
+//     0.00244625 = 0.00188307, up -0.00056318 - 0.00268191 = -0.00324509:
+//     -1232.6
 //   P 3, q 3.60: M 5.478, whole 0.01022727 - 0.0093375 = 0.00088977 (down);
-//     down 0.01022727, up -0.0093375; active down 0.00046172 + 0.00326167 =
-//     0.00372339, up 0.00046172 - 0.00297791 = -0.00251619: the span
-//     loaded governs, 1074.3 (with the tips' use share relieving it, down
-//     0.00192947, the lift had governed at -1589.7)
+//     down 0.01022727, up -0.0093375; active down 0.00067815 + 0.00326167 =
+//     0.00393982, up 0.00067815 - 0.00297791 = -0.00229976: the span
+//     loaded governs, 1015.3 (with the tips' use share relieving it, down
+//     0.00067815 + 0.00146775 = 0.00214590, the lift had governed at
+//     -1739.3)
 // More line load brings the lifted span down towards level (the span's
 // 0.00284091 per t/m against the roots' 0.605/586.667 = 0.00103125 in
 // the permanent shares): while it is upward its L/f rises by statics.
 // More tip load lifts it further:
 //   P 4, q 3.60: M 6.578, whole 0.01022727 - 0.0112125 = -0.00098523;
-//     down 0.01022727, up -0.0112125; active down -0.00051125 + 0.00326167
-//     = 0.00275042, up -0.00051125 - 0.00357588 = -0.00408713: -978.7
+//     down 0.01022727, up -0.0112125; active down -0.00075090 + 0.00326167
+//     = 0.00251077, up -0.00075090 - 0.00357588 = -0.00432678: -924.5
 //   P 5, q 3.60: M 7.678, whole -0.00286023; down 0.01022727, up
-//     -0.0130875; active down -0.00148422 + 0.00326167 = 0.00177745, up
-//     -0.00148422 - 0.00417386 = -0.00565808: -706.97
+//     -0.0130875; active down -0.00217996 + 0.00326167 = 0.00108171, up
+//     -0.00217996 - 0.00417386 = -0.00635382: -629.5
 // An upward deflection fails by its size:
 //   P 10, q 1.80: M 12.089, whole 0.00511364 - 12.089/586.667 =
 //     -0.01549261; down 0.00511364, up -0.02060625; active down
-//     -0.00803941 + 0.00163084 = -0.00640857, up -0.00803941 - 0.00657172
-//     = -0.01461113: 4/0.01461113 = 273.8 < 400 fails (ratio cut to -273);
+//     -0.01180788 + 0.00163084 = -0.01017704, up -0.01180788 - 0.00657172
+//     = -0.01837960: 4/0.01837960 = 217.6 < 400 fails (ratio cut to -217);
 //     the signed ratio never passes it.
 // The instantaneous and final deflections each take their own larger
 // arrangement (instantaneous 0.729730 Fc + 0.135135 Fq, final 1.167568 Fc
@@ -469,13 +477,13 @@ TEST(CalcVigaRegMadera, ASpanItsCantileversLiftComesDownTowardsLevelWithMoreLoad
     double relacion;
     bool no_cumple;
   };
-  const Caso casos[] = {{3, 1.80, -0.00361451, -1106, false},
-                        {3, 1.98, -0.00350469, -1141, false},
-                        {3, 2.70, -0.00306535, -1304, false},
-                        {3, 3.60, 0.00372339, 1074, false},
-                        {4, 3.60, -0.00408713, -978, false},
-                        {5, 3.60, -0.00565808, -706, false},
-                        {10, 1.80, -0.01461113, -273, true}};
+  const Caso casos[] = {{3, 1.80, -0.00419041, -954, false},
+                        {3, 1.98, -0.00400136, -999, false},
+                        {3, 2.70, -0.00324509, -1232, false},
+                        {3, 3.60, 0.00393982, 1015, false},
+                        {4, 3.60, -0.00432678, -924, false},
+                        {5, 3.60, -0.00635382, -629, false},
+                        {10, 1.80, -0.01837960, -217, true}};
   double antes = -1, sin_mas_punta = 1;
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << "P " << c.P << ", q " << c.q);
@@ -521,19 +529,19 @@ TEST(CalcVigaRegMadera, ASpanItsCantileversLiftComesDownTowardsLevelWithMoreLoad
 // load 0.2 t/m2 times k, the beam's q and tips growing with the floor's
 // whole load (0.74 + 0.2 (k - 1))/0.74: the permanent shares' active
 // deflection stays, the use share's grows as k (see the hand beam above):
-//   P 5, q 3.60: active -0.00148422 - 0.00417386 k: k 1.01 -0.00569982,
-//     k 1.1 -0.00607547 (the use load on the span with the tips' use
-//     share, -0.00148422 + 0.00027181 k, brought the lifted span towards
+//   P 5, q 3.60: active -0.00217996 - 0.00417386 k: k 1.01 -0.00639556,
+//     k 1.1 -0.00677121 (the use load on the span with the tips' use
+//     share, -0.00217996 + 0.00027181 k, brought the lifted span towards
 //     level as k grew)
-//   P 3, q 1.80: -0.00122860 - 0.00238591 k: k 1.01 -0.00363837, k 1.1
-//     -0.00385310
+//   P 3, q 1.80: -0.00180450 - 0.00238591 k: k 1.01 -0.00421427, k 1.1
+//     -0.00442900
 TEST(CalcVigaRegMadera, MoreUseLoadNeverLowersALiftedSpansDeflection) {
   struct Caso {
     double P, q, k, activa;
   };
-  const Caso casos[] = {{5, 3.60, 1.00, -0.00565808}, {5, 3.60, 1.01, -0.00569982},
-                        {5, 3.60, 1.10, -0.00607547}, {3, 1.80, 1.00, -0.00361451},
-                        {3, 1.80, 1.01, -0.00363837}, {3, 1.80, 1.10, -0.00385310}};
+  const Caso casos[] = {{5, 3.60, 1.00, -0.00635382}, {5, 3.60, 1.01, -0.00639556},
+                        {5, 3.60, 1.10, -0.00677121}, {3, 1.80, 1.00, -0.00419041},
+                        {3, 1.80, 1.01, -0.00421427}, {3, 1.80, 1.10, -0.00442900}};
   double antes = 0;
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << "P " << c.P << ", q " << c.q << ", k " << c.k);
@@ -647,14 +655,15 @@ TEST(CalcVigaRegMadera, ASupportACantileverSagsTakesTheSpansAtTheirFavourableSha
 //   8.464865 + 3 P, V_A = 10.581081 - (10.375845 - 1.25 M_A)/5 =
 //   10.622128 + 0.75 P;
 //   the root: 4.232432 x 2 + 1.5 P = 8.464865 + 1.5 P.
-// P = 0: 12.5128 (the far end; tau = 1.5 x 12.5128/0.092 = 204.01 t/m2
-// against 0.8 x 400/1.3 = 246.15: 1.207); P = 1: 12.2750; the near end
+// P = 0: 12.5128 (the far end; tau = 1.5 x 12.5128/(0.67 x 0.092 =
+// 0.06164) = 304.50 t/m2 against 0.8 x 400/1.3 = 246.15: 0.8084); P = 1:
+// 12.2750; the near end
 // from P = 1.890710/0.987838 = 1.9140 on: P = 2: 12.1221; the root from
 // P = 2.157263/0.75 = 2.8764 on: P = 3: 12.9649 (with the tip at 1.35,
-// 12.0372 and 12.6471), tau 211.38: 1.1645; there the permanent-only
+// 12.0372 and 12.6471), tau 315.50: 0.7802; there the permanent-only
 // combination, the partitions in it (1.35 x 0.54/0.74 = 0.985135, kmod
 // 0.6: 184.615), shears the root 0.985135 x 6 + 1.35 x 3 = 9.9608, tau
-// 162.41: 1.1367, and governs. The
+// 242.39: 0.7616, and governs. The
 // far end falls by the tip's favourable share alone, 0.237838 a tonne
 // (the whole tip at 0.8 took 0.4, the permanent-only combination's frame
 // at 1.35 took 0.675 and let a weaker kmod pass): stepped by 0.1 t the
@@ -694,7 +703,7 @@ TEST(CalcVigaRegMadera, TipLoadRelievesTheFarEndOnlyWithItsFavourableShare) {
   }
   const ResultadoVigaRegMadera r0 = calcula(0);
   ASSERT_TRUE(r0.CoefCortante);
-  EXPECT_NEAR(*r0.CoefCortante, 1.207, 2e-3);
+  EXPECT_NEAR(*r0.CoefCortante, 0.8084, 2e-3);
   // The permanent-only combination's shear in the whole load's terms
   // (its strength 0.6/0.8 of the other's).
   const auto cortante = [](const ResultadoVigaRegMadera& r) {
@@ -924,9 +933,10 @@ TEST(CalcVigaRegMadera, OneSpanReadsAsTheTimberBeam) {
 //   -41.5034: M_B = -11.3412, M_C = -7.5405;
 //   V_B = w L / 2 + (M_C - M_B) / L = 10.58108 + 0.76013 = 11.3412 -> 11.34
 //   (spans 2 and 3 loaded give C the same); every span loaded: 10.58108.
-// C24 20 x 46: tau = 1.5 x 11.34 / 0.092 = 184.89 t/m2 against f_v,d =
-// 400 x 0.8 / 1.3 = 246.154: 1.331 (the fully loaded frame's 1.5 x
-// 1.410811 x 7.5 / 0.092 = 172.52: 1.427).
+// C24 20 x 46 over the cracked width 0.67 b: tau = 1.5 x 11.34 / (0.67 x
+// 0.092) = 17.01 / 0.06164 = 275.96 t/m2 against f_v,d = 400 x 0.8 / 1.3
+// = 246.154: 0.892 (the fully loaded frame's 1.5 x 1.410811 x 7.5 /
+// 0.06164 = 257.49: 0.956).
 TEST(CalcVigaRegMadera, ShearWithTheUseLoadWhereItHarms) {
   EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 0, 20, 46, 1.1e6);
   p.vano = 2;
@@ -950,7 +960,7 @@ TEST(CalcVigaRegMadera, ShearWithTheUseLoadWhereItHarms) {
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.CortanteDiseno, 11.34, 0.005);
   ASSERT_TRUE(r.CoefCortante);
-  EXPECT_NEAR(*r.CoefCortante, 1.331, 0.02);
+  EXPECT_NEAR(*r.CoefCortante, 0.892, 0.02);
 }
 
 // The span's use share of the deflection with the use load where it
@@ -967,9 +977,10 @@ TEST(CalcVigaRegMadera, ShearWithTheUseLoadWhereItHarms) {
 //   spans 2 and 4 alone: 4B + C = -9, B + 5C = -9 (symmetric): C =
 //   -1.421053, B = -1.894737, m 0.052632 and 0.039474: k 2.790204 at s
 //   0.507, 2.790204/5 x 0.115057 = 0.064206 m (mid-span 0.064191).
-// Active = 0.30 x 1.3483 x 0.20/0.85 x 1.6 + 0.30 x 6.4206 x 0.50/0.85 x
-// (1 + 0.6 x 0.6) = 0.15228 + 1.54095 = 1.6932 cm = L/354.4 > L/400: fails
-// (every span loaded gave 0.15228 + 0.32359 = 0.4759 cm, L/1261).
+// Active = 0.30 x 1.3483 x 0.15/0.85 x 0.6 + 0.30 x 1.3483 x 0.20/0.85 x
+// 1.6 + 0.30 x 6.4206 x 0.50/0.85 x (1 + 0.6 x 0.6) = 0.04283 + 0.15228 +
+// 1.54095 = 1.7361 cm = L/345.6 > L/400: fails (every span loaded gave
+// 0.04283 + 0.15228 + 0.32359 = 0.5187 cm, L/1157).
 TEST(CalcVigaRegMadera, SpanUseShareOnTheSpanAndItsAlternates) {
   DatosPlanta o = PlantaMadera();
   o.peso_propio = 0.15, o.concargas = 0.10, o.tabiqueria = 0.10, o.sobrecarga = 0.50;
@@ -1003,8 +1014,8 @@ TEST(CalcVigaRegMadera, SpanUseShareOnTheSpanAndItsAlternates) {
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_NEAR(r.FlechaCarga, 0.30 * 0.013483, 2e-5);
   EXPECT_NEAR(r.FlechaCargaUso, 0.30 * 0.064206, 2e-5);
-  EXPECT_NEAR(r.FlechaActiva, 0.016932, 5e-5);
-  EXPECT_NEAR(6 / r.FlechaActiva, 354.4, 1.0);
+  EXPECT_NEAR(r.FlechaActiva, 0.017361, 5e-5);
+  EXPECT_NEAR(6 / r.FlechaActiva, 345.6, 1.0);
   EXPECT_TRUE(r.FlechaNoCumple);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
   EXPECT_NE(std::find(a.begin(), a.end(), kAvisoFlechaMadera), a.end());
@@ -1014,8 +1025,10 @@ TEST(CalcVigaRegMadera, SpanUseShareOnTheSpanAndItsAlternates) {
 // c, q 3 t/m on both, C24 20 x 30 (EI = 1.1e6 x 0.2 x 0.3^3/12 = 495 t m2),
 // the floor G 0.44, Q 0.30 (sobrecarga 0.20, kdef 0.6, psi1 0.5, psi2
 // 0.3), "Tabiques": the tip's limits 2c/400, 2c/350, 2c/300. Each share of
-// the tip from a deflection F under G + Q (CTE DB SE 4.3.3.1):
-//   active = Fp (0.14 + 0.10)/0.74 x 1.6 + Fu 0.20/0.74 x (1 + 0.3 x 0.6)
+// the tip from a deflection F under G + Q (CTE DB SE 4.3.3.1), the own
+// weight 0.30 creeping after the partitions:
+//   active = Fp (0.30/0.74 x 0.6 + (0.14 + 0.10)/0.74 x 1.6)
+//            + Fu 0.20/0.74 x (1 + 0.3 x 0.6) = 0.762162 Fp + 0.318919 Fu
 //   instantaneous = Fp 0.54/0.74 + Fu 0.20/0.74 x 0.5
 //   final = Fp 0.54/0.74 x 1.6 + Fu 0.20/0.74 x 0.3
 // The frame: the beam on the timber frame's pin supports, columns of 1 cm4
@@ -1024,7 +1037,7 @@ struct TipoPuntaMadera {
   double activa, instantanea, final_;
 };
 TipoPuntaMadera PuntaDeMano(double Fp, double Fu) {
-  return {Fp * 0.24 / 0.74 * 1.6 + Fu * 0.2 / 0.74 * 1.18, Fp * 0.54 / 0.74 + Fu * 0.2 / 0.74 * 0.5,
+  return {Fp * (0.30 / 0.74 * 0.6 + 0.24 / 0.74 * 1.6) + Fu * 0.2 / 0.74 * 1.18, Fp * 0.54 / 0.74 + Fu * 0.2 / 0.74 * 0.5,
           Fp * 0.54 / 0.74 * 1.6 + Fu * 0.2 / 0.74 * 0.3};
 }
 void EsPunta(const FlechasMadera& f, const TipoPuntaMadera& m) {
@@ -1058,10 +1071,12 @@ EntradaVigaRegMadera VigaConPuntaIzq(const EntradaPortico& p, double vuelo, doub
 //   shares at the clamped root (the frame's turn lifts), the use share
 //   with the root free under the cantilever's moment M = 1.5: M L/3 = 2.5,
 //   Fp = 7.57576e-4, Fu = (0.375 + 2.5)/495 = 5.80808e-3: active
-//   2.24544e-3 < 0.005 (what the unchecked tip gave).
+//   0.762162 x 7.57576e-4 + 0.318919 x 5.80808e-3 = 5.77396e-4 +
+//   1.852312e-3 = 2.42970e-3 < 0.005 (what the unchecked tip gave).
 //   Lifted, the permanent loads at the fully loaded frame's turn: Fp =
 //   7.57576e-4 - 0.0265152 = -0.0257576, Fu = -c theta x 0.74/0.20 =
-//   -0.0315633: active -0.0133661 - 0.0100661 = -0.0234322, |.| > 0.005:
+//   -0.0315633: active 0.762162 x -0.0257576 - 0.0100661 = -0.0196315 -
+//   0.0100661 = -0.0296976, |.| > 0.005:
 //   fails, Msg 26 and 2060; instantaneous -0.0187961 - 0.0042653 =
 //   -0.0230614 (> 2/350), final -0.0300738 - 0.0025592 = -0.0326330.
 TEST(CalcVigaRegMadera, SpanUseLoadLiftsAnUnloadedCantileverTip) {
@@ -1079,8 +1094,8 @@ TEST(CalcVigaRegMadera, SpanUseLoadLiftsAnUnloadedCantileverTip) {
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   // The larger magnitude of each deflection: the rise throughout.
   EsPunta(r.FlechaPuntaIzq, PuntaDeMano(propia + giro, -theta * 0.74 / 0.2));
-  EXPECT_NEAR(r.FlechaPuntaIzq.activa, -0.0234322, 2e-6);
-  EXPECT_EQ(r.FlechaPuntaIzq.relacion, 85);  // 2/0.0234322 = 85.35
+  EXPECT_NEAR(r.FlechaPuntaIzq.activa, -0.0296976, 2e-6);
+  EXPECT_EQ(r.FlechaPuntaIzq.relacion, 67);  // 2/0.0296976 = 67.35
   EXPECT_TRUE(r.FlechaPuntaIzq.no_cumple);
   EXPECT_TRUE(r.FlechaNoCumple);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
@@ -1094,17 +1109,17 @@ TEST(CalcVigaRegMadera, SpanUseLoadLiftsAnUnloadedCantileverTip) {
   const ResultadoVigaRegMadera rs = calcVigaRegMadera(sin, o);
   ASSERT_TRUE(rs.calculado) << rs.rechazo.msg;
   EsPunta(rs.FlechaPuntaIzq, PuntaDeMano(propia, (0.375 + 2.5) / EI));
-  EXPECT_NEAR(rs.FlechaPuntaIzq.activa, 2.24544e-3, 1e-7);
+  EXPECT_NEAR(rs.FlechaPuntaIzq.activa, 2.42970e-3, 1e-7);
   EXPECT_FALSE(rs.FlechaPuntaIzq.no_cumple);
   const std::vector<int> as = prueba::NumerosAviso(rs.avisos);
   EXPECT_EQ(std::count(as.begin(), as.end(), kAvisoFlechaPuntaIzq), 0);
   // The span's use load alone lifts it past its limit, the permanent
-  // shares at the clamped root: active 7.57576e-4 x 0.518919 - 0.0100661 =
-  // -9.67298e-3.
+  // shares at the clamped root: active 7.57576e-4 x 0.762162 - 0.0100661 =
+  // 5.77396e-4 - 0.0100661 = -9.48870e-3.
   sin.GiroFlechaUso = e.GiroFlechaUso;
   const ResultadoVigaRegMadera ru = calcVigaRegMadera(sin, o);
   ASSERT_TRUE(ru.calculado) << ru.rechazo.msg;
-  EXPECT_NEAR(ru.FlechaPuntaIzq.activa, -9.67298e-3, 2e-6);
+  EXPECT_NEAR(ru.FlechaPuntaIzq.activa, -9.48870e-3, 2e-6);
   EXPECT_TRUE(ru.FlechaPuntaIzq.no_cumple);
   // The same frame mirrored: the right tip lifts by the counterclockwise
   // turn there, and names itself.
@@ -1135,10 +1150,11 @@ TEST(CalcVigaRegMadera, SpanUseLoadLiftsAnUnloadedCantileverTip) {
 //   Own bending: c^3 (q c/8 + P/3) = 3.375 x 2.229167 = 7.523438.
 //   Pushed down: Fp = (7.523438 + 1.5 x 2.5)/495 = 11.273438/495, Fu with
 //   the root free under M: (7.523438 + 1.5 x 18.125)/495 = 34.710938/495:
-//   active (5.849999 + 11.070083)/495 = 0.0341820 > 3/400: fails, Msg
+//   active (0.762162 x 11.273438 + 11.070083)/495 = (8.592188 +
+//   11.070083)/495 = 0.0397218 > 3/400: fails, Msg
 //   2060; instantaneous (8.226616 + 4.690667)/495 = 0.0260950, final
 //   (13.162586 + 2.814400)/495 = 0.0322767. Lifted: Fp the same, Fu =
-//   -1.5 x 8.53063e-3 x 3.7: active 0.0118182 - 0.0150990 = -3.28 e-3,
+//   -1.5 x 8.53063e-3 x 3.7: active 0.0173580 - 0.0150990 = 2.26 e-3,
 //   the smaller magnitude throughout.
 TEST(CalcVigaRegMadera, LoadedCantileverTipFailsPushedDown) {
   const DatosPlanta o = PlantaMadera();
@@ -1149,8 +1165,8 @@ TEST(CalcVigaRegMadera, LoadedCantileverTipFailsPushedDown) {
   const ResultadoVigaRegMadera r = calcVigaRegMadera(e, o);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EsPunta(r.FlechaPuntaIzq, PuntaDeMano(11.273438 / 495, 34.710938 / 495));
-  EXPECT_NEAR(r.FlechaPuntaIzq.activa, 0.0341820, 2e-6);
-  EXPECT_EQ(r.FlechaPuntaIzq.relacion, 87);  // 3/0.034182 = 87.77
+  EXPECT_NEAR(r.FlechaPuntaIzq.activa, 0.0397218, 2e-6);
+  EXPECT_EQ(r.FlechaPuntaIzq.relacion, 75);  // 3/0.0397218 = 75.53
   EXPECT_TRUE(r.FlechaPuntaIzq.no_cumple);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
   EXPECT_EQ(std::count(a.begin(), a.end(), kAvisoFlechaPuntaIzq), 1);
@@ -1222,17 +1238,18 @@ TEST(CalcVigaRegMadera, ACantileverBeyondTheNeighbourLoadedForTheSpan) {
 //   whole load: g = (1.35 x 0.45 + 1.5 x 0.14)/0.59 = 1.385593, kmod 0.8,
 //   fv,d = 300 x 0.8/1.3 = 184.615 t/m2; the root's Vd = 1.385593 x 1.5 x
 //   0.40 + 1.35 x 6.00 (the tip a permanent load) = 0.831356 + 8.10 =
-//   8.93136 t, tau = 1.5 x 8.93136/0.06 = 223.284: 0.827;
+//   8.93136 t, over the cracked width 0.67 x 0.06 = 0.0402 m2: tau = 1.5 x
+//   8.93136/0.0402 = 333.260: 0.5540;
 //   permanent only: g = 1.35 x 0.49/0.59 = 1.121186, kmod 0.60, fv,d =
-//   138.462; Vd = 1.121186 x 0.60 + 8.10 = 8.77271 t, tau = 219.318:
-//   0.631 with Msg 25. The span's ends shear about 4.5 t (1.65 alone).
+//   138.462; Vd = 1.121186 x 0.60 + 8.10 = 8.77271 t, tau = 13.159065/
+//   0.0402 = 327.340: 0.4230 with Msg 25. The span's ends shear about 4.5 t (1.65 alone).
 // Fire: eta_fi = (0.49 + 0.5 x 0.10)/0.59 = 0.915254; the root eta q c +
 // P = 0.915254 x 0.60 + 6.00 = 6.54915 t, its moment eta q c2/2 + P c =
 // 0.915254 x 1.5 x 0.16/2 + 6.00 x 0.40 = 0.109830 + 2.40 = 2.509830 t m.
 // Without the tip the span governs; from 3.5 t on the root does (its
-// permanent-only 1.121186 x 0.60 + 1.35 P over 138.462 x 0.06 / 1.5
+// permanent-only 1.121186 x 0.60 + 1.35 P over 138.462 x 0.0402 / 1.5
 // against the span's), and a heavier tip never raises the coefficient. The mirror, a right cantilever of the
-// two-span frame, reads the same 0.631.
+// two-span frame, reads the same 0.4230.
 TEST(CalcVigaRegMadera, TheCantileverRootInShear) {
   const DatosPlanta o = prueba::PlantaRaizVoladizo();
   const auto calcula = [&](bool derecha, double P, double fuego) {
@@ -1253,7 +1270,7 @@ TEST(CalcVigaRegMadera, TheCantileverRootInShear) {
     corto.CortanteDiseno = 8.70;
     EXPECT_TRUE(CotaRaizVoladizoMadera(e, o, corto));
     ASSERT_TRUE(r.CoefCortante);
-    EXPECT_NEAR(*r.CoefCortante, 0.631, 2e-3);
+    EXPECT_NEAR(*r.CoefCortante, 0.4230, 2e-3);
     const std::vector<int> a = prueba::NumerosAviso(r.avisos);
     EXPECT_NE(std::find(a.begin(), a.end(), 25), a.end());
   }

@@ -320,6 +320,13 @@ void FrmForMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              [](const DatosVentanaForjadoMadera& d, const ResultadoForjadoMadera& r) {
                return CotaTableroForjadoMadera(d.forjado, r);
              }));
+  a.Cota(kCotaCortanteMadera,
+         CotaDeUltimoCalculo<FrmForMade>(
+             [](const DatosVentanaForjadoMadera& d, const ResultadoForjadoMadera& r) {
+               const EntradaForjadoMadera& e = d.forjado;
+               return CotaCortanteMadera(e.clase_resistente, e.clase_servicio, r.base.ksys, e.ancho,
+                                         e.canto, r.CortanteDiseno, r.CoefCortante);
+             }));
   a.Cota("active deflection not below the typed use load's",
          CotaDeUltimoCalculo<FrmForMade>(
              [](const DatosVentanaForjadoMadera& d, const ResultadoForjadoMadera& r) {

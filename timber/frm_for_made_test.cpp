@@ -263,13 +263,16 @@ TEST_F(FrmForMadeTest, SpanSituationsAndEndConditions) {
 //   q_d = 1.35 x 0.1 + 1.5 x 0.06 = 0.225 t/m; M0 = 0.225 x 4.5^2/8 = 0.569531
 //   W_y = 0.1 x 0.18^2/6 = 5.4e-4 m3; sigma = 1054.69 t/m2
 //   f_m,d = 1.1 x 24 x 100 x 0.8/1.3 = 1624.615 -> 1624.615/1054.69 = 1.54
-//   V = 0.225 x 4.5/2 = 0.50625; tau = 1.5 x 0.50625/(0.18 x 0.1) = 42.1875
-//   f_v,d = 1.1 x 4 x 100 x 0.8/1.3 = 270.769 -> 6.42
+//   V = 0.225 x 4.5/2 = 0.50625; over the cracked width tau = 1.5 x
+//   0.50625/(0.67 x 0.18 x 0.1) = 62.966
+//   f_v,d = 1.1 x 4 x 100 x 0.8/1.3 = 270.769 -> 4.30
 //   I = 0.1 x 0.18^3/12 = 4.86e-5; E = 1.1e6 t/m2; under G + Q = 0.16 t/m:
 //   d = 5 x 0.16 x 4.5^4/(384 x 1.1e6 x 4.86e-5) = 0.0159802 m
-//   active = d x 0.375 x (1 + 0.6) + d x 0.375 x (1 + 0.3 x 0.6) (the whole
-//   use load, its quasi-permanent share creeping)
-//          = 0.0095881 + 0.0070710 = 0.0166591 -> L/d = 270.1 -> "1/ 270",
+//   active = d x 0.25 x 0.6 + d x 0.375 x (1 + 0.6) + d x 0.375 x (1 + 0.3
+//   x 0.6) (the own weight, 0.1 of the floor's 0.4, creeping after the
+//   partitions; the whole use load, its quasi-permanent share creeping)
+//          = 0.0023970 + 0.0095881 + 0.0070710 = 0.0190561 -> L/d = 236.1
+//          -> "1/ 236",
 //   below L/400: Msg(27) and warning 26.
 //   Board: M_t = 0.225 x 0.4/11.65 = 0.0077253; t 2.5 cm: W_t = 0.025^2/6
 //   -> 74.16 t/m2, far below f_m,d.
@@ -293,10 +296,10 @@ TEST_F(FrmForMadeTest, HandJoistResultsIntoTheWindow) {
   // The board's elastic moment 0.225 x 0.4 / 8 over 0.025^2 / 6 (was 74.16
   // with qL2/11.65).
   EXPECT_NEAR(r.TensionTablero, 108.0, 0.01);
-  EXPECT_NEAR(r.FlechaActiva, 0.0166591, 1e-6);
+  EXPECT_NEAR(r.FlechaActiva, 0.0190561, 1e-6);
   EXPECT_EQ(f["TxtRes1"].Text(), "1,54");
-  EXPECT_EQ(f["TxtRes2"].Text(), "6,42");
-  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 270");
+  EXPECT_EQ(f["TxtRes2"].Text(), "4,30");
+  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 236");
   EXPECT_EQ(f["TxtRes4"].Text(), "#27");
   EXPECT_EQ(f["txtResF1"].Text(), "#786");
   EXPECT_EQ(f["txtResF2"].Text(), "#786");
@@ -311,29 +314,30 @@ TEST_F(FrmForMadeTest, HandJoistResultsIntoTheWindow) {
   EXPECT_NE(f["RichTextBox1"].Text().find("rtf"), std::string::npos);
 
   // Twice the typed loads, 200/120 kg/m: d = 2 x 0.0159802 = 0.0319604 and
-  // the floor's own shares 0.375: active 0.0319604 x (0.375 x 1.6 + 0.375
-  // x 1.18) = 0.0333183 -> 4.5/0.0333183 = 135.06 -> "1/ 135", Msg(27), 26
-  // (the shares over the typed loads cancelled them: "1/ 270" again).
+  // the floor's own shares 0.25 / 0.375 / 0.375: active 0.0319604 x (0.25
+  // x 0.6 + 0.375 x 1.6 + 0.375 x 1.18) = 0.0381122 -> 4.5/0.0381122 =
+  // 118.07 -> "1/ 118", Msg(27), 26 (the shares over the typed loads
+  // cancelled them: "1/ 236" again).
   f("TxtQ", 1).UsuarioEscribe("200");
   f("TxtQ", 2).UsuarioEscribe("120");
   rec->Limpia();
   ASSERT_TRUE(w->Calcula());
-  EXPECT_NEAR(w->UltimoResultado()->FlechaActiva, 0.0333183, 1e-6);
-  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 135");
+  EXPECT_NEAR(w->UltimoResultado()->FlechaActiva, 0.0381122, 1e-6);
+  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 118");
   EXPECT_EQ(f["TxtRes4"].Text(), "#27");
   bool con26 = false;
   for (const auto& reg : rec->registros())
     if (reg.tipo == Tipo::Avisos)
       con26 = std::find(reg.avisos.begin(), reg.avisos.end(), "#26") != reg.avisos.end();
   EXPECT_TRUE(con26);
-  // 80/48 kg/m: 0.8 x the hand joist, 270.1 / 0.8 = 337.6, between L/400
+  // 70/42 kg/m: 0.7 x the hand joist, 236.1 / 0.7 = 337.3, between L/400
   // and L/300.
-  f("TxtQ", 1).UsuarioEscribe("80");
-  f("TxtQ", 2).UsuarioEscribe("48");
+  f("TxtQ", 1).UsuarioEscribe("70");
+  f("TxtQ", 2).UsuarioEscribe("42");
 
-  // "Ninguna" takes L/300 for the active deflection: 337.6 passes; the
-  // listing's other two pass as well: final 253.1 / 0.8 = 316.4 > 300,
-  // instantaneous 346.6 / 0.8 = 433.3 > 350.
+  // "Ninguna" takes L/300 for the active deflection: 337.3 passes; the
+  // listing's other two pass as well: final 253.1 / 0.7 = 361.6 > 300,
+  // instantaneous 346.6 / 0.7 = 495.1 > 350.
   f["Combo1"].UsuarioElige(2);
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f["TxtRes4"].Text(), "#28");

@@ -572,6 +572,13 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       .Y("TxTrAd(2)", "TxTrAd(3)");
   a.NoTomaEdicion();
   DeclaraHermanoForjado(a);
+  a.Cota(kCotaCortanteMadera,
+         CotaDeUltimoCalculo<FrmVigMade>(
+             [](const DatosVentanaVigaMadera& d, const ResultadoVigaMadera& r) {
+               const EntradaVigaMadera& e = d.viga;
+               return CotaCortanteMadera(e.clase_resistente, e.clase_servicio, r.base.ksys, e.ancho,
+                                         e.canto, r.CortanteDiseno, r.CoefCortante);
+             }));
   a.Cota("each cantilever's root at least gamma (q c + P) in shear and gamma (q c2/2 + P c) in "
          "bending, in fire eta_fi q c + P and eta_fi q c2/2 + P c",
          CotaDeUltimoCalculo<FrmVigMade>(

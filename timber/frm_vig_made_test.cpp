@@ -248,20 +248,21 @@ TEST_F(FrmVigMadeTest, SpanSituations) {
 
 // The hand beam of the timber check (C24, class 1, 20 x 50, L 5.5, q 2.1,
 // isolated, G 0.54, Q 0.2, use A; the check's tests carry the arithmetic):
-// sigma 1325.01 -> 1476.923/1325.01 = 1.11; tau 120.456 -> 246.154/120.456
-// = 2.04; active deflection L/601.2; fire 3000/2312.0 = 1.30, 500/187.06 =
-// 2.67. The boxes use the user's separator.
+// sigma 1325.01 -> 1476.923/1325.01 = 1.11; tau over the cracked width
+// 1.5 x 8.03037/(0.67 x 0.1) = 179.784 -> 246.154/179.784 = 1.37; active
+// deflection L/466.0 (the own weight creeping after the partitions); fire 3000/2312.0 = 1.30, 500/279.20 = 1.79. The boxes
+// use the user's separator.
 TEST_F(FrmVigMadeTest, HandBeamResultsIntoTheWindow) {
   prueba::Restaura<std::string> sep(SepDecimal, ",");
   auto w = AbreVigaDeMano(5);
   Formulario& f = *w;
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f["TxtRes1"].Text(), "1,11");
-  EXPECT_EQ(f["TxtRes2"].Text(), "2,04");
-  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 601");
+  EXPECT_EQ(f["TxtRes2"].Text(), "1,37");
+  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 465");
   EXPECT_EQ(f["TxtRes4"].Text(), "#28");
   EXPECT_EQ(f["txtResF1"].Text(), "1,30");
-  EXPECT_EQ(f["txtResF2"].Text(), "2,67");
+  EXPECT_EQ(f["txtResF2"].Text(), "1,79");
   EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Viga Madera. Pilar 01-02.lMB",
                                                   "Viga Madera. Pilar 01-02.~MB"}));
   EXPECT_EQ(f["List1"].ListIndex(), 0);
@@ -630,8 +631,13 @@ std::vector<std::pair<std::string, std::string>> CambiosDeTramo(int opcion, int 
 // with both ends free and 5 t/m over 5.50 m, no partitions (active limit L/300): the listing prints
 // the instantaneous 1/ 243 against L/350 (243 < 350) and the deferred
 // 1/ 151 against L/300 (151 < 300) as failing, and the active deflection
-// with the whole use load, 1/ 246, fails L/300 as well (with the frequent
-// share of the use load it read 1/ 310 and passed). The box, the warning
+// with the whole use load, 1/ 187, fails L/300 as well (with the frequent
+// share of the use load it read 1/ 310 and passed). By hand: C14 30 x 50
+// (EI 0.7e6 x 3.125e-3 = 2187.5), the roof's pp 0.25, cc 0.2, snow 0.04 and
+// use 0.1 (G + Q 0.59, use G: psi 0), Fc = 5 x 5 x 5.5^4/(384 x 2187.5) =
+// 0.0272347; instantaneous Fc x 0.49/0.59 = 0.0226187, 5.5/ = 243.2;
+// active Fc x (0.25 x 0.6 + 0.24 x 1.6 + 0.1)/0.59 = Fc x 1.074576 =
+// 0.0292657, 5.5/ = 187.9 (the own weight's creep left out, 246.2). The box, the warning
 // and the listing take the same three comparisons: "NO" with the deflection
 // warning.
 TEST_F(FrmVigMadeTest, StoredBeamVerdictTakesEveryDeflectionTheListingPrints) {
@@ -649,7 +655,7 @@ TEST_F(FrmVigMadeTest, StoredBeamVerdictTakesEveryDeflectionTheListingPrints) {
   ASSERT_EQ(f["cmbPart"].ListIndex(), 2);
   rec->Limpia();
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 246");
+  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 187");
   EXPECT_EQ(f["TxtRes4"].Text(), "#27");
   ASSERT_FALSE(rec->registros().empty());
   const std::vector<std::string>& avisos = rec->registros().back().avisos;

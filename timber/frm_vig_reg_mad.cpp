@@ -452,6 +452,13 @@ void FrmVigRegMad::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Cota("each support's hogging and end shear at least their influence's (one frame run per "
          "beam), the span's use-share deflection at least the alternate spans'",
          CotaDeUltimoCalculo<FrmVigRegMad>(CotaPorticoMadera));
+  a.Cota(kCotaCortanteMadera,
+         CotaDeUltimoCalculo<FrmVigRegMad>(
+             [](const DatosVentanaVigaRegMadera& d, const ResultadoVigaRegMadera& r) {
+               const EntradaVigaRegMadera& e = d.viga;
+               return CotaCortanteMadera(e.clase_resistente, e.clase_servicio, r.base.ksys, e.ancho,
+                                         e.canto, r.CortanteDiseno, r.CoefCortante);
+             }));
 }
 
 }  // namespace zv

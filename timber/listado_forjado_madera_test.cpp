@@ -61,20 +61,22 @@ TEST_P(ListadoForjadoMaderaPrueba, DataDeflectionsAndWarnings) {
   EXPECT_EQ(Valor(v, "M63"), S("60#00 kg/m"));
   EXPECT_EQ(Valor(v, "M64"), "(none)");
   EXPECT_EQ(Valor(v, "M65"), "(none)");
-  // Active 0.0116495 x (0.1/0.16 x 0.24/0.54 x 1.6 + 0.06/0.16 x (1 + 0.3 x
-  // 0.6)) = 0.0103325 m (the typed loads' shares, larger than the floor's
-  // 0.0097604): 1.033 cm; 4.5/0.0103325 = 435.5 -> "(1/ 435)",
-  // within L/400 of "Tabiques": no line 38, M84.
-  EXPECT_EQ(Valor(v, "M490"), S("1#03M83(1/ 435)"));
-  EXPECT_EQ(Valor(v, "M944"), "(none)");
-  EXPECT_EQ(Valor(v, "M84"), "");
-  // Twice the typed loads: 0.0206649 m, 2.066 cm; 217.8 < 400: line 38 and
+  // Active 0.0116495 x (0.1/0.16 x (0.3/0.54 x 0.6 + 0.24/0.54 x 1.6) +
+  // 0.06/0.16 x (1 + 0.3 x 0.6)) = 0.0116495 x 1.095278 = 0.0127595 m (the
+  // own weight creeping after the partitions; the typed loads' shares,
+  // larger than the floor's 0.0116495 x 0.8/0.74 = 0.0125941): 1.276 cm;
+  // 4.5/0.0127595 = 352.7 -> "(1/ 352)", beyond L/400 of "Tabiques": line
+  // 38, no M84.
+  EXPECT_EQ(Valor(v, "M490"), S("1#28M83(1/ 352)"));
+  EXPECT_EQ(Valor(v, "M944"), "M943");
+  EXPECT_EQ(Valor(v, "M84"), "(none)");
+  // Twice the typed loads: 0.0255190 m, 2.552 cm; 176.3 < 400: line 38 and
   // the warning 26, no M84.
   EntradaForjadoMadera e = ViguetaListado();
   e.G *= 2;
   e.Q *= 2;
   v = Lista(e);
-  EXPECT_EQ(Valor(v, "M490"), S("2#07M83(1/ 217)"));
+  EXPECT_EQ(Valor(v, "M490"), S("2#55M83(1/ 176)"));
   EXPECT_EQ(Valor(v, "M944"), "M943");
   EXPECT_EQ(Valor(v, "M26"), "");
   EXPECT_EQ(Valor(v, "M84"), "(none)");
@@ -135,7 +137,8 @@ TEST_P(ListadoForjadoMaderaPrueba, ResidualSectionInFire) {
     if (l.tipo == "Tit3") en_avisos = l.texto == "M29";
     else if (en_avisos && l.tipo == "Tex1") tras_avisos.push_back(l.texto);
   }
-  EXPECT_EQ(tras_avisos, (std::vector<std::string>{"M784", "M789"}));
+  // The hand joist's active deflection, 1/ 352, fails: 26 last.
+  EXPECT_EQ(tras_avisos, (std::vector<std::string>{"M784", "M789", "M26"}));
   int copias = 0;
   for (const auto& l : v) copias += l.texto == "M74" && l.texto2 == "M786";
   EXPECT_EQ(copias, 2);

@@ -69,8 +69,9 @@ TEST_P(ListadoVigaMaderaPrueba, VigaDeMano) {
       {"Tex1", "M1958", S("1#35 G + 1#50 Q; kmod 0#80")},
       {"Tit3", "M106", ""},
       {"Tex1", "M76", S("8#03 t.")},              // Vd 8.03037
-      {"Tex1", "M73", S("12#05 ") + kKgCm2},     // 120.456 * 0.1 = 12.0456
-      {"Tex1", "M74", S("2#04")},
+      // over the cracked width: 1.5 * 8.03037 / (0.67 * 0.1) = 179.784 t/m2
+      {"Tex1", "M73", S("17#98 ") + kKgCm2},     // 179.784 * 0.1 = 17.978
+      {"Tex1", "M74", S("1#37")},                // 246.154 / 179.784 = 1.369
       {"Tex1", "M1958", S("1#35 G + 1#50 Q; kmod 0#80")},
       {"Tit3", "M107", ""},
       {"Tex1", "M108", "M109208333 cm4"},  // 0.5^3*0.2/12 = 2.083333e-3 m4 = 208333.3 cm4
@@ -78,8 +79,10 @@ TEST_P(ListadoVigaMaderaPrueba, VigaDeMano) {
       // dG = 0.010918*0.54/0.74 = 0.797 cm, dQ = 0.010918*0.2/0.74 = 0.295 cm
       {"Tex1", "M805", S("0#80M8060#30M807")},
       {"Tex1", "M808", S("0#60")},
-      // active 0.0091478: 914 thousandths of cm; 5.5/0.0091478 = 601.2
-      {"Tex1", "M490", S("0#91M83(1/ 601)")},
+      // active 0.010918 x (0.3/0.74 x 0.6 + 0.24/0.74 x 1.6 + 0.2/0.74 x
+      // 1.18) = 0.010918 x 0.8/0.74 = 0.0118036: 1.180 cm; 5.5/0.0118036 =
+      // 465.96
+      {"Tex1", "M490", S("1#18M83(1/ 465)")},
       // instantaneous 0.0094429: 0.944 cm, 582.4; final 0.0136331: 1.363 cm, 403.4
       {"Tex1", "M1130", S("0#94M83(1/ 582)")},
       {"Tex1", "M1131", S("1#36M83(1/ 403)")},
@@ -93,8 +96,9 @@ TEST_P(ListadoVigaMaderaPrueba, VigaDeMano) {
       {"Tex1", "M74", S("1#30")},
       {"Tit3", "M817", ""},
       {"Tex1", "M818", S("4#99 t.")},             // 4.99455
-      {"Tex1", "M73", S("18#71 ") + kKgCm2},     // 187.06 * 0.1 = 18.706
-      {"Tex1", "M74", S("2#67")},
+      // 1.5 * 4.99455 / (0.67 * 0.04005) = 279.20 t/m2
+      {"Tex1", "M73", S("27#92 ") + kKgCm2},     // 279.20 * 0.1 = 27.920
+      {"Tex1", "M74", S("1#79")},                // 500 / 279.20 = 1.791
       {"Tit3", "M29", ""},
       {"Tex1", "M84", ""},
       {"FinD", "", ""},
@@ -128,8 +132,8 @@ TEST_P(ListadoVigaMaderaPrueba, UnidadesTamanosYSeccionConsumida) {
   const auto m29 = std::find(v.begin(), v.end(), L{"Tit3", "M29", ""});
   ASSERT_NE(m29, v.end());
   EXPECT_EQ(std::vector<L>(m29 + 1, v.end()),
-            (std::vector<L>{{"Tex1", "M784", ""}, {"Tex1", "M24", ""}, {"Tex1", "M789", ""},
-                            {"Tex1", "M26", ""}, {"FinD", "", ""}}));
+            (std::vector<L>{{"Tex1", "M784", ""}, {"Tex1", "M24", ""}, {"Tex1", "M25", ""},
+                            {"Tex1", "M789", ""}, {"Tex1", "M26", ""}, {"FinD", "", ""}}));
   // Both fire sizes of 0 at t 0: the full section again.
   e = prueba::VigaMaderaMano();
   e.tiempo_fuego = 0;
@@ -139,12 +143,13 @@ TEST_P(ListadoVigaMaderaPrueba, UnidadesTamanosYSeccionConsumida) {
 }
 
 TEST_P(ListadoVigaMaderaPrueba, FlechasYLimites) {
-  // h 0.25: active 8 x 0.0091478 = 0.073182 > 5.5/400 = 0.01375; instantaneous
+  // h 0.25: active 8 x 0.0118036 = 0.0944288 > 5.5/400 = 0.01375 (5.5/ =
+  // 58.2); instantaneous
   // 0.075543 > 5.5/350 = 0.015714; final 0.109065 > 5.5/300 = 0.018333.
   EntradaVigaMadera e = prueba::VigaMaderaMano();
   e.canto = 0.25;
   std::vector<L> v = Lista(e);
-  EXPECT_EQ(Valor(v, "M490"), S("7#32M83(1/ 75)"));
+  EXPECT_EQ(Valor(v, "M490"), S("9#44M83(1/ 58)"));
   EXPECT_EQ(Valor(v, "M944"), "M943");
   EXPECT_EQ(Valor(v, "M1114"), "M943");
   EXPECT_EQ(Valor(v, "M942"), "M943");
@@ -156,23 +161,25 @@ TEST_P(ListadoVigaMaderaPrueba, FlechasYLimites) {
   v = Lista(e);
   EXPECT_EQ(Valor(v, "M90"), S("0#00 kg/m"));
   EXPECT_EQ(Valor(v, "M490"), S("0#00M83M81"));
-  // No active deflection (self weight alone): Msg(81) in the listing and
-  // the window, Msg(28).
+  // Self weight alone: its creep after the partitions, 0.0109183 x 0.6 =
+  // 0.0065510 (0.655 cm, 5.5/0.0065510 = 839.6), in the listing and the
+  // window, Msg(28).
   DatosPlanta o = prueba::PlantaMadera();
   o.concargas = o.tabiqueria = o.sobrecarga = 0;
   o.categoria_uso = "G";
   v = Lista(prueba::VigaMaderaMano(), o);
-  EXPECT_EQ(Valor(v, "M490"), S("0#00M83M81"));
+  EXPECT_EQ(Valor(v, "M490"), S("0#66M83(1/ 839)"));
   const TextosResultadoVigaMadera t = TextosResultadoViga(r_);
-  EXPECT_EQ(t.TxtRes3, "M81");
+  EXPECT_EQ(t.TxtRes3, "1/ 839");
   EXPECT_EQ(t.TxtRes4, "M28");
 }
 
 // One unrounded verdict for the boxes, the warnings and the listing.
 //   (a) 2 x 2 cm, L 10, q 10 t/m: EI = 1.1e6 x 0.02^4/12 = 0.0146667;
-//   Fc = 5 x 10 x 10^4/(384 EI) = 88778 m; active 88778 x (0.24/0.74 x 1.6
-//   + 0.2/0.74 x 1.18) = 74382 m: L/f = 0.00013, shown "1/ <1", fails L/400.
-//   (b) the hand beam (1/ 601.2 under 2.1 t/m) with "Tab. frágil" and the
+//   Fc = 5 x 10 x 10^4/(384 EI) = 88778 m; active 88778 x (0.3/0.74 x 0.6
+//   + 0.24/0.74 x 1.6 + 0.2/0.74 x 1.18) = 88778 x 0.8/0.74 = 95977 m: L/f
+//   = 0.0001, shown "1/ <1", fails L/400.
+//   (b) the hand beam (1/ 466.0 under 2.1 t/m) with "Tab. frágil" and the
 //   load scaled so that L/f = 499.89: shown "1/ 499" (cut, as the listing's
 //   "(1/ 499)"), fails L/500 with the listing's line.
 TEST_P(ListadoVigaMaderaPrueba, UnSoloVeredictoSinRedondeo) {
@@ -181,7 +188,7 @@ TEST_P(ListadoVigaMaderaPrueba, UnSoloVeredictoSinRedondeo) {
   e.luz = 10;
   e.q1 = 10;
   std::vector<L> v = Lista(e);
-  EXPECT_NEAR(r_.FlechaActiva, 74382, 1);
+  EXPECT_NEAR(r_.FlechaActiva, 95977, 1);
   TextosResultadoVigaMadera t = TextosResultadoViga(r_);
   EXPECT_EQ(t.TxtRes3, "1/ <1");
   EXPECT_EQ(t.TxtRes4, "M27");
@@ -237,10 +244,11 @@ TEST_P(ListadoVigaMaderaPrueba, VoladizosYMomentosDados) {
 // A line per cantilever after the span's deflections: its active tip
 // deflection against twice its length. The hand beam with 2.1 t/m over the
 // span and an unloaded right cantilever 1.1: lifted by
-// -1.1*2.1*5.5^3/24/2291.667 = -0.0069878 in every share, active 0.837838
-// of it, -0.0058546 (2.2/0.0058546 = 375.8), printed as its size, 0.585 cm
-// (cut to the thousandth) -> "0,59", "hacia arriba" (M2590) and "(1/ 375)",
-// never "-0,59 cm (1/-375)"; and
+// -1.1*2.1*5.5^3/24/2291.667 = -0.0069878 in every share, active 1.081081
+// of it (the own weight creeping after the partitions), -0.0075544
+// (2.2/0.0075544 = 291.2), printed as its size, 0.755 cm (cut to the
+// thousandth) -> "0,76", "hacia arriba" (M2590) and "(1/ 291)", never
+// "-0,76 cm (1/-291)"; and
 // 2061 with 26 among the warnings. Nothing loaded: no deflection, never
 // "1/ 0". No cantilever, no line.
 TEST_P(ListadoVigaMaderaPrueba, FlechaDeLaPuntaDelVoladizo) {
@@ -253,7 +261,7 @@ TEST_P(ListadoVigaMaderaPrueba, FlechaDeLaPuntaDelVoladizo) {
   std::vector<L> v = Lista(e);
   const std::string punta = Valor(v, "M921");
   ASSERT_NE(punta, "(none)");
-  EXPECT_EQ(punta, S("0#59M2590(1/ 375)"));
+  EXPECT_EQ(punta, S("0#76M2590(1/ 291)"));
   EXPECT_FALSE(Tiene(v, "M920"));
   const auto m921 = std::find_if(v.begin(), v.end(), [](const L& l) { return l.texto == "M921"; });
   ASSERT_NE(m921, v.end());

@@ -65,8 +65,9 @@ TEST_P(ListadoVigaRegMaderaPrueba, VigaDeMano) {
       {"Tex1", "M1958", S("1#35 G + 1#50 Q; kmod 0#80")},
       {"Tit3", "M106", ""},
       {"Tex1", "M76", S("5#78 t.")},             // Vd 5.784324
-      {"Tex1", "M73", S("10#85 ") + kRegKgCm2},  // 108.456 * 0.1 = 10.8456
-      {"Tex1", "M74", S("2#27")},
+      // over the cracked width: 1.5 * 5.784324 / (0.67 * 0.08) = 161.875
+      {"Tex1", "M73", S("16#19 ") + kRegKgCm2},  // 161.875 * 0.1 = 16.1875
+      {"Tex1", "M74", S("1#52")},                // 246.154 / 161.875 = 1.521
       {"Tex1", "M1958", S("1#35 G + 1#50 Q; kmod 0#80")},
       {"Tit3", "M107", ""},
       {"Tex1", "M108", "M109106667 cm4"},  // 0.4^3*0.2/12 = 1.066667e-3 m4 = 106666.7 cm4
@@ -74,13 +75,17 @@ TEST_P(ListadoVigaRegMaderaPrueba, VigaDeMano) {
       // dG = 0.0172592*0.44/0.74 = 1.026 cm, dQ = 0.0172592*0.30/0.74 = 0.700 cm
       {"Tex1", "M805", S("1#03M8060#70M807")},
       {"Tex1", "M808", S("0#60")},
-      // active 0.0144604: 1.446 cm, 6/0.0144604 = 414.9 cut to 414
-      {"Tex1", "M490", S("1#45M83(1/ 414)")},
+      // active 0.0172592 x (0.3/0.74 x 0.6 + 0.24/0.74 x 1.6 + 0.2/0.74 x
+      // 1.18) = 0.0172592 x 0.8/0.74 = 0.0186586: 1.866 cm, 6/0.0186586 =
+      // 321.6 cut to 321
+      {"Tex1", "M490", S("1#87M83(1/ 321)")},
       // instantaneous 0.0149269: 1.493 cm, 401.96; final 0.0215507: 2.155 cm
       // (printed 2.16), 278.4
       {"Tex1", "M1130", S("1#49M83(1/ 401)")},
       {"Tex1", "M1131", S("2#16M83(1/ 278)")},
-      // only the final one passes its limit: 0.02155 > 6/300 = 0.02
+      // the active one beyond 6/400 = 0.015 and the final one beyond 6/300
+      // = 0.02 (0.02155) fail their limits
+      {"Tex1", "M944", "M943"},
       {"Tex1", "M942", "M943"},
       {"Tit3", "M822", ""},
       {"Tex1", "M823", " 60M813"},
@@ -92,8 +97,8 @@ TEST_P(ListadoVigaRegMaderaPrueba, VigaDeMano) {
       {"Tex1", "M74", S("1#94")},                // 3000/1550.13 = 1.935
       {"Tit3", "M817", ""},
       {"Tex1", "M818", S("3#55 t.")},            // V_fi 4.1 x eta = 3.545946
-      {"Tex1", "M73", S("17#13 ") + kRegKgCm2},  // 1.5 x 3.545946/0.03105 = 171.30
-      {"Tex1", "M74", S("2#92")},                // 500/171.30 = 2.919
+      {"Tex1", "M73", S("25#57 ") + kRegKgCm2},  // 1.5 x 3.545946/(0.67 x 0.03105) = 255.67
+      {"Tex1", "M74", S("1#96")},                // 500/255.67 = 1.956
       {"Tit3", "M29", ""},
       {"Tex1", "M26", ""},
       {"FinD", "", ""},
@@ -123,13 +128,13 @@ TEST_P(ListadoVigaRegMaderaPrueba, UnidadesYFlechaDeUnResultado) {
 
 TEST_P(ListadoVigaRegMaderaPrueba, UnVanoLevantadoFallaPorSuTamano) {
   // The span lifted by the 10 t tip loads of the check's test, the use
-  // load on the cantilevers: active -0.01461113 m on 4 m, 1.461 cm up,
-  // 4/0.01461113 = 273.8 cut to 273; 273.8 < 400: the active limit's
+  // load on the cantilevers: active -0.01837960 m on 4 m, 1.838 cm up,
+  // 4/0.01837960 = 217.6 cut to 217; 217.6 < 400: the active limit's
   // line, as the verdict, whichever way the span moves.
   const std::vector<L> v = Lista(prueba::VigaRegMaderaEntreVoladizos(1.8, 10));
-  EXPECT_EQ(Valor(v, "M490"), S("1#46M2590(1/ 273)"));
+  EXPECT_EQ(Valor(v, "M490"), S("1#84M2590(1/ 217)"));
   EXPECT_EQ(Valor(v, "M944"), "M943");
-  // P 3: lifted by -0.00361451 m, 4/0.00361451 = 1106.7 > 400: no such line.
+  // P 3: lifted by -0.00419041 m, 4/0.00419041 = 954.6 > 400: no such line.
   EXPECT_FALSE(Tiene(Lista(prueba::VigaRegMaderaEntreVoladizos(1.8, 3)), "M944"));
 }
 
@@ -267,12 +272,15 @@ TEST(GrabaListadoVigaRegMadera, BytesConElPackEspanol) {
 // the end bay of 4.00 of a frame at q 1.50 t/m beside a 0.40 cantilever
 // with a 6.00 t tip, 30 min of fire. The listing with the shipped Spanish
 // pack, byte for byte; its shear block is the root's, permanent only:
-// 1.121186 x 1.5 x 0.40 + 1.35 x 6.00 = 8.77271 t, tau = 1.5 x 8.77271 /
-// 0.06 = 219.318 t/m2 = 21.93 kg/cm2, 138.462/219.318 = 0.63; its moment
+// 1.121186 x 1.5 x 0.40 + 1.35 x 6.00 = 8.77271 t, over the cracked width
+// tau = 1.5 x 8.77271 / (0.67 x 0.06) = 327.340 t/m2 = 32.73 kg/cm2,
+// 138.462/327.340 = 0.42; its moment
 // the root's too, 1.121186 x 1.5 x 0.16/2 + 1.35 x 6.00 x 0.40 = 3.374542
 // t m over W = 0.10 x 0.36/6 = 0.006 m3: 562.42 t/m2 = 56.24 kg/cm2. Fire
 // (eta_fi 0.915254): the root's shear 0.915254 x 0.60 + 6.00 = 6.54915 t
-// and moment 0.109830 + 2.40 = 2.51 t m.
+// and moment 0.109830 + 2.40 = 2.51 t m; on 0.038 x 0.569 left, tau_fi =
+// 1.5 x 6.54915 / (0.67 x 0.038 x 0.569) = 678.12 t/m2 = 67.81 kg/cm2,
+// 300 x 1.25 / 678.12 = 0.55: both shears warn.
 TEST(GrabaListadoVigaRegMadera, TipLoadedFrameBytesWithThePack) {
   prueba::MensajesMarcados guarda;
   CargaMensajes();
@@ -286,7 +294,8 @@ TEST(GrabaListadoVigaRegMadera, TipLoadedFrameBytesWithThePack) {
   TextosVentanaVigaRegMadera t{"Viga regular Madera V 01-02", "Cubierta", "Tabiques", "Clase 1"};
   const std::string escrito = GrabaConComa(dir, e, r, t);
   EXPECT_NE(escrito.find("8,77 t."), std::string::npos);
-  EXPECT_NE(escrito.find("21,93 kg/cm"), std::string::npos);
+  EXPECT_NE(escrito.find("32,73 kg/cm"), std::string::npos);
+  EXPECT_NE(escrito.find("67,81 kg/cm"), std::string::npos);
   EXPECT_NE(escrito.find("6,55 t."), std::string::npos);
   for (const char* m : {"3,37 m", "56,24 kg/cm", "2,51 m"})
     EXPECT_NE(escrito.find(m), std::string::npos) << m;

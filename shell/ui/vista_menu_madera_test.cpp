@@ -99,11 +99,13 @@ TEST_F(MenuMadera, TimberBeamFromTheMenuCalculatedReopenedAndDeleted) {
     return caja_w->text().toStdString();
   };
   EXPECT_EQ(texto("TxtRes1"), "1,11");
-  EXPECT_EQ(texto("TxtRes2"), "2,04");
+  // Shear over the cracked width 0.67 b: 246.154 / (1.5 x 8.03037 / 0.067 =
+  // 179.784) = 1.369; in fire 500 / 279.20 = 1.791.
+  EXPECT_EQ(texto("TxtRes2"), "1,37");
   EXPECT_EQ(texto("TxtRes3"), "1/ 601");
   EXPECT_EQ(texto("TxtRes4"), Msg(28));
   EXPECT_EQ(texto("txtResF1"), "1,30");
-  EXPECT_EQ(texto("txtResF2"), "2,67");
+  EXPECT_EQ(texto("txtResF2"), "1,79");
   // The listing pane holds the new listing and shows it on "Listado".
   EXPECT_NE(f["RichTextBox1"].Text().find("rtf"), std::string::npos);
   QTest::mouseClick(v->Widget("Listado1"), Qt::LeftButton);
