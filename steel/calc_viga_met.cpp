@@ -1090,8 +1090,11 @@ std::vector<std::string> SubenConMomentoDadoVigaMet(const EntradaVigaMet& e,
   // rises as the moment eases that shear.
   const bool otro_con_cortante = (izq ? r.MomentoCortanteDer : r.MomentoCortanteIzq) <
                                  r.MomentoElastico;
+  // Lateral buckling takes the whole diagram between the forks: more of one
+  // end's moment changes its gradient and C1, not only its peak.
+  const bool lateral_rige = r.CoefLateral && r.CoefFlexion && *r.CoefLateral <= *r.CoefFlexion;
   if (r.MomentoVano >= std::max(std::fabs(r.MomentoIzqDiseno), std::fabs(r.MomentoDerDiseno)) ||
-      otro_con_cortante)
+      otro_con_cortante || lateral_rige)
     s.push_back("TxtRes1");
   const double otro = std::fabs(izq ? r.CortanteVanoDer : r.CortanteVanoIzq);
   if (r.cortante_comprobado && otro > 0.0 && otro >= r.CortanteMax) s.push_back("TxtRes2");

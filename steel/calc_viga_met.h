@@ -77,7 +77,8 @@ std::optional<std::string> CotaFlechaContinuaVigaMet(const EntradaVigaMet& e,
 // The coefficients (TxtRes1..3) that more of the typed left (izq) or right
 // end moment may raise by statics, none unless it is typed hogging: the
 // bending while the span's moment governs it or the other support's
-// resistance is cut by its shear, the shear while the other
+// resistance is cut by its shear or lateral buckling governs it (the
+// diagram's gradient and C1), the shear while the other
 // end's span face governs it (its moment eases that shear), the deflection
 // ratio while the span sags.
 std::vector<std::string> SubenConMomentoDadoVigaMet(const EntradaVigaMet& e,
