@@ -112,29 +112,22 @@ std::function<bool(const Formulario&)> CuandoCortanteVigaXi() {
 // shear while that end governs; and a sagging span deflects less.
 template <class V>
 void DeclaraMomentosDadosViga(Autocomprobacion& a) {
-  for (const bool izq : {true, false}) {
-    const auto cuando = [izq](auto f) {
-      return CuandoDeUltimoCalculo<V>([izq, f](const auto&, const ResultadoViga& r) {
-        const double M = izq ? r.MomExtIzq : r.MomExtDer;
-        return M > 0.0 && f(r);
+  DeclaraMomentosDados<V>(
+      a,
+      {{"TxtRes1", "the span's quotient governs the bending"},
+       {"TxtRes2", "the other end's shear governs"},
+       {"TxtRes3", "the span sags"}},
+      [](const auto&, const ResultadoViga& r, bool izq) {
+        std::vector<std::string> s;
+        if (!((izq ? r.MomExtIzq : r.MomExtDer) > 0.0)) return s;
+        if (r.CoefDadoRige == 1) s.push_back("TxtRes1");
+        const double otro = izq ? r.CoefCortDer : r.CoefCortIzq;
+        const double propio = izq ? r.CoefCortIzq : r.CoefCortDer;
+        if (otro > 0 && otro <= propio && (r.CoefCortVano <= 0 || otro <= r.CoefCortVano))
+          s.push_back("TxtRes2");
+        if (r.FlechaActiva > 0.0) s.push_back("TxtRes3");
+        return s;
       });
-    };
-    a.Accion(izq ? "TxtQ(7)" : "TxtQ(8)", Autocomprobacion::Efecto::Ambos,
-             "a typed hogging support moment lowers the span's sagging law, eases the other "
-             "end's shear and lifts a sagging span",
-             {"TxtRes1", "TxtRes2", "TxtRes3"})
-        .CuandoPara("TxtRes1", "the moment hogs and the span's quotient governs the bending",
-                    cuando([](const ResultadoViga& r) { return r.CoefDadoRige == 1; }))
-        .CuandoPara("TxtRes2", "the moment hogs and the other end's shear governs",
-                    cuando([izq](const ResultadoViga& r) {
-                      const double otro = izq ? r.CoefCortDer : r.CoefCortIzq;
-                      const double propio = izq ? r.CoefCortIzq : r.CoefCortDer;
-                      return otro > 0 && otro <= propio &&
-                             (r.CoefCortVano <= 0 || otro <= r.CoefCortVano);
-                    }))
-        .CuandoPara("TxtRes3", "the moment hogs and the span sags",
-                    cuando([](const ResultadoViga& r) { return r.FlechaActiva > 0.0; }));
-  }
 }
 
 // The top bars over the supports (DeclaraSuperioresSobreApoyos) of a beam

@@ -97,6 +97,50 @@ Autocomprobacion::DatoAccion& DeclaraCargaVanoLevantable(Autocomprobacion& a, st
       .Cuando(kCuandoVanoLevantado, CuandoVanoLevantado<V>(activa));
 }
 
+// The typed support moments TxtQ(7), TxtQ(8) of a beam window
+// (characteristic, positive hogging). More of one hogging moment lowers the
+// span's sagging law between them, so what the span governs may rise; V = R
+// + (M_own - M_other)/L eases the other end's shear, so a shear the other
+// end governs may rise; and a sagging span deflects less. Each of `suben`
+// names a coefficient and, in words, where it may rise; `puede(f, izq)`
+// gives the coefficients the last calculation lets rise under more of the
+// left (izq) or the right moment: none unless that moment is typed hogging.
+struct SubidaMomentoDado {
+  std::string coeficiente, condicion;
+};
+inline void DeclaraMomentosDados(
+    Autocomprobacion& a, const std::vector<SubidaMomentoDado>& suben,
+    const std::function<std::vector<std::string>(const Formulario&, bool izq)>& puede) {
+  std::vector<std::string> coeficientes;
+  for (const auto& s : suben) coeficientes.push_back(s.coeficiente);
+  for (const bool izq : {true, false}) {
+    auto& d = a.Accion(izq ? "TxtQ(7)" : "TxtQ(8)", Autocomprobacion::Efecto::Ambos,
+                       "a typed hogging support moment lowers the span's sagging law, eases the "
+                       "other end's shear and lifts a sagging span",
+                       coeficientes);
+    for (const auto& s : suben)
+      d.CuandoPara(s.coeficiente, "the moment hogs and " + s.condicion,
+                   [puede, izq, c = s.coeficiente](const Formulario& f) {
+                     const auto v = puede(f, izq);
+                     return std::find(v.begin(), v.end(), c) != v.end();
+                   });
+  }
+}
+// The same, `puede(entrada, resultado, izq)` read from the last calculation
+// of a window of class V.
+template <class V, class F>
+void DeclaraMomentosDados(Autocomprobacion& a, const std::vector<SubidaMomentoDado>& suben,
+                          F puede) {
+  DeclaraMomentosDados(a, suben, [puede](const Formulario& f, bool izq) {
+    std::vector<std::string> v;
+    CuandoDeUltimoCalculo<V>([&](const auto& e, const auto& r) {
+      v = puede(e, r, izq);
+      return true;
+    })(f);
+    return v;
+  });
+}
+
 // A new-design element's concrete and steel as an existing-structure
 // sibling takes them (Autocomprobacion::Hermano): the grades' fck and fyk
 // (t/m2) typed as measured strengths (N/mm2), with the partial factors that

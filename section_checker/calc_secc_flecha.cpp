@@ -728,4 +728,41 @@ std::string TituloRechazoSeccFlecha(const Aviso& rechazo) {
   return rechazo.msg == 1871 ? Msg(29) : Msg(9);
 }
 
+std::vector<std::string> SubenConMomentoDadoSeccFlecha(const EntradaSeccFlecha& e,
+                                                       const ResultadoSeccFlecha& r, bool izq) {
+  if (!r.calculado || (izq ? e.estado_izq : e.estado_der) == 2 ||
+      !((izq ? e.mom_izq : e.mom_der) > 0.0))
+    return {};
+  const double L4 = std::pow(r.L, 4);
+  const double empotrada = r.E * r.Ie > 0.0 ? r.q_eq * L4 / (384.0 * r.E * r.Ie) : 0.0;
+  const bool sobre_suelo = r.f_inst_perm > empotrada * (1.0 + 1e-9) ||
+                           r.f_inst_uso > empotrada * (1.0 + 1e-9);
+  const bool vano_mas_rigido = r.Ma > std::max(0.4 * r.M0, r.Mcr);
+  if (!sobre_suelo && !vano_mas_rigido) return {};
+  std::vector<std::string> s;
+  if (r.f_act > 0.0) s.push_back("TxtRes1");
+  if (r.f_inf > 0.0) s.push_back("TxtRes2");
+  return s;
+}
+
+std::vector<std::string> SubenConCargaEtapaSeccFlecha(const EntradaSeccFlecha& e,
+                                                      const ResultadoSeccFlecha& r, int etapa) {
+  if (!r.calculado || etapa < 1 || etapa > 3) return {};
+  // The stage's own factor: the same deflections with its load alone.
+  FlechaHistoria sola{};
+  (etapa == 1 ? sola.tab : etapa == 2 ? sola.conc : sola.sobr) = 1.0;
+  sola.W = 1.0;
+  sola.xi = r.xi;
+  sola.psi1 = r.psi1;
+  sola.psi2 = r.psi2;
+  sola.k3 = e.dia[2] >= e.dia[1] ? 1.0 : 0.0;
+  const double fG = r.f_inst_perm, fQ = r.f_inst_uso;
+  std::vector<std::string> s;
+  if (r.f_act > 0.0 && FlechaActivaDe(fG, fQ, r.lambda0, sola) < r.f_act) s.push_back("TxtRes1");
+  if (r.f_inf > 0.0 &&
+      (1.0 + 2.0 * r.lambda0) * FlechaPermanentes(fG, fQ, sola, sola.psi1) < r.f_inf)
+    s.push_back("TxtRes2");
+  return s;
+}
+
 }  // namespace zv

@@ -186,4 +186,24 @@ void EscribeResultadoSeccFlecha(Formulario& f, const ResultadoSeccFlecha& r);
 std::string TextoRechazoSeccFlecha(const Aviso& rechazo);
 std::string TituloRechazoSeccFlecha(const Aviso& rechazo);
 
+// The deflection ratios (TxtRes1 active, TxtRes2 long-term) that more of
+// the typed left (izq) or right end moment may raise, none unless that end
+// takes it (no cantilever) and it hogs: while its relief -(Mi + Md) L2 /
+// (16 E I) lowers the span's deflection above the fixed span's floor, or
+// the mid-span moment it lowers stands above its 0.4 M0 floor and the
+// cracking moment (a stiffer span), and that deflection is downward.
+std::vector<std::string> SubenConMomentoDadoSeccFlecha(const EntradaSeccFlecha& e,
+                                                       const ResultadoSeccFlecha& r, bool izq);
+
+// The deflection ratios that more of stage `etapa`'s load (TextCarga(1..3):
+// partitions, other permanent loads, use load) may raise. The stages split
+// the typed load, whose deflections stand whole: each deflection is the
+// stages' mean of their own factors weighted by their loads (the permanent
+// ones of fG, the use load's of fQ, each creeping by lambda (2 - xi) of its
+// own age, EHE art. 50.2.2.3), so more of one stage lowers a deflection
+// whose mean stands above that stage's factor: a later, less creeping
+// stage, or the use load of the long-term deflection at psi1. Only there.
+std::vector<std::string> SubenConCargaEtapaSeccFlecha(const EntradaSeccFlecha& e,
+                                                      const ResultadoSeccFlecha& r, int etapa);
+
 }  // namespace zv

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ehe_servicio.h"
@@ -1122,6 +1124,104 @@ TEST(SeccFlechaCalculo, ElMomentoDelExtremoContinuoGiraLaRaizDelVoladizo) {
       }
     }
   }
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+// A span of L 5 m under q_eq 1 t/m with E Ie 1000 t m2: the fixed span's
+// floor q L4 / (384 E I) = 625 / 384000 = 0.0016276 m, M0 = q L2 / 8 =
+// 3.125 m t and its 0.4 M0 = 1.25 m t; deflections downward.
+ResultadoSeccFlecha VanoMomentosDados(double f_perm, double f_uso, double Ma) {
+  ResultadoSeccFlecha r;
+  r.calculado = true;
+  r.L = 5;
+  r.q_eq = 1;
+  r.E = 1000;
+  r.Ie = 1;
+  r.M0 = 3.125;
+  r.Mcr = 1.0;
+  r.Ma = Ma;
+  r.f_inst_perm = f_perm;
+  r.f_inst_uso = f_uso;
+  r.f_act = 0.004;
+  r.f_inf = 0.006;
+  return r;
+}
+
+TEST(SeccFlechaMomentoDado, MoreOfATypedHoggingMomentMayLiftTheRatiosOnlyWhileItRelievesTheSpan) {
+  const double suelo = 625.0 / 384000.0;
+  struct Caso {
+    const char* que;
+    double mom_izq;
+    int estado_izq;
+    double f_perm, f_uso, Ma;
+    std::vector<std::string> suben;
+  };
+  const std::vector<Caso> casos = {
+      // 0.0060 above the floor 0.0016276: the relief (Mi + Md) L2 / (16 E I) still acts.
+      {"relief above the floor", 2.0, 0, 0.0060, 0.0070, 1.25, {"TxtRes1", "TxtRes2"}},
+      // Both deflections on the floor but Ma 2.0 above 0.4 M0 1.25 and Mcr 1.0: a
+      // smaller Ma cracks the span less.
+      {"stiffer span", 2.0, 1, suelo, suelo, 2.0, {"TxtRes1", "TxtRes2"}},
+      // On the floor and Ma at 0.4 M0: more moment only cracks the supports more.
+      {"floor and Ma floor", 2.0, 0, suelo, suelo, 1.25, {}},
+      // Ma 0.9 below Mcr 1.0 (uncracked span, Ie = Ib) and the deflections on the floor.
+      {"uncracked span on the floor", 2.0, 0, suelo, suelo, 0.9, {}},
+      // A cantilever end takes its own root moment, not the typed one.
+      {"cantilever end", 2.0, 2, 0.0060, 0.0070, 1.25, {}},
+      {"no moment typed", 0.0, 0, 0.0060, 0.0070, 1.25, {}},
+  };
+  for (const Caso& c : casos) {
+    EntradaSeccFlecha e;
+    e.mom_izq = c.mom_izq;
+    e.estado_izq = c.estado_izq;
+    EXPECT_EQ(SubenConMomentoDadoSeccFlecha(e, VanoMomentosDados(c.f_perm, c.f_uso, c.Ma), true),
+              c.suben)
+        << c.que;
+  }
+}
+
+TEST(SeccFlechaEtapas, MoreOfAStageLowersADeflectionOnlyWhereItsFactorIsBelowTheMean) {
+  // The stages 3.4 / 1 / 1 / 2 (W 7.4), fG = fQ = f = 0.01 m, lambda 1,
+  // xi 1.0 / 1.2 / 1.4 at the partitions, the other loads, the use load
+  // (k3 1, later than the partitions), psi1 0.5, psi2 0.3.
+  // Active factors (EHE art. 50.2.2.3): self weight 1 (2 - 1.0) = 1, partitions
+  // 1 + 1 = 2, other loads 1 + (2 - 1.2) = 1.8, use 1 + 0.3 (2 - 1.4) = 1.18;
+  // f_act = f (3.4 + 2 + 1.8 + 2 x 1.18) / 7.4 = 9.56 / 7.4 f = 1.2919 f.
+  // Long-term (1 + 2 lambda) = 3: permanent 3, use 3 x 0.5 = 1.5;
+  // f_inf = 3 f (5.4 + 1.0) / 7.4 = 2.5946 f.
+  const double f = 0.01;
+  ResultadoSeccFlecha r;
+  r.calculado = true;
+  r.f_inst_perm = r.f_inst_uso = f;
+  r.lambda0 = 1.0;
+  r.xi = {0.0, 1.0, 1.2, 1.4};
+  r.psi1 = 0.5;
+  r.psi2 = 0.3;
+  r.f_act = 9.56 / 7.4 * f;
+  r.f_inf = 3.0 * 6.4 / 7.4 * f;
+  EntradaSeccFlecha e;
+  e.dia = {0, 90, 180, 365};
+  const std::vector<std::pair<int, std::vector<std::string>>> casos = {
+      {1, {}},                      // 2 > 1.2919 and 3 > 2.5946: both rise with it
+      {2, {}},                      // 1.8 > 1.2919, 3 > 2.5946
+      {3, {"TxtRes1", "TxtRes2"}},  // 1.18 < 1.2919, 1.5 < 2.5946
+  };
+  for (const auto& [etapa, suben] : casos)
+    EXPECT_EQ(SubenConCargaEtapaSeccFlecha(e, r, etapa), suben) << "stage " << etapa;
+  // The other permanent loads at 90 days, before the partitions at 180 (k3
+  // 0, xi 1.0 and 1.2): self weight 3.4 x (2 - 1.2) = 2.72, partitions
+  // 1 + 0.8 = 1.8, other loads 0 + (2 - 1.0) = 1.0, use 2 x 1.18 = 2.36;
+  // f_act = (2.72 + 1.8 + 1.0 + 2.36) / 7.4 f = 1.0649 f, above their 1.0:
+  // they lower it; long-term 3 > 2.5946 still.
+  e.dia = {0, 180, 90, 365};
+  r.xi = {0.0, 1.2, 1.0, 1.4};
+  r.f_act = 7.88 / 7.4 * f;
+  EXPECT_EQ(SubenConCargaEtapaSeccFlecha(e, r, 2), std::vector<std::string>{"TxtRes1"});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/autocomprobacion_cuando.h"
 #include "core/items_coma.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
@@ -223,15 +224,32 @@ void FrmSeccFlecha::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                                  "steel) against EHE-08 art. 50.2.2.1 (L/d by the ratio's formula)");
   a.Accion("TxtQ(1)");
   for (const char* caja : {"TxtQ(0)", "TxtQ(2)", "TxtQ(3)", "TxtQ(4)"}) a.Accion(caja);
-  for (const char* caja : {"TxtQ(7)", "TxtQ(8)"})
-    a.Pendiente(
-        caja, {},
-        "a typed end moment x1.5 raises both deflection ratios (sfle: 546 -> 901, 317 -> 549): "
-        "not yet declared");
-  for (const char* caja : {"TextCarga(1)", "TextCarga(2)", "TextCarga(3)"})
-    a.Pendiente(caja, {},
-                "a later stage's load x1.5 raises the deflection ratio TxtRes2 (sfle: 317 -> 321, "
-                "the creep weighted by the stages' ages): not yet declared");
+  DeclaraMomentosDados<FrmSeccFlecha>(
+      a,
+      {{"TxtRes1", "its relief or the stiffer span lowers a downward active deflection"},
+       {"TxtRes2", "its relief or the stiffer span lowers a downward long-term deflection"}},
+      [](const EntradaSeccFlecha& e, const ResultadoSeccFlecha& r, bool izq) {
+        return SubenConMomentoDadoSeccFlecha(e, r, izq);
+      });
+  // The stages split the typed load (SubenConCargaEtapaSeccFlecha): more of
+  // one lowers a deflection whose weighted mean stands above its own factor.
+  for (int etapa = 1; etapa <= 3; ++etapa) {
+    const auto baja = [etapa](const char* coeficiente) {
+      return CuandoDeUltimoCalculo<FrmSeccFlecha>(
+          [etapa, coeficiente](const EntradaSeccFlecha& e, const ResultadoSeccFlecha& r) {
+            const auto v = SubenConCargaEtapaSeccFlecha(e, r, etapa);
+            return std::find(v.begin(), v.end(), coeficiente) != v.end();
+          });
+    };
+    a.Accion("TextCarga(" + std::to_string(etapa) + ")", Autocomprobacion::Efecto::Ambos,
+             "the stages split the typed load: more of one stage weighs its own factor in the "
+             "deflections' mean, less creeping at a later age",
+             {"TxtRes1", "TxtRes2"})
+        .CuandoPara("TxtRes1", "the stage's active factor below the active deflection's mean",
+                    baja("TxtRes1"))
+        .CuandoPara("TxtRes2", "the stage's long-term factor below the long-term mean",
+                    baja("TxtRes2"));
+  }
   a.Resistencia("TextDviga(1)", 1);
   a.EdicionDistinta({"TxtRes1", "TxtRes2"}, "EHE-98 art. 50.2.2 against EHE-08 art. 50.2.2 (the modulus and the creep)");
   // The least depth shown is never below the clause's: a thinner span

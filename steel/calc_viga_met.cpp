@@ -1081,4 +1081,25 @@ std::optional<std::string> CotaFlechaContinuaVigaMet(const EntradaVigaMet& e,
   return std::nullopt;
 }
 
+std::vector<std::string> SubenConMomentoDadoVigaMet(const EntradaVigaMet& e,
+                                                    const ResultadoVigaMet& r, bool izq) {
+  if (!r.calculado || !e.momentos_dados || !((izq ? e.M_apoyo_izq : e.M_apoyo_der) > 0.0))
+    return {};
+  std::vector<std::string> s;
+  // The other support's resistance cut by its shear (CTE DB SE-A 6.2.8)
+  // rises as the moment eases that shear.
+  const bool otro_con_cortante = (izq ? r.MomentoCortanteDer : r.MomentoCortanteIzq) <
+                                 r.MomentoElastico;
+  // Lateral buckling takes the whole diagram between the forks: more of one
+  // end's moment changes its gradient and C1, not only its peak.
+  const bool lateral_rige = r.CoefLateral && r.CoefFlexion && *r.CoefLateral <= *r.CoefFlexion;
+  if (r.MomentoVano >= std::max(std::fabs(r.MomentoIzqDiseno), std::fabs(r.MomentoDerDiseno)) ||
+      otro_con_cortante || lateral_rige)
+    s.push_back("TxtRes1");
+  const double otro = std::fabs(izq ? r.CortanteVanoDer : r.CortanteVanoIzq);
+  if (r.cortante_comprobado && otro > 0.0 && otro >= r.CortanteMax) s.push_back("TxtRes2");
+  if (r.Flecha.activa > 0.0) s.push_back("TxtRes3");
+  return s;
+}
+
 }  // namespace zv::acero

@@ -8,6 +8,9 @@
 //   EntradaVigaMet e;  DatosPlanta o;   // filled from the window
 //   ResultadoVigaMet r = acero::CalcVigaMet(e, o);
 //   if (!r.calculado) { /* show r.rechazo */ }
+#include <string>
+#include <vector>
+
 #include "steel/viga_met_entrada.h"
 
 namespace zv::acero {
@@ -70,5 +73,15 @@ std::optional<std::string> CotaContinuidadVigaMet(const EntradaVigaMet& e,
 std::optional<std::string> CotaFlechaContinuaVigaMet(const EntradaVigaMet& e,
                                                      const ResultadoVigaMet& r,
                                                      const DatosPlanta& o);
+
+// The coefficients (TxtRes1..3) that more of the typed left (izq) or right
+// end moment may raise by statics, none unless it is typed hogging: the
+// bending while the span's moment governs it or the other support's
+// resistance is cut by its shear or lateral buckling governs it (the
+// diagram's gradient and C1), the shear while the other
+// end's span face governs it (its moment eases that shear), the deflection
+// ratio while the span sags.
+std::vector<std::string> SubenConMomentoDadoVigaMet(const EntradaVigaMet& e,
+                                                    const ResultadoVigaMet& r, bool izq);
 
 }  // namespace zv::acero

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "core/globales.h"
 #include "core/mensajes.h"
@@ -2031,6 +2033,64 @@ TEST_F(VigaMet, BoundOfUnknownSpansTakesPointAndTipLoads) {
     EXPECT_EQ(CotaContinuidadVigaMet(e, m).value_or("").find("2 to 5"), std::string::npos)
         << c.que;
   }
+}
+
+// What more of one typed hogging end moment may raise, on case A's span
+// (w = gamma 2.1 = 2.92014 t/m, L 5.5, gamma M0 = 11.04176 m t, face shear
+// gamma R' = 7.59235 t, the relief as typed, the own end at gamma = 1.39054):
+//   8 / 2.1 (case C): the span's 6.18880 under gamma 8 = 11.12432, the
+//   support governs the bending; left face 7.59235 + (11.12432 - 2.1) / 5.5
+//   = 9.2331 above the right one's (2.92014 - 8) / 5.5 lower: the left end
+//   governs the shear;
+//   1 / 0.5: the span's about 11.04 - 0.75 = 10.29 above gamma 1 = 1.39;
+//   left face 7.59235 + (1.39054 - 0.5) / 5.5 = 7.7543, the right one's
+//   (0.69527 - 1) / 5.5 lower: the left end governs.
+// The span sags in both (case C's active 0.0074721 m). Outside the list
+// more of the moment never raises a coefficient (x1.5, as the self-check
+// steps it).
+TEST_F(VigaMet, MoreOfATypedHoggingMomentMayRaiseOnlyWhatTheSpanOrTheOtherEndGoverns) {
+  struct Caso {
+    double izq, der;
+    bool mueve_izq;
+    std::vector<std::string> suben;
+  };
+  const std::vector<Caso> casos = {
+      {8.0, 2.1, true, {"TxtRes3"}},
+      {8.0, 2.1, false, {"TxtRes2", "TxtRes3"}},
+      {1.0, 0.5, true, {"TxtRes1", "TxtRes3"}},
+      {1.0, 0.5, false, {"TxtRes1", "TxtRes2", "TxtRes3"}},
+      {-1.0, 0.5, true, {}},  // a sagging moment: none
+  };
+  const auto relacion = [](const ResultadoVigaMet& r) { return 5.5 / r.Flecha.activa; };
+  for (const Caso& c : casos) {
+    EntradaVigaMet e = VigaMetDefecto();
+    e.momentos_dados = true;
+    e.M_apoyo_izq = c.izq;
+    e.M_apoyo_der = c.der;
+    const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+    ASSERT_TRUE(r.calculado);
+    const auto suben = SubenConMomentoDadoVigaMet(e, r, c.mueve_izq);
+    EXPECT_EQ(suben, c.suben) << c.izq << " / " << c.der << (c.mueve_izq ? " left" : " right");
+    (c.mueve_izq ? e.M_apoyo_izq : e.M_apoyo_der) *= 1.5;
+    const ResultadoVigaMet r15 = CalcVigaMet(e, PlantaVigaMet());
+    ASSERT_TRUE(r15.calculado);
+    const auto fuera = [&](const char* k) {
+      return std::find(suben.begin(), suben.end(), k) == suben.end();
+    };
+    if (fuera("TxtRes1")) {
+      EXPECT_LE(*r15.CoefFlexion, *r.CoefFlexion * (1 + 1e-12)) << c.izq;
+    }
+    if (fuera("TxtRes2")) {
+      EXPECT_LE(*r15.CoefCortante, *r.CoefCortante * (1 + 1e-12)) << c.izq;
+    }
+    if (fuera("TxtRes3") && r.Flecha.activa > 0) {
+      EXPECT_LE(relacion(r15), relacion(r) * (1 + 1e-12)) << c.izq;
+    }
+  }
+  // Without typed moments the boxes are not read.
+  EntradaVigaMet e = VigaMetDefecto();
+  e.M_apoyo_izq = 8.0;
+  EXPECT_TRUE(SubenConMomentoDadoVigaMet(e, CalcVigaMet(e, PlantaVigaMet()), true).empty());
 }
 }  // namespace
 }  // namespace zv::acero

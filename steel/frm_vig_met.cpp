@@ -371,11 +371,14 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   for (const char* caja : {"TxtQ(3)", "TxtQ(5)", "TxtQ(6)"}) a.Accion(caja);
   DeclaraCargaVanoLevantable<FrmVigMet>(
       a, "TxtQ(2)", "TxtRes3", [](const acero::ResultadoVigaMet& r) { return r.Flecha.activa; });
-  for (const char* caja : {"TxtQ(7)", "TxtQ(8)"})
-    a.Pendiente(
-        caja, {},
-        "a typed end moment x1.5 raises the deflection's ratio (avig_momentos: 876 -> 1602) "
-        "and the bending and shear coefficients elsewhere: not yet declared");
+  DeclaraMomentosDados<FrmVigMet>(
+      a,
+      {{"TxtRes1", "the span's moment governs the bending"},
+       {"TxtRes2", "the other end's span face governs the shear"},
+       {"TxtRes3", "the span sags"}},
+      [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r, bool izq) {
+        return acero::SubenConMomentoDadoVigaMet(d.viga, r, izq);
+      });
   // A typed section's thickest plate 15 mm thicker: a band of lower yield
   // strength or the same one, never a higher coefficient.
   a.Resistencia("UCPerfil1.EspMax", -15);

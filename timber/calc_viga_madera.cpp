@@ -816,4 +816,17 @@ std::optional<std::string> CotaRaizVoladizoVigaMadera(const EntradaVigaMadera& e
        r.CombinacionCortante});
 }
 
+std::vector<std::string> SubenConMomentoDadoVigaMadera(const EntradaVigaMadera& e,
+                                                       const ResultadoVigaMadera& r, bool izq) {
+  if (!r.calculado || !e.momentos_dados || !((izq ? e.M_izq : e.M_der) > 0.0)) return {};
+  std::vector<std::string> s;
+  if (r.MomentoVano >= r.MomentoDiseno) s.push_back("TxtRes1");
+  const double otro = izq ? r.CortanteDer : r.CortanteIzq;
+  if (otro > 0.0 && otro >= r.CortanteDiseno) s.push_back("TxtRes2");
+  if (r.FlechaActiva > 0.0) s.push_back("TxtRes3");
+  if (r.LadoFlexionFuego == 0) s.push_back("txtResF1");
+  if (r.LadoCortanteFuego == (izq ? 1 : -1)) s.push_back("txtResF2");
+  return s;
+}
+
 }  // namespace zv

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "timber/viga_madera_entrada.h"
 
@@ -121,5 +122,13 @@ Resultado CierraVigaMadera(Resultado r, double luz, const DatosPlanta& obra) {
   r.calculado = true;
   return r;
 }
+
+// The coefficients that more of the typed left (izq) or right end moment
+// may raise by statics, none unless it is typed hogging: the bending
+// (TxtRes1, txtResF1 in fire) while the span's moment governs it, the shear
+// (TxtRes2, txtResF2) while the other end's governs it (its moment eases
+// that shear), the deflection ratio (TxtRes3) while the span sags.
+std::vector<std::string> SubenConMomentoDadoVigaMadera(const EntradaVigaMadera& e,
+                                                       const ResultadoVigaMadera& r, bool izq);
 
 }  // namespace zv

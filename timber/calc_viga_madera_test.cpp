@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -1826,6 +1828,76 @@ TEST(CalcVigaMadera, CantileverRootWithinItsStatics) {
   ResultadoVigaMadera sin = r;
   sin.CortanteDiseno = sin.MomentoDiseno = 0;
   EXPECT_EQ(CotaRaizVoladizoVigaMadera(e, o, sin), std::nullopt);
+}
+
+// What more of one typed hogging end moment may raise, on the hand beam
+// (w = gamma 2.1 = 2.920136 t/m, L 5.5, gamma M0 = 11.04176 m t, the span
+// relieved by the moments as typed, the supports at gamma = 1.39054; in
+// fire every gamma 1.00, the loads and moments at eta):
+//   8 / 2: the span's 11.04176 - 5 + 6^2 / (2 x 2.920136 x 30.25) = 6.2456
+//   under gamma 8 = 11.1243, in fire 3.2240 eta (M0k 7.940625 - 5 +
+//   36 / (2 x 2.1 x 30.25)) under 8 eta: the left support governs both;
+//   1 / 0.5: the span's about 11.04 - 0.75 = 10.29 above gamma 1, in fire
+//   7.1926 eta above eta: the span governs both;
+//   shear: the reaction plus (M_own - M_other) / L, larger at the left end
+//   (the larger moment) in both, cold and in fire.
+// The span sags in both. Outside the list more of the moment never raises
+// a coefficient (x1.5, as the self-check steps it).
+TEST(CalcVigaMadera, MoreOfATypedHoggingMomentMayRaiseOnlyWhatTheSpanOrTheOtherEndGoverns) {
+  const DatosPlanta o = PlantaMadera();
+  struct Caso {
+    double izq, der;
+    bool mueve_izq;
+    std::vector<std::string> suben;
+  };
+  const std::vector<Caso> casos = {
+      {8.0, 2.0, true, {"TxtRes3"}},
+      {8.0, 2.0, false, {"TxtRes2", "TxtRes3", "txtResF2"}},
+      {1.0, 0.5, true, {"TxtRes1", "TxtRes3", "txtResF1"}},
+      {1.0, 0.5, false, {"TxtRes1", "TxtRes2", "TxtRes3", "txtResF1", "txtResF2"}},
+  };
+  const auto no_sube = [](const std::optional<double>& antes, const std::optional<double>& luego) {
+    return !antes || !luego || *luego <= *antes * (1 + 1e-12);
+  };
+  for (const Caso& c : casos) {
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.momentos_dados = true;
+    e.M_izq = c.izq;
+    e.M_der = c.der;
+    const ResultadoVigaMadera r = calcVigaMadera(e, o);
+    ASSERT_TRUE(r.calculado);
+    const auto suben = SubenConMomentoDadoVigaMadera(e, r, c.mueve_izq);
+    const std::string que =
+        std::to_string(c.izq) + " / " + std::to_string(c.der) + (c.mueve_izq ? " left" : " right");
+    EXPECT_EQ(suben, c.suben) << que;
+    (c.mueve_izq ? e.M_izq : e.M_der) *= 1.5;
+    const ResultadoVigaMadera r15 = calcVigaMadera(e, o);
+    ASSERT_TRUE(r15.calculado);
+    const auto fuera = [&](const char* k) {
+      return std::find(suben.begin(), suben.end(), k) == suben.end();
+    };
+    if (fuera("TxtRes1")) {
+      EXPECT_TRUE(no_sube(r.CoefFlexion, r15.CoefFlexion)) << que;
+    }
+    if (fuera("TxtRes2")) {
+      EXPECT_TRUE(no_sube(r.CoefCortante, r15.CoefCortante)) << que;
+    }
+    if (fuera("TxtRes3")) {
+      EXPECT_GE(r15.FlechaActiva, r.FlechaActiva * (1 - 1e-12)) << que;
+    }
+    if (fuera("txtResF1")) {
+      EXPECT_TRUE(no_sube(r.fuego.coef_flexion, r15.fuego.coef_flexion)) << que;
+    }
+    if (fuera("txtResF2")) {
+      EXPECT_TRUE(no_sube(r.fuego.coef_cortante, r15.fuego.coef_cortante)) << que;
+    }
+  }
+  // Not typed (the end conditions hold) or sagging: none.
+  EntradaVigaMadera e = VigaMaderaMano();
+  EXPECT_TRUE(SubenConMomentoDadoVigaMadera(e, calcVigaMadera(e, o), true).empty());
+  e.momentos_dados = true;
+  e.M_izq = -1.0;
+  EXPECT_TRUE(SubenConMomentoDadoVigaMadera(e, calcVigaMadera(e, o), true).empty());
 }
 
 }  // namespace

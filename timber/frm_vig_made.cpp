@@ -514,11 +514,16 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // that its own line load brings down towards level.
   DeclaraCargaVanoLevantable<FrmVigMade>(a, "TxtQ(1)");
   for (const char* caja : {"TxtQ(0)", "TxtQ(2)", "TxtQ(3)", "TxtQ(4)"}) a.Accion(caja);
-  for (const char* caja : {"TxtQ(7)", "TxtQ(8)"})
-    a.Pendiente(
-        caja, {},
-        "a typed end moment x1.5 raises the deflection's ratio (mvig_momentos: 1817 -> 3829) "
-        "and the bending, shear and fire coefficients elsewhere: not yet declared");
+  DeclaraMomentosDados<FrmVigMade>(
+      a,
+      {{"TxtRes1", "the span's moment governs the bending"},
+       {"TxtRes2", "the other end governs the shear"},
+       {"TxtRes3", "the span sags"},
+       {"txtResF1", "the span's moment governs the bending in fire"},
+       {"txtResF2", "the other end governs the shear in fire"}},
+      [](const DatosVentanaVigaMadera& d, const ResultadoVigaMadera& r, bool izq) {
+        return SubenConMomentoDadoVigaMadera(d.viga, r, izq);
+      });
   // A tip load adds to its own end's moment and shears (its cantilever's
   // root, the support's span side) and relieves, by the share of it sure
   // to stand there (0.8 of its permanent share, 1.00 in fire), the span's
