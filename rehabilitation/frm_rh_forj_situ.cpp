@@ -204,9 +204,7 @@ void FrmRhForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     }
     return r;
   });
-  forjado::DeclaraCargasForjado<FrmRhForjSitu>(a, {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)"});
-  a.Pendiente("TxtQ(0)", {},
-              "no stored element carries the span's point load: its action is not yet declared");
+  forjado::DeclaraCargasForjado<FrmRhForjSitu>(a, {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)", "TxtQ(0)"});
   a.Resistencia("txResHorm", 1);
   // The in-situ floor's own check (CalcForjadoSitu): a thinner top bar
   // deepens its end, and over a support held at the limit block lengthens

@@ -215,9 +215,7 @@ void FrmRhForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     }
     return r;
   });
-  forjado::DeclaraCargasForjado<FrmRhForjUnid>(a, {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)"});
-  a.Pendiente("TxtQ(0)", {},
-              "no stored element carries the span's point load: its action is not yet declared");
+  forjado::DeclaraCargasForjado<FrmRhForjUnid>(a, {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)", "TxtQ(0)"});
   a.Resistencia("txResHorm", 1);
   forjado::DeclaraSuperioresSobreApoyosForjado<FrmRhForjUnid>(a);
   forjado::DeclaraContinuidadForjado<FrmRhForjUnid>(a, [](const DatosVentanaRhForjUnid& d) {

@@ -216,9 +216,29 @@ void FrmSeccFlxVig::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                                                return CifrasSinRedondear{r.k, r.kT, r.kC};
                                              });
   a.Accion("txtMf");
-  a.Pendiente("txtAxil", {},
-              "no stored check carries an axial force: its action (compression relieving the "
-              "bending below the balance point) is not yet declared");
+  // A compression (negative) grows the moment the rectangle takes under it
+  // up to the balance point; the top bars' share U2 = −N − b·fc·y falls
+  // while the block is shallower than h/2 (see the switch below).
+  a.Accion("txtAxil", Autocomprobacion::Efecto::Ambos,
+           "below the balance point more compression raises the bending capacity and "
+           "relieves the tension bars, and the top bars while the block is shallower than h/2",
+           {"TxtRes1", "TxtRes2", "TxtRes3"})
+      .Tipico(-500)
+      .CuandoPara("TxtRes1", "the compression lies below the section's balance point",
+                  CuandoDeUltimoCalculo<FrmSeccFlxVig>(CompresionBajoEquilibrioSecc))
+      // With the block at ylim the bottom bars' share U1 = Ub + U2 − |N|
+      // falls by 1 − (d − h/2)/(d − d') per unit of compression at any
+      // axial force, the top bars taking the rest: only while they pull.
+      .CuandoPara("TxtRes2", "a compression, the bottom bars still in tension",
+                  CuandoDeUltimoCalculo<FrmSeccFlxVig>(
+                      [](const EntradaSeccFlxVig& e, const ResultadoSeccFlxVig& r) {
+                        return e.N < 0 && r.U1 > 0;
+                      }))
+      .CuandoPara("TxtRes3", "below the balance point, the block shallower than h/2",
+                  CuandoDeUltimoCalculo<FrmSeccFlxVig>(
+                      [](const EntradaSeccFlxVig& e, const ResultadoSeccFlxVig& r) {
+                        return CompresionBajoEquilibrioSecc(e, r) && r.x < e.h / 2;
+                      }));
   // With the block held at ylim, a narrower block hands the compression it
   // loses to the top bars on the longer lever arm z: the tension bars' share
   // U1 = M/z + b·fc·ylim·(ylim/2 − d')/z falls with b (EHE art. 42 design
