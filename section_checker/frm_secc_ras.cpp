@@ -331,9 +331,18 @@ void FrmSeccRas::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("txtCortante1", Autocomprobacion::Efecto::Ambos,
            "past L the clause's range without cohesion credits more friction", {"txtRes1"})
       .Cuando(llega, llega_a_L);
+  // A weaker old concrete lowers L and the cohesion, not the stitching's
+  // share: a joint kept on the lower range because it slid short of L,
+  // under a stress already past L, may reach the lower L and take the
+  // range without cohesion.
+  const auto L_al_alcance = CuandoDeUltimoCalculo<FrmSeccRas>(
+      [](const talmor::EntradaRasante&, const talmor::ResultadoRasante& r) {
+        if (r.metodo != talmor::kRasMetodoCohesion) return false;
+        return r.tau_R >= r.L || (r.coef > 0 && r.tau_R / r.coef > r.L);
+      });
   a.Resistencia("txtHorm1", 1, "a weaker old concrete lowers L, past which the clause credits more friction",
                 {"txtRes1"})
-      .Cuando(llega, llega_a_L);
+      .Cuando("the stitched joint rated up to L reaches L, or the stress is past L", L_al_alcance);
   // A compression across the joint adds its friction to the interface's
   // capacity (EHE art. 47.2).
   a.Accion("txtSigma", Autocomprobacion::Efecto::Alivia,
