@@ -102,7 +102,10 @@ TEST_F(MenuMadera, TimberBeamFromTheMenuCalculatedReopenedAndDeleted) {
   // Shear over the cracked width 0.67 b: 246.154 / (1.5 x 8.03037 / 0.067 =
   // 179.784) = 1.369; in fire 500 / 279.20 = 1.791.
   EXPECT_EQ(texto("TxtRes2"), "1,37");
-  EXPECT_EQ(texto("TxtRes3"), "1/ 601");
+  // Active deflection with the own weight's creep after the partitions:
+  // 0.0109183 x 0.8/0.74 = 0.0118036, L/465.96 (the beam's hand case in
+  // the timber calculation's tests).
+  EXPECT_EQ(texto("TxtRes3"), "1/ 465");
   EXPECT_EQ(texto("TxtRes4"), Msg(28));
   EXPECT_EQ(texto("txtResF1"), "1,30");
   EXPECT_EQ(texto("txtResF2"), "1,79");
