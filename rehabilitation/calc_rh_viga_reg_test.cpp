@@ -446,11 +446,7 @@ TEST(RhVigaRegCalc, CapacitiesNeverReadAStifferSpanThanTheirBars) {
 // Frame moments -16 / 6 / -8 t*m, no redistribution; the column carries
 // 1.35 * 2 * 0.30^2/8 = 0.030375; the support's quotient is Mu/(1.35 * 16)
 // = Mu/21.6.
-// Off until the rectangular section's check (core/peritaje.cpp) holds its
-// compressed bars to 400 N/mm2: it credits them at fyd (16.0657 / 34.6006
-// here), and the new-design beam, the floors, the slab bands and the
-// stairs take the same routine, their own hand cases at fyd with it.
-TEST(RhVigaRegCalc, DISABLED_TypedSupportMomentAgainstCompressedBarsAtMost400NPerMm2) {
+TEST(RhVigaRegCalc, TypedSupportMomentAgainstCompressedBarsAtMost400NPerMm2) {
   EntradaRhVigaReg barras = ComoExistente(prueba::VigaRegA());
   barras.rh.viga.fyk = 50000;
   barras.redistribucion = 0;

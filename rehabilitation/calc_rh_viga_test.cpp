@@ -1147,11 +1147,7 @@ TEST_F(CalcRhViga, LaVigaEspejadaDaLaMismaComprobacion) {
 //   (14.15265; at fyd 14.89439).
 // The column adds 1.39 * 1.0 * 0.30^2/8 = 0.0156375 (in SI the load typed
 // 10 kN/m).
-// Off until the rectangular section's check (core/peritaje.cpp) holds its
-// compressed bars to 400 N/mm2: it credits them at fyd (16.0657 / 34.6006
-// here), and the new-design beam, the floors, the slab bands and the
-// stairs take the same routine, their own hand cases at fyd with it.
-TEST_F(CalcRhViga, DISABLED_CompressedSupportBarsAtMost400NPerMm2) {
+TEST_F(CalcRhViga, CompressedSupportBarsAtMost400NPerMm2) {
   EntradaRhViga barras = RhVigaA();
   barras.viga.ancho = 20;
   barras.viga.canto = 30;
