@@ -287,12 +287,14 @@ TEST(CalcForjadoSitu, CadaCaraAlCantoDeSusBarras) {
 // stirrups 1 o 8. Top r = 0.025 + 0.010 = 0.035 (d = 0.165), bottom d' =
 // 0.025 + 0.008 + 0.006 = 0.039 (EHE art. 42.1: lever arm d - d').
 //   q = 0.12 * 1666.667 = 200 t/m; fyd 43478.26; T = 2 pi 0.010^2 fyd =
-//   27.3182 t, C = 2 pi 0.006^2 fyd = 9.83455 t; ylim = 0.8 * 0.165 /
-//   1.591541 = 0.0829385, q ylim = 16.5877 t; T - q d' = 19.52 > C:
-//   C' = 9.83455, Nc = 16.5877: Mu = 16.5877 (0.165 - 0.0414692) +
-//   9.83455 (0.165 - 0.039) = 2.04909 + 1.23915 = 3.28824 t*m, under the
-//   cap 27.3182 * 0.1235308 = 3.37464 (the top cover at both faces read
-//   2.04909 + 9.83455 * 0.130 = 3.32758).
+//   27.3182 t; the compressed bars at no more than 400 N/mm2 (fyc,d =
+//   fyd <= 40000 t/m2), C = 2 pi 0.006^2 40000 = 9.04779 t (9.83455 at
+//   fyd); ylim = 0.8 * 0.165 / 1.591541 = 0.0829385, q ylim = 16.5877 t;
+//   T - q d' = 19.52 > C: C' = 9.04779, Nc = 16.5877: Mu = 16.5877 (0.165
+//   - 0.0414692) + 9.04779 (0.165 - 0.039) = 2.04909 + 1.14002 = 3.18911
+//   t*m, under the cap 27.3182 * 0.1235308 = 3.37464 (the top cover at
+//   both faces read 2.04909 + 9.04779 * 0.130 = 3.22530; the bars at fyd
+//   3.28824).
 TEST(CalcForjadoSitu, ApoyoConLasBarrasInferioresComprimidasASuCanto) {
   auto e = NervioA();
   e.sup_izq[0] = e.sup_der[0] = GrupoBarras{true, 2, 20};
@@ -303,8 +305,8 @@ TEST(CalcForjadoSitu, ApoyoConLasBarrasInferioresComprimidasASuCanto) {
   const auto r = CalcForjadoSitu(e);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_NEAR(r.dApoyoIzq, 0.165, 1e-12);
-  EXPECT_NEAR(r.MuNervioIzq, 3.28824, 5e-5);
-  EXPECT_NEAR(r.MuNervioDer, 3.28824, 5e-5);
+  EXPECT_NEAR(r.MuNervioIzq, 3.18911, 5e-5);
+  EXPECT_NEAR(r.MuNervioDer, 3.18911, 5e-5);
 }
 
 // A rib's support held at the limit block: rib (a) made a 10 cm web, 10 cm

@@ -194,11 +194,13 @@ TEST(PlacaBanda, AnchosCompresionYSinCoeficiente) {
   EXPECT_NEAR(col.coef1, 2.55487 / 2.0, kTol);
   // Above the limit depth the bottom bars count as compression steel at the
   // supports: T 150 at width 0.10 gives y = 0.9 > ylim; Cc = 0.1 * 1666.67
-  // * 0.13270 = 22.117; with C = 10 the steel couple adds 10 (h - 2r) =
-  // 2.28, with C = 0 nothing.
+  // * 0.13270 = 22.117; C = 10 t at fyd works at no more than 400 N/mm2,
+  // 10 * 40000 / 43478.26 = 9.2 t (fyc,d = fyd <= 40000 t/m2), so the
+  // steel couple adds 9.2 (h - 2r) = 9.2 * 0.228 = 2.0976 (2.28 at fyd),
+  // with C = 0 nothing.
   const CapacidadBanda con = CalcForj2(s, 0.10, 0.70, 3, 150, 150, 10, 1, 1, 1, "t");
   const CapacidadBanda sin = CalcForj2(s, 0.10, 0.70, 3, 150, 150, 0, 1, 1, 1, "t");
-  EXPECT_NEAR(con.MuApoyo1 - sin.MuApoyo1, 10 * (0.30 - 0.072), 1e-3);
+  EXPECT_NEAR(con.MuApoyo1 - sin.MuApoyo1, 9.2 * (0.30 - 0.072), 1e-3);
   // Support moments below 0.01 t*m (0.0099, 0, -1) have no ratio; 0.01 has.
   for (double M : {0.0099, 0.0, -1.0}) {
     const CapacidadBanda c = CalcForj2(s, 0.10, 0.70, 6, T, T, T, M, 1.0, M, "t");

@@ -149,15 +149,17 @@ TEST_F(CalcViga, LasBarrasComprimidasTrabajanASuPropioCanto) {
   // cover 25 + stirrup 8: top 3 o 25 only, bottom 2 o 12 only. Over the
   // support the top bars pull, T = 3 pi 0.0125^2 43478.26 = 64.0270 t at
   // r = 0.025 + 0.008 + 0.0125 = 0.0455 (d = 0.2545), and the bottom ones
-  // are compressed, C = 2 pi 0.006^2 43478.26 = 9.83455 t, at their own
+  // are compressed at no more than 400 N/mm2 (fyc,d = fyd <= 40000 t/m2),
+  // C = 2 pi 0.006^2 40000 = 9.04779 t (9.83455 at fyd), at their own
   // d' = 0.025 + 0.008 + 0.006 = 0.039 (EHE art. 42.1), not at 0.0455.
   //   q = 0.20 * 1666.667 = 333.333 t/m; ylim = 0.8 * 0.2545 / 1.591541
-  //   = 0.127926 m; q ylim = 42.6421 t; T - q d' = 51.03 > C: C' = 9.83455;
-  //   Nc = min(64.0270 - 9.83455, 42.6421) = 42.6421;
-  //   Mu = 42.6421 (0.2545 - 0.063963) + 9.83455 (0.2545 - 0.039)
-  //      = 8.12489 + 2.11935 = 10.24424 t*m, below the cap
+  //   = 0.127926 m (the tension bars' fyd); q ylim = 42.6421 t; T - q d'
+  //   = 51.03 > C: C' = 9.04779; Nc = min(64.0270 - 9.04779, 42.6421)
+  //   = 42.6421;
+  //   Mu = 42.6421 (0.2545 - 0.063963) + 9.04779 (0.2545 - 0.039)
+  //      = 8.12489 + 1.94980 = 10.07469 t*m, below the cap
   //   64.0270 (0.2545 - 0.063963) = 12.1995 (at 0.0455 both faces read
-  //   8.12489 + 9.83455 * 0.209 = 10.18031).
+  //   8.12489 + 9.04779 * 0.209 = 10.01588; the bars at fyd 10.24424).
   // The column adds gamma q c^2 / 8 = 1.39 * 2 * 0.30^2 / 8 = 0.031275.
   // In the span the bottom bars alone pull, 9.83455 / 333.333 = 0.0295 m of
   // block, within ylim: the top bars take no part, Mu = 9.83455 * (0.30 -
@@ -170,8 +172,8 @@ TEST_F(CalcViga, LasBarrasComprimidasTrabajanASuPropioCanto) {
   e.barras[kInfContinua] = {2, 12, true};
   ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
-  EXPECT_NEAR(r.MomUltIzq, 10.24424 + 0.031275, 1e-4);
-  EXPECT_NEAR(r.MomUltDer, 10.24424 + 0.031275, 1e-4);
+  EXPECT_NEAR(r.MomUltIzq, 10.07469 + 0.031275, 1e-4);
+  EXPECT_NEAR(r.MomUltDer, 10.07469 + 0.031275, 1e-4);
   EXPECT_NEAR(r.MomUltVano, 2.42174, 1e-4);
 }
 

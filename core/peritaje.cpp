@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/compresion.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "core/seccion_globales.h"
@@ -75,7 +76,10 @@ ResultadoPeritaje Peritaje(const SeccionRectangular& s, double T, double C,
   // dMu/dC' = y - d', so the best block is y = d', or ylim when ylim < d'.
   // Bars at or below the limit block's neutral axis are not compressed at
   // all: they lend no compression force.
-  const double C_max = ComprimidaEnBloqueLimite(s, r_comp) ? std::max(0.0, std::min(C, T)) : 0.0;
+  // C comes as As·fyd, but a compressed bar reaches no more than its own
+  // cap, however strong its grade (EHE art. 40.3).
+  const double C_fyc = s.fyd > kFydCompresionMax ? C * (kFydCompresionMax / s.fyd) : C;
+  const double C_max = ComprimidaEnBloqueLimite(s, r_comp) ? std::max(0.0, std::min(C_fyc, T)) : 0.0;
   const double C_usada = std::clamp(T - q * std::min(r_comp, ylim), 0.0, C_max);
   const double Nc = std::min(T - C_usada, q * ylim);
   const double Mu_equilibrio = Nc * (d - Nc / (2.0 * q)) + C_usada * brazo_aceros;

@@ -48,6 +48,7 @@ struct ResultadoPeritaje {
 // Ultimate moment for tension-steel force T and compression-steel force C.
 // Within the limit depth ylim the plain block: T (d - y/2). Beyond it the
 // best equilibrium with the compression steel mobilised C' in [0, min(C, T)]
+// (C given at fyd, rated at no more than kFydCompresionMax / fyd of it)
 // and the block held at ylim, but no more than T (d - ylim/2), the lever arm
 // of the limit block. C' acts at d' = RecubComprimida(s), its lever arm
 // about the tension steel d - d'; bars at or below the limit block's neutral

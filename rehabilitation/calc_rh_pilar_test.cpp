@@ -686,6 +686,43 @@ TEST_F(CalcRhPilar, SlendernessClassedUnrounded) {
   }
 }
 
+// A square column with the same bars on every face (3 o 16 a face: the main
+// faces' 11.539 t and, in the lateral group, one middle o 16 on each side
+// face, 3.8464 t a face; none in the fourth group) has no
+// weak axis: its moment bends it alike about either axis and with either
+// sign (EHE art. 42.2.1 takes each direction's eccentricity by magnitude),
+// short at 2.00 m and slender at 5.00 m, and EHE-98's block at 0.85 fcd
+// never reads it safer than EHE-08's.
+TEST_F(CalcRhPilar, SquareColumnAlikeOnEitherAxisAndSign) {
+  const auto columna = [](double L, double Md1, double Md2) {
+    EntradaPilar e = prueba::RhPilarR();
+    const double U = e.cap_armadura[0];
+    e.cap_armadura = {U, U, U / 3.0, 0};
+    e.num_barras = {0, 3, 3, 1, 0};
+    e.longitud = L;
+    e.Md1 = Md1, e.Md2 = Md2;
+    return e;
+  };
+  for (double L : {2.0, 5.0}) {
+    double coef[2] = {0, 0};
+    for (int ehe : {1998, 2008}) {
+      SCOPED_TRACE(testing::Message() << "L " << L << " EHE " << ehe);
+      const double ref = Calc_Rh_Pilar(columna(L, 3, 0), true, ehe, 0.0f).CoefGlobal;
+      ASSERT_GT(ref, 0.0);
+      for (const auto& [M1, M2] : std::vector<std::pair<double, double>>{
+               {-3, 0}, {0, 3}, {0, -3}}) {
+        const ResultadoPilar r = Calc_Rh_Pilar(columna(L, M1, M2), true, ehe, 0.0f);
+        EXPECT_NEAR(r.CoefGlobal, ref, 1e-6) << M1 << " " << M2;
+      }
+      EXPECT_NEAR(Calc_Rh_Pilar(columna(L, 2, -1.5), true, ehe, 0.0f).CoefGlobal,
+                  Calc_Rh_Pilar(columna(L, -1.5, 2), true, ehe, 0.0f).CoefGlobal, 1e-6);
+      coef[ehe == 2008] = ref;
+    }
+    EXPECT_LE(coef[0], coef[1] + 1e-9) << L;
+  }
+}
+
+
 }  // namespace
 }  // namespace rh_pilar_calc_prueba
 }  // namespace zv

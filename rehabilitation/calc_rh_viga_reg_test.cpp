@@ -428,5 +428,56 @@ TEST(RhVigaRegCalc, CapacitiesNeverReadAStifferSpanThanTheirBars) {
         }
 }
 
+// The frame's typed support moment against a support whose top bars
+// outrun the limit block, with measured steel above 400 N/mm2 (fyk 500,
+// fyd 43478.26 t/m2): the compressed bottom bars work at no more than 400
+// N/mm2 under either edition, given as bars or as their capacities in kN.
+// Beam (a) with top 4 o 32 (T = 32.169909e-4 * 43478.26 = 139.86917 t at r
+// = 0.025 + 0.008 + 0.016 = 0.049, d 0.344), bottom 3 o 20 (C = 9.424778e-4
+// * 40000 = 37.69911 t at d' = 0.025 + 0.008 + 0.010 = 0.043; 40.97730 at
+// fyd); ylim = 0.8 d/(1 + fyd/(0.0035 Es)) = 0.172914 (Es 2.1e7; 0.169759
+// at 2e7). T - C > q ylim: Mu = q ylim (d - ylim/2) + C (d - d'), below T
+// (d - ylim/2) = 36.02231:
+//   EHE-08, q = 0.30 * 1666.667 = 500: 86.45709 * 0.257543 + 37.69911 *
+//   0.301 = 22.26640 + 11.34743 = 33.61384 (33.34148 at 2e7; at fyd
+//   34.60058);
+//   EHE-98, q = 425: 73.48853 * 0.257543 + 11.34743 = 30.27388 (30.04238;
+//   at fyd 31.26061).
+// Frame moments -16 / 6 / -8 t*m, no redistribution; the column carries
+// 1.35 * 2 * 0.30^2/8 = 0.030375; the support's quotient is Mu/(1.35 * 16)
+// = Mu/21.6.
+TEST(RhVigaRegCalc, TypedSupportMomentAgainstCompressedBarsAtMost400NPerMm2) {
+  EntradaRhVigaReg barras = ComoExistente(prueba::VigaRegA());
+  barras.rh.viga.fyk = 50000;
+  barras.redistribucion = 0;
+  barras.MomIzq = -16, barras.MomVano = 6, barras.MomDer = -8;
+  barras.rh.grupos[kSupContinua] = {4, 32, true};
+  barras.rh.grupos[kInfContinua] = {3, 20, true};
+  EntradaRhVigaReg si = barras;
+  si.rh = prueba::ComoCapacidades(barras.rh, kSistemaSI);
+  si.rh.viga.q1 = 20.0;
+  struct Caso {
+    const char* que;
+    const EntradaRhVigaReg* e;
+    int unidades;
+  };
+  const Caso casos[] = {{"bars, t", &barras, kSistemaTecnico},
+                        {"capacities, kN", &si, kSistemaSI}};
+  for (const Caso& c : casos)
+    for (int ehe : {1998, 2008}) {
+      SCOPED_TRACE(testing::Message() << c.que << " EHE " << ehe);
+      const ResultadoRhVigaReg r = Calc_Rh_viga_reg(*c.e, VigaRegPlanta(), ehe, c.unidades);
+      ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+      // Either modulus: the bars at 400 N/mm2, never those at fyd.
+      const double alto = (ehe == 1998 ? 30.27388 : 33.61384) + 0.030375;
+      const double bajo = (ehe == 1998 ? 30.04238 : 33.34148) + 0.030375;
+      EXPECT_LE(r.MomUltIzq, alto + 2e-3);
+      EXPECT_GE(r.MomUltIzq, bajo - 2e-3);
+      ASSERT_TRUE(r.CoefFlexApoyoIzq.has_value());
+      EXPECT_LE(*r.CoefFlexApoyoIzq, (alto + 2e-3) / 21.6);
+      EXPECT_GE(*r.CoefFlexApoyoIzq, (bajo - 2e-3) / 21.6);
+    }
+}
+
 }  // namespace rh_viga_reg_test
 }  // namespace zv

@@ -1129,5 +1129,55 @@ TEST_F(CalcRhViga, LaVigaEspejadaDaLaMismaComprobacion) {
   }
 }
 
+// Measured steel above 400 N/mm2 (fyk 500, fyd 50000/1.15 = 43478.26
+// t/m2): a support whose top bars outrun the limit block leans on its
+// compressed bottom bars, which work at no more than 400 N/mm2 under
+// either edition (fyc,d = fyd <= 400 N/mm2), given as bars or as their
+// capacities in kN. Beam (a) at 20 x 30, top 4 o 25: T = 19.634954e-4 *
+// 43478.26 = 85.36937 t at r = 0.030 + 0.008 + 0.0125 = 0.0505, d 0.2495;
+// bottom 3 o 20 at d' = 0.030 + 0.008 + 0.010 = 0.048: C = 9.424778e-4 *
+// 40000 = 37.69911 t (40.97730 at fyd). The limit block ylim = 0.8 d/(1 +
+// fyd/(0.0035 Es)) = 0.125413 (Es 2.1e7 t/m2; 0.123125 at 2e7); T - C > q
+// ylim: the block stays at ylim and the bars lend C, Mu = q ylim (d -
+// ylim/2) + C (d - d'), never above T (d - ylim/2) = 15.94644 (16.04411):
+//   EHE-08, q = 0.2 * 1666.667 = 333.333: 41.80448 * 0.1867935 + 37.69911
+//   * 0.2015 = 7.80885 + 7.59637 = 15.40515 (15.30964 at 2e7; the bars at
+//   fyd read 16.06570 and the cap 15.94644);
+//   EHE-98, q = 283.333: 35.53381 * 0.1867935 + 7.59637 = 14.23383
+//   (14.15265; at fyd 14.89439).
+// The column adds 1.39 * 1.0 * 0.30^2/8 = 0.0156375 (in SI the load typed
+// 10 kN/m).
+TEST_F(CalcRhViga, CompressedSupportBarsAtMost400NPerMm2) {
+  EntradaRhViga barras = RhVigaA();
+  barras.viga.ancho = 20;
+  barras.viga.canto = 30;
+  barras.viga.fyk = 50000;
+  for (auto& g : barras.grupos) g.activa = false;
+  barras.grupos[kSupContinua] = {4, 25, true};
+  barras.grupos[kInfContinua] = {3, 20, true};
+  EntradaRhViga si = prueba::ComoCapacidades(barras, kSistemaSI);
+  si.viga.q1 = 10.0;
+  struct Caso {
+    const char* que;
+    const EntradaRhViga* e;
+    int unidades;
+  };
+  const Caso casos[] = {{"bars, t", &barras, kSistemaTecnico},
+                        {"capacities, kN", &si, kSistemaSI}};
+  for (const Caso& c : casos)
+    for (int ehe : {1998, 2008}) {
+      SCOPED_TRACE(testing::Message() << c.que << " EHE " << ehe);
+      const ResultadoRhViga r = Calc_Rh_viga(*c.e, PlantaVivienda(), ehe, c.unidades);
+      ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+      // Either modulus: the bars at 400 N/mm2, never those at fyd.
+      const double alto = (ehe == 1998 ? 14.23383 : 15.40515) + 0.0156375;
+      const double bajo = (ehe == 1998 ? 14.15265 : 15.30964) + 0.0156375;
+      for (double Mu : {r.MomUltIzq, r.MomUltDer}) {
+        EXPECT_LE(Mu, alto + 2e-3);
+        EXPECT_GE(Mu, bajo - 2e-3);
+      }
+    }
+}
+
 }  // namespace
 }  // namespace zv

@@ -382,7 +382,10 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("TxResAcero", 10,
                 "capacities typed: a lower fyk reads more steel area F/fyd, a larger rho and a "
                 "stiffer cracked section",
-                {"TxtRes2", "TxtRes3"});
+                {"TxtRes2", "TxtRes3"})
+      .Cuando("the capacities typed",
+              CuandoDeUltimoCalculo<FrmRhVigHorm>(
+                  [](const DatosVentanaRhViga& d, const auto&) { return d.rh.por_fuerzas; }));
   DeclaraSuperioresSobreApoyosViga<FrmRhVigHorm>(a);
   // The same beam described from its other end, as the new-design beam's.
   EspejoVigaContinua(a);
