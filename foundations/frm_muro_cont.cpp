@@ -246,6 +246,7 @@ bool CargaDeCoronacionAliviaZapata(const EntradaHormigon& e, const ResultadoHorm
     const auto crece = [&](bool sin_talud, double a, double b, double x0) {
       const double V = sin_talud ? h.Vz_sin_talud : h.Vz;
       const double xr = sin_talud ? h.xz_sin_talud : h.xz;
+      if (!(V > 0) || !(V + dN > 0)) return std::optional<CargaTramo>{};
       const LeyPresion antes = LeyPresionBase(V, B, xr);
       const LeyPresion despues = LeyPresionBase(V + dN, B, (xr * V + dN * xN) / (V + dN));
       if (antes.fuera || despues.fuera) return std::optional<CargaTramo>{};
