@@ -425,6 +425,76 @@ TEST_F(FrmSeccFlxVigTest, TSectionNeverTakesAnAxialForce) {
   EHE = ehe;
 }
 
+// A stored T with an axial force loads as the rectangle of its own web, whatever its hidden flange
+// box holds: the file sets the T before the force, and the T's width rule (a web wider than the
+// flange is cut to B - 5) once ran in that moment, so a flange of "abc" (read as 10) cut the web
+// from 30 to 5 cm and Global fell 0.85 -> 0.04 with the box hidden. Window and runner alike.
+//
+// The rectangle 30 x 50 of the defaults (HA-25, B 500 S, EHE-08, cover 25, stirrup 8, layer 1
+// 5 O 25, top 2 O 12) under M = 400 m·kN, N = -500 kN: d = 0.5 - 0.0455 = 0.4545, d' = 0.039,
+// z = 0.4155; fcd = 1666.67, fyd = 43478.26; T = 5·pi·0.0125²·fyd = 106.712 t,
+// Ftop = 2·pi·0.006²·fyd = 9.8346 t. The moment about the tension bars Ms = 40 + 0.2045·50 =
+// 50.225 t·m above Mlim = (0.4545 - 0.22452/2)·0.3·1666.67·0.22452 = 38.420 (ylim = 0.494·d =
+// 0.22452), e = 0.8 above eb: domain 3, x = ylim (box 0.225), U2 = (50.225 - 38.420)/0.4155 =
+// 28.41 t, U1 = 0.3·1666.67·0.22452 + 28.41 - 50 = 112.26 + 28.41 - 50 = 90.67 t;
+// Arm.tracción 106.712/90.67 = 1.18, Arm.Compr. (compressed bars at 400 N/mm²) 0.92·9.8346/28.41
+// = 0.32. Global by plane sections (parabola-rectangle, 0.0035 at the top): the block
+// 17/21·1666.67·0.3·x = 404.76·x at 0.416·x, the top bars at 40000 (strain above 2 ‰), the
+// bottom ones elastic 2e7·0.0035·(d - x)/x: 404.76·x + 9.048 - 171.81·(0.4545 - x)/x = 50 gives
+// 404.76·x² + 130.85·x - 78.086 = 0, x = 0.3064 (bottom strain 0.0035·0.1481/0.3064 = 1.69 ‰,
+// below yield 2.17 ‰); about the centre Mu = 124.01·(0.25 - 0.1274) + 9.048·0.211 +
+// 83.06·0.2045 = 15.20 + 1.91 + 16.99 = 34.09 t·m, Global 34.09/40 = 0.85. The flange the window
+// drops lies wholly within the compressed depth (hf 0.10 < x): its concrete would only add.
+TEST_F(FrmSeccFlxVigTest, AStoredTWithAnAxialForceIsItsWebsRectangleWhateverItsHiddenFlangeHolds) {
+  const auto ehe = EHE;
+  EHE = 2008;
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["txtTitulo"].UsuarioEscribe("T1");
+    f["CmbSeccion"].UsuarioElige(1);
+    f["CmdCalcular"].UsuarioPulsa();
+    ASSERT_FALSE(f["TxtRes1"].Text().empty());
+  }
+  const std::string datos = Calculos() + "/T1.~SV", ruta = Calculos() + "/T1.lSV.rtf";
+  std::string t = Lee(datos);
+  const std::string axil = "txtAxil [TextBox]\t.Text\t0\r\n";
+  const auto p_axil = t.find(axil);
+  ASSERT_NE(p_axil, std::string::npos);
+  t.replace(p_axil, axil.size(), "txtAxil [TextBox]\t.Text\t-500\r\n");
+  const std::string ala = "txtCota(1) [TextBox]\t.Text\t70\r\n";
+  const auto p_ala = t.find(ala);
+  ASSERT_NE(p_ala, std::string::npos);
+  std::string listado_70;
+  for (const char* B : {"70", "abc", "", "-5", "10", "1e308"}) {
+    SCOPED_TRACE(B);
+    std::string c = t;
+    c.replace(p_ala, ala.size(), std::string("txtCota(1) [TextBox]\t.Text\t") + B + "\r\n");
+    Escribe(datos, c);
+    ASSERT_TRUE(EjecutaElemento(ElementosTalmor(), Calculos(), "T1").calculado);
+    const std::string listado_runner = Lee(ruta);
+    Escribe(datos, c);
+    auto w = Abre();
+    Formulario& f = *w;
+    f["List1"].UsuarioElige(0);
+    EXPECT_EQ(f["CmbSeccion"].ListIndex(), 0);
+    EXPECT_FALSE(f("txtCota", 1).Visible());
+    EXPECT_EQ(f("txtCota", 0).Text(), "30");
+    ui_->Limpia();
+    ui_->Responde(Boton::Yes);
+    f["CmdCalcular"].UsuarioPulsa();
+    const char* cajas[][2] = {{"TxtRes1", "0.85"}, {"TxtRes2", "1.18"}, {"TxtRes3", "0.32"},
+                              {"txtU1", "90.67"},  {"txtU2", "28.41"},  {"txtDominio", "3"}};
+    for (const auto& [caja, texto] : cajas) EXPECT_EQ(f[caja].Text(), texto) << caja;
+    EXPECT_EQ(f("txtCota", 5).Text(), "0.225");
+    const std::string listado = Lee(ruta);
+    EXPECT_EQ(listado_runner, listado);
+    if (listado_70.empty()) listado_70 = listado;
+    EXPECT_TRUE(listado == listado_70);
+  }
+  EHE = ehe;
+}
+
 TEST_F(FrmSeccFlxVigTest, DamagedStoredCheckIsRefusedAtCalculate) {
   {
     auto w = Abre();
