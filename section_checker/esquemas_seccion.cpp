@@ -86,12 +86,17 @@ void EsquemaSeccionViga::Cambia(Formulario& f, bool en_t) {
   if (!b_leido || !B_leido) return;
   double b = *b_leido, B = std::max(*B_leido, 10.0);
   // Web wider than the flange: a T keeps its flange and narrows the web;
-  // a rectangle is never cut, its hidden flange widens instead.
+  // a rectangle is never cut, its hidden flange widens instead. A stored
+  // check may be a T only for a moment of its loading (a later value turns
+  // it back into a rectangle), so the web is never cut while it loads: the
+  // window runs the rule once more on the shape it ends with
+  // (EsqueletoSeccion::TrasElegir), or the rectangle's hidden flange would
+  // have cut its web.
   if (b > B) {
-    if (en_t) {
+    if (en_t && !Cargando) {
       b = B - 5;
       f("txtCota", 0).FijaText(FormatoEntero(b));
-    } else {
+    } else if (!en_t) {
       B = b + 5;
     }
   }

@@ -133,8 +133,10 @@ void FrmSeccFlxVig::TxtAxil_Change(Formulario& f) {
 
 void FrmSeccFlxVig::TrasElegir(Formulario& f) {
   // A stored check may set the section after the axial force (or its text
-  // unchanged on the second pass fires nothing): the force's rule once more.
+  // unchanged on the second pass fires nothing): the force's rule once more,
+  // then the width rule on the shape it leaves.
   TxtAxil_Change(f);
+  esqueleto_.TrasElegir(f);
 }
 
 FrmSeccFlxVig::Lectura FrmSeccFlxVig::LeeEntrada(Formulario& f) {

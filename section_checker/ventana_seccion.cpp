@@ -210,6 +210,10 @@ void EsqueletoSeccion::ChMas1_Click(Formulario& f, int i) {
 
 void EsqueletoSeccion::TxtCota_Change(Formulario& f) { seccion_.Cambia(f, EnT(f)); }
 
+void EsqueletoSeccion::TrasElegir(Formulario& f) {
+  if (v_.sigue_cotas) TxtCota_Change(f);
+}
+
 void EsqueletoSeccion::UCArCer_Cambio(Formulario& f) {
   const Control& p = f("UCArCer", 0);
   const auto n = LeeNumeroSiCabe(p.Prop("NumBarras"));

@@ -120,6 +120,11 @@ class EsqueletoSeccion {
   void ChMas1_Click(Formulario& f, int i);
   void TxtCota_Change(Formulario& f);
   void UCArCer_Cambio(Formulario& f);
+  // After a stored check was loaded, on the section's shape as the window
+  // ends with it: the width rule that loading leaves undone (a T of a
+  // moment would have cut the web by a flange that ends hidden). A window
+  // offering a T runs it once its own rules settled the shape.
+  void TrasElegir(Formulario& f);
 
   bool EnT(const Formulario& f) const;
   // Whether the size box c is no input under the section's shape: a
