@@ -55,6 +55,13 @@ TEST_F(CajasOcultasTalmorTest, AHiddenBoxIsNeverRefusedAndChangesNothing) {
       {"beam bending, rectangle", AbreTalmor<FrmSeccFlxVig>,
        [](VentanaElemento& f) { f["CmbSeccion"].UsuarioElige(0); },
        {{"txtCota", 1}, {"txtCota", 3}}},
+      // An axial force turns a T back into a rectangle: its flange hides.
+      {"beam bending, a T turned rectangle by an axial force", AbreTalmor<FrmSeccFlxVig>,
+       [](VentanaElemento& f) {
+         f["CmbSeccion"].UsuarioElige(1);
+         f["txtAxil"].UsuarioEscribe("-500");
+       },
+       {{"txtCota", 1}, {"txtCota", 3}}},
       // Both ends continuous: no cantilever, so neither's section shows.
       {"deflection, continuous ends", AbreTalmor<FrmSeccFlecha>,
        [](VentanaElemento& f) {
