@@ -87,6 +87,14 @@ bool CompresionBajoEquilibrioSecc(const EntradaSeccFlxVig& e, const ResultadoSec
   return Nb && -e.N < *Nb;
 }
 
+bool AxilHaciaEquilibrioSecc(const EntradaSeccFlxVig& e, const ResultadoSeccFlxVig& r) {
+  if (e.N < 0) return CompresionBajoEquilibrioSecc(e, r);
+  if (e.en_t || !(e.N > 0)) return false;
+  // Compression positive: the tension −N stepped further falls towards Nb.
+  const std::optional<double> Nb = AxilEquilibrio(SeccionDeformacionesSecc(r, e.b, e.h));
+  return Nb && -e.N > *Nb;
+}
+
 double CapacidadGrupoSecc(const GrupoBarrasSecc& g, double fyd) {
   const double r = g.diametro / 2000.0;
   return g.n * kSeccPi * r * r * fyd;

@@ -41,6 +41,14 @@ SeccionInteraccion SeccionDeformacionesSecc(const ResultadoSeccFlxVig& r, double
 // part) still grows with more compression; never for a T or in tension.
 bool CompresionBajoEquilibrioSecc(const EntradaSeccFlxVig& e, const ResultadoSeccFlxVig& r);
 
+// Whether more of the rectangle's axial force, of either sign, brings it
+// towards its balance point, where the moment it takes under that force
+// still grows: a compression below the point, or a tension short of a point
+// that lies in tension (bars that outrun a narrow block: an over-reinforced
+// section gains moment as a tension relieves its concrete). Never for a T
+// or without axial force.
+bool AxilHaciaEquilibrioSecc(const EntradaSeccFlxVig& e, const ResultadoSeccFlxVig& r);
+
 // The steel capacity of a bar group, As·fyd (t), fyd in t/m2.
 double CapacidadGrupoSecc(const GrupoBarrasSecc& g, double fyd);
 

@@ -656,6 +656,42 @@ TEST(CalcSeccFlxVig, CompressionRaisesTheSafetyOnlyBelowTheBalancePoint) {
   EXPECT_FALSE(k(0).second);
 }
 
+// A narrow section whose bars outrun its block has its balance point in
+// tension, and there a tension raises the moment it takes up to that point:
+// 15 x 50, HA-25, EHE-08, the defaults' bars 5Ø25 at d = 0.4545 (106.712 t
+// at fyd 43478.26) and 2Ø12 at 0.039. At the balance point the top reaches
+// 3.5 ‰ as the bottom bars yield (2.1739 ‰): x = 0.4545·3.5/5.6739 =
+// 0.28037; the block 17/21·0.15·0.28037·1666.67 = 56.741 t, the top bars
+// at 3.5·(0.28037 − 0.039)/0.28037 = 3.01 ‰, past 2 ‰: 2.262e-4·40000 =
+// 9.048 t; Nb = 56.741 + 9.048 − 106.712 = −40.92 t (a tension of 40.92 t).
+TEST(CalcSeccFlxVig, TensionRaisesTheSafetyOnlyShortOfABalancePointInTension) {
+  EntradaSeccFlxVig e = SeccDefecto();
+  e.b = 0.15;
+  // Moment capacity, not the tension capacity over N, governs below.
+  e.M = 27;
+  const auto k = [&](double N) {
+    e.N = N;
+    const ResultadoSeccFlxVig r = CalculaSeccFlxVig(e);
+    EXPECT_EQ(r.rechazo, 0);
+    return std::pair{r.k, AxilHaciaEquilibrioSecc(e, r)};
+  };
+  const std::optional<double> Nb = AxilEquilibrio(SeccionDeformacionesSecc(CalculaSeccFlxVig(e), e.b, e.h));
+  ASSERT_TRUE(Nb);
+  EXPECT_NEAR(*Nb, -40.92, 0.15);
+  const auto [k30, hacia30] = k(30);
+  const auto [k35, hacia35] = k(35);
+  const auto [k45, hacia45] = k(45);
+  const auto [k50, hacia50] = k(50);
+  EXPECT_TRUE(hacia30 && hacia35);
+  EXPECT_FALSE(hacia45 || hacia50);
+  EXPECT_GT(k35, k30);  // short of the balance point more tension is safer
+  EXPECT_LT(k50, k45);  // past it, never
+  // A compression follows the compression's rule (above the point here);
+  // no axial force moves nothing.
+  EXPECT_FALSE(k(-10).second);
+  EXPECT_FALSE(k(0).second);
+}
+
 // The section's coefficient under the other grade and edition, and with
 // the neutral axis below the section, by hand from EHE art. 42.1 (plane
 // sections, parabola-rectangle at fc, εcu 3.5 ‰, 2 ‰ at 3h/7 when the whole

@@ -220,14 +220,19 @@ void FrmSeccFlxVig::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("txtMf");
   // A compression (negative) grows the moment the rectangle takes under it
   // up to the balance point; the top bars' share U2 = −N − b·fc·y falls
-  // while the block is shallower than h/2 (see the switch below).
+  // while the block is shallower than h/2 (see the switch below). A section
+  // whose balance point lies in tension (bars that outrun a narrow block)
+  // gains moment as a tension grows up to that point, and a tension lowers
+  // the moment about the tension bars Ms = M − (d − h/2)·N whose excess over
+  // Mlim the top bars take, U2 = (Ms − Mlim)/z, while the block stands.
   a.Accion("txtAxil", Autocomprobacion::Efecto::Ambos,
            "below the balance point more compression raises the bending capacity and "
-           "relieves the tension bars, and the top bars while the block is shallower than h/2",
+           "relieves the tension bars, and the top bars while the block is shallower than h/2; "
+           "a tension short of a balance point in tension raises it, and relieves the top bars",
            {"TxtRes1", "TxtRes2", "TxtRes3"})
       .Tipico(-500)
-      .CuandoPara("TxtRes1", "the compression lies below the section's balance point",
-                  CuandoDeUltimoCalculo<FrmSeccFlxVig>(CompresionBajoEquilibrioSecc))
+      .CuandoPara("TxtRes1", "the axial force lies short of the section's balance point",
+                  CuandoDeUltimoCalculo<FrmSeccFlxVig>(AxilHaciaEquilibrioSecc))
       // With the block at ylim the bottom bars' share U1 = Ub + U2 − |N|
       // falls by 1 − (d − h/2)/(d − d') per unit of compression at any
       // axial force, the top bars taking the rest: only while they pull.
@@ -236,10 +241,13 @@ void FrmSeccFlxVig::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                       [](const EntradaSeccFlxVig& e, const ResultadoSeccFlxVig& r) {
                         return e.N < 0 && r.U1 > 0;
                       }))
-      .CuandoPara("TxtRes3", "below the balance point, the block shallower than h/2",
+      .CuandoPara("TxtRes3",
+                  "below the balance point, the block shallower than h/2; a tension with the "
+                  "block standing",
                   CuandoDeUltimoCalculo<FrmSeccFlxVig>(
                       [](const EntradaSeccFlxVig& e, const ResultadoSeccFlxVig& r) {
-                        return CompresionBajoEquilibrioSecc(e, r) && r.x < e.h / 2;
+                        return (CompresionBajoEquilibrioSecc(e, r) && r.x < e.h / 2) ||
+                               (e.N > 0 && r.dominio >= 2);
                       }));
   // With the block held at ylim, a narrower block hands the compression it
   // loses to the top bars on the longer lever arm z: the tension bars' share
