@@ -816,6 +816,91 @@ std::optional<std::string> CotaRaizVoladizoVigaMadera(const EntradaVigaMadera& e
        r.CombinacionCortante});
 }
 
+std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, const DatosPlanta& obra,
+                                                const ResultadoVigaMadera& r) {
+  const bool vI = e.extremo_izq == kMaderaExtremoVoladizo,
+             vD = e.extremo_der == kMaderaExtremoVoladizo;
+  if (!r.calculado || e.momentos_dados || (!vI && !vD) ||
+      e.extremo_izq == kMaderaExtremoContinuo || e.extremo_der == kMaderaExtremoContinuo)
+    return std::nullopt;
+  const double L = e.luz;
+  const double EI = 1e5 * ClaseResistMadera(e.clase_resistente).E0mean * e.ancho *
+                    std::pow(e.canto, 3) / 12.0;
+  const double GQ = r.base.CargaPerm + r.base.CargaVar;
+  if (!(L > 0) || !(EI > 0) || !(GQ > 0)) return std::nullopt;
+  // The stretches [x0, x1] under q and the point loads, as the window lays
+  // them out (the first stretch from the left support, the last to the
+  // right one).
+  struct Tramo {
+    double x0, x1, q;
+  };
+  std::vector<Tramo> tramos;
+  std::vector<std::pair<double, double>> puntos;
+  const double a = std::clamp(e.long_carga1, 0.0, L);
+  if (e.tramos_carga == 1) {
+    tramos = {{0.0, L, e.q1}};
+  } else if (e.tramos_carga == 2) {
+    tramos = {{0.0, a, e.q1}, {a, L, e.q2}};
+    puntos = {{a, e.P1}};
+  } else {
+    const double b = std::clamp(a + e.long_carga2, a, L);
+    tramos = {{0.0, a, e.q1}, {a, b, e.q2}, {b, L, e.q3}};
+    puntos = {{a, e.P1}, {b, e.P2}};
+  }
+  // The simple span's moment at x: the left reaction's less the loads' to
+  // the left of x.
+  double RA = 0.0;
+  for (const Tramo& t : tramos) RA += t.q * (t.x1 - t.x0) * (L - 0.5 * (t.x0 + t.x1)) / L;
+  for (const auto& [x, P] : puntos) RA += P * (L - x) / L;
+  const auto simple = [&](double x) {
+    double m = RA * x;
+    for (const Tramo& t : tramos) {
+      const double fin = std::min(x, t.x1);
+      if (fin > t.x0) m -= t.q * (fin - t.x0) * (x - 0.5 * (t.x0 + fin));
+    }
+    for (const auto& [xp, P] : puntos)
+      if (xp < x) m -= P * (x - xp);
+    return m;
+  };
+  // Each cantilever's root, its end stretch's line load and its tip load.
+  const double qI = e.q1, qD = tramos.back().q;
+  const double MI = vI ? qI * e.vuelo_izq * e.vuelo_izq / 2.0 + e.P_vuelo_izq * e.vuelo_izq : 0.0;
+  const double MD = vD ? qD * e.vuelo_der * e.vuelo_der / 2.0 + e.P_vuelo_der * e.vuelo_der : 0.0;
+  // Deflection at s by virtual work: the integral of M(x) m_s(x) / EI, m_s
+  // the simple span's moment of a unit load at s (Simpson, n intervals).
+  constexpr int n = 400;
+  std::vector<double> Mtodo(n + 1), Mvuelo(n + 1);
+  for (int i = 0; i <= n; ++i) {
+    const double x = L * i / n;
+    Mvuelo[i] = -MI * (1.0 - x / L) - MD * x / L;
+    Mtodo[i] = simple(x) + Mvuelo[i];
+  }
+  const auto flecha = [&](const std::vector<double>& M, double s) {
+    double suma = 0.0;
+    for (int i = 0; i <= n; ++i) {
+      const double x = L * i / n;
+      const double m = x <= s ? x * (L - s) / L : s * (L - x) / L;
+      suma += (i == 0 || i == n ? 1.0 : i % 2 ? 4.0 : 2.0) * M[i] * m;
+    }
+    return suma * (L / n) / 3.0 / EI;
+  };
+  // The active deflection (CTE DB SE 4.3.3.1; creep by CTE DB SE-M): every
+  // permanent share under the whole load, the self-weight's creep and the
+  // other permanent loads' whole final deflection; the use share with the
+  // cantilevers loaded and the span not, its quasi-permanent part creeping.
+  const BaseMadera& b = r.base;
+  const double kdef = b.KdefPermanente;
+  const double perm = (obra.peso_propio * kdef + (obra.concargas + obra.tabiqueria) * (1 + kdef)) / GQ;
+  const double uso = obra.sobrecarga / GQ * (1.0 + kdef * b.escalones[5] / 100.0);
+  double peor = 0.0;
+  for (int j = 1; j < 200; ++j) {
+    const double s = L * j / 200.0;
+    peor = std::min(peor, perm * flecha(Mtodo, s) + uso * flecha(Mvuelo, s));
+  }
+  if (!(peor < 0.0)) return std::nullopt;
+  return L / -peor;
+}
+
 std::vector<std::string> SubenConMomentoDadoVigaMadera(const EntradaVigaMadera& e,
                                                        const ResultadoVigaMadera& r, bool izq) {
   if (!r.calculado || !e.momentos_dados || !((izq ? e.M_izq : e.M_der) > 0.0)) return {};
