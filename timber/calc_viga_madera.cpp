@@ -644,12 +644,32 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   // 4.3.3.1): on the cantilevers and off the span it hogs the span up by
   // their roots' moments alone, each the cantilever's statics, the span
   // simply supported at a free far end. Each deflection takes the larger in
-  // size of that and the span loaded (FlechasEnResultado).
+  // size of that and the span loaded (FlechasEnResultado). Lifted, the
+  // span is judged where its active deflection rises most (one root's
+  // moment lifts it most nearer that end, where the span's own load bends
+  // it less than at mid-span), and its own loads, which relieve there, by
+  // what they truly bend (LineaElasticaVanoSimpleEI): their uniform
+  // equivalent overstated a central point load's relief by a quarter.
   if ((ext_izq == kMaderaExtremoVoladizo || ext_der == kMaderaExtremoVoladizo) && !cont_izq &&
       !cont_der) {
     const double M_izq = ext_izq == kMaderaExtremoVoladizo ? raiz(true) : 0.0;
     const double M_der = ext_der == kMaderaExtremoVoladizo ? raiz(false) : 0.0;
-    r.FlechaCargaUsoSube = -(M_izq + M_der) * L2 / (16 * EI);
+    constexpr int n = 200, fino = 10;
+    const std::vector<double> propia = LineaElasticaVanoSimpleEI(L, iso_k, n * fino);
+    double peor = 0.0;
+    for (int j = 1; j < n; ++j) {
+      const double s = static_cast<double>(j) / n;
+      // The end moments' lift at s, M L2 s (1 - s)(2 - s)/6 from the left.
+      const double sube = -(M_izq * s * (1 - s) * (2 - s) + M_der * s * (1 - s) * (1 + s)) * L2 /
+                          (6 * EI);
+      const double todo = propia[static_cast<size_t>(j * fino)] / EI + sube;
+      const double activa = FlechasDiferidasMadera(todo, sube, L, b, obra).activa;
+      if (j == 1 || activa < peor) {
+        peor = activa;
+        r.FlechaCargaUsoSube = sube;
+        r.FlechaCargaSube = todo;
+      }
+    }
   } else if ((ext_izq == kMaderaExtremoVoladizo && cont_der) ||
              (ext_der == kMaderaExtremoVoladizo && cont_izq)) {
     // A continuous far end lifts the span too: the use share on the
