@@ -654,7 +654,7 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
       !cont_der) {
     const double M_izq = ext_izq == kMaderaExtremoVoladizo ? raiz(true) : 0.0;
     const double M_der = ext_der == kMaderaExtremoVoladizo ? raiz(false) : 0.0;
-    constexpr int n = 200, fino = 10;
+    constexpr int n = 1000, fino = 4;
     const std::vector<double> propia = LineaElasticaVanoSimpleEI(L, iso_k, n * fino);
     double peor = 0.0;
     for (int j = 1; j < n; ++j) {
