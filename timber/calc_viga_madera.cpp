@@ -585,7 +585,9 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   // use share by nothing and stands there as a free end.
   const bool cont_izq = ext_izq == kMaderaExtremoContinuo,
              cont_der = ext_der == kMaderaExtremoContinuo;
-  std::optional<double> permanente_sube;
+  // The lifted span's permanent end moments (characteristic, hogging
+  // positive): beside a continuous support the beam that lifts it most.
+  double sube_izq = MkI / g, sube_der = MkD / g;
   if ((cont_izq || cont_der) && wk > 0.0) {
     const int op = e.situacion;
     ExtremosFlechaContinua x;
@@ -598,9 +600,8 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
                            cont_der ? wk * m.permanente_der : MkD) / g;
     // Lifted by a cantilever, the span's permanent shares take the beam
     // that lifts it most: an upward deflection fails by its size.
-    if (ext_izq == kMaderaExtremoVoladizo || ext_der == kMaderaExtremoVoladizo)
-      permanente_sube = flecha(cont_izq ? wk * m.permanente_sube_izq : MkI,
-                               cont_der ? wk * m.permanente_sube_der : MkD) / g;
+    if (cont_izq) sube_izq = wk * m.permanente_sube_izq / g;
+    if (cont_der) sube_der = wk * m.permanente_sube_der / g;
     r.FlechaCargaUso = CoefFlechaMomentosExtremos(m.uso_izq / L2, m.uso_der / L2) / 5.0 * base / g;
   }
 
@@ -650,26 +651,13 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   // it less than at mid-span), and its own loads, which relieve there, by
   // what they truly bend (LineaElasticaVanoSimpleEI): their uniform
   // equivalent overstated a central point load's relief by a quarter.
+  // Each end's use-share moment lifting the span, or nothing where no
+  // cantilever lifts it.
+  std::optional<std::pair<double, double>> uso_sube;
   if ((ext_izq == kMaderaExtremoVoladizo || ext_der == kMaderaExtremoVoladizo) && !cont_izq &&
       !cont_der) {
-    const double M_izq = ext_izq == kMaderaExtremoVoladizo ? raiz(true) : 0.0;
-    const double M_der = ext_der == kMaderaExtremoVoladizo ? raiz(false) : 0.0;
-    constexpr int n = 1000, fino = 4;
-    const std::vector<double> propia = LineaElasticaVanoSimpleEI(L, iso_k, n * fino);
-    double peor = 0.0;
-    for (int j = 1; j < n; ++j) {
-      const double s = static_cast<double>(j) / n;
-      // The end moments' lift at s, M L2 s (1 - s)(2 - s)/6 from the left.
-      const double sube = -(M_izq * s * (1 - s) * (2 - s) + M_der * s * (1 - s) * (1 + s)) * L2 /
-                          (6 * EI);
-      const double todo = propia[static_cast<size_t>(j * fino)] / EI + sube;
-      const double activa = FlechasDiferidasMadera(todo, sube, L, b, obra).activa;
-      if (j == 1 || activa < peor) {
-        peor = activa;
-        r.FlechaCargaUsoSube = sube;
-        r.FlechaCargaSube = todo;
-      }
-    }
+    uso_sube = {ext_izq == kMaderaExtremoVoladizo ? raiz(true) : 0.0,
+                ext_der == kMaderaExtremoVoladizo ? raiz(false) : 0.0};
   } else if ((ext_izq == kMaderaExtremoVoladizo && cont_der) ||
              (ext_der == kMaderaExtremoVoladizo && cont_izq)) {
     // A continuous far end lifts the span too: the use share on the
@@ -681,8 +669,27 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     const double M_raiz = raiz(izquierda);
     const double M_cont = MomentoContinuoVanoDescargado(
         L, La, 8.0 * vano_k.M0 / L2, M_raiz, izquierda ? e.situacion == 6 : e.situacion == 7);
-    r.FlechaCargaUsoSube = -(M_raiz + M_cont) * L2 / (16 * EI);
-    r.FlechaCargaSube = permanente_sube;
+    uso_sube = izquierda ? std::pair{M_raiz, M_cont} : std::pair{M_cont, M_raiz};
+  }
+  if (uso_sube) {
+    constexpr int n = 1000, fino = 4;
+    const std::vector<double> propia = LineaElasticaVanoSimpleEI(L, iso_k, n * fino);
+    double peor = 0.0;
+    for (int j = 1; j < n; ++j) {
+      const double s = static_cast<double>(j) / n;
+      // An end moment M lifts the simple span by M L2 s (1 - s)(2 - s)/6
+      // from its own end.
+      const double li = s * (1 - s) * (2 - s) * L2 / (6 * EI);
+      const double ld = s * (1 - s) * (1 + s) * L2 / (6 * EI);
+      const double uso = -(uso_sube->first * li + uso_sube->second * ld);
+      const double todo = propia[static_cast<size_t>(j * fino)] / EI - sube_izq * li - sube_der * ld;
+      const double activa = FlechasDiferidasMadera(todo, uso, L, b, obra).activa;
+      if (j == 1 || activa < peor) {
+        peor = activa;
+        r.FlechaCargaUsoSube = uso;
+        r.FlechaCargaSube = todo;
+      }
+    }
   }
   r = CierraVigaMadera(std::move(r), L, obra);
   if (!r.calculado) return r;
@@ -840,8 +847,12 @@ std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, cons
                                                 const ResultadoVigaMadera& r) {
   const bool vI = e.extremo_izq == kMaderaExtremoVoladizo,
              vD = e.extremo_der == kMaderaExtremoVoladizo;
-  if (!r.calculado || e.momentos_dados || (!vI && !vD) ||
-      e.extremo_izq == kMaderaExtremoContinuo || e.extremo_der == kMaderaExtremoContinuo)
+  const bool cI = e.extremo_izq == kMaderaExtremoContinuo,
+             cD = e.extremo_der == kMaderaExtremoContinuo;
+  // A continuous far end only into the other span of a two-span beam,
+  // whose statics the three-moment equation closes.
+  const bool dos_vanos = (e.situacion == 7 && cI && vD) || (e.situacion == 6 && cD && vI);
+  if (!r.calculado || e.momentos_dados || (!vI && !vD) || ((cI || cD) && !dos_vanos))
     return std::nullopt;
   const double L = e.luz;
   const double EI = 1e5 * ClaseResistMadera(e.clase_resistente).E0mean * e.ancho *
@@ -886,14 +897,42 @@ std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, cons
   const double qI = e.q1, qD = tramos.back().q;
   const double MI = vI ? qI * e.vuelo_izq * e.vuelo_izq / 2.0 + e.P_vuelo_izq * e.vuelo_izq : 0.0;
   const double MD = vD ? qD * e.vuelo_der * e.vuelo_der / 2.0 + e.P_vuelo_der * e.vuelo_der : 0.0;
+  constexpr int n = 400;
+  const auto simpson = [&](const auto& f) {
+    double suma = 0.0;
+    for (int i = 0; i <= n; ++i)
+      suma += (i == 0 || i == n ? 1.0 : i % 2 ? 4.0 : 2.0) * f(L * i / n);
+    return suma * (L / n) / 3.0;
+  };
+  // The continuous support of a two-span beam (hogging positive), the
+  // neighbour La under the span's uniform equivalent w = 8 M0 / L2 and its
+  // far end simple: M_root L + 2 M_B (L + La) = 6 (integral of the simple
+  // moment times the distance from the root)/L + w La3/4; with the span
+  // loaded (the permanent shares) and with it bare (the use share lifting
+  // it, on the cantilever and on the neighbour).
+  double MB_todo = 0.0, MB_uso = 0.0;
+  if (dos_vanos) {
+    const double La = e.luz_adyacente[static_cast<size_t>(CajaTramoAdyacente(e.situacion))];
+    if (!(La > 0)) return std::nullopt;
+    double M0 = 0.0;
+    for (int i = 0; i <= n; ++i) M0 = std::max(M0, simple(L * i / n));
+    const double w = 8.0 * M0 / (L * L);
+    const double raiz = cD ? MI : MD;
+    const double momento_propio =
+        simpson([&](double x) { return simple(x) * (cD ? x : L - x); }) * 6.0 / L;
+    const double vecino = w * La * La * La / 4.0 - raiz * L;
+    MB_todo = (momento_propio + vecino) / (2.0 * (L + La));
+    MB_uso = vecino / (2.0 * (L + La));
+  }
+  const double MBi = cI ? 1.0 : 0.0, MBd = cD ? 1.0 : 0.0;
   // Deflection at s by virtual work: the integral of M(x) m_s(x) / EI, m_s
   // the simple span's moment of a unit load at s (Simpson, n intervals).
-  constexpr int n = 400;
   std::vector<double> Mtodo(n + 1), Mvuelo(n + 1);
   for (int i = 0; i <= n; ++i) {
     const double x = L * i / n;
-    Mvuelo[i] = -MI * (1.0 - x / L) - MD * x / L;
-    Mtodo[i] = simple(x) + Mvuelo[i];
+    const double extremos = -MI * (1.0 - x / L) - MD * x / L;
+    Mvuelo[i] = extremos - MB_uso * (MBi * (1.0 - x / L) + MBd * x / L);
+    Mtodo[i] = simple(x) + extremos - MB_todo * (MBi * (1.0 - x / L) + MBd * x / L);
   }
   const auto flecha = [&](const std::vector<double>& M, double s) {
     double suma = 0.0;

@@ -40,8 +40,9 @@ std::optional<std::string> CotaRaizVoladizoVigaMadera(const EntradaVigaMadera& e
 std::optional<std::string> CotaContinuidadVigaMadera(const EntradaVigaMadera& e,
                                                      const ResultadoVigaMadera& r);
 
-// The self-check's sound figure of a span its cantilevers lift (no
-// continuous end, no typed moments), L over its largest upward active
+// The self-check's sound figure of a span its cantilevers lift (no typed
+// moments; no continuous end but into the other span of a two-span beam,
+// options 6 and 7, by the three-moment equation), L over its largest upward active
 // deflection: the elastic line of the simple span by virtual work under
 // the typed stretches and point loads and the cantilevers' root moments,
 // read along the span; the permanent shares under every load, the use

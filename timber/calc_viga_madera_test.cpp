@@ -1083,8 +1083,16 @@ TEST(CalcVigaMadera, ALiftedSpanIsJudgedWhereItRisesMostUnderItsLoadsTrueBending
 //     whose support hogs most, the two-span one's M_B 4.35 (four spans
 //     6.80625 - 14.3625 x 15/56 = 2.959152, five 6.686842 - 14.3625 x
 //     56/209 = 2.838517, three 2.5225), so active up -0.00344455 -
-//     0.00387879 = -0.00732334 (L/751); the three spans' lift read
-//     -0.00229546 - 0.00387879 = -0.00617425 (L/890)
+//     0.00387879 = -0.00732334 (L/751) at mid-span; the three spans'
+//     lift read -0.00229546 - 0.00387879 = -0.00617425 (L/890). Judged
+//     where it rises most: at s = x/L from the cantilever's end the span
+//     bends 2.1 x 5.5^4 s (1 - 2 s2 + s3)/24, the root lifts it 14.3625 x
+//     5.5^2 s (1 - s)(2 - s)/6, the continuous support M 5.5^2 s (1 - s)(1 +
+//     s)/6 (over EI); the active least at s = 0.382: 23.364464,
+//     1.925770 and 1.644879 per t m, permanent (23.364464 - 14.3625 x
+//     1.925770 - 4.35 x 1.644879)/2291.667 = -0.00499620, use -(14.3625 x
+//     1.925770 + 0.3796875 x 1.644879)/2291.667 = -0.01234185; active
+//     -0.00380792 - 0.00393605 = -0.00774397 (L/710)
 // The same span with no tip load is pushed down: the use share where it
 // deflects the span most stands on the span, off the cantilever (which
 // relieves it by nothing) and off the neighbour beyond the continuous
@@ -1116,10 +1124,10 @@ TEST(CalcVigaMadera, ASpanWithACantileverAndAContinuousFarEndTakesItsWorseUseArr
     bool derecha;
     double P, activa, uso;
   };
-  for (const Caso& c : {Caso{6, false, 8, -0.00732334, -0.01216230},
-                        Caso{7, true, 8, -0.00732334, -0.01216230},
-                        Caso{0, false, 8, -0.00732334, -0.01216230},
-                        Caso{4, true, 8, -0.00732334, -0.01216230},
+  for (const Caso& c : {Caso{6, false, 8, -0.00774397, -0.01234185},
+                        Caso{7, true, 8, -0.00774397, -0.01234185},
+                        Caso{0, false, 8, -0.00774397, -0.01234185},
+                        Caso{4, true, 8, -0.00774397, -0.01234185},
                         Caso{6, false, 0, 0.00473009, 0.00767302},
                         Caso{7, true, 0, 0.00473009, 0.00767302},
                         Caso{0, false, 0, 0.00591508, 0.00831609},

@@ -525,7 +525,8 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                                  }));
   for (const char* caja : {"TxtQ(0)", "TxtQ(2)", "TxtQ(3)", "TxtQ(4)"})
     DeclaraCargaVanoLevantable<FrmVigMade>(a, caja)
-        .Cuando(std::string(kCuandoVanoLevantado) + ", no end continuous",
+        .Cuando(std::string(kCuandoVanoLevantado) +
+                    ", no end continuous but into a two-span beam's other span",
                 CuandoDeUltimoCalculo<FrmVigMade>([](const DatosVentanaVigaMadera& d,
                                                      const ResultadoVigaMadera& r) {
                   return r.FlechaActiva < 0.0 && FiguraVanoLevantadoMadera(d.viga, d.obra, r);
