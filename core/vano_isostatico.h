@@ -119,7 +119,8 @@ double CoefFlechaMomentosExtremos(double mL, double mR);
 // end that holds less (an end span's towards its free end: qL2/10 at one
 // end gives 2.64 of qL4/(384 E I) where mid-span reads 2.60). A span
 // lifted at mid-span keeps its mid-span figure, simple (1 - 4.8 (Mi + Md)
-// / wL2), the arrangements that lift it being judged there.
+// / wL2); a check that judges a lifted span takes it along the span, its
+// own loads by their true line (LineaElasticaVanoSimpleEI).
 double FlechaVanoMomentosExtremos(double simple, double wL2, double Mi, double Md);
 
 // Deflection coefficients of a joist span that may be continuous over
