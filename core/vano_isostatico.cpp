@@ -177,6 +177,34 @@ double MomentoSeguroOtroExtremo(double seguro, double diseno) {
   return seguro >= 0.0 ? seguro : std::min(seguro, diseno);
 }
 
+std::vector<double> LineaElasticaVanoSimpleEI(double L, const std::function<double(double)>& m,
+                                              int n) {
+  std::vector<double> y(static_cast<size_t>(std::max(n, 1)) + 1, 0.0);
+  if (!(L > 0.0) || n < 1) return y;
+  const double h = L / n;
+  // Slope and deflection from the left support with no slope there; the
+  // deflection's sign downward: y'' = m / E I with y downward.
+  double giro = 0.0, m_ant = m(0.0);
+  std::vector<double> giros(y.size(), 0.0);
+  for (int j = 1; j <= n; ++j) {
+    const double m_j = m(h * j);
+    giro += 0.5 * (m_ant + m_j) * h;
+    giros[static_cast<size_t>(j)] = giro;
+    m_ant = m_j;
+  }
+  double flecha = 0.0;
+  std::vector<double> libre(y.size(), 0.0);
+  for (int j = 1; j <= n; ++j) {
+    flecha += 0.5 * (giros[static_cast<size_t>(j - 1)] + giros[static_cast<size_t>(j)]) * h;
+    libre[static_cast<size_t>(j)] = flecha;
+  }
+  // Downward: minus the curve of the cantilever from the left end, plus
+  // the line through both supports.
+  for (int j = 0; j <= n; ++j)
+    y[static_cast<size_t>(j)] = libre[static_cast<size_t>(n)] * j / n - libre[static_cast<size_t>(j)];
+  return y;
+}
+
 double CoefFlechaMomentosExtremos(double mL, double mR) {
   // y(x) E I / (q L4) at s = x / L: the simple span's s (1 - 2 s2 + s3)/24
   // less each end moment's share (m_L s (1 - s)(2 - s) + m_R s (1 - s2))/6.

@@ -95,6 +95,18 @@ MomentosApoyoPatron MomentosApoyoSobrecargaPatron(const std::array<double, 3>& v
 // value where that is the larger sag.
 double MomentoSeguroOtroExtremo(double seguro, double diseno);
 
+// The elastic line of a simply supported span L under its moment law m
+// (sagging positive), E I times the deflection (downward positive) at the
+// n + 1 stations x = L j / n: the curvature m integrated twice (trapezoids;
+// m is continuous, its kinks at point loads cost nothing of the order),
+// less the line through both supports. A point load's true deflection,
+// where the uniform load of the same simple moment overstates a central
+// load's by a quarter (5/48 against 1/12 of M0 L2) and understates one at
+// each end by a sixth (5/48 against 1/8): wherever a load relieves (a span
+// its cantilevers lift), it relieves by what it truly bends.
+std::vector<double> LineaElasticaVanoSimpleEI(double L, const std::function<double(double)>& m,
+                                              int n = 400);
+
 // Deflection coefficient k of a span under a uniform load q with hogging end
 // moments mL q L2 and mR q L2: its largest deflection is k q L4 / (384 E I)
 // (5 for a simple span, 1 between fixed ends).
@@ -107,7 +119,8 @@ double CoefFlechaMomentosExtremos(double mL, double mR);
 // end that holds less (an end span's towards its free end: qL2/10 at one
 // end gives 2.64 of qL4/(384 E I) where mid-span reads 2.60). A span
 // lifted at mid-span keeps its mid-span figure, simple (1 - 4.8 (Mi + Md)
-// / wL2), the arrangements that lift it being judged there.
+// / wL2); a check that judges a lifted span takes it along the span, its
+// own loads by their true line (LineaElasticaVanoSimpleEI).
 double FlechaVanoMomentosExtremos(double simple, double wL2, double Mi, double Md);
 
 // Deflection coefficients of a joist span that may be continuous over

@@ -32,6 +32,28 @@ TEST(MomentoMaximoVano, SpanWithEndMoments) {
 // at the simple one: the continuous end shears 5 + 4.2918/5 = 5.8584 t
 // (17 % above qL/2), the simple end keeps its 5 t (no relief below R).
 // Between 8 and 3 t*m the larger end gets (8 - 3)/5 = 1 t more.
+// The simple span's elastic line (E I y, downward) against the textbook
+// figures, L 4: a uniform 1.5 t/m, 5 q L4/384 = 5 x 1.5 x 256/384 = 5.0 at
+// mid-span and q L4 s (1 - 2 s2 + s3)/24 = 384 x 0.25 x 0.890625/24 =
+// 3.5625 at s 1/4; 2 t at mid-span, P L3/48 = 2 x 64/48 = 2.6667 there (its
+// uniform equivalent, 8 M0/L2 = 8 x 2/16 = 1 t/m, read 5 x 256/384 =
+// 3.3333, a quarter more), and P b x (L2 - b2 - x2)/(6 L) at x = 1 (b =
+// 2): 2 x 2 x 1 x 11/24 = 1.8333.
+TEST(LineaElasticaVanoSimpleEI, TextbookDeflections) {
+  const double L = 4.0;
+  const auto uniforme =
+      LineaElasticaVanoSimpleEI(L, [](double x) { return 1.5 * x * (4.0 - x) / 2.0; }, 400);
+  ASSERT_EQ(uniforme.size(), 401u);
+  EXPECT_NEAR(uniforme[0], 0.0, 1e-12);
+  EXPECT_NEAR(uniforme[400], 0.0, 1e-12);
+  EXPECT_NEAR(uniforme[200], 5.0, 1e-4);
+  EXPECT_NEAR(uniforme[100], 3.5625, 1e-4);
+  const auto puntual =
+      LineaElasticaVanoSimpleEI(L, [](double x) { return x <= 2.0 ? x : 4.0 - x; }, 400);
+  EXPECT_NEAR(puntual[200], 2.666667, 1e-4);
+  EXPECT_NEAR(puntual[100], 1.833333, 1e-4);
+}
+
 TEST(CortanteMomentosApoyo, TheLargerHoggingEndGetsTheLargerShear) {
   const double M = 2.0 * 25.0 / 11.65;
   EXPECT_NEAR(5.0 + CortanteMomentosApoyo(M, 0.0, 5.0), 5.85837, 1e-5);

@@ -773,7 +773,6 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // cracks its partitions as one pushed down. Typed moments relieve as
   // they stand.
   const auto es_vuelo = [&](int s) { return !e.momentos_dados && s == kExtremoVoladizo; };
-  const double k_giro = L * L / (16.0 * EI);  // mid-span rise per t m of end moment
   // The cantilevers' root moments (t m, hogging positive): what relieves
   // the span (line and downward tip loads) and an upward tip's push.
   // Each end's too, [0] the left one.
@@ -847,11 +846,32 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     // Lifted, the permanent shares take the beam of 2 to 5 spans whose
     // continuous support hogs most: an upward deflection fails by its size,
     // and the beam that pushes the span down most lifts it least.
-    const double permanente_sube =
-        tipados + flecha_momentos(ws * m_cont.permanente_sube_izq + alivio_en[0] + empuje_en[0],
-                                  ws * m_cont.permanente_sube_der + alivio_en[1] + empuje_en[1]);
-    const FlechasMet sube =
-        VigaMetReparte(permanente_sube, -levanta * k_giro, o, r.Escalon5, r.Escalon6);
+    // Judged where the active deflection rises most (a root's moment lifts
+    // the span most nearer its own end, where the span's load bends it
+    // less than at mid-span), the span's own loads, which relieve there,
+    // by what they truly bend (LineaElasticaVanoSimpleEI): their uniform
+    // equivalent overstated a central point load's relief by a quarter.
+    // An end moment M lifts the simple span by M L2 s (1 - s)(2 - s)/(6 EI)
+    // from its own end.
+    const double Mi_sube = ws * m_cont.permanente_sube_izq + alivio_en[0] + empuje_en[0];
+    const double Md_sube = ws * m_cont.permanente_sube_der + alivio_en[1] + empuje_en[1];
+    // The use share's lift: each cantilever's root at its end, the
+    // continuous support's moment at the other.
+    const double continuo = levanta - M_alivio;
+    const double Ui = alivio_en[0] + (cont_izq ? continuo : 0.0);
+    const double Ud = alivio_en[1] + (cont_der ? continuo : 0.0);
+    constexpr int n = 1000, fino = 4;
+    const std::vector<double> propia = LineaElasticaVanoSimpleEI(L, tipico.iso, n * fino);
+    FlechasMet sube;
+    for (int j = 1; j < n; ++j) {
+      const double s = static_cast<double>(j) / n;
+      const double li = s * (1 - s) * (2 - s) * L * L / (6 * EI);
+      const double ld = s * (1 - s) * (1 + s) * L * L / (6 * EI);
+      const FlechasMet f = VigaMetReparte(
+          tipados + propia[static_cast<size_t>(j * fino)] / EI - Mi_sube * li - Md_sube * ld,
+          -Ui * li - Ud * ld, o, r.Escalon5, r.Escalon6);
+      if (j == 1 || f.activa < sube.activa) sube = f;
+    }
     r.Flecha = FlechasMetPunta(baja, sube, sube);
   }
   if (r.Flecha.activa != 0.0) {

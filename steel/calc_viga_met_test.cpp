@@ -1431,8 +1431,15 @@ TEST_F(VigaMet, ZeroStressZeroDeflectionAndNoWebHaveDefinedResults) {
 //         permanent shares standing in both arrangements: (0.030630 -
 //         0.104775) 0.54/0.74 = -0.054106; the use share on the span
 //         +0.030630 x 0.2/0.74 (total -0.045828), on the cantilever
-//         -0.104775 x 0.2/0.74 (total -0.082424), the larger: the span
-//         rises 8.2 cm, L/66, which fails L/400 as a drop would (the
+//         -0.104775 x 0.2/0.74 (total -0.082424) at mid-span. Lifted, the
+//         span is judged where its active deflection rises most: at s =
+//         x/L the span bends 2.1 x 5.5^4 s (1 - 2 s2 + s3)/(24 EI), the
+//         root lifts it 45.2705 x 5.5^2 s (1 - s)(2 - s)/(6 EI); the active
+//         0.24/0.74 (bend - lift) - 0.2/0.74 lift is least at s = 0.408:
+//         bend 24.010433/EI = 0.029392, lift 87.763585/EI = 0.107435,
+//         active -0.025311 - 0.029036 = -0.054348, total 0.54/0.74 x
+//         -0.078043 - 0.029036 = -0.056950 - 0.029036 = -0.085987: the
+//         span rises 8.6 cm, L/64, which fails L/400 as a drop would (the
 //         partitions crack either way)
 // The verdict, Msg(26) and the listing's three lines all fail it.
 TEST_F(VigaMet, CantileverDeflectionsEnterTheVerdict) {
@@ -1444,7 +1451,7 @@ TEST_F(VigaMet, CantileverDeflectionsEnterTheVerdict) {
   EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.073290, 1e-6);
   EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, 0.094306, 1e-6);
   EXPECT_NEAR(r.FlechaVueloIzq.frecuente, 0.101547, 1e-6);
-  EXPECT_NEAR(r.Flecha.total, -0.082424, 1e-5);
+  EXPECT_NEAR(r.Flecha.total, -0.085987, 1e-5);
   EXPECT_TRUE(FlechaExcede(r.Flecha.total, 5.5, 300.0));
   EXPECT_TRUE(FlechasMetExceden(r.FlechaVueloIzq, 2.2, 400.0));
   EXPECT_FALSE(r.FlechaCumple);
@@ -1636,9 +1643,17 @@ EntradaVigaMet Ipe180EntreVoladizos(double P) {
 //     size): two spans 1.5 x 16/8 - 4.2075/4 = 1.948125 (four 2.571429 -
 //     4.2075 x 15/56 = 1.444420, five 2.526316 - 4.2075 x 56/209 =
 //     1.398947), fG up 0.0180375 - (1.948125 + 4.2075) 0.0036075 =
-//     -0.0041689: -0.0013521 - 0.0045392 = -0.0058913, up, 4/0.0058913 =
-//     679.0 -> "1/ 678" (three spans' -0.0051072, "1/ 783", understated it;
-//     the plastic 1/11.65 read -0.0060223, "1/-664")
+//     -0.0041689: -0.0013521 - 0.0045392 = -0.0058913 at mid-span (three
+//     spans' -0.0051072 understated it; the plastic 1/11.65 read
+//     -0.0060223). The lifted span is judged where it rises most: at s =
+//     x/L the span bends 1.5 x 4^4 s (1 - 2 s2 + s3)/(24 EI), a left end
+//     moment lifts it M 4^2 s (1 - s)(2 - s)/(6 EI), a right one M 4^2 s (1
+//     - s)(1 + s)/(6 EI); the active is least at s = 0.403: bend
+//     4.775600/EI, left 1.024597/EI, right 0.900131/EI per t m; fG = (4.775600
+//     - 4.2075 x 1.024597 - 1.948125 x 0.900131)/277.2 = -0.0046499, fQ =
+//     -(4.2075 x 1.024597 + 0.448125 x 0.900131)/277.2 = -0.0170071:
+//     -0.0015081 - 0.0045965 = -0.0061046, up, 4/0.0061046 = 655.2 -> "1/
+//     655"
 TEST_F(VigaMet, ASpanBetweenCantileversTakesItsWorseUseArrangement) {
   struct Caso {
     double P;
@@ -1649,7 +1664,7 @@ TEST_F(VigaMet, ASpanBetweenCantileversTakesItsWorseUseArrangement) {
   };
   for (const Caso& c : {Caso{0.0, false, 0.0086015, 0.0108221, "1/ 465", true},
                         Caso{3.0, false, -0.0122002, -0.0130923, "1/ 327", false},
-                        Caso{3.0, true, -0.0058913, -0.0053118, "1/ 678", true}}) {
+                        Caso{3.0, true, -0.0061046, -0.0056914, "1/ 655", true}}) {
     SCOPED_TRACE(testing::Message() << "P " << c.P << (c.continuo_der ? ", continuous" : ""));
     EntradaVigaMet e = Ipe180EntreVoladizos(c.P);
     if (c.continuo_der) e.extremo_der = kExtremoContinuo;
@@ -1660,8 +1675,8 @@ TEST_F(VigaMet, ASpanBetweenCantileversTakesItsWorseUseArrangement) {
     // The frequent share, against 4/350 = 0.0114286: P 0 0.0114899 x
     // 0.54/0.74 + 0.5 x 0.0048751 = 0.0108221 (down); P 3 -0.0089900 - 0.5
     // x 0.0082046 = -0.0130923 (up, failing comfort too); continuous
-    // -0.0041689 x 0.54/0.74 - 0.5 x 0.0045392 = -0.0030422 - 0.0022696 =
-    // -0.0053118 (up). The quasi-permanent
+    // -0.0046499 x 0.54/0.74 - 0.5 x 0.0045965 = -0.0033932 - 0.0022983 =
+    // -0.0056914 (up). The quasi-permanent
     // ones (0.3 of the use share) stay within 4/300 = 0.0133333.
     EXPECT_NEAR(r.Flecha.frecuente, c.frecuente, 2e-7);
     // The span's own verdict (the tips have theirs); failing, the beam's.
@@ -1743,19 +1758,22 @@ TEST_F(VigaMet, MoreLineLoadBringsALiftedSpanTowardsLevel) {
 // window declares it for the self-check): the span its cantilevers lift
 // comes down towards level under it as under its line load. The beam
 // above with P 3 at the tips, two stretches of 1.5 t/m and P1 at 2.00, the
-// middle: the equivalent load 8 (1.5 x 16/8 + P1 x 4/4)/16 = 1.5 + P1/2,
-// sag 0.0120250 (1.5 + P1/2); the use share on the cantilevers lifts by
-// their roots alone, 2 x 4.2075 x 0.0036075 x 0.2/0.74 = -0.0082046; active
-// (up) = (sag - 0.0303571) 0.24/0.74 - 0.0082046:
-//   P1 1.00 sag 0.0240500, -0.0102502 (4/0.0102502 = 390.2, beyond L/400);
-//   1.01 -0.0102307; 1.10 -0.0100552 (397.8); 1.50 -0.0092752 (431.3,
+// middle. Lifted, the point load relieves by what it truly bends, P1 4^3/
+// (48 EI) = 0.0048100 P1 (the uniform load of the same simple moment, 1.5
+// + P1/2, read 0.0060125 P1 and overstated it by a quarter): sag 0.0180375
+// + 0.0048100 P1; symmetric, the lift is largest at mid-span; the use
+// share on the cantilevers lifts by their roots alone, 2 x 4.2075 x
+// 0.0036075 x 0.2/0.74 = -0.0082046; active (up) = (sag - 0.0303571)
+// 0.24/0.74 - 0.0082046:
+//   P1 1.00 sag 0.0228475, -0.0106401 (4/0.0106401 = 375.9, beyond L/400);
+//   1.01 -0.0106245; 1.10 -0.0104841 (381.5); 1.50 -0.0098601 (405.7,
 //   within), each nearer level and up still the larger (down 0.0044545 at
 //   1.00, 0.0062420 at 1.50).
 TEST_F(VigaMet, ADownwardSpanPointLoadBringsALiftedSpanTowardsLevel) {
   double antes = -std::numeric_limits<double>::infinity();
   for (const auto& [P1, activa, cumple] :
-       {std::tuple{1.0, -0.0102502, false}, std::tuple{1.01, -0.0102307, false},
-        std::tuple{1.1, -0.0100552, false}, std::tuple{1.5, -0.0092752, true}}) {
+       {std::tuple{1.0, -0.0106401, false}, std::tuple{1.01, -0.0106245, false},
+        std::tuple{1.1, -0.0104841, false}, std::tuple{1.5, -0.0098601, true}}) {
     SCOPED_TRACE(P1);
     EntradaVigaMet e = Ipe180EntreVoladizos(3.0);
     e.tramos_carga = 2, e.long_tramo1 = 2.0, e.q2 = 1.5, e.P1 = P1;

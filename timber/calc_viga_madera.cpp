@@ -585,7 +585,9 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   // use share by nothing and stands there as a free end.
   const bool cont_izq = ext_izq == kMaderaExtremoContinuo,
              cont_der = ext_der == kMaderaExtremoContinuo;
-  std::optional<double> permanente_sube;
+  // The lifted span's permanent end moments (characteristic, hogging
+  // positive): beside a continuous support the beam that lifts it most.
+  double sube_izq = MkI / g, sube_der = MkD / g;
   if ((cont_izq || cont_der) && wk > 0.0) {
     const int op = e.situacion;
     ExtremosFlechaContinua x;
@@ -598,9 +600,8 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
                            cont_der ? wk * m.permanente_der : MkD) / g;
     // Lifted by a cantilever, the span's permanent shares take the beam
     // that lifts it most: an upward deflection fails by its size.
-    if (ext_izq == kMaderaExtremoVoladizo || ext_der == kMaderaExtremoVoladizo)
-      permanente_sube = flecha(cont_izq ? wk * m.permanente_sube_izq : MkI,
-                               cont_der ? wk * m.permanente_sube_der : MkD) / g;
+    if (cont_izq) sube_izq = wk * m.permanente_sube_izq / g;
+    if (cont_der) sube_der = wk * m.permanente_sube_der / g;
     r.FlechaCargaUso = CoefFlechaMomentosExtremos(m.uso_izq / L2, m.uso_der / L2) / 5.0 * base / g;
   }
 
@@ -644,12 +645,19 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   // 4.3.3.1): on the cantilevers and off the span it hogs the span up by
   // their roots' moments alone, each the cantilever's statics, the span
   // simply supported at a free far end. Each deflection takes the larger in
-  // size of that and the span loaded (FlechasEnResultado).
+  // size of that and the span loaded (FlechasEnResultado). Lifted, the
+  // span is judged where its active deflection rises most (one root's
+  // moment lifts it most nearer that end, where the span's own load bends
+  // it less than at mid-span), and its own loads, which relieve there, by
+  // what they truly bend (LineaElasticaVanoSimpleEI): their uniform
+  // equivalent overstated a central point load's relief by a quarter.
+  // Each end's use-share moment lifting the span, or nothing where no
+  // cantilever lifts it.
+  std::optional<std::pair<double, double>> uso_sube;
   if ((ext_izq == kMaderaExtremoVoladizo || ext_der == kMaderaExtremoVoladizo) && !cont_izq &&
       !cont_der) {
-    const double M_izq = ext_izq == kMaderaExtremoVoladizo ? raiz(true) : 0.0;
-    const double M_der = ext_der == kMaderaExtremoVoladizo ? raiz(false) : 0.0;
-    r.FlechaCargaUsoSube = -(M_izq + M_der) * L2 / (16 * EI);
+    uso_sube = {ext_izq == kMaderaExtremoVoladizo ? raiz(true) : 0.0,
+                ext_der == kMaderaExtremoVoladizo ? raiz(false) : 0.0};
   } else if ((ext_izq == kMaderaExtremoVoladizo && cont_der) ||
              (ext_der == kMaderaExtremoVoladizo && cont_izq)) {
     // A continuous far end lifts the span too: the use share on the
@@ -661,8 +669,27 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     const double M_raiz = raiz(izquierda);
     const double M_cont = MomentoContinuoVanoDescargado(
         L, La, 8.0 * vano_k.M0 / L2, M_raiz, izquierda ? e.situacion == 6 : e.situacion == 7);
-    r.FlechaCargaUsoSube = -(M_raiz + M_cont) * L2 / (16 * EI);
-    r.FlechaCargaSube = permanente_sube;
+    uso_sube = izquierda ? std::pair{M_raiz, M_cont} : std::pair{M_cont, M_raiz};
+  }
+  if (uso_sube) {
+    constexpr int n = 1000, fino = 4;
+    const std::vector<double> propia = LineaElasticaVanoSimpleEI(L, iso_k, n * fino);
+    double peor = 0.0;
+    for (int j = 1; j < n; ++j) {
+      const double s = static_cast<double>(j) / n;
+      // An end moment M lifts the simple span by M L2 s (1 - s)(2 - s)/6
+      // from its own end.
+      const double li = s * (1 - s) * (2 - s) * L2 / (6 * EI);
+      const double ld = s * (1 - s) * (1 + s) * L2 / (6 * EI);
+      const double uso = -(uso_sube->first * li + uso_sube->second * ld);
+      const double todo = propia[static_cast<size_t>(j * fino)] / EI - sube_izq * li - sube_der * ld;
+      const double activa = FlechasDiferidasMadera(todo, uso, L, b, obra).activa;
+      if (j == 1 || activa < peor) {
+        peor = activa;
+        r.FlechaCargaUsoSube = uso;
+        r.FlechaCargaSube = todo;
+      }
+    }
   }
   r = CierraVigaMadera(std::move(r), L, obra);
   if (!r.calculado) return r;
@@ -814,6 +841,123 @@ std::optional<std::string> CotaRaizVoladizoVigaMadera(const EntradaVigaMadera& e
       EtaFuegoMadera(e.uso_publico, G, Q),
       {r.CortanteDiseno, r.MomentoDiseno, r.fuego.V_fi, r.fuego.M_fi, r.CombinacionFlexion,
        r.CombinacionCortante});
+}
+
+std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, const DatosPlanta& obra,
+                                                const ResultadoVigaMadera& r) {
+  const bool vI = e.extremo_izq == kMaderaExtremoVoladizo,
+             vD = e.extremo_der == kMaderaExtremoVoladizo;
+  const bool cI = e.extremo_izq == kMaderaExtremoContinuo,
+             cD = e.extremo_der == kMaderaExtremoContinuo;
+  // A continuous far end only into the other span of a two-span beam,
+  // whose statics the three-moment equation closes.
+  const bool dos_vanos = (e.situacion == 7 && cI && vD) || (e.situacion == 6 && cD && vI);
+  if (!r.calculado || e.momentos_dados || (!vI && !vD) || ((cI || cD) && !dos_vanos))
+    return std::nullopt;
+  const double L = e.luz;
+  const double EI = 1e5 * ClaseResistMadera(e.clase_resistente).E0mean * e.ancho *
+                    std::pow(e.canto, 3) / 12.0;
+  const double GQ = r.base.CargaPerm + r.base.CargaVar;
+  if (!(L > 0) || !(EI > 0) || !(GQ > 0)) return std::nullopt;
+  // The stretches [x0, x1] under q and the point loads, as the window lays
+  // them out (the first stretch from the left support, the last to the
+  // right one).
+  struct Tramo {
+    double x0, x1, q;
+  };
+  std::vector<Tramo> tramos;
+  std::vector<std::pair<double, double>> puntos;
+  const double a = std::clamp(e.long_carga1, 0.0, L);
+  if (e.tramos_carga == 1) {
+    tramos = {{0.0, L, e.q1}};
+  } else if (e.tramos_carga == 2) {
+    tramos = {{0.0, a, e.q1}, {a, L, e.q2}};
+    puntos = {{a, e.P1}};
+  } else {
+    const double b = std::clamp(a + e.long_carga2, a, L);
+    tramos = {{0.0, a, e.q1}, {a, b, e.q2}, {b, L, e.q3}};
+    puntos = {{a, e.P1}, {b, e.P2}};
+  }
+  // The simple span's moment at x: the left reaction's less the loads' to
+  // the left of x.
+  double RA = 0.0;
+  for (const Tramo& t : tramos) RA += t.q * (t.x1 - t.x0) * (L - 0.5 * (t.x0 + t.x1)) / L;
+  for (const auto& [x, P] : puntos) RA += P * (L - x) / L;
+  const auto simple = [&](double x) {
+    double m = RA * x;
+    for (const Tramo& t : tramos) {
+      const double fin = std::min(x, t.x1);
+      if (fin > t.x0) m -= t.q * (fin - t.x0) * (x - 0.5 * (t.x0 + fin));
+    }
+    for (const auto& [xp, P] : puntos)
+      if (xp < x) m -= P * (x - xp);
+    return m;
+  };
+  // Each cantilever's root, its end stretch's line load and its tip load.
+  const double qI = e.q1, qD = tramos.back().q;
+  const double MI = vI ? qI * e.vuelo_izq * e.vuelo_izq / 2.0 + e.P_vuelo_izq * e.vuelo_izq : 0.0;
+  const double MD = vD ? qD * e.vuelo_der * e.vuelo_der / 2.0 + e.P_vuelo_der * e.vuelo_der : 0.0;
+  constexpr int n = 400;
+  const auto simpson = [&](const auto& f) {
+    double suma = 0.0;
+    for (int i = 0; i <= n; ++i)
+      suma += (i == 0 || i == n ? 1.0 : i % 2 ? 4.0 : 2.0) * f(L * i / n);
+    return suma * (L / n) / 3.0;
+  };
+  // The continuous support of a two-span beam (hogging positive), the
+  // neighbour La under the span's uniform equivalent w = 8 M0 / L2 and its
+  // far end simple: M_root L + 2 M_B (L + La) = 6 (integral of the simple
+  // moment times the distance from the root)/L + w La3/4; with the span
+  // loaded (the permanent shares) and with it bare (the use share lifting
+  // it, on the cantilever and on the neighbour).
+  double MB_todo = 0.0, MB_uso = 0.0;
+  if (dos_vanos) {
+    const double La = e.luz_adyacente[static_cast<size_t>(CajaTramoAdyacente(e.situacion))];
+    if (!(La > 0)) return std::nullopt;
+    double M0 = 0.0;
+    for (int i = 0; i <= n; ++i) M0 = std::max(M0, simple(L * i / n));
+    const double w = 8.0 * M0 / (L * L);
+    const double raiz = cD ? MI : MD;
+    const double momento_propio =
+        simpson([&](double x) { return simple(x) * (cD ? x : L - x); }) * 6.0 / L;
+    const double vecino = w * La * La * La / 4.0 - raiz * L;
+    MB_todo = (momento_propio + vecino) / (2.0 * (L + La));
+    MB_uso = vecino / (2.0 * (L + La));
+  }
+  const double MBi = cI ? 1.0 : 0.0, MBd = cD ? 1.0 : 0.0;
+  // Deflection at s by virtual work: the integral of M(x) m_s(x) / EI, m_s
+  // the simple span's moment of a unit load at s (Simpson, n intervals).
+  std::vector<double> Mtodo(n + 1), Mvuelo(n + 1);
+  for (int i = 0; i <= n; ++i) {
+    const double x = L * i / n;
+    const double extremos = -MI * (1.0 - x / L) - MD * x / L;
+    Mvuelo[i] = extremos - MB_uso * (MBi * (1.0 - x / L) + MBd * x / L);
+    Mtodo[i] = simple(x) + extremos - MB_todo * (MBi * (1.0 - x / L) + MBd * x / L);
+  }
+  const auto flecha = [&](const std::vector<double>& M, double s) {
+    double suma = 0.0;
+    for (int i = 0; i <= n; ++i) {
+      const double x = L * i / n;
+      const double m = x <= s ? x * (L - s) / L : s * (L - x) / L;
+      suma += (i == 0 || i == n ? 1.0 : i % 2 ? 4.0 : 2.0) * M[i] * m;
+    }
+    return suma * (L / n) / 3.0 / EI;
+  };
+  // The active deflection (CTE DB SE 4.3.3.1; creep by CTE DB SE-M): every
+  // permanent share under the whole load, the self-weight's creep and the
+  // other permanent loads' whole final deflection; the use share with the
+  // cantilevers loaded and the span not, its quasi-permanent part creeping.
+  const BaseMadera& b = r.base;
+  const double kdef = b.KdefPermanente;
+  const double perm = (obra.peso_propio * kdef + (obra.concargas + obra.tabiqueria) * (1 + kdef)) / GQ;
+  const double uso = obra.sobrecarga / GQ * (1.0 + kdef * b.escalones[5] / 100.0);
+  double peor = 0.0;
+  for (int j = 1; j < 200; ++j) {
+    const double s = L * j / 200.0;
+    peor = std::min(peor, perm * flecha(Mtodo, s) + uso * flecha(Mvuelo, s));
+  }
+  if (!(peor < 0.0)) return std::nullopt;
+  return L / -peor;
 }
 
 std::vector<std::string> SubenConMomentoDadoVigaMadera(const EntradaVigaMadera& e,

@@ -40,6 +40,18 @@ std::optional<std::string> CotaRaizVoladizoVigaMadera(const EntradaVigaMadera& e
 std::optional<std::string> CotaContinuidadVigaMadera(const EntradaVigaMadera& e,
                                                      const ResultadoVigaMadera& r);
 
+// The self-check's sound figure of a span its cantilevers lift (no typed
+// moments; no continuous end but into the other span of a two-span beam,
+// options 6 and 7, by the three-moment equation), L over its largest upward active
+// deflection: the elastic line of the simple span by virtual work under
+// the typed stretches and point loads and the cantilevers' root moments,
+// read along the span; the permanent shares under every load, the use
+// share with the cantilevers loaded and the span not (a span's use load
+// may be absent, its permanent load stands). Nothing where no point of
+// the span rises.
+std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, const DatosPlanta& obra,
+                                                const ResultadoVigaMadera& r);
+
 // The warnings of a cantilever tip whose deflection fails (FlechasPuntaMadera),
 // after kAvisoFlechaMadera.
 inline constexpr int kAvisoFlechaPuntaIzq = 2060;

@@ -984,6 +984,67 @@ TEST(CalcVigaMadera, ASpanItsTipLoadsLiftComesDownTowardsLevelWithMoreLoad) {
   EXPECT_NEAR(activa(2.1, 0, false), 0.01100669, 2e-8);
 }
 
+// A span its cantilevers lift, judged where it rises most, its own loads
+// relieving by what they truly bend (a permanent load stands; its use
+// share is off in the lifting arrangement). The hand beam: L 5.5, EI =
+// 1.1e6 x 0.2 x 0.5^3/12 = 2291.667 t m2, cantilevers 1.1 m; active =
+// 0.762162 x (whole load's deflection) + 0.318919 x (the cantilevers'
+// lift alone), 0.762162 = (0.3 x 0.6 + 0.24 x 1.6)/0.74 (the own weight's
+// creep, the other permanent loads' final), 0.318919 = 0.2/0.74 x (1 + 0.6
+// x 0.3) (the whole use load, its quasi-permanent share creeping). A left end
+// moment M lifts the simple span by M L2 s (1 - s)(2 - s)/(6 EI), a
+// uniform q bends it by q L4 s (1 - 2 s2 + s3)/(24 EI), a point load P at
+// mid-span by P L3/(48 EI) there.
+//   both tips 8 t: M = 2.1 x 1.1^2/2 + 8 x 1.1 = 10.0705 each, symmetric,
+//     at mid-span: whole (25.021240 - 2 x 10.0705 x 5.5^2/16)/EI =
+//     (25.021240 - 38.079078)/2291.667 = -0.00569797, lift alone
+//     -0.01661633; active -0.00434275 - 0.00529929 = -0.00964204 (L/570)
+//   the same with 2 t at mid-span on two stretches of 2.1 t/m: its
+//     deflection 2 x 5.5^3/48 = 6.932292/EI = 0.00302500 more in the whole
+//     load's, active -0.00964204 + 0.762162 x 0.00302500 = -0.00733649
+//     (L/749); the uniform load of the same simple moment read 5/48 x (2 x
+//     5.5/4) x 5.5^2 = 8.665365, -0.00676011 (L/813)
+//   the left tip alone, 12 t: M = 1.2705 + 13.2 = 14.4705; the active
+//     a(s) = 0.762162 (yq - yM) - 0.318919 yM is least at s = 0.314 (yq =
+//     20.961173/EI, yM = 26.494709/EI): 0.762162 x -5.533536/2291.667 -
+//     0.318919 x 26.494709/2291.667 = -0.00184038 - 0.00368709 =
+//     -0.00552747 (L/995); mid-span read 0.762162 x (25.021240 - 14.4705
+//     x 1.890625)/EI - 0.318919 x 27.358 /EI = -0.00077725 - 0.00380734 =
+//     -0.00458459 (L/1199). Pushed down instead (the span
+//     loaded, the cantilever not): 0.762162 x -0.00101980 + 0.318919 x
+//     0.01091836 = 0.00270484, smaller.
+TEST(CalcVigaMadera, ALiftedSpanIsJudgedWhereItRisesMostUnderItsLoadsTrueBending) {
+  const struct {
+    const char* que;
+    double P_izq, P_der, P1, activa;
+  } casos[] = {
+      {"both tips", 8, 8, 0, -0.00964204},
+      {"both tips and a mid-span point load", 8, 8, 2, -0.00733649},
+      {"the left tip alone", 12, -1, 0, -0.00552747},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.extremo_izq = kMaderaExtremoVoladizo;
+    e.extremo_der = c.P_der >= 0 ? kMaderaExtremoVoladizo : kMaderaExtremoLibre;
+    e.P_vuelo_izq = c.P_izq;
+    e.P_vuelo_der = std::max(c.P_der, 0.0);
+    if (c.P1 != 0) {
+      e.tramos_carga = 2;
+      e.long_carga1 = 2.75;
+      e.q2 = e.q1;
+      e.P1 = c.P1;
+    }
+    const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.FlechaActiva, c.activa, 2e-7);
+    // The self-check's figure, its own elastic line, reads the same.
+    const auto figura = FiguraVanoLevantadoMadera(e, PlantaMadera(), r);
+    ASSERT_TRUE(figura);
+    EXPECT_NEAR(*figura, 5.5 / -c.activa, 0.05);
+  }
+}
+
 // A span its cantilever lifts with a continuous far end: the hand beam (L
 // 5.5, EI 2291.667, q1 2.1) with a 1.5 m cantilever carrying 8 t at its
 // tip, its other support continuous beside a 5.5 m neighbour. The
@@ -1022,8 +1083,16 @@ TEST(CalcVigaMadera, ASpanItsTipLoadsLiftComesDownTowardsLevelWithMoreLoad) {
 //     whose support hogs most, the two-span one's M_B 4.35 (four spans
 //     6.80625 - 14.3625 x 15/56 = 2.959152, five 6.686842 - 14.3625 x
 //     56/209 = 2.838517, three 2.5225), so active up -0.00344455 -
-//     0.00387879 = -0.00732334 (L/751); the three spans' lift read
-//     -0.00229546 - 0.00387879 = -0.00617425 (L/890)
+//     0.00387879 = -0.00732334 (L/751) at mid-span; the three spans'
+//     lift read -0.00229546 - 0.00387879 = -0.00617425 (L/890). Judged
+//     where it rises most: at s = x/L from the cantilever's end the span
+//     bends 2.1 x 5.5^4 s (1 - 2 s2 + s3)/24, the root lifts it 14.3625 x
+//     5.5^2 s (1 - s)(2 - s)/6, the continuous support M 5.5^2 s (1 - s)(1 +
+//     s)/6 (over EI); the active least at s = 0.382: 23.364464,
+//     1.925770 and 1.644879 per t m, permanent (23.364464 - 14.3625 x
+//     1.925770 - 4.35 x 1.644879)/2291.667 = -0.00499620, use -(14.3625 x
+//     1.925770 + 0.3796875 x 1.644879)/2291.667 = -0.01234185; active
+//     -0.00380792 - 0.00393605 = -0.00774397 (L/710)
 // The same span with no tip load is pushed down: the use share where it
 // deflects the span most stands on the span, off the cantilever (which
 // relieves it by nothing) and off the neighbour beyond the continuous
@@ -1055,10 +1124,10 @@ TEST(CalcVigaMadera, ASpanWithACantileverAndAContinuousFarEndTakesItsWorseUseArr
     bool derecha;
     double P, activa, uso;
   };
-  for (const Caso& c : {Caso{6, false, 8, -0.00732334, -0.01216230},
-                        Caso{7, true, 8, -0.00732334, -0.01216230},
-                        Caso{0, false, 8, -0.00732334, -0.01216230},
-                        Caso{4, true, 8, -0.00732334, -0.01216230},
+  for (const Caso& c : {Caso{6, false, 8, -0.00774397, -0.01234185},
+                        Caso{7, true, 8, -0.00774397, -0.01234185},
+                        Caso{0, false, 8, -0.00774397, -0.01234185},
+                        Caso{4, true, 8, -0.00774397, -0.01234185},
                         Caso{6, false, 0, 0.00473009, 0.00767302},
                         Caso{7, true, 0, 0.00473009, 0.00767302},
                         Caso{0, false, 0, 0.00591508, 0.00831609},

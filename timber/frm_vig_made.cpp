@@ -513,7 +513,25 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // Cantilevers with tip loads may hog the span into an upward deflection
   // that its own line load brings down towards level.
   DeclaraCargaVanoLevantable<FrmVigMade>(a, "TxtQ(1)");
-  for (const char* caja : {"TxtQ(0)", "TxtQ(2)", "TxtQ(3)", "TxtQ(4)"}) a.Accion(caja);
+  // The other stretches' line loads and the point loads on the span lift
+  // nothing: they bring a lifted span down towards level by their
+  // permanent shares alone (their use share may be absent, and the lifting
+  // arrangement takes it off), as far as the span's sound elastic line
+  // under the same shares comes down.
+  constexpr const char* kFiguraLevantado = "sound L/f of the lifted span";
+  a.Figura(kFiguraLevantado, FiguraDeUltimoCalculo<FrmVigMade>(
+                                 [](const DatosVentanaVigaMadera& d, const ResultadoVigaMadera& r) {
+                                   return FiguraVanoLevantadoMadera(d.viga, d.obra, r);
+                                 }));
+  for (const char* caja : {"TxtQ(0)", "TxtQ(2)", "TxtQ(3)", "TxtQ(4)"})
+    DeclaraCargaVanoLevantable<FrmVigMade>(a, caja)
+        .Cuando(std::string(kCuandoVanoLevantado) +
+                    ", no end continuous but into a two-span beam's other span",
+                CuandoDeUltimoCalculo<FrmVigMade>([](const DatosVentanaVigaMadera& d,
+                                                     const ResultadoVigaMadera& r) {
+                  return r.FlechaActiva < 0.0 && FiguraVanoLevantadoMadera(d.viga, d.obra, r);
+                }))
+        .ComoSube(kFiguraLevantado);
   DeclaraMomentosDados<FrmVigMade>(
       a,
       {{"TxtRes1", "the span's moment governs the bending"},

@@ -114,9 +114,10 @@ struct ResultadoVigaMadera {
   // The same with the use share on the cantilevers and off the span, where
   // it lifts the span; unset where no such arrangement is formed.
   std::optional<double> FlechaCargaUsoSube;
-  // What the permanent shares take in that arrangement, where it differs
-  // from FlechaCarga: beside a continuous support the beam of 2 to 5 spans
-  // that lifts the span most, not the one that pushes it down most.
+  // What the permanent shares take in that arrangement: the span's own
+  // loads by their true elastic line and, beside a continuous support, the
+  // beam of 2 to 5 spans that lifts the span most, not the one that pushes
+  // it down most; both read where the lift's active deflection is largest.
   std::optional<double> FlechaCargaSube;
   double RelacionFlecha = 0;     // L / active deflection, cut to a whole number; 0 when none
   // Each cantilever's tip (FlechasPuntaMadera, downward positive, ratio
