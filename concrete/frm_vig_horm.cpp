@@ -200,9 +200,17 @@ void FrmVigHorm::DeclaraHermanosSeccion(Autocomprobacion& a) {
   flecha.DifiereEn("TxtRes3",
                    "a continuous support's inertia: the beam cracks it under the most it hogs in "
                    "service (EHE art. 50.2.2.2, w L2/9 of the typed load), relieving the span by "
-                   "the statics of every span loaded; the deflection section takes one moment for "
-                   "both",
-                   SobreLaViga(ApoyoFisuraMasQueAlivia));
+                   "the statics of every span loaded, its use shares by the use load's patterned "
+                   "statics (CTE DB SE 4.3.3.1), each capped at what the top bars carry; the "
+                   "deflection section takes one moment for both and halves it for the use shares",
+                   SobreLaViga(ApoyoFisuraMasQueAlivia))
+      .HastaCociente([](const Formulario& w) {
+        const auto* v = dynamic_cast<const FrmVigHorm*>(&w);
+        return v && v->UltimaEntrada() && v->UltimoResultado()
+                   ? CocienteApoyoFisuraMasQueAlivia(v->UltimaEntrada()->viga, *v->UltimoResultado(),
+                                                     v->UltimaEntrada()->obra)
+                   : 1.0;
+      });
   flecha.DifiereEn("TxtRes3",
                    "a typed hogging moment at an end that is not continuous: the beam takes "
                    "every typed moment as continuity, halved for the use shares with the use "

@@ -68,6 +68,14 @@ std::vector<std::pair<std::string, std::string>> CajasSeccionFlechaViga(const En
 // supports cracked by the relief alone stands more than the sibling's 2 %
 // above the beam's (the active deflection going as 1/Ie).
 bool ApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga& r);
+// What that makes the deflection section's coefficient (span over active
+// deflection) over the beam's: the beam's active deflection over the one
+// the section works out from the handed end moments with the relief's
+// inertia (mid-span statics, a continuous end's moment halved for the use
+// shares) under the floor's history `o`; a cantilever's span the
+// inertias' quotient alone.
+double CocienteApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga& r,
+                                       const DatosPlanta& o);
 // A hogging moment is typed at an end that is not continuous (a simple
 // end or a cantilever's root): the beam halves its relief of the use
 // shares as it does every typed continuity moment (MomentoTipadoParaUso),
