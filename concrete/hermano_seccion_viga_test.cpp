@@ -306,8 +306,38 @@ TEST_F(SeccionQueRige, ASupportCrackedBeyondItsReliefDiffersOnlyPastTheSlack) {
     const ResultadoViga r = Calc_viga(e, prueba::PlantaVivienda(), 2008, kSistemaTecnico);
     ASSERT_TRUE(r.calculado);
     EXPECT_EQ(ApoyoFisuraMasQueAlivia(e, r), k.difiere) << k.q << " " << k.tecleados;
-    EXPECT_NEAR(CocienteApoyoFisuraMasQueAlivia(e, r, prueba::PlantaVivienda()), k.cociente, 0.0005) << k.q << " " << k.tecleados;
+    EXPECT_NEAR(CocienteApoyoFisuraMasQueAlivia(e, r, prueba::PlantaVivienda()), k.cociente, 5e-4)
+        << k.q << " " << k.tecleados;
   }
+}
+
+// With only 2 o 12 on top (no reinforcement over the supports) the beam
+// above at q = 2 carries Mu = 2.57391 t·m over each support (its bending
+// rates it), Mu/gamma = 2.57391/1.39 = 1.85174, below both the relief
+// 3/38*72 = 5.68 and the use load's patterned 3/76*72 = 2.84: the beam
+// takes 1.85174 at both ends for every share, the deflection section the
+// same handed moment and, for the use shares, half of it. The span's
+// deflections (w L2 = 72 t·m, mid-span, per L2/(E I)): 5*72/384 -
+// 2*1.85174/16 = 0.706033 all loaded, 0.9375 - 1.85174/16 = 0.821766 with
+// the use shares' moments halved: 1.163921 times more. The housing floor's
+// active shares (self weight 0.30, partitions 0.10, finishes 0.15, use 0.20
+// over 0.75; xi 1.0 at 90 days, 1.2 at 180; psi2 0.3) with the beam's
+// lambda 0.964889: A = 0.964889*0.4 + 1.964889*(0.13333 + 0.2) = 1.040918,
+// B = (1 + 0.3*0.964889*0.8)*0.26667 = 0.328420. With the inertias'
+// quotient 0.00229029/0.00154073 = 1.486496 (the relief's 1.85 leaves the
+// supports whole, w L2/9 = 8 cracks them), the section's coefficient stands
+// 1.486496*(A + B)/(A + 1.163921 B) = 1.430266 times the beam's.
+TEST_F(SeccionQueRige, ASupportAtItsCapIsHalvedOnlyForTheSectionsUseShares) {
+  EntradaViga e = prueba::VigaAnchaContinua();
+  e.q1 = 2.0;
+  e.barras[1].activa = e.barras[4].activa = false;
+  e.barras[kSupContinua] = {2, 12, true};
+  const ResultadoViga r = Calc_viga(e, prueba::PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  ASSERT_NEAR(r.MomFlechaIzq, 1.85174, 1e-5);
+  ASSERT_NEAR(r.InerciaEquivalenteAlivio / r.InerciaEquivalente, 1.486496, 1e-6);
+  EXPECT_TRUE(ApoyoFisuraMasQueAlivia(e, r));
+  EXPECT_NEAR(CocienteApoyoFisuraMasQueAlivia(e, r, prueba::PlantaVivienda()), 1.430266, 1e-5);
 }
 
 }  // namespace
