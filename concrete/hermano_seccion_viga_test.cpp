@@ -340,5 +340,32 @@ TEST_F(SeccionQueRige, ASupportAtItsCapIsHalvedOnlyForTheSectionsUseShares) {
   EXPECT_NEAR(CocienteApoyoFisuraMasQueAlivia(e, r, prueba::PlantaVivienda()), 1.430266, 1e-5);
 }
 
+
+// Typed moments against the deflection section, the right end simple with
+// none: the section halves a continuous end's typed moment for the use
+// shares as the beam does (no difference); at a simple end it keeps a
+// hogging one whole where the beam halves it; at a cantilever's root it
+// takes no typed moment but the cantilever's own (VigaSimple's 2 t/m over
+// 1.10: 2*1.1^2/2 = 1.21 t·m, its use share the tip load's, none) where
+// the beam takes the typed one, 0 or not.
+TEST_F(SeccionQueRige, ATypedMomentDiffersWhereTheSectionDoesNotHalveIt) {
+  struct Caso {
+    int extremo;
+    double M;
+    bool difiere;
+  } casos[] = {{kExtremoContinuo, 5.0, false}, {kExtremoLibre, 5.0, true},
+               {kExtremoLibre, 0.0, false},    {kExtremoVoladizo, 5.0, true},
+               {kExtremoVoladizo, 0.0, true}};
+  for (const Caso& k : casos) {
+    EntradaViga e = prueba::VigaSimple();
+    e.momentos_dados = true;
+    e.extremo_izq = k.extremo;
+    e.M_apoyo_izq = k.M;
+    const ResultadoViga r = Calc_viga(e, prueba::PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_EQ(MomentoTecleadoFueraDeContinuidad(e), k.difiere) << k.extremo << " " << k.M;
+  }
+}
+
 }  // namespace
 }  // namespace zv
