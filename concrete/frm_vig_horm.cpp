@@ -212,13 +212,12 @@ void FrmVigHorm::DeclaraHermanosSeccion(Autocomprobacion& a) {
                    : 1.0;
       });
   flecha.DifiereEn("TxtRes3",
-                   "a typed hogging moment at an end that is not continuous: the beam takes "
-                   "every typed moment as continuity, halved for the use shares with the use "
+                   "a typed moment at an end that is not continuous: the beam takes every typed "
+                   "moment as continuity, a hogging one halved for the use shares with the use "
                    "load on this span alone (CTE DB SE 4.3.3.1); the deflection section halves "
-                   "only a continuous end's, an end's moment coming with this span's own load",
-                   SobreLaViga([](const EntradaViga& e, const ResultadoViga&) {
-                     return MomentoTecleadoFueraDeContinuidad(e);
-                   }));
+                   "only a continuous end's, and at a cantilever's root takes the cantilever's "
+                   "own moment under its loads (its use share the tip load's) for the typed one",
+                   SobreLaViga(MomentoTecleadoFueraDeContinuidad));
   flecha.DifiereEn("TxtRes3",
                    "the floor's stages have no match in the deflection section's history (a "
                    "roof's snow in the partitions' entry, or no self weight)",

@@ -317,9 +317,16 @@ double CocienteApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga
   return activa > 0.0 ? r.FlechaActiva / activa : I / Ie;
 }
 
-bool MomentoTecleadoFueraDeContinuidad(const EntradaViga& e) {
-  return e.momentos_dados && ((e.extremo_izq != kExtremoContinuo && e.M_apoyo_izq > 0.0) ||
-                              (e.extremo_der != kExtremoContinuo && e.M_apoyo_der > 0.0));
+bool MomentoTecleadoFueraDeContinuidad(const EntradaViga& e, const ResultadoViga& r) {
+  // A simple end's hogging moment stays whole in the section; a
+  // cantilever's root takes the cantilever's own moment there, whatever is
+  // typed, unless the cantilever carries none and none is typed.
+  const auto difiere = [](int estado, double M, double M_voladizo) {
+    if (estado == kExtremoVoladizo) return M > 0.0 || M_voladizo != 0.0;
+    return estado != kExtremoContinuo && M > 0.0;
+  };
+  return e.momentos_dados && (difiere(e.extremo_izq, e.M_apoyo_izq, r.MomVolIzq) ||
+                              difiere(e.extremo_der, e.M_apoyo_der, r.MomVolDer));
 }
 
 bool HistoriaSinEquivalente(const DatosPlanta& o) { return o.cubierta || !(o.peso_propio > 0.0); }

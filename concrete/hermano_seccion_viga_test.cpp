@@ -363,7 +363,7 @@ TEST_F(SeccionQueRige, ATypedMomentDiffersWhereTheSectionDoesNotHalveIt) {
     e.M_apoyo_izq = k.M;
     const ResultadoViga r = Calc_viga(e, prueba::PlantaVivienda(), 2008, kSistemaTecnico);
     ASSERT_TRUE(r.calculado);
-    EXPECT_EQ(MomentoTecleadoFueraDeContinuidad(e), k.difiere) << k.extremo << " " << k.M;
+    EXPECT_EQ(MomentoTecleadoFueraDeContinuidad(e, r), k.difiere) << k.extremo << " " << k.M;
   }
 }
 
