@@ -13,7 +13,6 @@
 #include "core/materiales.h"
 #include "core/numeros.h"
 #include "core/peritaje.h"
-#include "core/vano_isostatico.h"
 
 namespace zv {
 
