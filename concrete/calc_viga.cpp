@@ -454,10 +454,10 @@ void PasosViga::Minimos() {
     CoefMomentosDados();
     return;
   }
-  r.CoefFlexion = RedondeaCoef(CoefMecanismo(r.MomApoyoIzq, r.MomApoyoDer));
+  r.CoefFlexion = RedondeaCoef(CoefMecanismo(r.MomApoyoIzq, r.MomApoyoDer, &r.XMecanismoVano));
 }
 
-double PasosViga::CoefMecanismo(double MuIzq, double MuDer) const {
+double PasosViga::CoefMecanismo(double MuIzq, double MuDer, double* x) const {
   // A hinge wherever the span's law puts it: with two different support
   // capacities (or beside a point load) the span's largest moment lies off
   // mid-span, and the mean of the ends against M0 overstates the span.
@@ -468,8 +468,11 @@ double PasosViga::CoefMecanismo(double MuIzq, double MuDer) const {
     ley.emplace_back(x, gamma * r.MomIsoViga[j]);
     cargada = cargada || ley.back().second > 0.0;
   }
+  if (x) *x = -1.0;
   if (!cargada) return ((MuIzq + MuDer) / 2.0 + r.MomUltVano) / r.MomMaxIso;
-  return CoefMecanismoVano(r.LuzViga, ley, r.MomUltVano, MuIzq, MuDer).Coef;
+  const MecanismoVano k = CoefMecanismoVano(r.LuzViga, ley, r.MomUltVano, MuIzq, MuDer);
+  if (x && k.Coef > 0.0) *x = k.x;
+  return k.Coef;
 }
 
 void PasosViga::Cortante() {

@@ -55,6 +55,7 @@ void PasosViga::Flecha() {
   // The typed loads' simple moment: the design law's point loads stand at
   // their own factor, so it is not the design one over gamma.
   const double M0 = MomMaxIsoTipico > 0.0 ? MomMaxIsoTipico : r.MomMaxIso / gamma;
+  r.MomIsoServicio = M0;
 
   // Service end moments: a continuous end's under the typed loads.
   const auto servicio = [&](int estado, double Mext, double Mcont) {
@@ -184,8 +185,15 @@ void PasosViga::Flecha() {
     return c.Ie;
   };
   r.InerciaEquivalente = equivalente(Ie1, Ie2);
-  r.InerciaEquivalenteAlivio = equivalente(contI ? apoyo(r.FuerzaRefIzq, M1, RecubSupIzq) : Ie1,
-                                           contD ? apoyo(r.FuerzaRefDer, M2, RecubSupDer) : Ie2);
+  // Only a continuous support whose relief is not the moment it cracks
+  // under has another inertia (the typed moments, and a support's given
+  // service moments, are both).
+  const auto alivio = [&](bool cont, double Ie, double Fsup, double Ms, double M, double recub) {
+    return cont && M != Ms ? apoyo(Fsup, M, recub) : Ie;
+  };
+  r.InerciaEquivalenteAlivio =
+      equivalente(alivio(contI, Ie1, r.FuerzaRefIzq, MsI, M1, RecubSupIzq),
+                  alivio(contD, Ie2, r.FuerzaRefDer, MsD, M2, RecubSupDer));
 
   const double Ie = r.InerciaEquivalente;
   const double qs = 8.0 * M0 / (L * L);

@@ -200,17 +200,24 @@ void FrmVigHorm::DeclaraHermanosSeccion(Autocomprobacion& a) {
   flecha.DifiereEn("TxtRes3",
                    "a continuous support's inertia: the beam cracks it under the most it hogs in "
                    "service (EHE art. 50.2.2.2, w L2/9 of the typed load), relieving the span by "
-                   "the statics of every span loaded; the deflection section takes one moment for "
-                   "both",
-                   SobreLaViga(ApoyoFisuraMasQueAlivia));
+                   "the statics of every span loaded, its use shares by the use load's patterned "
+                   "statics (CTE DB SE 4.3.3.1), each capped at what the top bars carry; the "
+                   "deflection section takes one moment for both and halves it for the use shares",
+                   SobreLaViga(ApoyoFisuraMasQueAlivia))
+      .HastaCociente([](const Formulario& w) {
+        const auto* v = dynamic_cast<const FrmVigHorm*>(&w);
+        return v && v->UltimaEntrada() && v->UltimoResultado()
+                   ? CocienteApoyoFisuraMasQueAlivia(v->UltimaEntrada()->viga, *v->UltimoResultado(),
+                                                     v->UltimaEntrada()->obra)
+                   : 1.0;
+      });
   flecha.DifiereEn("TxtRes3",
-                   "a typed hogging moment at an end that is not continuous: the beam takes "
-                   "every typed moment as continuity, halved for the use shares with the use "
+                   "a typed moment at an end that is not continuous: the beam takes every typed "
+                   "moment as continuity, a hogging one halved for the use shares with the use "
                    "load on this span alone (CTE DB SE 4.3.3.1); the deflection section halves "
-                   "only a continuous end's, an end's moment coming with this span's own load",
-                   SobreLaViga([](const EntradaViga& e, const ResultadoViga&) {
-                     return MomentoTecleadoFueraDeContinuidad(e);
-                   }));
+                   "only a continuous end's, and at a cantilever's root takes the cantilever's "
+                   "own moment under its loads (its use share the tip load's) for the typed one",
+                   SobreLaViga(MomentoTecleadoFueraDeContinuidad));
   flecha.DifiereEn("TxtRes3",
                    "the floor's stages have no match in the deflection section's history (a "
                    "roof's snow in the partitions' entry, or no self weight)",

@@ -8,11 +8,11 @@
 
 #include "concrete/calc_viga.h"
 #include "core/compresion.h"
+#include "core/cte_combinacion.h"
 #include "core/ehe_interaccion.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
 #include "core/peritaje.h"
-#include "core/vano_isostatico.h"
 
 namespace zv {
 
@@ -128,26 +128,21 @@ double MayorLeyVano(const ResultadoViga& r) {
 }
 
 // The span section's moment in the beam's mechanism (EHE art. 21, plastic
-// analysis): at its hinge x the supports lend c(x) = mL (1 - x/L) + mR x/L,
-// and the load factor is lambda = (Mu + c(x))/m(x); at the design load,
-// lambda times less, the supports carry c/lambda and the span section
-// m(x) - c(x)/lambda, whose quotient Mu over it is lambda again. With no
-// support lending (or no span capacity to share the load with) it is the
-// span's largest design moment.
+// analysis): at its hinge x (the one the beam's coefficient came from) the
+// supports lend c(x) = mL (1 - x/L) + mR x/L, and the load factor is
+// lambda = (Mu + c(x))/m(x); at the design load, lambda times less, the
+// supports carry c/lambda and the span section m(x) - c(x)/lambda, whose
+// quotient Mu over it is lambda again. With no support lending (or no span
+// capacity to share the load with) it is the span's largest design moment.
 double MomentoVanoMecanismo(const ResultadoViga& r) {
-  std::vector<std::pair<double, double>> ley;
-  ley.reserve(r.estaciones.size());
-  for (const auto& [j, x] : r.estaciones)
-    ley.emplace_back(x, r.CoefMayPonderado * r.MomIsoViga[static_cast<std::size_t>(j)]);
-  if (!(r.MomUltVano > 0.0) || !(r.LuzViga > 0.0)) return MayorLeyVano(r);
-  const MecanismoVano k =
-      CoefMecanismoVano(r.LuzViga, ley, r.MomUltVano, r.MomApoyoIzq, r.MomApoyoDer);
-  if (!(k.Coef > 0.0)) return MayorLeyVano(r);
-  for (const auto& [x, m] : ley)
-    if (x == k.x) {
-      const double c = r.MomApoyoIzq * (1.0 - x / r.LuzViga) + r.MomApoyoDer * x / r.LuzViga;
-      return m - c / k.Coef;
-    }
+  if (!(r.MomUltVano > 0.0) || !(r.LuzViga > 0.0) || r.XMecanismoVano < 0.0) return MayorLeyVano(r);
+  for (const auto& [j, x] : r.estaciones) {
+    if (x != r.XMecanismoVano) continue;
+    const double m = r.CoefMayPonderado * r.MomIsoViga[static_cast<std::size_t>(j)];
+    const double c = r.MomApoyoIzq * (1.0 - x / r.LuzViga) + r.MomApoyoDer * x / r.LuzViga;
+    const double lambda = (r.MomUltVano + c) / m;
+    if (m > 0.0 && lambda > 0.0) return m - c / lambda;
+  }
   return MayorLeyVano(r);
 }
 
@@ -283,9 +278,54 @@ bool ApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga& r) {
   return r.InerciaEquivalenteAlivio > 1.02 * r.InerciaEquivalente;
 }
 
-bool MomentoTecleadoFueraDeContinuidad(const EntradaViga& e) {
-  return e.momentos_dados && ((e.extremo_izq != kExtremoContinuo && e.M_apoyo_izq > 0.0) ||
-                              (e.extremo_der != kExtremoContinuo && e.M_apoyo_der > 0.0));
+double CocienteApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga& r,
+                                       const DatosPlanta& o) {
+  const double Ie = r.InerciaEquivalente, I = r.InerciaEquivalenteAlivio;
+  const double L = r.LuzViga, E = r.ModuloHormigon, T = r.CargaPerm + r.CargaVar;
+  if (!(Ie > 0.0) || !(I > 0.0)) return 1.0;
+  // A cantilever's relief takes its own arrangements: the inertias' share
+  // alone.
+  if (e.extremo_izq == kExtremoVoladizo || e.extremo_der == kExtremoVoladizo || !(L > 0.0) ||
+      !(E > 0.0) || !(T > 0.0) || !(r.FlechaActiva > 0.0))
+    return I / Ie;
+  // The section's deflections with the beam's end moments, its inertia the
+  // relief's: at mid-span, 5 w L4/(384 E I) less (Mi + Md) L2/(16 E I),
+  // never below the fixed span's w L4/(384 E I); the use shares with a
+  // continuous end's moment halved (every span loaded, typed as
+  // continuity), the beam's use shares with the statics of the use load
+  // patterned, each capped at what the top bars carry.
+  const double wL2 = 8.0 * r.MomIsoServicio, L2 = L * L;
+  const auto flecha = [&](double Mi, double Md) {
+    const double empotrada = wL2 * L2 / (384.0 * E * I);
+    return std::max(5.0 * empotrada - (Mi + Md) * L2 / (16.0 * E * I), empotrada);
+  };
+  const auto uso = [&](int estado, double M) { return estado == kExtremoContinuo ? M / 2.0 : M; };
+  const double fG = flecha(r.MomFlechaIzq, r.MomFlechaDer);
+  const double fQ = flecha(uso(e.extremo_izq, r.MomFlechaIzq), uso(e.extremo_der, r.MomFlechaDer));
+  // The active deflection's shares of the floor's history (EHE art.
+  // 50.2.2.3, CTE DB SE 4.3.3.1): the permanent loads creeping from their
+  // stages on, the whole use load with its quasi-permanent share creeping.
+  const auto& es = r.escalones;
+  const double lam = r.CoefFlechaDiferida, k3 = es[3] >= es[2] ? 1.0 : 0.0;
+  const double perm = (lam * (2.0 - es[8]) * o.peso_propio +
+                       (1.0 + lam * (2.0 - es[8])) * o.tabiqueria +
+                       (k3 + lam * (2.0 - es[9])) * o.concargas) /
+                      T;
+  const double var = FactorUsoFlechaActiva(es[5] / 100.0, lam * (2.0 - es[10])) * o.sobrecarga / T;
+  const double activa = fG * perm + fQ * var;
+  return activa > 0.0 ? r.FlechaActiva / activa : I / Ie;
+}
+
+bool MomentoTecleadoFueraDeContinuidad(const EntradaViga& e, const ResultadoViga& r) {
+  // A simple end's hogging moment stays whole in the section; a
+  // cantilever's root takes the cantilever's own moment there, whatever is
+  // typed, unless the cantilever carries none and none is typed.
+  const auto difiere = [](int estado, double M, double M_voladizo) {
+    if (estado == kExtremoVoladizo) return M > 0.0 || M_voladizo != 0.0;
+    return estado != kExtremoContinuo && M > 0.0;
+  };
+  return e.momentos_dados && (difiere(e.extremo_izq, e.M_apoyo_izq, r.MomVolIzq) ||
+                              difiere(e.extremo_der, e.M_apoyo_der, r.MomVolDer));
 }
 
 bool HistoriaSinEquivalente(const DatosPlanta& o) { return o.cubierta || !(o.peso_propio > 0.0); }

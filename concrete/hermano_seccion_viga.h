@@ -68,11 +68,21 @@ std::vector<std::pair<std::string, std::string>> CajasSeccionFlechaViga(const En
 // supports cracked by the relief alone stands more than the sibling's 2 %
 // above the beam's (the active deflection going as 1/Ie).
 bool ApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga& r);
-// A hogging moment is typed at an end that is not continuous (a simple
-// end or a cantilever's root): the beam halves its relief of the use
-// shares as it does every typed continuity moment (MomentoTipadoParaUso),
-// the deflection section only at a continuous end.
-bool MomentoTecleadoFueraDeContinuidad(const EntradaViga& e);
+// What that makes the deflection section's coefficient (span over active
+// deflection) over the beam's: the beam's active deflection over the one
+// the section works out from the handed end moments with the relief's
+// inertia (mid-span statics, a continuous end's moment halved for the use
+// shares) under the floor's history `o`; a cantilever's span the
+// inertias' quotient alone.
+double CocienteApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga& r,
+                                       const DatosPlanta& o);
+// A typed moment the deflection section does not take as the beam does:
+// a hogging one at a simple end (the beam halves its relief of the use
+// shares as it does every typed continuity moment, MomentoTipadoParaUso;
+// the section only a continuous end's), and any at a cantilever's root,
+// where the section takes the cantilever's own moment under its loads
+// (its use share the tip load's) and the beam the typed one.
+bool MomentoTecleadoFueraDeContinuidad(const EntradaViga& e, const ResultadoViga& r);
 // The floor's stages cannot be those of the section checker's history: a
 // roof's partition entry is its snow, or the floor has no self weight.
 bool HistoriaSinEquivalente(const DatosPlanta& o);

@@ -273,23 +273,31 @@ TEST_F(SeccionQueRige, TheDeflectionSectionTakesTheBeamsEndMoments) {
 
 // Whether a continuous support cracked under w L2/9 in place of the relief
 // moves the span's equivalent inertia past the sibling's 2 %, on the beam
-// above (EHE-08: fct,fl = (1.6 - 0.30)*0.30*25^(2/3) = 3.3344 N/mm2, Mcr =
-// 2 fct Ib/h = 2*333.44*0.0027/0.30 = 6.00 t·m; Icr of a support, n =
-// 7.3, As 37.5 cm2, d 0.2545: x = 0.0873, Icr = 1.2*0.0873^3/3 + 7.3*
-// 37.5e-4*0.1672^2 = 0.00103 m4):
+// above (EHE-08: fct,fl = (1.6 - 0.30)*0.30*25^(2/3) = 3.33446 N/mm2, Mcr =
+// 2 fct Ib/h = 2*333.446*0.0027/0.30 = 6.0020 t·m; a support's cracked
+// section, Ec = 8500*33^(1/3) = 27264 N/mm2, n = 210000/27264 = 7.7025, the
+// top 4 o 16 + 6 o 25 = 8.0425 + 29.4524 = 37.4949 cm2 at their centroid
+// (8.0425*0.041 + 29.4524*0.0455)/37.4949 = 0.044535 (cover 0.025, stirrup
+// 0.008), d = 0.255465, the bottom 10 o 16 = 20.1062 cm2 compressed at the
+// same cover: x = 0.084736, Icr = n As (d - x)(d - x/3) + n As' (x - r)(x/3
+// - r) = 0.0011102 m4):
 // - q = 1.2 t/m: w L2/9 = 43.2/9 = 4.8 and the relief 3/38*43.2 = 3.41,
 //   both below Mcr: every section whole, Ie = Ib either way: no difference;
 // - q = 2 t/m: relief 5.68 < 6.00 leaves the support whole (Ib = 0.0027),
-//   w L2/9 = 8.0 cracks it: (6/8)^3 = 0.422, Ie = 0.422*0.0027 + 0.578*
-//   0.00103 = 0.00173. The span (Ma = 9 - 5.68 = 3.32 < Mcr) whole: Ieq =
-//   0.5*0.0027 + 0.5*0.00173 = 0.00222 against 0.0027 with the relief,
-//   22 % apart;
+//   w L2/9 = 8.0 cracks it: (6.0020/8)^3 = 0.42230, Ie = 0.42230*0.0027 +
+//   0.57770*0.0011102 = 0.0017816. The span (Ma = 9 - 5.68 = 3.32 < Mcr)
+//   whole: Ieq = 0.5*0.0027 + 0.5*0.0017816 = 0.0022408 against 0.0027 with
+//   the relief, 20 % apart;
 // - typed moments: the section is given the beam's own, no difference.
+// The deflection section's coefficient (span over active deflection, the
+// deflection going as 1/Ie) then stands at the inertias' quotient over the
+// beam's: 1 where they agree, 0.0027/0.0022408 = 1.2049 at q = 2.
 TEST_F(SeccionQueRige, ASupportCrackedBeyondItsReliefDiffersOnlyPastTheSlack) {
   struct Caso {
     double q;
     bool tecleados, difiere;
-  } casos[] = {{1.2, false, false}, {2.0, false, true}, {2.0, true, false}};
+    double cociente;
+  } casos[] = {{1.2, false, false, 1.0}, {2.0, false, true, 1.2049}, {2.0, true, false, 1.0}};
   for (const Caso& k : casos) {
     EntradaViga e = prueba::VigaAnchaContinua();
     e.q1 = k.q;
@@ -298,6 +306,64 @@ TEST_F(SeccionQueRige, ASupportCrackedBeyondItsReliefDiffersOnlyPastTheSlack) {
     const ResultadoViga r = Calc_viga(e, prueba::PlantaVivienda(), 2008, kSistemaTecnico);
     ASSERT_TRUE(r.calculado);
     EXPECT_EQ(ApoyoFisuraMasQueAlivia(e, r), k.difiere) << k.q << " " << k.tecleados;
+    EXPECT_NEAR(CocienteApoyoFisuraMasQueAlivia(e, r, prueba::PlantaVivienda()), k.cociente, 5e-4)
+        << k.q << " " << k.tecleados;
+  }
+}
+
+// With only 2 o 12 on top (no reinforcement over the supports) the beam
+// above at q = 2 carries Mu = 2.57391 t·m over each support (its bending
+// rates it), Mu/gamma = 2.57391/1.39 = 1.85174, below both the relief
+// 3/38*72 = 5.68 and the use load's patterned 3/76*72 = 2.84: the beam
+// takes 1.85174 at both ends for every share, the deflection section the
+// same handed moment and, for the use shares, half of it. The span's
+// deflections (w L2 = 72 t·m, mid-span, per L2/(E I)): 5*72/384 -
+// 2*1.85174/16 = 0.706033 all loaded, 0.9375 - 1.85174/16 = 0.821766 with
+// the use shares' moments halved: 1.163921 times more. The housing floor's
+// active shares (self weight 0.30, partitions 0.10, finishes 0.15, use 0.20
+// over 0.75; xi 1.0 at 90 days, 1.2 at 180; psi2 0.3) with the beam's
+// lambda 0.964889: A = 0.964889*0.4 + 1.964889*(0.13333 + 0.2) = 1.040918,
+// B = (1 + 0.3*0.964889*0.8)*0.26667 = 0.328420. With the inertias'
+// quotient 0.00229029/0.00154073 = 1.486496 (the relief's 1.85 leaves the
+// supports whole, w L2/9 = 8 cracks them), the section's coefficient stands
+// 1.486496*(A + B)/(A + 1.163921 B) = 1.430266 times the beam's.
+TEST_F(SeccionQueRige, ASupportAtItsCapIsHalvedOnlyForTheSectionsUseShares) {
+  EntradaViga e = prueba::VigaAnchaContinua();
+  e.q1 = 2.0;
+  e.barras[1].activa = e.barras[4].activa = false;
+  e.barras[kSupContinua] = {2, 12, true};
+  const ResultadoViga r = Calc_viga(e, prueba::PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  ASSERT_NEAR(r.MomFlechaIzq, 1.85174, 1e-5);
+  ASSERT_NEAR(r.InerciaEquivalenteAlivio / r.InerciaEquivalente, 1.486496, 1e-6);
+  EXPECT_TRUE(ApoyoFisuraMasQueAlivia(e, r));
+  EXPECT_NEAR(CocienteApoyoFisuraMasQueAlivia(e, r, prueba::PlantaVivienda()), 1.430266, 1e-5);
+}
+
+
+// Typed moments against the deflection section, the right end simple with
+// none: the section halves a continuous end's typed moment for the use
+// shares as the beam does (no difference); at a simple end it keeps a
+// hogging one whole where the beam halves it; at a cantilever's root it
+// takes no typed moment but the cantilever's own (VigaSimple's 2 t/m over
+// 1.10: 2*1.1^2/2 = 1.21 t·m, its use share the tip load's, none) where
+// the beam takes the typed one, 0 or not.
+TEST_F(SeccionQueRige, ATypedMomentDiffersWhereTheSectionDoesNotHalveIt) {
+  struct Caso {
+    int extremo;
+    double M;
+    bool difiere;
+  } casos[] = {{kExtremoContinuo, 5.0, false}, {kExtremoLibre, 5.0, true},
+               {kExtremoLibre, 0.0, false},    {kExtremoVoladizo, 5.0, true},
+               {kExtremoVoladizo, 0.0, true}};
+  for (const Caso& k : casos) {
+    EntradaViga e = prueba::VigaSimple();
+    e.momentos_dados = true;
+    e.extremo_izq = k.extremo;
+    e.M_apoyo_izq = k.M;
+    const ResultadoViga r = Calc_viga(e, prueba::PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_EQ(MomentoTecleadoFueraDeContinuidad(e, r), k.difiere) << k.extremo << " " << k.M;
   }
 }
 

@@ -158,6 +158,10 @@ struct ResultadoViga {
   double MomApoyoIzq = 0, MomApoyoDer = 0;
   double CoefVolIzq = 0, CoefVolDer = 0;
   double CoefFlexion = 0, CoefFlexionVano = 0;
+  // The span's hinge (m from the left support) in the mechanism its bending
+  // coefficient came from, the supports lending MomApoyoIzq, Der; -1 where
+  // none was worked out (typed moments, no loaded section).
+  double XMecanismoVano = -1;
   // A support whose design moment sags (a typed sagging moment, a frame
   // run that carries a heavy cantilever's moment over into it): the
   // largest design sagging moment there (t*m, 0 where it only hogs), the
@@ -199,6 +203,9 @@ struct ResultadoViga {
   double EsbeltezLimite = 0, EsbeltezLimVolIzq = 0, EsbeltezLimVolDer = 0;
   double InerciaBruta = 0, InerciaFisurada = 0, InerciaEquivalente = 0;
   double MomServVano = 0;  // service moment of the mid-span section
+  // The typed loads' largest simple-span moment (t·m), the deflection's M0
+  // (w L2/8 of its equivalent load).
+  double MomIsoServicio = 0;
   // Largest service sagging moment over the span, where the span's crack
   // width is taken (never below MomServVano).
   double MomServFisura = 0;

@@ -202,8 +202,9 @@ struct PasosViga {
   void CoefMomentosDados();
   // The span's mechanism with the supports lending MuIzq, MuDer: the
   // smallest over the stations of the design law (CoefMecanismoVano);
-  // MomUltVano / MomMaxIso's share when the law loads no section.
-  double CoefMecanismo(double MuIzq, double MuDer) const;
+  // MomUltVano / MomMaxIso's share when the law loads no section. `x`,
+  // where given, takes the hinge's abscissa (-1 where no section is loaded).
+  double CoefMecanismo(double MuIzq, double MuDer, double* x = nullptr) const;
   // Mechanical and geometric minimums of the two supports (where they are
   // supports) and of the span, and the share of bottom bars reaching them.
   void MinimosArmadura(bool apoyoIzq, bool apoyoDer);
