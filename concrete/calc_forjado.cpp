@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "core/app_error.h"
 #include "core/cte_combinacion.h"
@@ -570,31 +571,39 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   };
   const double cuantia_mec = 0.08 * bw * h * fcd;
   const double cuantia_geo = rho_min * bw * h * fyd;
+  // A crack's phi is the thickest bar the face counts (EHE art. 49.2.4);
+  // a face without counted bars keeps the field's 25.
+  const auto mas_gruesa = [](double& diam, double nuevo, bool primera) {
+    diam = primera ? nuevo : std::max(diam, nuevo);
+  };
+  bool primera = true;
   for (size_t i = 0; i < 2; ++i)
     if (const GrupoBarras& g = e.sup_izq[i]; g.activo) {
       r.TL += fuerza(g, e.fuerza_sup_izq[i]);
-      r.DiamIzq = std::min(r.DiamIzq, g.diametro);
+      mas_gruesa(r.DiamIzq, g.diametro, std::exchange(primera, false));
     }
   if (tt > 2) {
     if (r.TL < cuantia_mec) avisa(277);
     if (r.TL < cuantia_geo) avisa(278);
   }
+  primera = true;
   for (size_t i = 0; i < 2; ++i)
     if (const GrupoBarras& g = e.sup_der[i]; g.activo) {
       r.TR += fuerza(g, e.fuerza_sup_der[i]);
-      r.DiamDer = std::min(r.DiamDer, g.diametro);
+      mas_gruesa(r.DiamDer, g.diametro, std::exchange(primera, false));
     }
   if (tt > 1 && tt < 6) {
     if (r.TR < cuantia_mec) avisa(279);
     if (r.TR < cuantia_geo) avisa(280);
   }
   if (e.positivo_barras) {
+    primera = true;
     for (int i = 0; i < 3; ++i) {
       GrupoBarras g = e.inferior[i];
       if (i == 0) g.activo = true;
       if (!g.activo) continue;
       if (!e.fuerzas_dadas) r.CapArmaduraInf += ForjFuerzaGrupo(g, fyd);
-      r.DiamInf = std::min(r.DiamInf, g.diametro);
+      mas_gruesa(r.DiamInf, g.diametro, std::exchange(primera, false));
     }
     if (e.fuerzas_dadas) r.CapArmaduraInf = e.fuerza_inferior;
     if (r.CapArmaduraInf < cuantia_mec) avisa(281);

@@ -665,6 +665,35 @@ TEST(CalcForjado, ProfundidadDeFisuraEnApoyos) {
   EXPECT_NEAR(r.AberturaApoyoIzq / r.AberturaApoyoDer, 0.14141 / 0.13037, 1e-3);
 }
 
+// A crack's phi is the thickest tension bar (EHE art. 49.2.4), never the
+// thinnest. An interior span, rc 0.036, the support's section 0.10 wide,
+// the same steel each side, 5 pi 10^2/4 = 500 pi/4 mm2 (As 3.92699e-4 m2):
+// 5Ø10 on the left, 1Ø20 + 1Ø10 on the right. Same As, depth and Mu/gm
+// give the same steel stress, so the widths stand as their sm:
+//   left, phi 0.010: ce = min(0.06, 0.075 + 0.036) = 0.06, Ac = 0.06 (0.10
+//   + 0.15 - 0.072) = 0.01068, s = 0.10 - 0.072 - 0.010 = 0.018,
+//   sm = 0.072 + 0.0036 + 0.05 x 0.010 x 0.01068/3.92699e-4 = 0.089198;
+//   right, phi 0.020: ce = min(0.05, 0.186) = 0.05, Ac = 0.05 (0.10 + 0.30
+//   - 0.072) = 0.0164, s = 0.008, sm = 0.072 + 0.0016 + 0.05 x 0.020 x
+//   0.0164/3.92699e-4 = 0.115362
+// (with the thinnest 0.010 on the right, sm 0.086932: the ratio 1.026
+// instead of 0.7732). The span's bottom 2Ø12 + 1Ø16 takes 16.
+TEST(CalcForjado, LaFisuraTomaLaBarraMasGruesa) {
+  auto e = ForjadoA();
+  e.tipo_tramo = 4;
+  e.luz_adyacente_izq = e.luz_adyacente_der = 5;
+  e.sup_izq = {GrupoBarras{true, 5, 10}, GrupoBarras{false, 1, 12}};
+  e.sup_der = {GrupoBarras{true, 1, 20}, GrupoBarras{true, 1, 10}};
+  e.inferior = {GrupoBarras{true, 2, 12}, GrupoBarras{true, 1, 16}, GrupoBarras{}};
+  const auto r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.DiamIzq, 10);
+  EXPECT_EQ(r.DiamDer, 20);
+  EXPECT_EQ(r.DiamInf, 16);
+  ASSERT_GT(r.AberturaApoyoDer, 0);
+  EXPECT_NEAR(r.AberturaApoyoIzq / r.AberturaApoyoDer, 0.089198 / 0.115362, 1e-3);
+}
+
 TEST(CalcForjado, LucesMayoresDe7mNoExentan) {
   auto e = ForjadoA();
   e.luz = 7.0;

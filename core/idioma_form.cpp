@@ -10,26 +10,11 @@
 #include "core/ficheros.h"
 #include "core/interaccion.h"
 #include "core/mensajes.h"
+#include "core/rutas.h"
 
 namespace zv {
 
 namespace {
-
-// Field n (from 1) of texto: runs of separators count as one, separators at
-// either end are ignored, a missing field is "".
-std::string Campo(int n, const std::string& texto, char sep) {
-  int k = 0;
-  size_t i = 0;
-  while (i < texto.size()) {
-    while (i < texto.size() && texto[i] == sep) ++i;
-    if (i >= texto.size()) break;
-    size_t fin = texto.find(sep, i);
-    if (fin == std::string::npos) fin = texto.size();
-    if (++k == n) return texto.substr(i, fin - i);
-    i = fin;
-  }
-  return {};
-}
 
 size_t Longitud(const std::string& utf8) {
   size_t n = 0;
@@ -170,9 +155,9 @@ void Aplica(const Actual& a, const std::string& clave, const std::string& valor)
 
 // A control line's descriptor: name[(index)] [Kind] [/count].
 Actual Descriptor(Formulario& f, const std::string& d) {
-  const std::string nombre_campo = Campo(1, d, ' ');
-  const std::string kind_campo = Campo(2, d, ' ');
-  const std::string cuenta_campo = Campo(3, d, ' ');
+  const std::string nombre_campo = ExtraeCampo(1, d, ' ');
+  const std::string kind_campo = ExtraeCampo(2, d, ' ');
+  const std::string cuenta_campo = ExtraeCampo(3, d, ' ');
   if (kind_campo.size() < 2) throw AppError(5, "Línea sin tipo de control: " + d);
   Actual a;
   a.kind = kind_campo.substr(1, kind_campo.size() - 2);
@@ -230,18 +215,19 @@ int CargaIdiomaForm(Formulario& f, bool mostrar_errores) {
     if (i >= lineas.size()) return 0;
     if (++i >= lineas.size())
       throw AppError(err::InputPastEnd, "Falta la línea del título de " + f.Nombre());
-    if (Campo(1, lineas[i], '\t') == ".Caption") f.FijaCaption(Campo(2, lineas[i], '\t'));
+    if (ExtraeCampo(1, lineas[i], '\t') == ".Caption")
+      f.FijaCaption(ExtraeCampo(2, lineas[i], '\t'));
 
     Actual actual;
     for (++i; i < lineas.size(); ++i) {
       const std::string& l = lineas[i];
-      std::string c1 = Campo(1, l, '\t'), c2 = Campo(2, l, '\t');
+      std::string c1 = ExtraeCampo(1, l, '\t'), c2 = ExtraeCampo(2, l, '\t');
       if (c1.empty() && c2.empty()) break;
       std::string clave, valor;
       if (l.find('[') != std::string::npos) {
         actual = Descriptor(f, c1);
         clave = c2;
-        valor = Campo(3, l, '\t');
+        valor = ExtraeCampo(3, l, '\t');
       } else {
         clave = c1;
         valor = c2;

@@ -14,7 +14,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-constexpr std::array<int, 9> kFck = {1000, 1500, 2000, 2500, 3000, 3500, 4000, 4500, 5000};
+constexpr std::array<int, kGradosHormigon> kFck = {1000, 1500, 2000, 2500, 3000,
+                                                   3500, 4000, 4500, 5000};
 constexpr std::array<int, 2> kFyk = {40000, 50000};
 
 // fy up to 16 mm and what it loses over 16 up to 40 and over 40 up to

@@ -9,9 +9,10 @@
 
 namespace zv {
 
-// fck of the concrete grade by combo index 0..8 (1000 .. 5000 t/m2).
-// An invalid index shows Msg(166) and raises AppError 9: a zero fck must
-// never reach a calculation.
+// fck of the concrete grade by combo index 0..8 (1000 .. 5000 t/m2),
+// kGradosHormigon grades. An invalid index shows Msg(166) and raises
+// AppError 9: a zero fck must never reach a calculation.
+inline constexpr int kGradosHormigon = 9;
 int FckHormigon(int indice);
 // fyk of the reinforcing steel by combo index: 0 -> 40000, 1 -> 50000.
 // An invalid index shows Msg(167) and raises AppError 9.

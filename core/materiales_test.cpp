@@ -36,8 +36,11 @@ TEST_F(MaterialesTest, StrengthsByComboIndex) {
     int indice;
     int fck;
   };
-  // Concrete grades run from 10 to 50 N/mm2 in steps of 5 (x100 in t/m2).
-  for (Caso c : {Caso{0, 1000}, Caso{3, 2500}, Caso{8, 5000}})
+  // Concrete grades HA-10 .. HA-50 by their names, in N/mm2 (x100 in t/m2),
+  // every one: the self-check's bounds read this table too.
+  EXPECT_EQ(kGradosHormigon, 9);
+  for (Caso c : {Caso{0, 1000}, Caso{1, 1500}, Caso{2, 2000}, Caso{3, 2500}, Caso{4, 3000},
+                 Caso{5, 3500}, Caso{6, 4000}, Caso{7, 4500}, Caso{8, 5000}})
     EXPECT_EQ(FckHormigon(c.indice), c.fck) << c.indice;
   // B 400 S and B 500 S at the code's figures, 400 and 500 N/mm2 (x100 in t/m2).
   EXPECT_EQ(FykAcero(0), 40000);

@@ -849,4 +849,71 @@ std::optional<std::string> CotaDeslizamientoFabrica(const EntradaFabrica& e,
          FormatoDec2Punto(tope);
 }
 
+bool CargaDeCoronacionAliviaZapata(const EntradaHormigon& e, const ResultadoHormigon& h) {
+  if (h.zapata_fuera || !(h.CSz > 0) || !(h.Vz > 0) || !(h.gammaE > 0)) return false;
+  // The check's own sections: the toe's root, the stem's back face and
+  // axis, each cantilever's shear at d; the crest load on the crest's axis.
+  const double B = e.B, x_frente = e.puntera, x_trasdos = e.puntera + e.e2;
+  const double x_eje = e.puntera + e.e2 / 2, pie_biela = e.e2 / 4;
+  const double xN = B - e.talon - e.e1 / 2;
+  // Which demands set the coefficient: all of them must ease.
+  const double cerca = 1e-9 * h.CSz;
+  const auto rige = [&](double capacidad, double demanda) {
+    return demanda > 0 && std::fabs(capacidad / demanda - h.CSz) <= cerca;
+  };
+  const bool flexion_puntera = rige(h.Mt >= 0 ? h.Fz[2] : h.Fz[1], h.Tt);
+  const bool flexion_talon = rige(h.Mh >= 0 ? h.Fz[2] : h.Fz[1], h.Th);
+  const bool cortante = rige(std::min(h.V1, h.V2), h.Vd);
+  const bool tirante = rige(h.Fz[2] * std::min(1.0, cimentacion::kFydTirante / h.Fyd), h.T_bielas);
+  if (!flexion_puntera && !flexion_talon && !cortante && !tirante) return false;
+  const double x_corte = h.cortante_talon ? x_trasdos + h.d : x_frente - h.d;
+  const auto alivia_con = [&](double dN) {
+    // Each demand from the law it was designed from: the heel's from the
+    // one with a sloping fill's loads on it, the toe's and the tie from that
+    // or the one without, whichever the check found worse. The load adds to
+    // either at xN. How the soil's push on a..b grows: its force, and its
+    // moment about an end x0 (a lever that never changes sign there).
+    const auto crece = [&](bool sin_talud, double a, double b, double x0) {
+      const double V = sin_talud ? h.Vz_sin_talud : h.Vz;
+      const double xr = sin_talud ? h.xz_sin_talud : h.xz;
+      if (!(V > 0) || !(V + dN > 0)) return std::optional<CargaTramo>{};
+      const LeyPresion antes = LeyPresionBase(V, B, xr);
+      const LeyPresion despues = LeyPresionBase(V + dN, B, (xr * V + dN * xN) / (V + dN));
+      if (antes.fuera || despues.fuera) return std::optional<CargaTramo>{};
+      const CargaTramo t0 = CargaEnTramo(antes, a, b, x0), t1 = CargaEnTramo(despues, a, b, x0);
+      return std::optional<CargaTramo>{CargaTramo{t1.fuerza - t0.fuerza, t1.momento - t0.momento}};
+    };
+    // A cantilever's design figure is γE (push − weights), signed: it
+    // eases as the push's change brings that difference nearer zero.
+    const auto baja = [&](double diseno, std::optional<CargaTramo> t, bool por_momento) {
+      if (!t) return false;
+      const double antes = diseno / h.gammaE;
+      return std::fabs(antes + (por_momento ? t->momento : t->fuerza)) < std::fabs(antes);
+    };
+    if (flexion_puntera && !baja(h.Mt, crece(h.puntera_sin_talud, 0, x_frente, x_frente), true))
+      return false;
+    if (flexion_talon && !baja(h.Mh, crece(false, x_trasdos, B, x_trasdos), true)) return false;
+    // Shear at d from the face of the cantilever that sets it.
+    if (cortante && !baja(h.cortante_arriba ? h.Vd : -h.Vd,
+                          h.cortante_talon ? crece(false, x_corte, B, x_corte)
+                                           : crece(h.puntera_sin_talud, 0, x_corte, x_corte),
+                          false))
+      return false;
+    // The strut-and-tie model's tie, the bottom bars: its side's push less
+    // its weights, about the strut's foot e2/4 from the stem's axis, pulls
+    // them; it eases only as that moment falls. Taken about the axis, less
+    // e2/4 times the force.
+    if (tirante) {
+      const auto lado = h.tirante_talon ? crece(h.tirante_sin_talud, x_eje, B, x_eje)
+                                        : crece(h.tirante_sin_talud, 0, x_eje, x_eje);
+      if (!lado || !(lado->momento - pie_biela * lado->fuerza < 0)) return false;
+    }
+    return true;
+  };
+  // A narrow contact the load widens may first load a short stretch more,
+  // then less: as the soil's excuse, for some addition (from a hundredth of
+  // the load on).
+  return AlivioConAlgunaAdicion(e.N, {0.01, 0.1, 0.5, 1.0}, alivia_con);
+}
+
 }  // namespace zv::muro_cont

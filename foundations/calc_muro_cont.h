@@ -9,6 +9,7 @@
 // a value that is not finite, a load the check does not model) raise an
 // AppError from the check's name, never an infinite or undefined result.
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -57,6 +58,25 @@ ResultadoMuroCont CalcMuroCont(const EntradaMuroCont& e);
 enum class ParteCotaMuro { Vuelco, Terreno, Zapata };
 std::optional<std::string> CotaMuroHormigon(const EntradaHormigon& e, const ResultadoHormigon& r,
                                             ParteCotaMuro parte);
+// Whether a crest load N eases what `alivia` judges for some addition to
+// it up to its own size again (or a tonne where none is typed), tried at
+// the shares `pasos` of that: alivia(dN) for each, the first that holds.
+template <class F>
+bool AlivioConAlgunaAdicion(double N, std::initializer_list<double> pasos, F&& alivia) {
+  const double base = N > 0 ? N : 1.0;
+  for (double k : pasos)
+    if (alivia(k * base)) return true;
+  return false;
+}
+
+// Whether a concrete wall's crest load, grown at the crest's axis by some
+// addition up to its own size, eases every demand that sets the footing's
+// coefficient CSz (the self-check lets that coefficient rise with the load
+// only then). The load only adds to the soil's pressure under the footing
+// and moves its resultant; each demand is the soil's push less fixed
+// weights, so it eases as its own figure of that push, on the law and at
+// the section the check took, moves towards the weights.
+bool CargaDeCoronacionAliviaZapata(const EntradaHormigon& e, const ResultadoHormigon& h);
 // The gravity wall's sliding coefficient against the ratio of what resists
 // (the base's friction under every vertical force, the passive ground in
 // front, the cohesion) to the horizontal thrust, each rebuilt from the

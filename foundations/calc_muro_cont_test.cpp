@@ -1585,5 +1585,168 @@ TEST(MuroContHormigon, CadaPosicionDeLaZapataDentroDeLaEstatica) {
         }
 }
 
+// The self-check lets the footing's coefficient rise with the crest load
+// only where the load eases the demand that sets it. The load N, grown by
+// ΔN at the crest's axis xN, adds to a full-contact law at the base's
+// centre Δσ(x) = (ΔN/B)(1 + 12 (xN − B/2)(x − B/2)/B²); each demand is the
+// soil's push on its stretch less fixed weights, so it eases when its own
+// figure of that push moves towards the weights: a sagging cantilever or
+// an upward shear when its push falls, a hanging one when it grows; a tie
+// (bottom bars) when the push's moment about its strut's foot, e2/4 from
+// the stem's axis on its side, falls. Bars 5 t top and bottom alike, d
+// 0.45, the governing figure 5/2 = 2.5 (the tie's 400 N/mm² above B 400
+// S's fyd 347.8 leaves it whole); the other demands read 5.
+TEST(MuroContExcusa, TheCrestLoadEasesTheFootingOnlyWhereItsGoverningDemandEases) {
+  enum class Rige { FlexionPuntera, FlexionTalon, Cortante, Tirante };
+  struct Caso {
+    const char* que;
+    double B, puntera, e2, talon, e1;
+    Rige rige;
+    double signo;  // the governing demand's sagging / upward sense (+1) or not (−1)
+    bool talon_rige;
+    bool alivia;
+    // The law without a sloping fill's loads (Vz0 16), where it sets the
+    // toe's demands and the tie; 0: the one law.
+    double xz0 = 0;
+  } casos[] = {
+      // B 3.0, toe 1.0, stem 0.4, heel 1.6, crest 0.3: xN = 3 − 1.6 − 0.15 =
+      // 1.25, Δσ ∝ 1 + 12(−0.25)(x − 1.5)/9 = (4.5 − x)/3, 1.5 at the toe's
+      // edge to 0.5 at the heel's end: every push grows.
+      {"toe's tie, heel hanging", 3.0, 1.0, 0.4, 1.6, 0.3, Rige::Tirante, 1, false, false},
+      {"heel's tie", 3.0, 1.0, 0.4, 1.6, 0.3, Rige::Tirante, 1, true, false},
+      {"hanging heel's hogging", 3.0, 1.0, 0.4, 1.6, 0.3, Rige::FlexionTalon, -1, true, true},
+      {"heel's sagging", 3.0, 1.0, 0.4, 1.6, 0.3, Rige::FlexionTalon, 1, true, false},
+      {"toe's sagging", 3.0, 1.0, 0.4, 1.6, 0.3, Rige::FlexionPuntera, 1, false, false},
+      // The same bars top and bottom: the toe's upward shear at 1.0 − 0.45
+      // rises whatever bars it reads.
+      {"toe's shear, bars alike", 3.0, 1.0, 0.4, 1.6, 0.3, Rige::Cortante, 1, false, false},
+      // Heel at 1.4 + 0.45 = 1.85..3: its push grows, so a hanging shear
+      // eases and an upward one rises.
+      {"heel's hanging shear", 3.0, 1.0, 0.4, 1.6, 0.3, Rige::Cortante, -1, true, true},
+      {"heel's upward shear", 3.0, 1.0, 0.4, 1.6, 0.3, Rige::Cortante, 1, true, false},
+      // B 4.0, toe 0.1, stem 0.3, heel 3.6, crest 0.2: xN = 0.3, Δσ ∝ 1 +
+      // 12(−1.7)(x − 2)/16 = 3.55 − 1.275x. Over the heel 0.4..4 (u = x −
+      // 0.4, Δσ ∝ 3.04 − 1.275u): force 3.04·3.6 − 1.275·3.6²/2 = 10.944 −
+      // 8.262 = +2.682, moment about the back face 3.04·3.6²/2 − 1.275·3.6³/3
+      // = 19.6992 − 19.8288 = −0.1296: the force grows, the moment falls.
+      {"hogging, force up, moment down", 4.0, 0.1, 0.3, 3.6, 0.2, Rige::FlexionTalon, -1, true,
+       false},
+      {"sagging, moment down", 4.0, 0.1, 0.3, 3.6, 0.2, Rige::FlexionTalon, 1, true, true},
+      // Shear at 0.4 + 0.45 = 0.85: 3.55·3.15 − 1.275(4² − 0.85²)/2 =
+      // 11.1825 − 9.7394 = +1.4431, a hanging heel eases.
+      {"hanging shear, push up at d", 4.0, 0.1, 0.3, 3.6, 0.2, Rige::Cortante, -1, true, true},
+      // B 3.0, toe 0.8, stem 2.0, heel 0.2, crest 0.3: xN = 2.65, Δσ ∝ 1 +
+      // 12(1.15)(x − 1.5)/9 = 1.53333x − 1.3: −1.3 at the toe's edge,
+      // −0.07333 at its root 0.8, +1.46 at the axis 1.8. Heel side's tie
+      // about 1.8 + 0.5 = 2.3 over 1.8..3 (u = x − 2.3, Δσ ∝ 2.22667 +
+      // 1.53333u): 1.53333(0.7³ + 0.5³)/3 + 2.22667(0.7² − 0.5²)/2 = 0.2392 +
+      // 0.2672 = +0.5064, it rises though the toe's pressure falls. The
+      // toe's side about 1.3 over 0..1.8: ∫(1.53333x − 1.3)(1.3 − x) =
+      // −1.53333·1.8³/3 + 3.29333·1.8²/2 − 1.69·1.8 = −2.9808 + 5.3352 −
+      // 3.042 = −0.6876, it eases.
+      {"heel's tie, toe eased", 3.0, 0.8, 2.0, 0.2, 0.3, Rige::Tirante, 1, true, false},
+      {"toe's tie, toe eased", 3.0, 0.8, 2.0, 0.2, 0.3, Rige::Tirante, 1, false, true},
+      {"heel's sagging, toe eased", 3.0, 0.8, 2.0, 0.2, 0.3, Rige::FlexionTalon, 1, true, false},
+      {"toe's sagging, toe eased", 3.0, 0.8, 2.0, 0.2, 0.3, Rige::FlexionPuntera, 1, false, true},
+      // Toe's shear over 0..0.8 − 0.45 = 0.35, Δσ < 0 there.
+      {"toe's shear, toe eased", 3.0, 0.8, 2.0, 0.2, 0.3, Rige::Cortante, 1, false, true},
+      // A sloping fill, B 1.5, toe 0.55, stem 0.35, heel 0.6, crest 0.3: xN
+      // = 0.75, the axis 0.725, the strut's foot 0.6375. With the fill's
+      // loads, Vz 20 at the centre: Δσ = ΔN/1.5 uniform, the toe's tie
+      // grows by (ΔN/1.5)(0.725²/2 − 0.0875·0.725) = 0.1329ΔN. Without
+      // them, 16 at 0.25, a triangle 0.75 long: σ = 2V²/(3M) − 2V³x/(9M²)
+      // with M = V·xz, dσ/dN = (2/(3xz))((2 − s) + x(2s − 3)/(3xz)), s =
+      // xN/xz = 3: (8/3)(4x − 1). The tie about 0.6375 over 0..0.725:
+      // −0.6375·0.725 + 3.55·0.725²/2 − 4·0.725³/3 = −0.46219 + 0.93298 −
+      // 0.50810 = −0.03731 (×8/3 = −0.0995ΔN); the toe's bending about 0.55:
+      // −0.3025 + 3.2·0.55²/2 − 4·0.55³/3 = −0.04033: both ease by the law
+      // they are designed from, not by the other.
+      {"toe's tie, law without the fill's", 1.5, 0.55, 0.35, 0.6, 0.3, Rige::Tirante, 1, false,
+       true, 0.25},
+      {"toe's tie, law with the fill's", 1.5, 0.55, 0.35, 0.6, 0.3, Rige::Tirante, 1, false, false},
+      {"toe's sagging, law without the fill's", 1.5, 0.55, 0.35, 0.6, 0.3, Rige::FlexionPuntera, 1,
+       false, true, 0.25},
+  };
+  for (const Caso& c : casos) {
+    EntradaHormigon e;
+    e.B = c.B;
+    e.puntera = c.puntera;
+    e.e2 = c.e2;
+    e.talon = c.talon;
+    e.e1 = c.e1;
+    e.N = 10;
+    ResultadoHormigon h;
+    h.Vz = 20;
+    h.xz = c.B / 2;
+    h.d = 0.45;
+    h.gammaE = 1.5;
+    h.Fyd = 34782.61;
+    h.Fz = {5, 5, 5, 5};
+    h.Mt = 1, h.Tt = 1, h.Mh = -1, h.Th = 1;
+    h.V1 = 100;
+    h.CSz = 2.5;
+    if (c.xz0 > 0) {
+      h.Vz_sin_talud = 16, h.xz_sin_talud = c.xz0;
+      h.puntera_sin_talud = h.tirante_sin_talud = true;
+    }
+    switch (c.rige) {
+      case Rige::FlexionPuntera:
+        h.Mt = 2 * c.signo, h.Tt = 2;
+        break;
+      case Rige::FlexionTalon:
+        h.Mh = 2 * c.signo, h.Th = 2;
+        break;
+      case Rige::Cortante:
+        h.Vd = 2, h.V2 = 5, h.rho = 5 / (h.Fyd * h.d);
+        h.cortante_talon = c.talon_rige, h.cortante_arriba = c.signo > 0;
+        break;
+      case Rige::Tirante:
+        h.T_bielas = 2, h.tirante_talon = c.talon_rige;
+        break;
+    }
+    EXPECT_EQ(CargaDeCoronacionAliviaZapata(e, h), c.alivia) << c.que;
+  }
+}
+
+// A toe whose soil touches it over a short stretch: the crest load first
+// loads the stretch up to the shear's section more, then widens the
+// contact past it. B 1.5, toe 0.55, stem 0.35, heel 0.6, crest 0.3, N 10
+// at xN = 0.75; d 0.45, so the toe's shear section at 0.10; the law
+// without a sloping fill's loads sets it, 16 t at xz0, a triangle 3·xz0
+// long, peak 2V/L, the force over 0..a = peak·a(1 − a/(2L)). The design
+// shear 1.5(push − 0.2 t of weight), against 2.5 times it.
+TEST(MuroContExcusa, ANarrowContactTheLoadWidensEasesTheToeShearOnlyPastThatStep) {
+  struct Caso {
+    double xz0, empuje;
+    bool alivia;
+  } casos[] = {
+      // xz0 0.02: contact 0.06, the whole 16 t within 0.10. +0.1 t: xz =
+      // (0.32 + 0.075)/16.1 = 0.024534, contact 0.0736, still all of it
+      // (16.1, up). +1 t: xz = 1.07/17 = 0.062941, L 0.188824, peak
+      // 180.064, σ(0.10) = 84.703, force 0.1(180.064 + 84.703)/2 = 13.238:
+      // 16 − 0.2 = 15.8 falls to 13.038, the shear eases.
+      {0.02, 16.0, true},
+      // xz0 0.45 (s = xN/xz0 = 1.667 < 2, the peak rises): L 1.35, peak
+      // 23.7037, force 2.37037(1 − 0.1/2.7) = 2.28258. +0.1, +1, +5, +10 t:
+      // xz 0.451863, 0.467647, 0.521429, 0.565385; L 1.355590, 1.402941,
+      // 1.564286, 1.696154; force 2.28774, 2.33711, 2.59911, 2.97539: up at
+      // every step.
+      {0.45, 2.28258, false},
+  };
+  for (const Caso& c : casos) {
+    EntradaHormigon e;
+    e.B = 1.5, e.puntera = 0.55, e.e2 = 0.35, e.talon = 0.6, e.e1 = 0.3, e.N = 10;
+    ResultadoHormigon h;
+    h.Vz = 20, h.xz = 0.75;
+    h.Vz_sin_talud = 16, h.xz_sin_talud = c.xz0, h.puntera_sin_talud = true;
+    h.d = 0.45, h.gammaE = 1.5, h.Fyd = 34782.61;
+    h.Fz = {5, 5, 5, 5};
+    h.Mt = 1, h.Tt = 1, h.Mh = -1, h.Th = 1, h.V1 = 100;
+    h.Vd = 1.5 * (c.empuje - 0.2), h.V2 = 2.5 * h.Vd, h.CSz = 2.5;
+    h.cortante_arriba = true;
+    EXPECT_EQ(CargaDeCoronacionAliviaZapata(e, h), c.alivia) << c.xz0;
+  }
+}
+
 }  // namespace
 }  // namespace zv::muro_cont

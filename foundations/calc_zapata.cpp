@@ -984,6 +984,23 @@ std::optional<BloqueCota> BloqueEmpujeCota(const EntradaZapata& e) {
   return BloqueCota{R, W > 0 ? e.a - 2 * ecc * (-V - Vd) / W : 0.0};
 }
 
+// A flexible edge footing's cantilevers across its beam (v > 2h, the
+// beam's width for the column's), bent over the cantilever plus 0.15 of
+// the beam's width (EHE art. 58.4.2.1.1) by a block's R/(ancho b) over the
+// width a; nothing where the footing is rigid.
+std::optional<double> VueloFlexibleBajoVigaCota(const EntradaZapata& e) {
+  const double vuelo = (e.b - e.vigaX.b) / 2;
+  if (!(vuelo > 2 * e.h)) return std::nullopt;
+  return vuelo + 0.15 * e.vigaX.b;
+}
+double MomentoBloqueBajoVigaCota(const EntradaZapata& e, double Ls, double R, double ancho) {
+  return R / (ancho * e.b) * e.a * Ls * Ls / 2;
+}
+// The most the bars across the beam take, by the code's figures.
+double MomentoBarrasBajoVigaCota(const EntradaZapata& e) {
+  return MomentoUltimoMaximoCota(e.a, e.h, e.recub, Area(e.armX), 0, e.Fyk, e.Fck);
+}
+
 // The footing across an edge beam: its cantilevers along b carry, by the
 // statics of the footing and the beam, the column's factored load and the
 // beam's force in the arrangement that loads the footing most (N at
@@ -1014,18 +1031,18 @@ std::optional<std::string> CotaZapataBajoViga(const EntradaZapata& e, double coe
     return "footing across the beam: coefficient " + cifra(coef) + " above its bars' " +
            cifra(T / Td) + " (" + cifra(T) + " t against a tie of " + cifra(Td) +
            " t from a reaction of " + cifra(Rd) + " t)";
-  // A flexible footing's cantilevers across the beam (v > 2h, the beam's
-  // width for the column's) bend under Rd on the soil's block: what a tie
-  // beam cannot hand on of the design pull stays with the footing as the
-  // moment ecc (V - Vd) about its centre, on Rd plus the factored weight,
-  // and narrows the block to a - 2 e_d. The most the beam's bars take (by
-  // the code's figures, compressed bars too) over its lever leaves the
-  // least of it; the bars across at the grade's fyd over the block of
-  // the higher plateau take the most. Bent over the cantilever plus 0.15
-  // of the beam's width (EHE art. 58.4.2.1.1) by Rd/((a - 2 e_d) b) over
-  // the width a, they show no coefficient above that ratio.
+  // A flexible footing's cantilevers across the beam bend under Rd on the
+  // soil's block: what a tie beam cannot hand on of the design pull stays
+  // with the footing as the moment ecc (V - Vd) about its centre, on Rd
+  // plus the factored weight, and narrows the block to a - 2 e_d. The most
+  // the beam's bars take (by the code's figures, compressed bars too) over
+  // its lever leaves the least of it; the bars across at the grade's fyd
+  // over the block of the higher plateau take the most. Bent by that block
+  // or the push's, whichever bends them more, they show no coefficient
+  // above that ratio.
+  const std::optional<double> Ls = VueloFlexibleBajoVigaCota(e);
+  if (!Ls) return std::nullopt;
   const double vuelo = (e.b - v.b) / 2;
-  if (!(vuelo > 2 * e.h)) return std::nullopt;
   const double V0 = (g * e.N * (L - ecc) - (e.Mx > 0 ? 1.0 : g) * e.Mx) / ecc;
   double ed = 0;
   if (e.riostra && V0 > 0) {
@@ -1036,20 +1053,19 @@ std::optional<std::string> CotaZapataBajoViga(const EntradaZapata& e, double coe
   }
   const double ancho = e.a - 2 * ed;
   if (!(ancho > 0)) return std::nullopt;
-  const double Ls = vuelo + 0.15 * v.b;
-  double Md = Rd / (ancho * e.b) * e.a * Ls * Ls / 2, R = Rd, B = ancho;
+  double Md = MomentoBloqueBajoVigaCota(e, *Ls, Rd, ancho), R = Rd, B = ancho;
   if (const std::optional<BloqueCota> k = BloqueEmpujeCota(e)) {
     if (!(k->ancho > 0))
       return "footing across the beam: calculated though its push's loads overturn it (" +
              cifra(k->R) + " t on the soil, the block " + cifra(k->ancho) + " m wide)";
-    const double Md3 = k->R / (k->ancho * e.b) * e.a * Ls * Ls / 2;
+    const double Md3 = MomentoBloqueBajoVigaCota(e, *Ls, k->R, k->ancho);
     if (Md3 > Md) {
       Md = Md3;
       R = k->R;
       B = k->ancho;
     }
   }
-  const double Mu = MomentoUltimoMaximoCota(e.a, e.h, e.recub, Area(e.armX), 0, e.Fyk, e.Fck);
+  const double Mu = MomentoBarrasBajoVigaCota(e);
   if (Md > 0 && coef > Mu / Md * (1 + 0.005) + 1e-9)
     return "flexible footing across the beam: coefficient " + cifra(coef) + " above its bars' " +
            cifra(Mu / Md) + " (" + cifra(Mu) + " t·m against " + cifra(Md) + " t·m from " +
@@ -1074,13 +1090,11 @@ std::optional<std::string> CotaZapataBajoViga(const EntradaZapata& e, double coe
 
 std::optional<double> FiguraZapataBajoEmpuje(const EntradaZapata& e) {
   if (e.posicion != Posicion::Borde) return std::nullopt;
-  const double vuelo = (e.b - e.vigaX.b) / 2;
-  if (!(vuelo > 2 * e.h)) return std::nullopt;
+  const std::optional<double> Ls = VueloFlexibleBajoVigaCota(e);
+  if (!Ls) return std::nullopt;
   const std::optional<BloqueCota> k = BloqueEmpujeCota(e);
   if (!k || !(k->ancho > 0) || !(k->R > 0)) return std::nullopt;
-  const double Ls = vuelo + 0.15 * e.vigaX.b;
-  const double Md = k->R / (k->ancho * e.b) * e.a * Ls * Ls / 2;
-  return MomentoUltimoMaximoCota(e.a, e.h, e.recub, Area(e.armX), 0, e.Fyk, e.Fck) / Md;
+  return MomentoBarrasBajoVigaCota(e) / MomentoBloqueBajoVigaCota(e, *Ls, k->R, k->ancho);
 }
 
 bool EmpujeGobiernaFlexionViga(const ResultadoZapata& r) {

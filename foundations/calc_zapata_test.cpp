@@ -1796,18 +1796,28 @@ TEST(ZapataBorde, FlexibleTieBeamFootingBearsOnTheDesignBlock) {
 //  - Mx 36: V3 = -9.9048, e3 = 4.2 x 5.3125/20.0078 = 1.1152 > 1: those
 //    loads overturn the footing and column; Mx 45 (the push 13.333 t) the
 //    more.
+// The harness's figure for the flexible one (FiguraZapataBajoEmpuje) takes
+// the most the bars take, a block of fcd without the 0.85 and no lever
+// loss to the compressed bars: the beam's bottom bars 27.974 x 0.55 -
+// 27.974^2/(2 x 1666.67 x 0.4) = 15.3856 - 0.5869 = 14.7987 t·m, a push of
+// 4.6246 t handed on; R = 15.3754, W = 18.5954, a3 = 2 - 8.4 x (8.3810 -
+// 4.6246)/18.5954 = 0.30316, Md = 15.3754/(0.30316 x 2) x 2 x 0.86^2/2 =
+// 18.755 t·m; the bars across, 10Ø16 = 2.0106e-3 x 34782.6 = 69.935 t,
+// 69.935 x 0.30 - 69.935^2/(2 x 1666.67 x 2.0) = 20.980 - 0.7336 = 20.247
+// t·m: 20.247/18.755 = 1.0795. A rigid footing has none.
 TEST(ZapataBorde, TieBeamShortOfThePushBearsOnTheUnfactoredLoadBlock) {
   const struct {
     const char* que;
     double h, Mx, sigma_d, Md;
-    bool empuje;  // the push's block bears the highest pressure
+    bool empuje;    // the push's block bears the highest pressure
+    double figura;  // the harness's sound figure; 0: none
   } casos[] = {
-      {"Mx 20, the push delivered whole", 0.5, 20, 8.3333, 0, false},
-      {"Mx 30", 0.5, 30, 10.564, 0, true},
-      {"Mx 32", 0.5, 32, 18.819, 0, true},
-      {"Mx 32, flexible", 0.35, 32, 26.426, 19.545, true},
-      {"Mx 36, overturns", 0.5, 36, 0, 0, false},
-      {"Mx 45, overturns", 0.5, 45, 0, 0, false},
+      {"Mx 20, the push delivered whole", 0.5, 20, 8.3333, 0, false, 0},
+      {"Mx 30", 0.5, 30, 10.564, 0, true, 0},
+      {"Mx 32", 0.5, 32, 18.819, 0, true, 0},
+      {"Mx 32, flexible", 0.35, 32, 26.426, 19.545, true, 1.0795},
+      {"Mx 36, overturns", 0.5, 36, 0, 0, false, 0},
+      {"Mx 45, overturns", 0.5, 45, 0, 0, false, 0},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.que);
@@ -1841,6 +1851,11 @@ TEST(ZapataBorde, TieBeamShortOfThePushBearsOnTheUnfactoredLoadBlock) {
     // The harness's bound across the beam, from the code's figures, holds
     // the footing's coefficient to that block too.
     EXPECT_FALSE(RiostrasZapata(e, r).has_value()) << *RiostrasZapata(e, r);
+    const std::optional<double> figura = FiguraZapataBajoEmpuje(e);
+    ASSERT_EQ(figura.has_value(), c.figura > 0);
+    if (figura) {
+      EXPECT_NEAR(*figura, c.figura, 2e-4 * c.figura);
+    }
   }
 }
 

@@ -38,15 +38,6 @@ struct EsquemaFabrica {
 // 0 ≤ b ≤ t, H1 > 0).
 EsquemaFabrica EsquemaDeFabrica(double t, double B, double b, double H1, double H2);
 
-// Whether a concrete wall's crest load, grown at the crest's axis by some
-// addition up to its own size, eases every demand that sets the footing's
-// coefficient CSz (the self-check lets that coefficient rise with the load
-// only then). The load only adds to the soil's pressure under the footing
-// and moves its resultant; each demand is the soil's push less fixed
-// weights, so it eases as its own figure of that push, on the law and at
-// the section the check took, moves towards the weights.
-bool CargaDeCoronacionAliviaZapata(const EntradaHormigon& e, const ResultadoHormigon& h);
-
 // What the window hands to the check and its listing.
 struct DatosVentanaMuroCont {
   EntradaMuroCont entrada;

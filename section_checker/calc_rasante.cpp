@@ -84,29 +84,30 @@ ResultadoRasante RasCalcula(const EntradaRasante& e) {
     // never credits it more than that strength, so more stress never passes
     // a joint that fails at less (a low-roughness joint's mu 0.3 against 0.6).
     const double tope = 0.25 * r.FckJunta / 1.5;
-    const auto resistencia = [&](bool rango_alto) {
+    // Each range's cohesion and stitching-and-friction shares (EHE art.
+    // 47.2), written once for the choice and the result: up to L the
+    // cohesion K beta fct,d, 0.9 of the bars' share and the friction mu
+    // sigma; above it no cohesion and 0.9 of both. The strut crushing
+    // limit 0.25 fcd of the weaker concrete caps either range (EHE-08 art.
+    // 47.2): the design strength, not fck.
+    struct Tramo {
+      double mu, tau_c, tau_s;
+      double tau_R(double tope) const { return std::min(tau_c + tau_s, tope); }
+    };
+    const auto tramo = [&](bool rango_alto) {
       const double mu = RasRozamiento(e.beta, rango_alto);
       const double acero = q * (mu * std::sin(alfa) + std::cos(alfa));
-      return std::min(rango_alto ? 0.9 * (acero + mu * sigma)
-                                 : r.K * e.beta * fctd + 0.9 * acero + mu * sigma,
-                      tope);
+      return rango_alto ? Tramo{mu, 0, 0.9 * (acero + mu * sigma)}
+                        : Tramo{mu, r.K * e.beta * fctd, 0.9 * acero + mu * sigma};
     };
-    const double hasta_L = resistencia(false);
-    const bool sobre = tau_d > r.L && !(hasta_L < r.L && hasta_L < resistencia(true));
-    r.mu = RasRozamiento(e.beta, sobre);
-    const double cosido = q * (r.mu * std::sin(alfa) + std::cos(alfa));
-    if (!sobre) {
-      r.tau_c = r.K * e.beta * fctd;
-      r.tau_s = 0.9 * cosido + r.mu * sigma;
-      r.metodo = kRasMetodoCohesion;
-    } else {
-      r.tau_c = 0;
-      r.tau_s = 0.9 * (cosido + r.mu * sigma);
-      r.metodo = kRasMetodoFriccion;
-    }
-    // The strut crushing limit 0.25 fcd of the weaker concrete in both
-    // stress ranges (EHE-08 art. 47.2): the design strength, not fck.
-    r.tau_R = std::min(r.tau_c + r.tau_s, tope);
+    const double hasta_L = tramo(false).tau_R(tope);
+    const bool sobre = tau_d > r.L && !(hasta_L < r.L && hasta_L < tramo(true).tau_R(tope));
+    const Tramo t = tramo(sobre);
+    r.mu = t.mu;
+    r.tau_c = t.tau_c;
+    r.tau_s = t.tau_s;
+    r.metodo = sobre ? kRasMetodoFriccion : kRasMetodoCohesion;
+    r.tau_R = t.tau_R(tope);
   } else {
     // EHE-08 art. 47.2.1: beta (1.30 - 0.30 fck/25) fct,d, never below
     // 0.70 beta fct,d; 0.70 is a floor the cohesion keeps past HA-50.
