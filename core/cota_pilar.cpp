@@ -7,7 +7,6 @@
 
 #include "core/compresion.h"
 #include "core/ehe_interaccion.h"
-#include "core/materiales.h"
 #include "core/numeros.h"
 
 namespace zv {
@@ -262,11 +261,9 @@ double FactorCargaPilarCota(const PilarCota& p) {
   return g;
 }
 
-double FckGradoCota(int indice) {
-  return indice >= 0 && indice < kGradosHormigon ? FckHormigon(indice) : 0.0;
-}
+double FckGradoCota(int indice) { return indice >= 0 && indice <= 8 ? 100.0 * (10 + 5 * indice) : 0.0; }
 
-double FykGradoCota(int indice) { return indice == 0 || indice == 1 ? FykAcero(indice) : 0.0; }
+double FykGradoCota(int indice) { return indice == 0 ? 40000.0 : indice == 1 ? 50000.0 : 0.0; }
 
 void MaterialesCotaPilar(PilarCota& p, const MaterialCota& m, double fyd_grupos) {
   p.fck = m.fck, p.fyk = m.fyk;

@@ -62,10 +62,11 @@ struct PilarCota {
 
 // ---- The bound's own figures, from the code and the typed boxes ----
 
-// The catalogue grades' characteristic strengths, the code's figures the
-// windows' lists share (t/m2, 100 t/m2 = 1 N/mm2): HA-10 .. HA-50 by index
-// 0..8 (10 + 5i N/mm2); B 400 S and B 500 S by index 0 and 1 (400, 500
-// N/mm2). 0 for another index, never the lists' refusal.
+// The catalogue grades' characteristic strengths by the bound's own table,
+// never the catalogue's: a grade figure held wrong there must show here
+// (t/m2, 100 t/m2 = 1 N/mm2): HA-10 .. HA-50 by index 0..8 (10 + 5i
+// N/mm2); B 400 S and B 500 S by index 0 and 1 (400, 500 N/mm2). 0 for
+// another index.
 double FckGradoCota(int indice);
 double FykGradoCota(int indice);
 

@@ -221,6 +221,11 @@ double CotaFisArea(const GrupoBarrasFis& g) {
 constexpr double kEsCotaFis = 200000.0;  // lead: the core's bar modulus
 constexpr double kEsMayorCotaFis = 210000.0;
 
+// The grades of the window's list, HA-10 .. HA-50, by their names (N/mm2),
+// written here and not read from the core's table, so a wrong catalogue
+// figure shows against the bound.
+constexpr double kFckCotaFis[] = {10, 15, 20, 25, 30, 35, 40, 45, 50};
+
 // EHE art. 49.2.4 on the typed section, in N/mm2, m and MN, for one
 // concrete grade fck: the width, or nothing where the section opens no
 // crack (no tension face, or the tension steel not stretched).
@@ -326,10 +331,9 @@ std::optional<std::string> CotaSeccFis(const EntradaSeccFis& e, const ResultadoS
   // The typed grade, or under "Idem gral." the least width of any grade the
   // work may hold: never the work's index the check reads.
   std::optional<double> wk;
-  for (int i = 0; i < kGradosHormigon; ++i) {
-    if (e.indice_horm != 0 && i != e.indice_horm - 1) continue;
-    // The code's grade, t/m2 to N/mm2 by 100.
-    const auto w = AnchoCotaFis(e, FckHormigon(i) / 100.0);
+  for (std::size_t i = 0; i < std::size(kFckCotaFis); ++i) {
+    if (e.indice_horm != 0 && static_cast<int>(i) != e.indice_horm - 1) continue;
+    const auto w = AnchoCotaFis(e, kFckCotaFis[i]);
     // A grade under which the section opens no crack bounds nothing.
     if (!w) return std::nullopt;
     wk = wk ? std::min(*wk, *w) : *w;

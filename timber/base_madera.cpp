@@ -285,12 +285,13 @@ std::optional<std::string> CotaCortanteMadera(int clase_resistente, int clase_se
   if (!coef || clase_resistente < 1 || clase_resistente > 24 || clase_servicio < 1 ||
       clase_servicio > 3 || !(b > 0) || !(h > 0) || !(Vd > 0))
     return std::nullopt;
-  // The code's tables are shared with the check: fv,k by class, kmod of
-  // medium-term loads by service class (CTE DB SE-M table 2.4) and kcr; the
-  // stresses are this bound's own.
-  const double kmod = CoefMadera(clase_servicio, "V").k1;
-  const double fvd = ksys * kmod * ClaseResistMadera(clase_resistente).fvk * 100.0 / 1.3;
-  const double tope = fvd / (1.5 * Vd / (kKcrMadera * b * h));
+  // kmod of medium-term loads by service class (CTE DB SE-M table 2.4) and
+  // kcr written here, not read from the core's tables the check uses: a
+  // wrong table figure must show against this bound.
+  constexpr double kmod[] = {0.8, 0.8, 0.65};
+  const double fvd = ksys * kmod[clase_servicio - 1] * ClaseResistMadera(clase_resistente).fvk *
+                     100.0 / 1.3;
+  const double tope = fvd / (1.5 * Vd / (0.67 * b * h));
   if (*coef <= tope * (1 + 1e-6)) return std::nullopt;
   return "Vd " + FormatoDec2Punto(Vd) + " t: shear coefficient " + FormatoDec2Punto(*coef) +
          " above the code's " + FormatoDec2Punto(tope);
