@@ -1063,7 +1063,8 @@ TEST(CalcEscalera, ContinuityNeverSagsLessThanABearing) {
 // stair's sections now go through strain compatibility with their axial
 // force; the routine stays for the others) (b 1, h 0.20, r 0.03, fcd
 // 1500, fyd 40000, k 0.85: block 1275 t/m, ylim = 0.8 x 0.17 / (40000 /
-// 0.0035 / 2.1e7 + 1) = 0.08807 m).
+// 0.0035 / 2e7 + 1) = 0.136 / 1.571429 = 0.086545 m, the bars' Es 200000
+// N/mm2; its lever arm 0.17 - 0.043273 = 0.126727).
 TEST(CalcEscalera, PeritajeOfTheStairModule) {
   SeccionRectangular s{1.0f, 0.20f, 0.03f, 1500.0f, 0.85f, 40000.0f};
   struct Caso {
@@ -1071,18 +1072,18 @@ TEST(CalcEscalera, PeritajeOfTheStairModule) {
   };
   const Caso casos[] = {
       {20, 0, 3.2431},    // y 0.01569 < ylim: 20 (0.17 - 0.00784)
-      {200, 0, 14.145},   // Cc 112.29 at ylim: 112.29 x 0.12596
-      {200, 50, 21.145},  // + 50 x 0.14
-      // 150 covers 200 - 112.29 = 87.71: the limit block's lever arm, 200 x
-      // 0.125965 = 25.193 (a 0.03922 block with all 150 at 0.14 read 28.520)
-      {200, 150, 25.193},
+      {200, 0, 13.984},   // Cc 1275 x 0.086545 = 110.346 at ylim: 110.346 x 0.126727
+      {200, 50, 20.984},  // + 50 x 0.14
+      // 150 covers 200 - 110.346 = 89.654: the limit block's lever arm, 200 x
+      // 0.126727 = 25.345 (a 0.03922 block with all 150 at 0.14 read 28.520)
+      {200, 150, 25.345},
   };
   for (const Caso& c : casos) {
     const ResultadoPeritaje r = Peritaje(s, c.T, c.C, kFuentePeritajeEscalera);
     EXPECT_NEAR(r.Mu, c.Mu, 1e-3) << c.T << "/" << c.C;
     if (c.T == 200 && c.C == 0) {
       EXPECT_NEAR(r.y, 0.15686, 1e-5);
-      EXPECT_NEAR(r.z, 0.12596, 1e-5);
+      EXPECT_NEAR(r.z, 0.126727, 1e-5);
     }
   }
 }

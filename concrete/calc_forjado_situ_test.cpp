@@ -289,12 +289,12 @@ TEST(CalcForjadoSitu, CadaCaraAlCantoDeSusBarras) {
 //   q = 0.12 * 1666.667 = 200 t/m; fyd 43478.26; T = 2 pi 0.010^2 fyd =
 //   27.3182 t; the compressed bars at no more than 400 N/mm2 (fyc,d =
 //   fyd <= 40000 t/m2), C = 2 pi 0.006^2 40000 = 9.04779 t (9.83455 at
-//   fyd); ylim = 0.8 * 0.165 / 1.591541 = 0.0829385, q ylim = 16.5877 t;
-//   T - q d' = 19.52 > C: C' = 9.04779, Nc = 16.5877: Mu = 16.5877 (0.165
-//   - 0.0414692) + 9.04779 (0.165 - 0.039) = 2.04909 + 1.14002 = 3.18911
-//   t*m, under the cap 27.3182 * 0.1235308 = 3.37464 (the top cover at
-//   both faces read 2.04909 + 9.04779 * 0.130 = 3.22530; the bars at fyd
-//   3.28824).
+//   fyd); ylim = 0.8 * 0.165 / (43478.26 / (0.0035 * 2e7) + 1) = 0.132 /
+//   1.621118 = 0.0814253 (the bars' Es 200000 N/mm2), q ylim = 16.2851 t;
+//   T - q d' = 19.52 > C: C' = 9.04779, Nc = 16.2851: Mu = 16.2851 (0.165
+//   - 0.0407126) + 9.04779 (0.165 - 0.039) = 2.02403 + 1.14002 = 3.16405
+//   t*m, under the cap 27.3182 * 0.1242874 = 3.39531 (the top cover at
+//   both faces read 2.02403 + 9.04779 * 0.130 = 3.20024).
 TEST(CalcForjadoSitu, ApoyoConLasBarrasInferioresComprimidasASuCanto) {
   auto e = NervioA();
   e.sup_izq[0] = e.sup_der[0] = GrupoBarras{true, 2, 20};
@@ -305,8 +305,8 @@ TEST(CalcForjadoSitu, ApoyoConLasBarrasInferioresComprimidasASuCanto) {
   const auto r = CalcForjadoSitu(e);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_NEAR(r.dApoyoIzq, 0.165, 1e-12);
-  EXPECT_NEAR(r.MuNervioIzq, 3.18911, 5e-5);
-  EXPECT_NEAR(r.MuNervioDer, 3.18911, 5e-5);
+  EXPECT_NEAR(r.MuNervioIzq, 3.16405, 5e-5);
+  EXPECT_NEAR(r.MuNervioDer, 3.16405, 5e-5);
 }
 
 // A rib's support held at the limit block: rib (a) made a 10 cm web, 10 cm
@@ -314,19 +314,21 @@ TEST(CalcForjadoSitu, ApoyoConLasBarrasInferioresComprimidasASuCanto) {
 // S at 35652.17, nominal cover 40 mm, interior span 5.50 (equal
 // neighbours), a 50 cm solid zone at the left, 1 o `diametro` over the
 // right support, 2 o 14 at the bottom. The bottom bars' axis, 0.047 from
-// the bottom face, lies below the limit block's neutral axis (ylim/0.8 =
-// 0.0364 at d 0.054, 0.0370 at d 0.055): they lend no compression, and the
-// support reads as the precast joist's (ApoyoRetenidoEnElBloqueLimite):
-//   1 o 12: T 4.03217 > q ylim 2.11385: 2.11385 x (0.054 - 0.0145448) =
-//   0.083402, held at the limit block;
-//   1 o 10: T 2.80012 > 2.15299: 2.15299 x (0.055 - 0.0148142) = 0.086520;
-//   1 o 8: T 1.79207 < 2.19214: 1.79207 x (0.056 - 0.0123307) = 0.078258,
-//   within the block.
+// the bottom face, lies below the limit block's neutral axis: ylim = 0.8 d
+// / (35652.17 / (0.0035 * 2e7) + 1) = 0.8 d / 1.509317 (the bars' Es
+// 200000 N/mm2), 0.028622 at d 0.054 (axis 0.035778), 0.029152 at d 0.055
+// (axis 0.036440): they lend no compression, and the support reads as the
+// precast joist's (ApoyoRetenidoEnElBloqueLimite):
+//   1 o 12: T 4.03217 > q ylim 72.667 x 0.028622 = 2.07989: 2.07989 x
+//   (0.054 - 0.014311) = 0.082549, held at the limit block;
+//   1 o 10: T 2.80012 > 2.11841: 2.11841 x (0.055 - 0.014576) = 0.085634;
+//   1 o 8: T 1.79207 < 72.667 x 0.029682 = 2.15690: 1.79207 x (0.056 -
+//   0.0123307) = 0.078258, within the block.
 TEST(CalcForjadoSitu, ApoyoRetenidoEnElBloqueLimite) {
   const struct {
     double diametro, Mu;
     bool limite;
-  } casos[] = {{12, 0.083402, true}, {10, 0.086520, true}, {8, 0.078258, false}};
+  } casos[] = {{12, 0.082549, true}, {10, 0.085634, true}, {8, 0.078258, false}};
   for (const auto& c : casos) {
     auto e = NervioA();
     e.tipo_tramo = 4;

@@ -1675,45 +1675,45 @@ EntradaForjado ForjadoApoyoEnBloqueLimite(double fck, double diametro) {
 
 // The right support in fck 1090 (fcd 726.667, q = 0.10 x 726.667 = 72.667
 // t/m), T = As fyd at d = 0.10 - 0.040 - diam/2, ylim = 0.8 d / (35652.17
-// / 0.0035 / 2.1e7 + 1) = 0.8 d / 1.485064:
-//   1 o 12: T = 1.1310e-4 x 35652.17 = 4.03217, d 0.054, ylim 0.0290897,
-//   q ylim = 2.11385 < T: held at the limit block, Mu = 2.11385 x (0.054
-//   - 0.0145448) = 0.083402; 0.083402/0.0794063 = 1.0503.
-//   1 o 10: T = 2.80012, d 0.055, ylim 0.0296284, q ylim = 2.15299 < T:
-//   2.15299 x (0.055 - 0.0148142) = 0.086520; 1.0896: the thinner bar,
+// / 0.0035 / 2e7 + 1) = 0.8 d / 1.509317 (the bars' Es 200000 N/mm2):
+//   1 o 12: T = 1.1310e-4 x 35652.17 = 4.03217, d 0.054, ylim 0.0286222,
+//   q ylim = 2.07989 < T: held at the limit block, Mu = 2.07989 x (0.054
+//   - 0.0143111) = 0.082549; 0.082549/0.0794063 = 1.0396.
+//   1 o 10: T = 2.80012, d 0.055, ylim 0.0291523, q ylim = 2.11841 < T:
+//   2.11841 x (0.055 - 0.0145761) = 0.085634; 1.0784: the thinner bar,
 //   its axis a millimetre further from the bottom face, reads 3.7 % more.
-//   1 o 8: T = 1.79207 < q ylim = 2.19214 (d 0.056): within the block,
+//   1 o 8: T = 1.79207 < q ylim = 2.15690 (d 0.056): within the block,
 //   y = 1.79207/72.667 = 0.0246615, Mu = 1.79207 x (0.056 - 0.0123307) =
 //   0.078258; 0.9855.
 // The span takes each as its right end moment, min(Mu, X): the rise
 // reaches the span's mechanism and its service relief with it.
 // Beyond the limit the reading stays below the section's capacity by plane
 // sections (EHE art. 42.1: block 0.8 x, 3.5 per mil at the bottom face, Es
-// 2.1e7, the bar at its depth, no compressed bars):
-//   1 o 12: 58.1333 x2 + 8.31265 x - 0.448883 = 0 (As Es 0.0035 =
-//   8.31265), x = 0.041788, the bar at 1.023 per mil (below fyd/Es
-//   1.698): 2.42927 x (0.054 - 0.016715) = 0.090575 > 0.083402.
-//   1 o 10: 58.1333 x2 + 5.77269 x - 0.317498 = 0, x = 0.039382 (1.388
-//   per mil): 2.28939 x (0.055 - 0.015753) = 0.089852 > 0.086520.
-//   1 o 8: x = 0.030827, the bar yielded (2.858 per mil): the block's
-//   own 0.078258.
-// The thinner bar lowers the plane-sections capacity (0.090575 ->
-// 0.089852); the check reads the ductility limit below both.
+// 2e7, the bar at its depth, no compressed bars):
+//   1 o 12: 58.1333 x2 + 7.91681 x - 0.427508 = 0 (As Es 0.0035 =
+//   7.91681), x = 0.041409, the bar at 1.064 per mil (below fyd/Es
+//   1.783): 2.40724 x (0.054 - 0.016564) = 0.090118 > 0.082549.
+//   1 o 10: 58.1333 x2 + 5.49779 x - 0.302378 = 0, x = 0.038955 (1.442
+//   per mil): 2.26455 x (0.055 - 0.015582) = 0.089265 > 0.085634.
+//   1 o 8: the elastic root x = 0.035352 would strain the bar 2.044 per
+//   mil, past 1.783: yielded, the block's own 0.078258.
+// The thinner bar lowers the plane-sections capacity (0.090118 ->
+// 0.089265); the check reads the ductility limit below both.
 TEST(ForjadoUnidireccional, ApoyoRetenidoEnElBloqueLimite) {
   struct Caso {
     double diametro, Mu, coef;
     bool limite;
     double planas;  // by plane sections
   };
-  const Caso casos[] = {{12, 0.083402, 1.0503, true, 0.090575},
-                        {10, 0.086520, 1.0896, true, 0.089852},
+  const Caso casos[] = {{12, 0.082549, 1.0396, true, 0.090118},
+                        {10, 0.085634, 1.0784, true, 0.089265},
                         {8, 0.078258, 0.9855, false, 0.078258}};
   for (const Caso& c : casos) {
     EntradaForjado e = ForjadoApoyoEnBloqueLimite(1090, c.diametro);
     const ResultadoForjado r = CalcForjado(e);
     // Twice the bars at the same depth: beyond the limit block the surplus
     // adds nothing; within it (1 o 8) it reads more, 2 x 1.79207 = 3.58415
-    // > 2.19214 reaching the block: 2.19214 x (0.056 - 0.0150835) = 0.089695.
+    // > 2.15690 reaching the block: 2.15690 x (0.056 - 0.0148412) = 0.088776.
     e.sup_der[0].num = 2;
     const ResultadoForjado doble = CalcForjado(e);
     ASSERT_TRUE(r.calculado && doble.calculado) << c.diametro;
@@ -1724,7 +1724,7 @@ TEST(ForjadoUnidireccional, ApoyoRetenidoEnElBloqueLimite) {
     EXPECT_EQ(r.BloqueLimiteDer, c.limite) << c.diametro;
     EXPECT_FALSE(r.BloqueLimiteIzq) << c.diametro;
     EXPECT_LE(r.MuApoyoDer, c.planas + 2e-5) << c.diametro;
-    EXPECT_NEAR(doble.MuApoyoDer, c.limite ? r.MuApoyoDer : 0.089695, 2e-5) << c.diametro;
+    EXPECT_NEAR(doble.MuApoyoDer, c.limite ? r.MuApoyoDer : 0.088776, 2e-5) << c.diametro;
   }
 }
 
@@ -1760,7 +1760,7 @@ TEST(ForjadoUnidireccional, BarraSuperiorMasFinaNoSubeLaFlexionDentroDelLimite) 
 
 // Which of a support's capacities a check reads at the limit block: the
 // rib of ForjadoApoyoEnBloqueLimite's right support (b 0.10, d 0.054, 1 o
-// 12, T 4.03217 > q ylim 2.11385: 0.083402, held at the limit block); with
+// 12, T 4.03217 > q ylim 2.07989: 0.082549, held at the limit block); with
 // a 0.70 solid zone the support's section holds T within its block
 // (508.667 t/m: y 0.0079270, 4.03217 x (0.054 - 0.0039635) = 0.201757),
 // and only a cantilever's root, which bears on the rib, reads the rib's
@@ -1773,13 +1773,13 @@ TEST(ForjadoUnidireccional, CapacidadDeApoyoEnElBloqueLimite) {
     bool macizado, voladizo;
     double MuApoyo;
     bool limite;
-  } casos[] = {{false, false, 0.083402, true},
+  } casos[] = {{false, false, 0.082549, true},
                {true, false, 0.201757, false},
                {true, true, 0.201757, true}};
   for (const auto& c : casos) {
     const CapacidadApoyoForjado k =
         CapacidadApoyo(nervio, c.macizado, 0.70, c.voladizo, T, 0.0, "P");
-    EXPECT_NEAR(k.MuNervio, 0.083402, 2e-5) << c.macizado << c.voladizo;
+    EXPECT_NEAR(k.MuNervio, 0.082549, 2e-5) << c.macizado << c.voladizo;
     EXPECT_NEAR(k.MuApoyo, c.MuApoyo, 2e-5) << c.macizado << c.voladizo;
     EXPECT_EQ(k.bloque_limite, c.limite) << c.macizado << c.voladizo;
   }

@@ -7,6 +7,7 @@
 #include "core/compresion.h"
 #include "core/ehe_interaccion.h"
 #include "core/flexion_esviada.h"
+#include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
 
@@ -17,8 +18,6 @@ namespace {
 constexpr double kPilarPi = 3.14159265358979;
 // Largest magnitude any number may have: far beyond any column.
 constexpr double kPilarMaximo = 1e6;
-// Steel modulus (t/m2) for the yield strain of the approximate method.
-constexpr double kPilarEs = 2e7;
 const char* const kPilarDurabilidad = "Hormigón incompatible por durabilidad";
 
 bool PilarValido(double v) { return std::isfinite(v) && std::fabs(v) <= kPilarMaximo; }
@@ -183,7 +182,7 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
   // its compressed bars are held to (EHE art. 40.3) is a limit of the
   // section's stresses, not of the strain at which B 500 S yields, and
   // taken here it lowered the additional eccentricity by about 3 %.
-  const double eps_y = (e.FydAcero > 0.0 ? e.FydAcero : fyd) / kPilarEs;
+  const double eps_y = (e.FydAcero > 0.0 ? e.FydAcero : fyd) / kModuloArmaduras;
   double lam_clase[2] = {0, 0}, linf[2] = {100, 100};
   bool sin_momento[2] = {true, true};
   MomentoDireccion dir[2];

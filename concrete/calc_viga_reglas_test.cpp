@@ -584,50 +584,51 @@ EntradaViga VigaApoyoCargado(double fck, double diametro) {
 // the bottom bars balance: fcd = 1000, q = 0.30 * 1000 = 300 t/m, fyd =
 // 34782.61, 2 o 12 compressed: C = 2.2619e-4 * 34782.61 = 7.8676 t, at
 // their own depth d' = 0.033 + 0.006 = 0.039 from the bottom face;
-// ylim = 0.8 d / (34782.61 / 0.0035 / 2.1e7 + 1) = 0.8 d / 1.473233.
+// ylim = 0.8 d / (34782.61 / 0.0035 / 2e7 + 1) = 0.8 d / 1.496894 (the
+// bars' Es 200000 N/mm2).
 //   2 o 32 + 2 o 25: As 16.0850 + 9.8175 = 25.9024 cm2, T = 90.0954 t; the
 //   centroid 0.033 + (16.0850 * 0.016 + 9.8175 * 0.0125)/25.9024 =
-//   0.047673 in, d = 0.352327, ylim = 0.191322, q ylim = 57.3965 <
-//   T - C = 82.2278: the block held at ylim with C, Mu = 57.3965 *
-//   (0.352327 - 0.095661) + 7.8676 * (0.352327 - 0.039) = 14.7318 +
-//   2.4651 = 17.1969 t m.
+//   0.047673 in, d = 0.352327, ylim = 0.188298, q ylim = 56.4893 <
+//   T - C = 82.2278: the block held at ylim with C, Mu = 56.4893 *
+//   (0.352327 - 0.094149) + 7.8676 * (0.352327 - 0.039) = 14.5843 +
+//   2.4651 = 17.0494 t m.
 //   2 o 32 + 2 o 20: As 22.3681, T = 77.8022, 0.033 + (16.0850 * 0.016 +
-//   6.2832 * 0.010)/22.3681 = 0.047315, d = 0.352685, ylim = 0.191516,
-//   q ylim = 57.4549 < 69.9346: 57.4549 * 0.256927 + 7.8676 * 0.313685 =
-//   14.7617 + 2.4679 = 17.2296 t m: 0.2 % more with 14 % less steel, the
+//   6.2832 * 0.010)/22.3681 = 0.047315, d = 0.352685, ylim = 0.188489,
+//   q ylim = 56.5467 < 69.9346: 56.5467 * 0.258441 + 7.8676 * 0.313685 =
+//   14.6140 + 2.4679 = 17.0819 t m: 0.2 % more with 14 % less steel, the
 //   bars beyond the block adding nothing and the thinner ones lying 2.5
 //   mm further from the bottom face.
 //   2 o 32 + 2 o 16: As 20.1062, T = 69.9346, 0.047400 in, d = 0.352600,
-//   ylim = 0.191470, q ylim = 57.4410 < 62.0670: 57.4410 * 0.256865 +
-//   7.8676 * 0.313600 = 14.7546 + 2.4673 = 17.2219 t m.
+//   ylim = 0.188443, q ylim = 56.5330 < 62.0670: 56.5330 * 0.258378 +
+//   7.8676 * 0.313600 = 14.6069 + 2.4673 = 17.0742 t m.
 //   2 o 32 + 2 o 12: As 18.3469, T = 63.8153, 0.047767 in, d = 0.352233,
-//   ylim = 0.191271, q ylim = 57.3812 > T - C = 55.9477: within the
+//   ylim = 0.188247, q ylim = 56.4742 > T - C = 55.9477: within the
 //   limit, the lever arm of the limit block 63.8153 * (0.352233 -
-//   0.095636) = 16.3748 t m.
+//   0.094124) = 16.4713 t m.
 // Beyond the limit the figure stays under the section's capacity by plane
 // sections (EHE art. 42.1, block 0.8 x, 3.5 per mil at the bottom face,
-// Es 2.1e7, every bar at its depth: 2 o 32 at 0.351, the thin pair at
+// Es 2e7, every bar at its depth: 2 o 32 at 0.351, the thin pair at
 // 0.40 - 0.033 - r, 2 o 12 at 0.039 from the bottom), so its rise never
 // passes a section statics fails:
-//   2 o 25: x = 0.2579: concrete 0.8 * 0.2579 * 300 = 61.885 + 2 o 12 at
-//   fyd 7.868 (2.971 per mil) = 69.753 = 2 o 32 at 1.2643 per mil 42.707 +
-//   2 o 25 at 1.3118 per mil 27.046; about the bottom face 42.707 * 0.351 +
-//   27.046 * 0.3545 - 7.868 * 0.039 - 61.885 * 0.4 * 0.2579 = 17.888 t m.
-//   2 o 20: x = 0.2497: 59.930 + 7.868 = 67.798 = 47.956 (1.4197 per mil)
-//   + 19.842 (1.5038 per mil); 47.956 * 0.351 + 19.842 * 0.357 - 7.868 *
-//   0.039 - 59.930 * 0.09988 = 17.623 t m.
-// The thinner pair lowers the capacity by plane sections (17.888 ->
-// 17.623); the check reads the ductility limit below it in both.
+//   2 o 25: x = 0.25511: concrete 0.8 * 0.25511 * 300 = 61.227 + 2 o 12 at
+//   fyd 7.868 (2.965 per mil) = 69.094 = 2 o 32 at 1.3155 per mil 42.321 +
+//   2 o 25 at 1.3636 per mil 26.773; about the bottom face 42.321 * 0.351 +
+//   26.773 * 0.3545 - 7.868 * 0.039 - 61.227 * 0.4 * 0.25511 = 17.791 t m.
+//   2 o 20: x = 0.24687: 59.248 + 7.868 = 67.116 = 47.494 (1.4764 per mil)
+//   + 19.621 (1.5614 per mil); 47.494 * 0.351 + 19.621 * 0.357 - 7.868 *
+//   0.039 - 59.248 * 0.098747 = 17.518 t m.
+// The thinner pair lowers the capacity by plane sections (17.791 ->
+// 17.518); the check reads the ductility limit below it in both.
 TEST(ReglasViga, SupportBeyondTheLimitBlockHoldsTheConcretesCapacity) {
   struct Caso {
     double diametro, Mu;
     bool limite;
     double planas;  // by plane sections; 0 not worked
   };
-  const Caso casos[] = {{25, 17.1969, true, 17.888},
-                        {20, 17.2296, true, 17.623},
-                        {16, 17.2219, true, 0},
-                        {12, 16.3748, false, 0}};
+  const Caso casos[] = {{25, 17.0494, true, 17.791},
+                        {20, 17.0819, true, 17.518},
+                        {16, 17.0742, true, 0},
+                        {12, 16.4713, false, 0}};
   for (const Caso& c : casos) {
     EntradaViga e = VigaApoyoCargado(1500, c.diametro);
     const ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);

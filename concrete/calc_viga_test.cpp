@@ -152,14 +152,15 @@ TEST_F(CalcViga, LasBarrasComprimidasTrabajanASuPropioCanto) {
   // are compressed at no more than 400 N/mm2 (fyc,d = fyd <= 40000 t/m2),
   // C = 2 pi 0.006^2 40000 = 9.04779 t (9.83455 at fyd), at their own
   // d' = 0.025 + 0.008 + 0.006 = 0.039 (EHE art. 42.1), not at 0.0455.
-  //   q = 0.20 * 1666.667 = 333.333 t/m; ylim = 0.8 * 0.2545 / 1.591541
-  //   = 0.127926 m (the tension bars' fyd); q ylim = 42.6421 t; T - q d'
-  //   = 51.03 > C: C' = 9.04779; Nc = min(64.0270 - 9.04779, 42.6421)
-  //   = 42.6421;
-  //   Mu = 42.6421 (0.2545 - 0.063963) + 9.04779 (0.2545 - 0.039)
-  //      = 8.12489 + 1.94980 = 10.07469 t*m, below the cap
-  //   64.0270 (0.2545 - 0.063963) = 12.1995 (at 0.0455 both faces read
-  //   8.12489 + 9.04779 * 0.209 = 10.01588; the bars at fyd 10.24424).
+  //   q = 0.20 * 1666.667 = 333.333 t/m; ylim = 0.8 * 0.2545 / (43478.26
+  //   / (0.0035 * 2e7) + 1) = 0.2036 / 1.621118 = 0.125592 m (the tension
+  //   bars' fyd, the bars' Es 200000 N/mm2); q ylim = 41.8641 t; T - q d'
+  //   = 51.03 > C: C' = 9.04779; Nc = min(64.0270 - 9.04779, 41.8641)
+  //   = 41.8641;
+  //   Mu = 41.8641 (0.2545 - 0.062796) + 9.04779 (0.2545 - 0.039)
+  //      = 8.02550 + 1.94980 = 9.97530 t*m, below the cap
+  //   64.0270 (0.2545 - 0.062796) = 12.2742 (at 0.0455 both faces read
+  //   8.02550 + 9.04779 * 0.209 = 9.91649).
   // The column adds gamma q c^2 / 8 = 1.39 * 2 * 0.30^2 / 8 = 0.031275.
   // In the span the bottom bars alone pull, 9.83455 / 333.333 = 0.0295 m of
   // block, within ylim: the top bars take no part, Mu = 9.83455 * (0.30 -
@@ -172,8 +173,8 @@ TEST_F(CalcViga, LasBarrasComprimidasTrabajanASuPropioCanto) {
   e.barras[kInfContinua] = {2, 12, true};
   ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
-  EXPECT_NEAR(r.MomUltIzq, 10.07469 + 0.031275, 1e-4);
-  EXPECT_NEAR(r.MomUltDer, 10.07469 + 0.031275, 1e-4);
+  EXPECT_NEAR(r.MomUltIzq, 9.97530 + 0.031275, 1e-4);
+  EXPECT_NEAR(r.MomUltDer, 9.97530 + 0.031275, 1e-4);
   EXPECT_NEAR(r.MomUltVano, 2.42174, 1e-4);
 }
 

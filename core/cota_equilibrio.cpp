@@ -129,8 +129,7 @@ double MomentoUltimoMinimoCota(double b, double h, double r, double As, double f
   if (!(b > 0) || !(d > 0) || !(As > 0) || !(fck > 0)) return 0;
   const double fyd = (EsB400S(fyk) ? 40000.0 : 50000.0) / 1.15 * (control_reducido ? 0.75 : 1.0);
   const double fc = control_reducido ? std::min(1000.0, fck / 1.5) : fck / 1.5;
-  constexpr double kEs = 2.0e7;  // t/m2
-  const double q = 0.85 * fc * b, ylim = 0.8 * d / (fyd / (0.0035 * kEs) + 1);
+  const double q = 0.85 * fc * b, ylim = 0.8 * d / (fyd / (0.0035 * kModuloArmaduras) + 1);
   const double Nc = std::min(As * fyd, q * ylim);
   return Nc * (d - Nc / (2 * q));
 }

@@ -7,6 +7,7 @@
 
 #include "core/compresion.h"
 #include "core/ehe_interaccion.h"
+#include "core/materiales.h"
 #include "core/numeros.h"
 
 namespace zv {
@@ -162,7 +163,7 @@ FuerzasCota2D FuerzasPlanoCota(const PilarCota& p, const std::vector<BarraCota2D
     }
   const double tope = std::min(kCotaPilarFyc, p.fyd) / p.fyd;
   for (const BarraCota2D& b : barras) {
-    const double F = b.capacidad * std::clamp(2e7 * eps(b.x, b.y) / p.fyd, -1.0, tope);
+    const double F = b.capacidad * std::clamp(kModuloArmaduras * eps(b.x, b.y) / p.fyd, -1.0, tope);
     f.N += F, f.M1 += F * b.y, f.M2 += F * b.x;
   }
   return f;
@@ -279,9 +280,6 @@ void MaterialesCotaPilar(PilarCota& p, const MaterialCota& m, double fyd_grupos)
 
 namespace {
 
-// The steel modulus (t/m2) of the yield strain eps_y = fyd/Es.
-constexpr double kCotaPilarEs = 2e7;
-
 double LadoPilarCota(const PilarCota& p, int j) { return p.circular ? p.b : j == 0 ? p.h : p.b; }
 
 double ExcentricidadMinimaPilarCota(const PilarCota& p, int j) {
@@ -329,7 +327,7 @@ double ExcentricidadAdicionalCota(const PilarCota& p, int j, double Md, double l
   if (l0 / ic < limite) return 0.0;
   const double eps = p.ehe == 1998 ? 0.0035 : 0.004;
   const double ee = e2;
-  return (1.0 + 0.12 * BetaPilarCota(p, j)) * (p.fyd / kCotaPilarEs + eps) * (lado + 20.0 * ee) /
+  return (1.0 + 0.12 * BetaPilarCota(p, j)) * (p.fyd / kModuloArmaduras + eps) * (lado + 20.0 * ee) /
          (lado + 10.0 * ee) * l0 * l0 / (50.0 * ic);
 }
 

@@ -15,7 +15,7 @@ constexpr double kInterPi = 3.14159265358979323846;
 constexpr double kInterEc0 = 0.002;    // peak of the parabola, and pure compression
 constexpr double kInterEcu = 0.0035;   // failure strain of the compressed face
 constexpr double kInterEsu = -0.010;   // the bars' strain limit in tension
-constexpr double kInterEs = kModuloAceroInteraccion;
+constexpr double kInterEs = kModuloArmaduras;
 constexpr double kInterNada = 1e30;    // "no failure": no load
 // Strips across the bending direction: the diagram's kinks fall inside
 // strips, the error stays far below the results' two decimals.

@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/materiales.h"
+
 namespace zv {
 
 enum class FormaInteraccion { Rectangulo, Circulo };
@@ -50,8 +52,6 @@ EsfuerzosInteraccion EsfuerzosDeformacion(const SeccionInteraccion& s, double ep
 // The parabola-rectangle diagram: the stress (t/m2) at strain eps
 // (compression positive) of a concrete whose plateau is fc.
 double TensionParabolaRectangulo(double eps, double fc);
-// The bars' modulus (t/m2).
-inline constexpr double kModuloAceroInteraccion = 2e7;
 // The failure strain state of pivot parameter t in [0, 3] (0 pure
 // tension, pivot A up to 1, B up to 2, C up to 3, pure compression) of a
 // section of depth H whose lowest bar lies d from the compressed face:

@@ -49,10 +49,11 @@ TEST(EheServicio, EsbeltezPorAceroYExtremos) {
 //   T = 1416.667 x 0.012950 = 18.3458 t, rho = 18.3458/(43478.26 x 0.17)
 //   = 0.0024821, no compression steel;
 // - beam b 0.30, h 0.50, r 0.04, fcd 2500/1.5, k 0.85, B 400 S fyd
-//   41000/1.15 = 35652.17, Md 45 t*m: q = 425, ylim = 0.247801, Mlim =
-//   425 x 0.247801 x (0.46 - 0.123900) = 35.3964; C = (45 - 35.3964)/0.42
-//   = 22.8656, T = 105.3154 + 22.8656 = 128.1810; over b d = 0.138:
-//   rho = 128.1810/(35652.17 x 0.138) = 0.026053, rho' = 0.004648;
+//   41000/1.15 = 35652.17, Md 45 t*m: q = 425, ylim = 0.368/(35652.17/
+//   (0.0035 x 2e7) + 1) = 0.243819 (the bars' Es 200000 N/mm2), Mlim =
+//   425 x 0.243819 x (0.46 - 0.121909) = 35.0340; C = (45 - 35.0340)/0.42
+//   = 23.7286, T = 103.6230 + 23.7286 = 127.3516; over b d = 0.138:
+//   rho = 127.3516/(35652.17 x 0.138) = 0.025884, rho' = 0.0048229;
 // - no moment, no steel.
 // The slab's limit L/d, HA-25 (rho0 = 0.005), K 1.2, rho 0.0024821 <= rho0:
 // rho0/rho = 2.014437; 11 + 1.5 x 5 x 2.014437 + 3.2 x 5 x 1.014437^1.5 =
@@ -67,7 +68,7 @@ TEST(EheServicio, LaEsbeltezLeeLaArmaduraQueElMomentoPide) {
     double Md, area, rho, rho2;
   } casos[] = {
       {"slab strip within the limit block", losa, 3.0, 0.17, 0.0024821, 0.0},
-      {"beam beyond the limit block", viga, 45.0, 0.138, 0.026053, 0.0046475},
+      {"beam beyond the limit block", viga, 45.0, 0.138, 0.025884, 0.0048229},
       {"no moment", losa, 0.0, 0.17, 0.0, 0.0},
   };
   for (const Caso& c : casos) {
@@ -85,18 +86,18 @@ TEST(EheServicio, LaEsbeltezLeeLaArmaduraQueElMomentoPide) {
 // depth reads the formula's bound for unbounded tension steel and no
 // compressed bars (rho' = 0), never an internal error and never a limit
 // raised by bars that are not compressed. HA-25 fcd 1666.67, k 0.85,
-// B 500 S fyd 43478.26: q = 1416.667; fyd/0.0035/2.1e7 + 1 = 1.591534.
+// B 500 S fyd 43478.26: q = 1416.667; fyd/0.0035/2e7 + 1 = 1.621118.
 // - no lever: b 1.00, h 0.06, r 0.036 (Ø12 bars at 3 cm cover), d = 0.024
-//   = d': ylim = 0.8 x 0.024/1.591534 = 0.012064, Mlim = 1416.667 x
-//   0.012064 x (0.024 - 0.006032) = 0.30706 t*m; Md 0.5 and 50 pass it;
+//   = d': ylim = 0.8 x 0.024/1.621118 = 0.011844, Mlim = 1416.667 x
+//   0.011844 x (0.024 - 0.005922) = 0.30333 t*m; Md 0.5 and 50 pass it;
 // - bars below the limit block's neutral axis: b 1.00, h 0.08, r 0.03,
-//   d = 0.05, d' = 0.04: ylim = 0.04/1.591534 = 0.025133, x = ylim/0.8 =
-//   0.031416 < d', Mlim = 1416.667 x 0.025133 x (0.05 - 0.012567) =
-//   1.33282 t*m; Md 2.0 passes it. Read as compressed they would give C =
-//   (2.0 - 1.33282)/0.01 = 66.718 t, over 0.06: rho' = 66.718/(43478.26 x
-//   0.06) = 0.025575, rho = (1416.667 x 0.025133 + 66.718)/2608.696 =
-//   0.039224, and a limit of 1.2 x (11 + 7.5 x 0.005/0.013649 + 5 x
-//   sqrt(5.115)/12) = 17.63 for 13.2: a thinner slab by bars in tension.
+//   d = 0.05, d' = 0.04: ylim = 0.04/1.621118 = 0.024674, x = ylim/0.8 =
+//   0.030843 < d', Mlim = 1416.667 x 0.024674 x (0.05 - 0.012337) =
+//   1.31652 t*m; Md 2.0 passes it. Read as compressed they would give C =
+//   (2.0 - 1.31652)/0.01 = 68.348 t, over 0.06: rho' = 68.348/(43478.26 x
+//   0.06) = 0.026200, rho = (1416.667 x 0.024674 + 68.348)/2608.696 =
+//   0.039600, and a limit of 1.2 x (11 + 7.5 x 0.005/0.013400 + 5 x
+//   sqrt(5.2400)/12) = 17.70 for 13.2: a thinner slab by bars in tension.
 // EHE-08 with rho -> infinity, rho' = 0: L/d = K x 11 = 1.2 x 11 = 13.2,
 // a 4.00 m span needs d = 4/13.2 = 0.30303 m; EHE-98 reads the strongly
 // reinforced column (rho >= 1.2 %), row 3 B 500 S: 20.

@@ -74,7 +74,7 @@ PuntoEsv EsfuerzosEsv(const SeccionEsviada& s, double theta, double t) {
   }
   for (const BarraEsviada& bar : s.barras) {
     const double F =
-        bar.capacidad * std::clamp(kModuloAceroInteraccion * eps(bar.x * c + bar.y * sn) / s.fyd,
+        bar.capacidad * std::clamp(kModuloArmaduras * eps(bar.x * c + bar.y * sn) / s.fyd,
                                    -1.0, 1.0);
     p.N += F;
     p.Mh += F * bar.y;

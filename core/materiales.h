@@ -45,6 +45,15 @@ inline constexpr int kRechazoEspesorAcero = 2985;
 // one is kept as it is.
 double TensionPerfilCortada(double sigma);
 
+// The moduli of elasticity of the two steels, in t/m2 (100 t/m2 the N/mm2).
+// Reinforcing bars take 200000 N/mm2 (EHE art. 38.4) in every strain, modular
+// ratio and crack width; the rolled sections, plates and lintels of
+// structural steel take 210000 N/mm2 (CTE DB SE-A 4.2). The bars' figure is
+// the lower: taking the other for them would stiffen a cracked section,
+// deepen the limit block and narrow the cracks, all on the unsafe side.
+inline constexpr double kModuloArmaduras = 2.0e7;
+inline constexpr double kModuloAceroEstructural = 2.1e7;
+
 // Partial load factors of a level of execution control.
 struct Mayoracion {
   float gammaG;  // permanent loads

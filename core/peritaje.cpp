@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/compresion.h"
+#include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "core/seccion_globales.h"
@@ -15,7 +16,6 @@ namespace zv {
 namespace {
 
 constexpr double kEpsCu = 0.0035;   // ultimate concrete strain
-constexpr double kEsPeritaje = 21000000.0;  // steel modulus, t/m2
 
 // Effective depth; a cover that reaches the depth leaves no section.
 float CantoUtilDe(const SeccionRectangular& s, const std::string& fuente) {
@@ -37,7 +37,7 @@ float RecubComprimida(const SeccionRectangular& s) {
 
 double LimiteBloque(const SeccionRectangular& s) {
   float d = s.h - s.r;
-  return 0.8 * d / (s.fyd / kEpsCu / kEsPeritaje + 1.0);
+  return 0.8 * d / (s.fyd / kEpsCu / kModuloArmaduras + 1.0);
 }
 
 bool ComprimidaEnBloqueLimite(const SeccionRectangular& s, double d_prima) {

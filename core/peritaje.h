@@ -24,7 +24,7 @@ struct SeccionRectangular {
 float RecubComprimida(const SeccionRectangular& s);
 
 // Block depth at which the tension steel just reaches its design yield
-// strain when the concrete reaches 0.0035 (Es = 2.1e7 t/m2, block 0.8 of the
+// strain when the concrete reaches 0.0035 (the bars' Es, block 0.8 of the
 // neutral-axis depth): ylim = 0.8 d / (fyd / 0.0035 / Es + 1).
 double LimiteBloque(const SeccionRectangular& s);
 

@@ -535,20 +535,22 @@ TEST(MuroAncladoCalculo, DosNivelesEnReposo) {
 // (ComunMuroAnclado: L 2.75, 2.90, 2.90, 3.05, H 11.60), N 70, the lowest
 // level's earth face 21Ø20 (65.97 cm2, T = 229.473 t) and no inner bars,
 // so the base is past its limit block: ylim = 0.8 · 0.25/(34782.61/0.0035
-// /2.1e7 + 1) = 0.135756, the block held there carries
-//   EHE-98: 0.85 · 1666.67 · 0.135756 = 192.32 t, Mu = 192.32 (0.25 -
-//           0.067878) = 35.026 m·t;
-//   EHE-08: 226.26 t, Mu = 41.207 (exactly 1/0.85 of it).
+// /2e7 + 1) = 0.2/1.496894 = 0.133610 (the bars' Es 200000 N/mm2), the
+// block held there carries
+//   EHE-98: 0.85 · 1666.67 · 0.133610 = 189.28 t, Mu = 189.28 (0.25 -
+//           0.066805) = 34.675 m·t;
+//   EHE-08: 222.68 t, Mu = 40.795 (exactly 1/0.85 of it).
 // The anchors' pull, at rest p = (1.8 D + 0.3) 0.5 = 10.59, 8.115, 5.505,
 // 2.895, 0.15: (77.158 + 59.247 + 36.54 + 13.931) tan 25/3 = 29.047 t/m.
 // On the wall's axis, e0 = 0.45 - 0.15 = 0.30, stand 2.5 · 3.48 + 70 =
 // 78.7 and the pull: Mecc = 1.5 · 0.30 · 107.747 = 48.486, above both
 // capacities, so the base takes Mu and the soil Mbase = Mu/1.5; R = 78.7 +
 // 1.035 + 29.047 = 108.782, e = (107.747 · 0.30 - Mbase)/R:
-//   EHE-98: Mbase 23.351, e = 8.973/108.782 = 0.08249 <= B/6, sigma =
-//           120.869 (1 + 3 · 0.08249/0.9) = 154.10: 25/154.10 = 0.162;
-//   EHE-08: Mbase 27.471, e = 0.04461, sigma = 138.84: 0.180.
-// EHE-98 reads the soil 10 % worse (0.162/0.180 = 0.90), all of it from
+//   EHE-98: Mbase 23.117, e = 9.207/108.782 = 0.08464 <= B/6, sigma =
+//           120.869 (1 + 3 · 0.08464/0.9) = 154.97: 25/154.97 = 0.161;
+//   EHE-08: Mbase 27.196, e = 5.128/108.782 = 0.04714, sigma = 139.86:
+//           0.179.
+// EHE-98 reads the soil 10 % worse (0.161/0.179 = 0.90), all of it from
 // the 0.85 that scales a limit block's moment; a base within its limit
 // block differs by the block's half depth only (5Ø12: Mu 4.781 against
 // 4.801, 0.4 %).
@@ -556,7 +558,7 @@ TEST(MuroAncladoCalculo, LaBasePlastificadaLlevaAlTerrenoElBloqueDeCadaEdicion) 
   struct Caso {
     int ehe;
     double Mub, e, sigma, coef;
-  } casos[] = {{1998, 35.026, 0.08249, 154.10, 0.162}, {2008, 41.207, 0.04461, 138.84, 0.180}};
+  } casos[] = {{1998, 34.675, 0.08464, 154.97, 0.1613}, {2008, 40.795, 0.04714, 139.86, 0.1787}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.ehe);
     EntradaMuroAnclado e = ComunMuroAnclado(4);

@@ -27,8 +27,7 @@ namespace {
 
 const std::string kFuente = kFuenteDintel;
 
-// Steel of rolled profiles: E and the partial factor of the profile (EA-95).
-constexpr double kEAcero = 21000000.0;
+// Steel of rolled profiles: the partial factor of the profile (EA-95).
 constexpr double kGammaAcero = 1.05;
 // Timber: γM of solid timber for fmd and fvd (CTE DB SE-M 2.2.3).
 constexpr double kGammaMadera = 1.3;
@@ -239,7 +238,7 @@ void Hormigon(const EntradaDintel& e, ResultadoDintel& r,
 
 void Acero(const EntradaDintel& e, ResultadoDintel& r) {
   const double h = e.canto;
-  r.ModuloElastDintel = kEAcero;
+  r.ModuloElastDintel = kModuloAceroEstructural;
   r.AreaDintel = e.area_perfil / 1e4;
   r.InerciaDintelX = e.inercia_x / 1e8;
   r.InerciaDintelY = e.inercia_y / 1e8;
@@ -256,7 +255,7 @@ void Acero(const EntradaDintel& e, ResultadoDintel& r) {
   r.CortanteResistente = r.AreaCortante * tau_u;
   r.CoefFlector = Valor(Coef(r.FydAcero, r.TensionFlexion));
   r.CoefCortante = Valor(Coef(tau_u, r.TensionCortante));
-  r.Flecha = FlechaBiapoyada(r.qd / e.coef_may_ponderado, r.L, kEAcero, r.InerciaDintelX);
+  r.Flecha = FlechaBiapoyada(r.qd / e.coef_may_ponderado, r.L, kModuloAceroEstructural, r.InerciaDintelX);
 }
 
 void Madera(const EntradaDintel& e, ResultadoDintel& r, std::vector<Aviso>& avisos,

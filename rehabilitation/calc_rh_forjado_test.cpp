@@ -687,14 +687,15 @@ TEST(RhForjUnid, AlivioDeVoladizosSinFactorDelHormigon) {
 // Joist (b) on a 20 cm rib (b 0.10, cover 33 + 8 mm: r 0.041, d 0.159,
 // h - 2r = 0.118), fyk 41000 (fyd 35652.17), 120 kN over each support and
 // 161.3 kN of bottom bars: T 12 t, C 16.13 t, block k 1.
-//   ylim = 0.8 x 0.159 / (35652.17 / 73500 + 1) = 0.1272 / 1.485064 = 0.085653
+//   ylim = 0.8 x 0.159 / (35652.17 / 70000 + 1) = 0.1272 / 1.509317 = 0.084277
+//   (70000 = 0.0035 Es, the bars' 200000 N/mm2)
 //   fck 2150: q = 0.10 x 1433.33 = 143.333, y = 0.083721 < ylim:
 //     Mu = 12 (0.159 - 0.041860) = 1.405675
 //   fck 2050: q = 136.667, y = 0.087805 > ylim, C covers 12 - 136.667 x
-//     0.085653 = 0.2941 t: the limit block's lever arm,
-//     Mu = 12 (0.159 - 0.0428265) = 1.394083; the same at 1750 and 1250.
-// Balancing with the bars at h - 2r read 11.706 x 0.1161736 + 0.2941 x 0.118
-// = 1.39462 at 2050 and 1.39774 at 1750 (q 116.667): a weaker concrete
+//     0.084277 = 0.4822 t: the limit block's lever arm,
+//     Mu = 12 (0.159 - 0.0421383) = 1.402341; the same at 1750 and 1250.
+// Balancing with the bars at h - 2r read 11.5178 x 0.1168617 + 0.4822 x 0.118
+// = 1.40289 at 2050 and 1.40481 at 1750 (q 116.667): a weaker concrete
 // credited the support more, and the span's deflection fell.
 TEST(RhForjUnid, HormigonMasDebilNoReduceLaFlecha) {
   EntradaRhForjUnid e = prueba::RhForjUnidB();
@@ -707,7 +708,7 @@ TEST(RhForjUnid, HormigonMasDebilNoReduceLaFlecha) {
   struct Paso {
     double fck, MuNervio;
   };
-  const Paso pasos[] = {{2150, 1.405675}, {2050, 1.394083}, {1750, 1.394083}, {1250, 1.394083}};
+  const Paso pasos[] = {{2150, 1.405675}, {2050, 1.402341}, {1750, 1.402341}, {1250, 1.402341}};
   double flecha_antes = 0;
   for (const Paso& p : pasos) {
     e.forjado.fck = p.fck;

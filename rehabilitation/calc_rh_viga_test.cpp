@@ -539,11 +539,12 @@ TEST_F(CalcRhViga, EachFaceAtTheDepthOfItsOwnBars) {
 // 30 + stirrup 8. Over the support T = 4 pi 0.0125^2 fyd = 70.0029 t at r
 // = 0.030 + 0.008 + 0.0125 = 0.0505 (d = 0.2495); the bottom bars C = 2 pi
 // 0.006^2 fyd = 8.06433 t at d' = 0.030 + 0.008 + 0.006 = 0.044.
-//   q = 333.333 t/m, ylim = 0.8 * 0.2495 / 1.485064 = 0.134405, q ylim =
-//   44.8017 < T - C: Mu = 44.8017 (0.2495 - 0.0672025) + 8.06433 (0.2495
-//   - 0.044) = 8.16723 + 1.65722 = 9.82445 t*m (cap 70.0029 * 0.1822975 =
-//   12.7613; one cover at both faces read 8.16723 + 8.06433 * 0.199 =
-//   9.77203). The column: 1.39 * 1.0 * 0.30^2 / 8 = 0.0156375.
+//   q = 333.333 t/m, ylim = 0.8 * 0.2495 / (35652.17 / (0.0035 * 2e7) + 1)
+//   = 0.1996 / 1.509317 = 0.132245 (the bars' Es 200000 N/mm2), q ylim =
+//   44.0817 < T - C: Mu = 44.0817 (0.2495 - 0.0661226) + 8.06433 (0.2495
+//   - 0.044) = 8.08359 + 1.65722 = 9.74081 t*m (cap 70.0029 * 0.1833774 =
+//   12.8369; one cover at both faces read 8.08359 + 8.06433 * 0.199 =
+//   9.68839). The column: 1.39 * 1.0 * 0.30^2 / 8 = 0.0156375.
 TEST_F(CalcRhViga, LasBarrasComprimidasDelApoyoASuPropioCanto) {
   EntradaRhViga e = RhVigaA();
   e.viga.ancho = 20;
@@ -553,8 +554,8 @@ TEST_F(CalcRhViga, LasBarrasComprimidasDelApoyoASuPropioCanto) {
   e.grupos[kInfContinua] = {2, 12, true};
   const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.MomUltIzq, 9.82445 + 0.0156375, 1e-4);
-  EXPECT_NEAR(r.MomUltDer, 9.82445 + 0.0156375, 1e-4);
+  EXPECT_NEAR(r.MomUltIzq, 9.74081 + 0.0156375, 1e-4);
+  EXPECT_NEAR(r.MomUltDer, 9.74081 + 0.0156375, 1e-4);
   EXPECT_TRUE(r.BloqueLimiteIzq);
 }
 

@@ -215,10 +215,10 @@ double CotaFisArea(const GrupoBarrasFis& g) {
   return g.num * 3.14159265358979 * g.diametro * g.diametro / 4e6;
 }
 
-// The bars' modulus, N/mm2: the code's figure. The window's bars may still
-// work at 210 000; the bound then divides its strain by that larger
-// figure, so that it holds with either.
-constexpr double kEsCotaFis = 200000.0;  // lead: the core's bar modulus
+// The bars' modulus, N/mm2: the code's figure (the core's is in t/m2). The
+// window's bars may still work at 210 000; the bound then divides its
+// strain by that larger figure, so that it holds with either.
+constexpr double kEsCotaFis = kModuloArmaduras / 100.0;
 constexpr double kEsMayorCotaFis = 210000.0;
 
 // The grades of the window's list, HA-10 .. HA-50, by their names (N/mm2),

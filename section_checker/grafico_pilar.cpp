@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/ehe_interaccion.h"
+#include "core/materiales.h"
 #include "core/numeros.h"
 #include "section_checker/calc_secc_flx_pil.h"
 
@@ -37,18 +38,19 @@ bool GrafFinito(const SegmentoGrafico& s) {
 std::vector<SegmentoGrafico> GrafCurvaRectangular(double omega, double delta, double fyd,
                                                   const GrafEscala& e) {
   std::vector<SegmentoGrafico> v;
-  // Balanced neutral-axis depth: 0.0035 at the compressed face, Es 2e7 t/m2.
-  const double k = 0.8 / (1 + fyd / (2e7 * 0.0035));
+  // Balanced neutral-axis depth: 0.0035 at the compressed face, the bars' Es.
+  const double es_cu = kModuloArmaduras * 0.0035;
+  const double k = 0.8 / (1 + fyd / es_cu);
   const double eta_lim = (1 - delta) * k;
   const double c = 1 - 2 * delta;
   const auto plastico = [&](double t) { return t / 2 * (1 - t) + omega * c / 2; };
   const auto lineal = [&](double t) { return (1 - t + omega) * c / 2; };
-  // Tension steel below its yield strain: 70000 = Es·0.0035, 28000 = 0.4 of it.
+  // Tension steel below its yield strain: Es·0.0035, and 0.4 of it.
   const auto elastico = [&](double t) {
-    const double B = omega / 2 * (1 + 70000 / fyd) - t;
-    const double C = 28000 * omega * (1 - delta) / fyd;
+    const double B = omega / 2 * (1 + es_cu / fyd) - t;
+    const double C = 0.4 * es_cu * omega * (1 - delta) / fyd;
     const double eta = (-B + std::sqrt(B * B + 4 * C)) / 2;
-    return eta * (1 - eta) / 2 + omega / 4 * c * (1 - 70000 / fyd * (1 - 0.8 * (1 - delta) / eta));
+    return eta * (1 - eta) / 2 + omega / 4 * c * (1 - es_cu / fyd * (1 - 0.8 * (1 - delta) / eta));
   };
   float nu = 0;
   for (int i = 0; i < kGrafTramosRect; ++i, nu += 0.01f) {

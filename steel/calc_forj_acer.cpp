@@ -112,7 +112,7 @@ void ForjAcerPandeoLateral(const EntradaForjadoAcer& e, ResultadoForjadoAcer& r,
   const double az = plastico ? 0.6 : 1.0;
   const PandeoLateral p = PandeoLateralDobleT(e.canto_cm, e.ala_cm, e.esp_ala_cm, e.esp_alma_cm,
                                               e.radio_cm, e.iy_cm4, Lb, C1, Wy, r.Fyk,
-                                              kModuloElasticidadAcero);
+                                              kModuloAceroEstructural);
   const double fyd = r.Fyk / kForjAcerGammaM1;
   const double Mb = p.chi * Wy * fyd;
   const double interaccion = cm * Md1 / (p.chi * Wy * fyd) + az * cm * Md2 / (Wz * fyd);
@@ -221,7 +221,7 @@ bool ForjAcerFinito(std::initializer_list<double> v) {
 ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta& o) {
   if (const int n = ForjAcerValida(e, o)) return ForjAcerRechazo(n);
   ResultadoForjadoAcer r;
-  const double E = kModuloElasticidadAcero;
+  const double E = kModuloAceroEstructural;
   const double L = e.luz, a = e.distancia_carga;
 
   // Materials, factors and the joist's loads.
@@ -932,7 +932,7 @@ std::optional<std::string> CotaFlechaUsoForjAcer(const EntradaForjadoAcer& e,
   const double nieve = o.cubierta ? o.tabiqueria : 0.0;
   const double Qu = o.sobrecarga + nieve > 0 ? e.Q * o.sobrecarga / (o.sobrecarga + nieve) : e.Q;
   const double uso = r.CoefFlechaUso * Qu * std::pow(e.luz, 4) /
-                     (384.0 * kModuloElasticidadAcero * r.InerciaX);
+                     (384.0 * kModuloAceroEstructural * r.InerciaX);
   if (std::fabs(r.Flecha.activa) >= uso * (1 - 1e-6)) return std::nullopt;
   return "span " + FormatoDec2Punto(e.luz) + " m: active deflection " +
          std::to_string(r.Flecha.activa) + " m below the typed use load's " + std::to_string(uso);

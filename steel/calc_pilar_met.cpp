@@ -121,7 +121,7 @@ void PilarMetInteraccion(const EntradaPilarMet& e, ResultadoPilarMet& r) {
     r.LongitudLateral = e.beta_y > 1.0 ? e.longitud * e.beta_y : e.longitud;
     const PandeoLateral lt =
         PandeoLateralDobleT(h, e.ala_cm, e.esp_ala_cm, e.esp_alma_cm, e.radio_cm, e.iy_cm4,
-                            r.LongitudLateral, 1.0, Wy, r.Fyk, kModuloElasticidadAcero);
+                            r.LongitudLateral, 1.0, Wy, r.Fyk, kModuloAceroEstructural);
     r.MomentoCritico = lt.Mcr;
     r.EsbeltezRelLateral = lt.esbeltez_rel;
     r.ReduccionLateral = lt.chi;
@@ -164,7 +164,7 @@ bool CurvaPandeoValida(const std::string& curva) {
 ResultadoPilarMet CalcPilarMet(const EntradaPilarMet& e) {
   if (const int n = PilarMetValida(e)) return PilarMetRechazo(n);
   ResultadoPilarMet r;
-  const double E = kModuloElasticidadAcero;
+  const double E = kModuloAceroEstructural;
   r.Fyk = *FyPilarMet(e);
   r.Fyd = static_cast<float>(r.Fyk / kPilarMetGammaM1);
 

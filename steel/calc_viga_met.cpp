@@ -140,7 +140,7 @@ void VigaMetPandeoLateral(const EntradaVigaMet& e, ResultadoVigaMet& r,
     if (!(t.Md > 0.0) || !(t.longitud > 0.0)) continue;
     const PandeoLateral p = PandeoLateralDobleT(h, e.ala_cm, e.esp_ala_cm, e.esp_alma_cm,
                                                 e.radio_cm, e.iy_cm4, t.longitud, t.C1, W, r.Fyk,
-                                                kModuloElasticidadAcero);
+                                                kModuloAceroEstructural);
     const double Mb = p.chi * W * r.Fyk / kVigaMetGammaM1;
     const double coef = Mb / t.Md;
     if (r.CoefLateral && coef >= *r.CoefLateral) continue;
@@ -245,7 +245,7 @@ int LimiteActivaMet(int particion) {
 ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   ResultadoVigaMet r;
   if (const int n = VigaMetValida(e, o)) return VigaMetRechazo(n);
-  const double E = kModuloElasticidadAcero;
+  const double E = kModuloAceroEstructural;
   const double L = e.luz;
 
   // Materials and factors.
@@ -1076,9 +1076,8 @@ std::optional<std::string> CotaFlechaContinuaVigaMet(const EntradaVigaMet& e,
   if (!r.calculado || e.momentos_dados || e.tramos_carga != 1 || !(e.q1 > 0) ||
       e.extremo_izq == kExtremoVoladizo || e.extremo_der == kExtremoVoladizo || (!izq && !der))
     return std::nullopt;
-  // E 210000 N/mm2 at 100 t/m2 the N/mm2; the picker's inertia is the
-  // whole section's.
-  const double EI = 2.1e7 * e.ix_cm4 * 1e-8, L = e.luz;
+  // The structural steel's E; the picker's inertia is the whole section's.
+  const double EI = kModuloAceroEstructural * e.ix_cm4 * 1e-8, L = e.luz;
   const double perm = o.peso_propio + o.concargas + o.tabiqueria, S = perm + o.sobrecarga;
   if (!(EI > 0) || !(S > 0)) return std::nullopt;
   const CoefFlechaContinua k = CotaFlechaDosACincoVanos(L, izq, der, 0.0, 0.0, true, true);

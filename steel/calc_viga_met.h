@@ -15,9 +15,6 @@
 
 namespace zv::acero {
 
-// Modulus of elasticity of structural steel, t/m2 (CTE DB SE-A 4.2).
-inline constexpr double kModuloElasticidadAcero = 21000000.0;
-
 // A deflection `total` (m) under the typed loads split into its active,
 // quasi-permanent and frequent shares (CTE DB SE 4.3.3.1), each a fraction
 // of the floor's own total load `o` (t/m2 over t/m2, between 0 and 1): the

@@ -2,7 +2,7 @@
 // The sound bound of the steel column's buckling, rebuilt from the code's
 // own figures and none of the check's routines: fy of the named grade at
 // the profile's plate (the bound's own table), gamma_M1 1.05 (CTE DB SE-A
-// 2.3.3), E 210000 N/mm2, each plane's relative slenderness and its
+// 2.3.3), the structural steel's E, each plane's relative slenderness and its
 // reduction chi by the curve's imperfection factor (6.3.2.1, table 6.3).
 // A column under its axial force and moments never carries a larger factor
 // than under the axial force alone: chi_min A fyd / N. A class 3 section

@@ -11,6 +11,7 @@
 #include "core/autocomprobacion_cuando.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
+#include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/nombres.h"
 #include "core/numeros.h"
@@ -399,7 +400,7 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                return acero::CotaFlechaContinuaVigaMet(d.viga, r, d.planta);
              }));
   // Typed moments are every span's continuity; the use load on this span
-  // alone halves them at most. Rebuilt from E = 210000 N/mm2, the profile's
+  // alone halves them at most. Rebuilt from the structural steel's E, the profile's
   // inertia and the floor's shares, for one load stretch over the span.
   a.Cota("typed moments relieve the use share by half at most",
          CotaDeUltimoCalculo<FrmVigMet>(
@@ -407,7 +408,7 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                 const acero::ResultadoVigaMet& r) -> std::optional<std::string> {
                const acero::EntradaVigaMet& e = d.viga;
                if (!r.calculado || !e.momentos_dados || e.tramos_carga != 1) return std::nullopt;
-               const double EI = 2.1e7 * e.ix_cm4 * 1e-8 * e.num_perfiles, L = e.luz;
+               const double EI = kModuloAceroEstructural * e.ix_cm4 * 1e-8 * e.num_perfiles, L = e.luz;
                if (!(EI > 0)) return std::nullopt;
                const double M = (e.M_apoyo_izq + e.M_apoyo_der) * L * L / EI;
                const double simple = 5.0 / 384.0 * e.q1 * std::pow(L, 4) / EI;
