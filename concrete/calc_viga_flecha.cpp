@@ -80,7 +80,8 @@ void PasosViga::Flecha() {
   // 4.3.3.1). The ultimate rule's w L2/9 is a design moment for the
   // support, no service relief: with the use load not patterned it
   // relieved the use shares more than any beam of 2 to 5 spans does. Each
-  // end capped as above, each beam judged as capped. A cantilever at the
+  // end capped as above, each beam judged as capped; the lift's not, the
+  // cap being a design figure below what the support carries in service. A cantilever at the
   // other end carries its root's moment over to the continuous support
   // and lowers its hogging under the permanent shares (q L2/10 - M/3.75
   // in three equal spans), as the span's end takes that root whole there.
@@ -88,8 +89,9 @@ void PasosViga::Flecha() {
   const double wL2 = 8.0 * M0;  // the typed equivalent load times L2
   double M1uso = M1, M2uso = M2;
   // The lift's permanent shares take the beam whose continuous support
-  // hogs most, every span loaded: an upward deflection fails by its size,
-  // and the beam that pushes the span down most lifts it least.
+  // hogs most, every span loaded, its elastic moment uncapped: an upward
+  // deflection fails by its size, the beam that pushes the span down most
+  // lifts it least, and Mu/gamma is below what the support really carries.
   double M1sube = M1, M2sube = M2;
   if ((contI || contD) && !e.momentos_dados && !ms_extremos && wL2 > 0.0) {
     double s_sube = -std::numeric_limits<double>::infinity();
