@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -92,6 +93,11 @@ ExtremosServicio MomentosExtremosServicio(const EntradaForjado& e, int tt, doubl
                                           double MuL, double MuR, bool sube,
                                           const JuicioFlecha* juicio) {
   const bool libre_izq = tt == 1 || tt == 2, libre_der = tt == 1 || tt == 6;
+  // The lift takes the supports' elastic moments whole: the capacity over
+  // the load factor is a design figure below what the support carries, so
+  // in service it may hog up to its elastic moment, and the larger hogging
+  // lifts the span more. The span pushed down keeps the cap, its safe side.
+  if (sube) MuL = MuR = std::numeric_limits<double>::infinity();
   const double La_izq = tt == 3 ? e.luz_adyacente_izq : 0.0;
   const double La_der = tt == 5 ? e.luz_adyacente_der : 0.0;
   // t m per t/m of each arrangement (0 at a free end).
@@ -194,8 +200,14 @@ ExtremosServicio MomentosExtremosServicio(const EntradaForjado& e, int tt, doubl
   if (juicio && L > 0.0) {
     // The figure scales as 1/EI: any stiffness judges the beams alike.
     cargas.figura = [&](double pI, double pD, const MomentosFlechaContinua::Partes& partes) {
-      const std::array<double, 6> clave{
-          pI, pD, partes.traspaso_izq, partes.traspaso_der, partes.propia_izq, partes.propia_der};
+      const std::array<double, 8> clave{pI,
+                                        pD,
+                                        partes.traspaso_izq,
+                                        partes.traspaso_der,
+                                        partes.propia_izq,
+                                        partes.propia_der,
+                                        MuL,
+                                        MuR};
       if (juicio->memoria)
         for (const auto& [k, f] : juicio->memoria->vigas)
           if (k == clave) return juicio->figura(f);

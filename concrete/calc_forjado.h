@@ -119,7 +119,9 @@ MomentosCarga MomentoRaizServicio(const EntradaForjado& e, double vuelo, double 
 // `sube`: the permanent loads take instead the joist whose continuous
 // support hogs most under their whole (MomentosFlechaVanoContinuo's lift
 // pair): where a cantilever's root lifts the span in every joist, the lift
-// is judged by its size and that joist lifts it most.
+// is judged by its size and that joist lifts it most. No capacity caps the
+// lift: MuL, MuR over the load factor are design figures below what the
+// supports carry, which in service may hog up to their elastic moments.
 struct ExtremosServicio {
   MomentosCarga izq, der;                   // each line load's (tip loads with the finishes)
   double puntual_izq = 0, puntual_der = 0;  // the span's point load's
@@ -141,7 +143,8 @@ struct ExtremosServicio {
 // other figures of the same calculation (the same floor, span, roots and
 // capacities): a joist's loads deflect alike whichever figure weighs them.
 struct MemoriaFlechasVigas {
-  std::vector<std::pair<std::array<double, 6>, FlechasCarga>> vigas;
+  // Keyed by the joist's pair, its parts and the capacities it was capped to.
+  std::vector<std::pair<std::array<double, 8>, FlechasCarga>> vigas;
 };
 struct JuicioFlecha {
   std::function<double(const FlechasCarga&)> figura;

@@ -1093,6 +1093,22 @@ TEST(ForjadoUnidireccional, UnVanoQueLaRaizLevantaTomaLaVigaQueMasLoLevanta) {
       EXPECT_NEAR(continuo.stab, 0.0875, 1e-9);
       EXPECT_NEAR(continuo.sobr, 0.175, 1e-9);
     }
+    // A support that carries Mu 0.32 alone, 0.32/1.6 = 0.2 in service:
+    // pushed down, the whole is capped there (0.273 + 0.091 + 0.0875 +
+    // 0.175 = 0.6265 > 0.2); lifted it is not, the cap being a design
+    // figure below what the support carries, which in service may hog up
+    // to its elastic pair above (0.42 + 0.14 + 0.0875 + 0.175 = 0.8225).
+    const ExtremosServicio baja =
+        MomentosExtremosServicio(e, tt, 5.0, libre, otro, 0.32, 0.32, false);
+    EXPECT_NEAR(izq ? baja.mR : baja.mL, 0.2, 1e-9);
+    const ExtremosServicio alzada =
+        MomentosExtremosServicio(e, tt, 5.0, libre, otro, 0.32, 0.32, true);
+    const MomentosCarga& elastico = izq ? alzada.der : alzada.izq;
+    EXPECT_NEAR(elastico.ppro, 0.42, 1e-9);
+    EXPECT_NEAR(elastico.conc, 0.14, 1e-9);
+    EXPECT_NEAR(elastico.stab, 0.0875, 1e-9);
+    EXPECT_NEAR(elastico.sobr, 0.175, 1e-9);
+    EXPECT_NEAR(izq ? alzada.mR : alzada.mL, 0.8225, 1e-9);
     // 2 16 over both supports: no support caps its statics.
     e.sup_izq[0] = e.sup_der[0] = GrupoBarras{true, 2, 16};
     e.tipo_tramo = tt;

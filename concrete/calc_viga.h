@@ -54,6 +54,15 @@ std::optional<std::string> CotaVanosDesconocidosViga(const EntradaViga& e, const
 // breach, or nothing.
 std::optional<std::string> CotaFlechaContinuaViga(const EntradaViga& e, const ResultadoViga& r,
                                                   int unidades);
+// The self-check's bound on the lift of a span beside a cantilever, its
+// other end continuous, under one uniform load, no typed moments: the
+// continuous support's moment its permanent shares are lifted with not
+// below the statics of 2 to 5 spans, every span loaded, the typed line
+// load alone and the cantilever's service root, no cap (in service the
+// support may hog up to its elastic moment, and the lift is judged by its
+// size). The breach, or nothing.
+std::optional<std::string> CotaSubidaViga(const EntradaViga& e, const ResultadoViga& r,
+                                          int unidades);
 
 // With the support moments typed, whether a hogging support standing on a
 // column governs the bending coefficient (CoefDadoRige 2 or 3 with its

@@ -81,7 +81,8 @@ void PasosViga::Flecha() {
   // 4.3.3.1). The ultimate rule's w L2/9 is a design moment for the
   // support, no service relief: with the use load not patterned it
   // relieved the use shares more than any beam of 2 to 5 spans does. Each
-  // end capped as above, each beam judged as capped. A cantilever at the
+  // end capped as above, each beam judged as capped; the lift's not, the
+  // cap being a design figure below what the support carries in service. A cantilever at the
   // other end carries its root's moment over to the continuous support
   // and lowers its hogging under the permanent shares (q L2/10 - M/3.75
   // in three equal spans), as the span's end takes that root whole there.
@@ -89,8 +90,9 @@ void PasosViga::Flecha() {
   const double wL2 = 8.0 * M0;  // the typed equivalent load times L2
   double M1uso = M1, M2uso = M2;
   // The lift's permanent shares take the beam whose continuous support
-  // hogs most, every span loaded: an upward deflection fails by its size,
-  // and the beam that pushes the span down most lifts it least.
+  // hogs most, every span loaded, its elastic moment uncapped: an upward
+  // deflection fails by its size, the beam that pushes the span down most
+  // lifts it least, and Mu/gamma is below what the support really carries.
   double M1sube = M1, M2sube = M2;
   if ((contI || contD) && !e.momentos_dados && !ms_extremos && wL2 > 0.0) {
     double s_sube = -std::numeric_limits<double>::infinity();
@@ -206,6 +208,7 @@ void PasosViga::Flecha() {
   };
   r.FlechaElastica = flecha_extremos(M1, M2);
   r.MomFlechaIzq = M1, r.MomFlechaDer = M2;
+  r.MomFlechaSubeIzq = M1sube, r.MomFlechaSubeDer = M2sube;
   r.FlechaElasticaUso = flecha_extremos(M1uso, M2uso);
 
   // Long-term factor, EHE art. 50.2.2.3: lambda = xi / (1 + 50 rho'), with
@@ -568,6 +571,38 @@ std::optional<std::string> CotaFlechaContinuaViga(const EntradaViga& e, const Re
       CotaFlechaDosACincoVanos(L, izq, der, 0.0, 0.0, true, true), a_k * r.FlechaElastica,
       a_k * r.FlechaElasticaUso,
       "span " + FormatoDec2Punto(L) + " m, " + (izq && der ? "interior" : "end"));
+}
+
+std::optional<std::string> CotaSubidaViga(const EntradaViga& e, const ResultadoViga& r,
+                                          int unidades) {
+  const bool volI = e.extremo_izq == kExtremoVoladizo, volD = e.extremo_der == kExtremoVoladizo;
+  const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
+  if (!r.calculado || e.momentos_dados || e.tramos_carga != 1 || !(e.q1 > 0.0) ||
+      !((volI && contD) || (volD && contI)))
+    return std::nullopt;
+  // The typed line load alone (any other load of the span only hogs the
+  // support more) and the cantilever's whole service root (its cap only
+  // lowers the root's carry-over relief), every span loaded, solved by the
+  // joints' rotations apart from the window's three-moment sweep, the
+  // neighbour as long as the span and as typed.
+  const double q = e.q1 / (unidades == kSistemaSI ? 10.0 : 1.0), L = r.LuzViga;
+  if (!(L > 0.0)) return std::nullopt;
+  const double raiz = volI ? r.MomVolIzq : r.MomVolDer;
+  const double La = contI ? e.long_izq : e.long_der;
+  double M = -std::numeric_limits<double>::infinity();
+  for (const double l : {L, La > 0.0 ? La : L}) {
+    const EnvolventeContinua s = CotaApoyosDosACincoVanos(
+        L, contI, contD, l, l, [&](double x) { return q * x * (L - x) / 2.0; }, q * L / 2.0,
+        q * L / 2.0, q, 0.0, raiz);
+    if (!s.valida) return std::nullopt;
+    M = std::max(M, contI ? s.MI : s.MD);
+  }
+  const double ventana = contI ? r.MomFlechaSubeIzq : r.MomFlechaSubeDer;
+  if (ventana < 0.995 * M - 1e-6)
+    return "span " + FormatoDec2Punto(L) + " m beside a cantilever: the lift's continuous " +
+           "support moment " + FormatoDec2Punto(ventana) + " t·m below the 2 to 5 spans' " +
+           FormatoDec2Punto(M) + " t·m, every span loaded";
+  return std::nullopt;
 }
 
 }  // namespace zv

@@ -730,6 +730,34 @@ TEST_F(VigasCompletas, ALiftedSpanBesideAContinuousSupportTakesTheBeamThatLiftsI
   EXPECT_NEAR(r.FlechaActiva * EI, -6.151335, 1e-5);
 }
 
+// The same lifted span of L 4 beside an 8 m neighbour: its support hogs
+// past what its top bars carry over gamma, and the lift takes its elastic
+// moment whole (the cap is a design figure below what the support carries
+// in service; capped, the lift was understated). Three-moment equation,
+// hogging positive, q 2.5 t/m on every span, the root 8.8125 at the
+// cantilever's end (its term -8.8125 x 4 = -35.25):
+//   two spans 2 x 12 M_B = 2.5 (64 + 512)/4 - 35.25 = 324.75, M_B =
+//   13.53125; three 24 b + 8 c = 324.75, 8 b + 32 c = 640: 22 b = 164.75,
+//   7.488636; four 8 b + 30 c = 480 with d = 20 - c/4: 328 b/15 = 196.75,
+//   8.997713; five 8.583333: the lift two spans', 13.53125 (the neighbour
+//   as long as the span gave 2.796875 above). The self-check's bound reads
+//   the same from the joints' rotations and catches the capped figure.
+TEST_F(VigasCompletas, ALiftedSpansSupportHogsPastItsCapInService) {
+  prueba::Viga v = prueba::VigaC();
+  v.e.luz = 4.0;
+  v.e.long_der = 8.0;
+  v.e.P_voladizo_izq = 40.0;
+  const ResultadoViga r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
+  ASSERT_TRUE(r.calculado);
+  const double tope = r.MomUltDer / r.CoefMayPonderado;
+  ASSERT_LT(tope, 13.53125);
+  EXPECT_NEAR(r.MomFlechaSubeDer, 13.53125, 1e-6);
+  EXPECT_FALSE(CotaSubidaViga(v.e, r, v.unidades).has_value());
+  ResultadoViga capado = r;
+  capado.MomFlechaSubeDer = tope;
+  EXPECT_TRUE(CotaSubidaViga(v.e, capado, v.unidades).has_value());
+}
+
 // Stepped loads (x1.01, x1.1, x1.5) on the two beams above: the line load
 // where the span is pushed down and the tip load where the cantilever
 // lifts it never lower the active deflection's magnitude, and a lift is

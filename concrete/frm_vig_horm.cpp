@@ -279,6 +279,10 @@ void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
          CotaDeUltimoCalculo<FrmVigHorm>([](const DatosVentanaViga& d, const ResultadoViga& r) {
            return CotaFlechaContinuaViga(d.viga, r, d.unidades);
          }));
+  a.Cota("a span lifted by a cantilever: its continuous support at the uncapped statics",
+         CotaDeUltimoCalculo<FrmVigHorm>([](const DatosVentanaViga& d, const ResultadoViga& r) {
+           return CotaSubidaViga(d.viga, r, d.unidades);
+         }));
 }
 
 }  // namespace zv

@@ -220,6 +220,12 @@ struct ResultadoViga {
   // at what its top bars carry in service; a cantilever's root; a typed
   // moment as capped.
   double MomFlechaIzq = 0, MomFlechaDer = 0;
+  // The end moments (t·m, hogging positive) the lift of a span beside a
+  // cantilever takes for its permanent shares: a continuous end's elastic
+  // statics with every span loaded in the beam that hogs it most, uncapped
+  // (in service a support may hog past its capacity over gamma); a
+  // cantilever's root as above.
+  double MomFlechaSubeIzq = 0, MomFlechaSubeDer = 0;
   // The span's equivalent inertia (m4) with each continuous support
   // cracked by the moment it relieves the span with (MomFlechaIzq, Der)
   // instead: what a check that takes one moment per support for both finds.

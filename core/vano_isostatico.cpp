@@ -273,13 +273,21 @@ MomentosFlechaContinua MomentosFlechaVanoContinuo(double L, bool izq_continuo, b
   // span's own first or last support in every beam.
   const double raiz_izq = izq_continuo ? 0.0 : extremos.raiz_izq;
   const double raiz_der = der_continuo ? 0.0 : extremos.raiz_der;
-  // A support carries no more than its cap: each beam's pair is judged as
-  // capped, since a capped support relieves one beam less than another and
-  // the worst beam may change. A sagging moment is never capped.
+  // A support carries no more than its cap where that relieves the span
+  // pushed down: each beam's pair is judged as capped, since a capped
+  // support relieves one beam less than another and the worst beam may
+  // change. A sagging moment is never capped. The lift is not: the cap is
+  // a design moment over the load factor, below what the support really
+  // carries, so in service it may hog up to its elastic moment, which
+  // lifts the span most; capped, the lift was understated.
   const auto tope = [](double M, double t) { return M > 0.0 ? std::min(M, t) : M; };
+  const auto elastico = [&](const std::vector<double>& M, size_t i, double ri, double rd) {
+    return std::pair{izq_continuo ? M[i] : ri, der_continuo ? M[i + 1] : rd};
+  };
   const auto par = [&](const std::vector<double>& M, size_t i, double ri, double rd) {
-    return std::pair{izq_continuo ? tope(M[i], extremos.tope_izq) : ri,
-                     der_continuo ? tope(M[i + 1], extremos.tope_der) : rd};
+    const auto [a, b] = elastico(M, i, ri, rd);
+    return std::pair{izq_continuo ? tope(a, extremos.tope_izq) : a,
+                     der_continuo ? tope(b, extremos.tope_der) : b};
   };
   // The beam that deflects the span most; where the span rises in every
   // beam (k 0 in all), the one whose supports hog it least, as where it
@@ -322,27 +330,34 @@ MomentosFlechaContinua MomentosFlechaVanoContinuo(double L, bool izq_continuo, b
               vanos, ceros, -1, {}, izq_continuo ? 0.0 : 1.0, der_continuo ? 0.0 : 1.0);
           partes.traspaso_izq = en(T, true), partes.traspaso_der = en(T, false);
         }
-        const auto [pI, pD] =
-            par(MomentosNVanos(vanos, todos, con_propia ? propio : -1, total, raiz_izq, raiz_der),
-                i, raiz_izq, raiz_der);
+        const std::vector<double> Mt =
+            MomentosNVanos(vanos, todos, con_propia ? propio : -1, total, raiz_izq, raiz_der);
+        const auto [pI, pD] = par(Mt, i, raiz_izq, raiz_der);
+        const auto [eI, eD] = elastico(Mt, i, raiz_izq, raiz_der);
         const auto [uI, uD] = par(MomentosNVanos(vanos, alternos, -1, {}), i, 0.0, 0.0);
-        const double mI = izq_continuo ? pI : 0.0, mD = der_continuo ? pD : 0.0;
-        const double k = extremos.figura ? extremos.figura(mI, mD, partes)
-                         : qL2 > 0.0     ? CoefFlechaMomentosExtremos(pI / qL2, pD / qL2)
-                                         : 0.0;
+        const auto figura = [&](double a, double b) {
+          return extremos.figura ? extremos.figura(izq_continuo ? a : 0.0, der_continuo ? b : 0.0,
+                                                   partes)
+                 : qL2 > 0.0     ? CoefFlechaMomentosExtremos(a / qL2, b / qL2)
+                                 : 0.0;
+        };
+        const double k = figura(pI, pD);
         if (peor(k, pI + pD, k_perm, s_perm)) {
-          m.permanente_izq = mI, m.permanente_der = mD;
+          m.permanente_izq = izq_continuo ? pI : 0.0, m.permanente_der = der_continuo ? pD : 0.0;
           m.partes = partes;
         }
-        // Judged by a figure, the lift is the beam where it is least (on a
-        // tie the one whose supports hog most); otherwise the hogging.
-        const bool sube =
-            extremos.figura ? k < f_sube || (k == f_sube && pI + pD > s_sube) : pI + pD > s_sube;
+        // The lift from the uncapped pair. Judged by a figure, the beam
+        // where it is least (on a tie the one whose supports hog most);
+        // otherwise the hogging.
+        const double k_sube = eI == pI && eD == pD ? k : figura(eI, eD);
+        const bool sube = extremos.figura
+                              ? k_sube < f_sube || (k_sube == f_sube && eI + eD > s_sube)
+                              : eI + eD > s_sube;
         if (sube) {
-          f_sube = k;
-          s_sube = pI + pD;
-          m.permanente_sube_izq = izq_continuo ? pI : 0.0;
-          m.permanente_sube_der = der_continuo ? pD : 0.0;
+          f_sube = k_sube;
+          s_sube = eI + eD;
+          m.permanente_sube_izq = izq_continuo ? eI : 0.0;
+          m.permanente_sube_der = der_continuo ? eD : 0.0;
           m.partes_sube = partes;
         }
         if (peor(CoefFlechaMomentosExtremos(uI / L2, uD / L2), uI + uD, k_uso, s_uso))

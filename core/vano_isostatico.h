@@ -151,8 +151,10 @@ struct CoefFlechaContinua {
 struct MomentosFlechaContinua {
   double permanente_izq = 0, permanente_der = 0, uso_izq = 0, uso_der = 0;
   // Every span loaded, the beam that lifts the span most: the one whose
-  // supports hog most (each capped, a cantilever's root held), for the
-  // arrangement whose use load lifts the span. The pair above is the beam
+  // supports hog most (uncapped, a cantilever's root held), for the
+  // arrangement whose use load lifts the span. A cap is a design moment
+  // over the load factor, below what the support carries: in service it
+  // may hog up to its elastic moment, and the lift is judged by its size. The pair above is the beam
   // that deflects it most downward; where a root lifts the span in every
   // beam that one lifts it least, and an upward deflection fails its limit
   // by its size, so the lift is judged with this pair (equal spans, a root
@@ -177,7 +179,8 @@ struct MomentosFlechaContinua {
 // 3 spans q L2/10 - M/3.75, 2 spans q L2/8 - M/4), the use load's
 // arrangement having the cantilever's use load off. `tope_*` the most a
 // continuous support carries (its capacity): each beam is judged with its
-// supports capped, so the worst beam is the worst as capped. `carga` the
+// supports capped, so the worst beam is the worst as capped; the lift
+// pair and its beam take the elastic moments, uncapped. `carga` the
 // line load every span carries with those roots (t/m; 1 gives the pairs
 // per unit load, the roots then per t/m too) and `giro_propio_*` E I times
 // the simple end rotations of a further load standing on this span alone

@@ -249,8 +249,19 @@ TEST(MomentosFlechaVanoContinuo, WorstOfTwoToFiveSpansPerEndCondition) {
 //   root 6.31125: two spans 2.9221875 (three 1.917, four 2.166629);
 //   interior span: three spans' q L2/10 at both supports, sum 7.2 (four
 //   spans' second 3.857143 + 2.571429 = 6.428571, five spans' middle 2 x
-//   2.842105, second 3.789474 + 2.842105 = 6.631579): 3.6, 3.6;
-//   capped: every beam at its caps, 2.0 and 1.55.
+//   2.842105, second 3.789474 + 2.842105 = 6.631579): 3.6, 3.6.
+// The caps never enter the lift: a cap is the design moment over the load
+// factor, below what the support really carries, so in service it may hog
+// up to its elastic moment, and the larger hogging lifts the span more:
+//   caps 2.0 and 1.55 at the interior span: the beams as uncapped above,
+//   three spans' q L2/10 = 36/10 = 3.6 at both supports (capped, every beam
+//   read 2.0, 1.55 and the lift was understated);
+//   root 1.8 beside an end span, its continuous support capped at 2.0:
+//   every beam hogs it above the cap (two spans 4.05, three 3.12, four
+//   3.375, five 3.307177), so the downward pair is the cap, 2.0; the use
+//   load's least hogging stays three spans' q L2/20 = 1.8 (the cap only
+//   brings two spans' q L2/16 = 2.25 down to 2.0); the lift two spans'
+//   uncapped 4.5 - 1.8/4 = 4.05.
 TEST(MomentosFlechaVanoContinuo, CantileverRootAndCapsEnterEachBeam) {
   const double inf = std::numeric_limits<double>::infinity();
   struct Caso {
@@ -268,7 +279,8 @@ TEST(MomentosFlechaVanoContinuo, CantileverRootAndCapsEnterEachBeam) {
        2.9221875},
       {"root at a continuous end", true, true, false, {1.8, 1.8, inf, inf}, 36.0 * 3 / 38,
        36.0 * 3 / 38, 36.0 * 3 / 76, 36.0 * 3 / 76, 3.6, 3.6},
-      {"caps", true, true, false, {0, 0, 2.0, 1.55}, 2.0, 1.55, 36.0 / 28, 1.55, 2.0, 1.55},
+      {"caps", true, true, false, {0, 0, 2.0, 1.55}, 2.0, 1.55, 36.0 / 28, 1.55, 3.6, 3.6},
+      {"root and a cap", false, true, false, {1.8, 0, inf, 2.0}, 0, 2.0, 0, 1.8, 0, 4.05},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);

@@ -412,6 +412,11 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       CotaDeUltimoCalculo<FrmRhVigHorm>([](const DatosVentanaRhViga& d, const ResultadoRhViga& r) {
         return CotaFlechaContinuaViga(d.rh.viga, r, d.unidades);
       }));
+  a.Cota(
+      "a span lifted by a cantilever: its continuous support at the uncapped statics",
+      CotaDeUltimoCalculo<FrmRhVigHorm>([](const DatosVentanaRhViga& d, const ResultadoRhViga& r) {
+        return CotaSubidaViga(d.rh.viga, r, d.unidades);
+      }));
 }
 
 }  // namespace zv

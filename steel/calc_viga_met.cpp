@@ -802,7 +802,9 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // (qL2/11.65, qL2/16) hold the mechanism at the ultimate state, not the
   // use load's pattern. No support's moment is taken above the one the
   // window designs it for: beyond it the support would have yielded, and
-  // each beam is judged so capped.
+  // each beam is judged so capped. The lift is not capped: the design
+  // moment is below what the support carries, and in service it may hog
+  // up to its elastic moment, which lifts the span most.
   const double ws = wk / g;  // characteristic equivalent load (t/m)
   const bool cont_izq = sI == kExtremoContinuo, cont_der = sD == kExtremoContinuo;
   const double M_raiz_todas = M_alivio + M_empuje;
