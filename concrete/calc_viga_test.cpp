@@ -755,6 +755,46 @@ TEST_F(CalcViga, CortanteConLosMomentosDeApoyo) {
   EXPECT_EQ(r.CortMomIzq, 0.0);
 }
 
+// A span its cantilever lifts is judged where it rises most. The
+// CortanteConLosMomentosDeApoyo beam (L 6, q 2.8 t/m typed on span and
+// cantilever, 30 x 55) with a left cantilever of 1.50 and 40 t at its tip,
+// right end free, on a floor of permanent load only (every share the
+// permanent one, comfort = the elastic figure): the root's moment M = 2.8 x
+// 1.5^2/2 + 40 x 1.5 = 63.15 t m lifts the span at s from the left by M
+// L^2 s (1 - s)(2 - s)/(6 EI), the span's load bends it down q L^4 s (1 -
+// 2 s^2 + s^3)/(24 EI):
+//   EI f(s) = 151.2 s (1 - 2 s^2 + s^3) - 378.9 s (1 - s)(2 - s), most
+//   negative at s = 0.385: 151.2 x 0.292837 - 378.9 x 0.382392 = 44.2770 -
+//   144.8882 = -100.6112 (mid-span, 151.2 x 0.3125 - 378.9 x 0.375 =
+//   -94.8375). Pushed down, the root's relief capped by its 2 o 12 top
+//   bars, it sags about 39: the lift governs.
+TEST_F(CalcViga, UnVanoLevantadoSeJuzgaDondeMasSube) {
+  EntradaViga e = VigaSimple();
+  e.luz = 6.0;
+  e.ancho = 30;
+  e.canto = 55;
+  e.q1 = 2.8;
+  e.fck = 2500;
+  e.indice_recub = 2;
+  e.pilar_canto_izq = e.pilar_canto_der = 0;
+  e.pilar_ancho_izq = e.pilar_ancho_der = 0;
+  e.extremo_izq = kExtremoVoladizo;
+  e.long_izq = 1.5;
+  e.P_voladizo_izq = 40;
+  e.extremo_der = kExtremoLibre;
+  e.barras[kSupContinua] = {2, 12, true};
+  e.barras[1] = {2, 12, false};
+  e.barras[4] = {3, 20, true};
+  e.cercos = {ZonaCercos{1, 8, 15}, ZonaCercos{1, 8, 20}, ZonaCercos{1, 6, 30}};
+  DatosPlanta o = PlantaG054Q020();
+  o.sobrecarga = 0;
+  const ResultadoMostrado r = Calc_viga(e, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  const double EI = r.ModuloHormigon * r.InerciaEquivalente;
+  EXPECT_NEAR(r.FlechaConfort * EI, -100.6112, 1e-3);
+  EXPECT_LT(r.FlechaActiva, 0.0);
+}
+
 // Coefficients to three decimals, half up; a failing one never reaches
 // 1.000, which the warnings and the verdict would read as a pass.
 TEST_F(CalcViga, CoeficienteRedondeadoNoLlegaAUnoSiFalla) {
