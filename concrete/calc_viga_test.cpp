@@ -676,6 +676,26 @@ TEST_F(CalcViga, VoladizoSinPilarPrestaSoloSuMomento) {
   EXPECT_GT(r.CoefFlexionVano, 1.4);
 }
 
+// The beam of the shear and lift cases below: EHE-08, L 6.00, 30 x 55, q
+// 2.8 t/m, HA-25, no columns; top 2 o12 + 3 o20 over the right support,
+// stirrups o8 at 15 and 20, o6 at 30, cover 25.
+EntradaViga Viga6x30x55() {
+  EntradaViga e = VigaSimple();
+  e.luz = 6.0;
+  e.ancho = 30;
+  e.canto = 55;
+  e.q1 = 2.8;
+  e.fck = 2500;
+  e.indice_recub = 2;
+  e.pilar_canto_izq = e.pilar_canto_der = 0;
+  e.pilar_ancho_izq = e.pilar_ancho_der = 0;
+  e.barras[kSupContinua] = {2, 12, true};
+  e.barras[1] = {2, 12, false};
+  e.barras[4] = {3, 20, true};
+  e.cercos = {ZonaCercos{1, 8, 15}, ZonaCercos{1, 8, 20}, ZonaCercos{1, 6, 30}};
+  return e;
+}
+
 // The support moments in the shears. EHE-08, technical units, HA-25,
 // B 500 S, L 6.00, 30 x 55, q 2.8 t/m, no columns, left end free, right end
 // continuous; top 2 o12 + 3 o20 over the right support; stirrups o8 at 15
@@ -703,21 +723,9 @@ TEST_F(CalcViga, VoladizoSinPilarPrestaSoloSuMomento) {
 // the left top bars' d 0.511: 1.3905405 x (8.4 - 2.8 x 0.511) + 0.7300 =
 // 10.4210 t.
 TEST_F(CalcViga, CortanteConLosMomentosDeApoyo) {
-  EntradaViga e = VigaSimple();
-  e.luz = 6.0;
-  e.ancho = 30;
-  e.canto = 55;
-  e.q1 = 2.8;
-  e.fck = 2500;
-  e.indice_recub = 2;
-  e.pilar_canto_izq = e.pilar_canto_der = 0;
-  e.pilar_ancho_izq = e.pilar_ancho_der = 0;
+  EntradaViga e = Viga6x30x55();
   e.extremo_izq = kExtremoLibre;
   e.extremo_der = kExtremoContinuo;
-  e.barras[kSupContinua] = {2, 12, true};
-  e.barras[1] = {2, 12, false};
-  e.barras[4] = {3, 20, true};
-  e.cercos = {ZonaCercos{1, 8, 15}, ZonaCercos{1, 8, 20}, ZonaCercos{1, 6, 30}};
   ResultadoMostrado r = Calc_viga(e, PlantaG054Q020(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.CantoUtil, 0.5095455, 1e-7);
@@ -769,23 +777,11 @@ TEST_F(CalcViga, CortanteConLosMomentosDeApoyo) {
 //   -94.8375). Pushed down, the root's relief capped by its 2 o 12 top
 //   bars, it sags about 39: the lift governs.
 TEST_F(CalcViga, UnVanoLevantadoSeJuzgaDondeMasSube) {
-  EntradaViga e = VigaSimple();
-  e.luz = 6.0;
-  e.ancho = 30;
-  e.canto = 55;
-  e.q1 = 2.8;
-  e.fck = 2500;
-  e.indice_recub = 2;
-  e.pilar_canto_izq = e.pilar_canto_der = 0;
-  e.pilar_ancho_izq = e.pilar_ancho_der = 0;
+  EntradaViga e = Viga6x30x55();
   e.extremo_izq = kExtremoVoladizo;
   e.long_izq = 1.5;
   e.P_voladizo_izq = 40;
   e.extremo_der = kExtremoLibre;
-  e.barras[kSupContinua] = {2, 12, true};
-  e.barras[1] = {2, 12, false};
-  e.barras[4] = {3, 20, true};
-  e.cercos = {ZonaCercos{1, 8, 15}, ZonaCercos{1, 8, 20}, ZonaCercos{1, 6, 30}};
   DatosPlanta o = PlantaG054Q020();
   o.sobrecarga = 0;
   const ResultadoMostrado r = Calc_viga(e, o, 2008, kSistemaTecnico);
