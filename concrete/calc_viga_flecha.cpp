@@ -339,7 +339,8 @@ void PasosViga::Flecha() {
     std::sort(ley.begin(), ley.end());
     const auto m_vano = [&](double x) {
       if (ley.empty()) return 0.0;
-      const auto k = std::lower_bound(ley.begin(), ley.end(), std::pair{x, -std::numeric_limits<double>::infinity()});
+      const auto k = std::lower_bound(ley.begin(), ley.end(), x,
+                                      [](const auto& a, double b) { return a.first < b; });
       if (k == ley.begin()) return k->second;
       if (k == ley.end()) return ley.back().second;
       const auto& [x0, m0] = *(k - 1);
