@@ -8,6 +8,7 @@
 #include <optional>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "concrete/viga_barras.h"
 #include "concrete/viga_pasos.h"
@@ -274,14 +275,15 @@ void PasosViga::Flecha() {
     // deflection takes the one of larger magnitude.
     const double lam = r.CoefFlechaDiferida, perm = sP + sT + sC;
     const double EIe = E * Ie;
-    double base = 5.0 * empotrada;
-    // Mid-span deflections of the lifting arrangement (m): the span under
+    // The lifting arrangement's end moments (t m): the span under
     // its continuous ends, the cantilevers' lift, their statics whole (a
     // root that cannot carry it fails in bending, which its coefficient
     // says; the lift is an adding action there), and an upward tip's push.
     // The roots' relief of the span pushed down is capped by what the
     // support carries (a relief is never counted beyond it).
-    double sube = 0.0, empuja = 0.0;
+    // Each end's moment, [0] the left: a continuous end's lifting one
+    // (base), a root's lift (sube) and an upward tip's push (empuja).
+    double base_M[2] = {0.0, 0.0}, sube_M[2] = {0.0, 0.0}, empuja_M[2] = {0.0, 0.0};
     // Each end's moment (hogging positive, [0] the left one) of the span
     // pushed down: its permanent shares' (a cantilever's root whole, its
     // relieving part and an upward tip's push), its use shares' (an upward
@@ -291,9 +293,8 @@ void PasosViga::Flecha() {
     double raiz_sube[2] = {0.0, 0.0};  // each root's lifting moment
     const auto extremo = [&](int lado, bool vol, double M, double Muso, double Msube, double Ms,
                              double q, double l, double P) {
-      const double giro = L * L / (16.0 * EIe);  // mid-span rise per t m of end moment
       if (!vol) {
-        base -= Msube * giro;
+        base_M[lado] = Msube;
         Mp[lado] = Me[lado] = M, Mu[lado] = Muso;
         return;
       }
@@ -301,8 +302,8 @@ void PasosViga::Flecha() {
       if (!(Mt > 0.0)) return;
       const double baja = std::max(MP, 0.0) / Mt;  // a downward tip's part of the moment
       raiz_sube[lado] = std::max(M, Ms) * (Mq / Mt + baja);
-      sube += raiz_sube[lado] * giro;
-      empuja += M * giro * std::min(MP, 0.0) / Mt;
+      sube_M[lado] = raiz_sube[lado];
+      empuja_M[lado] = M * std::min(MP, 0.0) / Mt;
       Mp[lado] = M * (Mq / Mt + baja + std::min(MP, 0.0) / Mt);
       Mu[lado] = M * std::min(MP, 0.0) / Mt;
       Me[lado] = M * ((Mq / Mt + baja) * perm + std::min(MP, 0.0) / Mt);
@@ -316,7 +317,7 @@ void PasosViga::Flecha() {
     // as typed, under the span's equivalent load, the larger), as the steel
     // and timber beams take it; the use shares alone, the permanent ones
     // standing under every span loaded.
-    double sube_uso = 0.0;
+    double sube_uso_M[2] = {0.0, 0.0};
     if (((volI && contD) || (volD && contI)) && wL2 > 0.0) {
       const double La_tipo = volI ? e.long_der : e.long_izq;
       double Mc = -std::numeric_limits<double>::infinity();
@@ -324,35 +325,65 @@ void PasosViga::Flecha() {
         if (La > 0.0)
           Mc = std::max(Mc, MomentoContinuoVanoDescargado(L, La, wL2 / (L * L),
                                                           raiz_sube[volI ? 0 : 1], false));
-      sube_uso = Mc * L * L / (16.0 * EIe);
+      sube_uso_M[volI ? 1 : 0] = Mc;
     }
-    const Partes pcu = reparte(sube_uso, lam), pcp = reparte_permanente(sube_uso, lam);
     // The span pushed down, read where it sags most (unequal end moments
     // move it off the middle, FlechaVanoMomentosExtremos): its permanent
     // shares under the continuous end's every-span moment and the
     // cantilevers' relief, its use shares under the patterned one with the
-    // cantilevers' use load off. The lift is judged at mid-span.
+    // cantilevers' use load off.
     const double simple = 5.0 * empotrada;
     const double baja_perm = FlechaVanoMomentosExtremos(simple, wL2, Mp[0], Mp[1]);
     const double baja_uso = FlechaVanoMomentosExtremos(simple, wL2, Mu[0], Mu[1]);
-    const Partes pb = combina(baja_perm, baja_uso, lam), pe = reparte(empotrada, lam),
-                 pbp = reparte_permanente(base - empuja, lam), ps = reparte(sube, lam),
-                 psp = reparte_permanente(sube, lam);
-    // Down: the whole span less the permanent relief, never stiffer than
-    // fixed at both ends. Up: the span's permanent shares lifted by the
-    // cantilevers', its use shares by the cantilevers' and by a continuous
-    // far end's.
-    const auto mayor = [](double baja, double perm_arriba, double uso_arriba) {
-      return FlechaPuntaMayor(baja, perm_arriba - uso_arriba);
+    const Partes pb = combina(baja_perm, baja_uso, lam), pe = reparte(empotrada, lam);
+    // Up: the span's permanent shares lifted by the cantilevers', its use
+    // shares by the cantilevers' and by a continuous far end's. Judged
+    // where the active deflection rises most (a root's moment lifts the
+    // span most nearer its own end, where the span's load bends it less
+    // than at mid-span), the span's own loads, which relieve there, by what
+    // they truly bend (LineaElasticaVanoSimpleEI): their uniform equivalent
+    // overstated a central point load's relief by a quarter. An end moment
+    // M lifts the simple span by M L2 s (1 - s)(2 - s)/(6 E I) from its own
+    // end.
+    std::vector<std::pair<double, double>> ley;  // (x, typed isostatic moment)
+    for (const auto& [j, x] : r.estaciones) ley.emplace_back(x, MomIsoTipico[j]);
+    std::sort(ley.begin(), ley.end());
+    const auto m_vano = [&](double x) {
+      if (ley.empty()) return 0.0;
+      const auto k = std::lower_bound(ley.begin(), ley.end(), x,
+                                      [](const auto& a, double b) { return a.first < b; });
+      if (k == ley.begin()) return k->second;
+      if (k == ley.end()) return ley.back().second;
+      const auto& [x0, m0] = *(k - 1);
+      const auto& [x1, m1] = *k;
+      return x1 > x0 ? m0 + (m1 - m0) * (x - x0) / (x1 - x0) : m1;
     };
-    p = {mayor(std::max(pb.activa, pe.activa), pbp.activa - psp.activa,
-               ps.activa - psp.activa + pcu.activa - pcp.activa),
-         mayor(std::max(pb.total, pe.total), pbp.total - psp.total,
-               ps.total - psp.total + pcu.total - pcp.total),
-         mayor(std::max(pb.apariencia, pe.apariencia), pbp.apariencia - psp.apariencia,
-               ps.apariencia - psp.apariencia + pcu.apariencia - pcp.apariencia),
-         mayor(std::max(pb.confort, pe.confort), pbp.confort - psp.confort,
-               ps.confort - psp.confort + pcu.confort - pcp.confort)};
+    constexpr int n = 1000, fino = 4;
+    const std::vector<double> propia = LineaElasticaVanoSimpleEI(L, m_vano, n * fino);
+    Partes arriba{};
+    for (int j = 1; j < n; ++j) {
+      const double x = static_cast<double>(j) / n;
+      const double li = x * (1 - x) * (2 - x) * L * L / (6.0 * EIe);
+      const double ld = x * (1 - x) * (1 + x) * L * L / (6.0 * EIe);
+      const auto en = [&](const double (&M)[2]) { return M[0] * li + M[1] * ld; };
+      const double base = propia[static_cast<size_t>(j * fino)] / EIe - en(base_M);
+      const double sube = en(sube_M), empuja = en(empuja_M), sube_uso = en(sube_uso_M);
+      const Partes pbp = reparte_permanente(base - empuja, lam), ps = reparte(sube, lam),
+                   psp = reparte_permanente(sube, lam), pcu = reparte(sube_uso, lam),
+                   pcp = reparte_permanente(sube_uso, lam);
+      const auto up = [&](double Partes::*c) {
+        return (pbp.*c - psp.*c) - (ps.*c - psp.*c + pcu.*c - pcp.*c);
+      };
+      const Partes f{up(&Partes::activa), up(&Partes::total), up(&Partes::apariencia),
+                     up(&Partes::confort)};
+      if (j == 1 || f.activa < arriba.activa) arriba = f;
+    }
+    // Down: the whole span less the permanent relief, never stiffer than
+    // fixed at both ends.
+    p = {FlechaPuntaMayor(std::max(pb.activa, pe.activa), arriba.activa),
+         FlechaPuntaMayor(std::max(pb.total, pe.total), arriba.total),
+         FlechaPuntaMayor(std::max(pb.apariencia, pe.apariencia), arriba.apariencia),
+         FlechaPuntaMayor(std::max(pb.confort, pe.confort), arriba.confort)};
     r.FlechaElastica = flecha_extremos(Me[0], Me[1]);
     r.FlechaElasticaUso = std::max(baja_uso, empotrada);
   } else if (e.momentos_dados && !ms_extremos) {

@@ -677,6 +677,26 @@ TEST_F(CalcViga, VoladizoSinPilarPrestaSoloSuMomento) {
   EXPECT_GT(r.CoefFlexionVano, 1.4);
 }
 
+// The beam of the shear and lift cases below: EHE-08, L 6.00, 30 x 55, q
+// 2.8 t/m, HA-25, no columns; top 2 o12 + 3 o20 over the right support,
+// stirrups o8 at 15 and 20, o6 at 30, cover 25.
+EntradaViga Viga6x30x55() {
+  EntradaViga e = VigaSimple();
+  e.luz = 6.0;
+  e.ancho = 30;
+  e.canto = 55;
+  e.q1 = 2.8;
+  e.fck = 2500;
+  e.indice_recub = 2;
+  e.pilar_canto_izq = e.pilar_canto_der = 0;
+  e.pilar_ancho_izq = e.pilar_ancho_der = 0;
+  e.barras[kSupContinua] = {2, 12, true};
+  e.barras[1] = {2, 12, false};
+  e.barras[4] = {3, 20, true};
+  e.cercos = {ZonaCercos{1, 8, 15}, ZonaCercos{1, 8, 20}, ZonaCercos{1, 6, 30}};
+  return e;
+}
+
 // The support moments in the shears. EHE-08, technical units, HA-25,
 // B 500 S, L 6.00, 30 x 55, q 2.8 t/m, no columns, left end free, right end
 // continuous; top 2 o12 + 3 o20 over the right support; stirrups o8 at 15
@@ -704,21 +724,9 @@ TEST_F(CalcViga, VoladizoSinPilarPrestaSoloSuMomento) {
 // the left top bars' d 0.511: 1.3905405 x (8.4 - 2.8 x 0.511) + 0.7300 =
 // 10.4210 t.
 TEST_F(CalcViga, CortanteConLosMomentosDeApoyo) {
-  EntradaViga e = VigaSimple();
-  e.luz = 6.0;
-  e.ancho = 30;
-  e.canto = 55;
-  e.q1 = 2.8;
-  e.fck = 2500;
-  e.indice_recub = 2;
-  e.pilar_canto_izq = e.pilar_canto_der = 0;
-  e.pilar_ancho_izq = e.pilar_ancho_der = 0;
+  EntradaViga e = Viga6x30x55();
   e.extremo_izq = kExtremoLibre;
   e.extremo_der = kExtremoContinuo;
-  e.barras[kSupContinua] = {2, 12, true};
-  e.barras[1] = {2, 12, false};
-  e.barras[4] = {3, 20, true};
-  e.cercos = {ZonaCercos{1, 8, 15}, ZonaCercos{1, 8, 20}, ZonaCercos{1, 6, 30}};
   ResultadoMostrado r = Calc_viga(e, PlantaG054Q020(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.CantoUtil, 0.5095455, 1e-7);
@@ -754,6 +762,34 @@ TEST_F(CalcViga, CortanteConLosMomentosDeApoyo) {
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.CortMomDer, 2.4412, 1e-3);
   EXPECT_EQ(r.CortMomIzq, 0.0);
+}
+
+// A span its cantilever lifts is judged where it rises most. The
+// CortanteConLosMomentosDeApoyo beam (L 6, q 2.8 t/m typed on span and
+// cantilever, 30 x 55) with a left cantilever of 1.50 and 40 t at its tip,
+// right end free, on a floor of permanent load only (every share the
+// permanent one, comfort = the elastic figure): the root's moment M = 2.8 x
+// 1.5^2/2 + 40 x 1.5 = 63.15 t m lifts the span at s from the left by M
+// L^2 s (1 - s)(2 - s)/(6 EI), the span's load bends it down q L^4 s (1 -
+// 2 s^2 + s^3)/(24 EI):
+//   EI f(s) = 151.2 s (1 - 2 s^2 + s^3) - 378.9 s (1 - s)(2 - s), most
+//   negative at s = 0.385: 151.2 x 0.292837 - 378.9 x 0.382392 = 44.2770 -
+//   144.8882 = -100.6112 (mid-span, 151.2 x 0.3125 - 378.9 x 0.375 =
+//   -94.8375). Pushed down, the root's relief capped by its 2 o 12 top
+//   bars, it sags about 39: the lift governs.
+TEST_F(CalcViga, UnVanoLevantadoSeJuzgaDondeMasSube) {
+  EntradaViga e = Viga6x30x55();
+  e.extremo_izq = kExtremoVoladizo;
+  e.long_izq = 1.5;
+  e.P_voladizo_izq = 40;
+  e.extremo_der = kExtremoLibre;
+  DatosPlanta o = PlantaG054Q020();
+  o.sobrecarga = 0;
+  const ResultadoMostrado r = Calc_viga(e, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  const double EI = r.ModuloHormigon * r.InerciaEquivalente;
+  EXPECT_NEAR(r.FlechaConfort * EI, -100.6112, 1e-3);
+  EXPECT_LT(r.FlechaActiva, 0.0);
 }
 
 // Coefficients to three decimals, half up; a failing one never reaches

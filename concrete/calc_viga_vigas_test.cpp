@@ -670,16 +670,21 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
 //   L 4: span 5*2.5*4^4/384 = 8.333333, root 8.8125, fixed-ended 1.666667.
 //     Down (8.333333 - 8.8125)*0.800150 + 8.333333*0.387514 = 2.845878,
 //     above the fixed-ended 1.666667*1.187664 = 1.979440; up (8.333333 -
-//     8.8125)*0.800150 - 8.8125*0.387514 = -3.798373: the cantilever's use
-//     load lifts the span further than the span's pushes it down,
-//     -3.798373/EI (the span lifted at mid-span is judged there). Elastic,
+//     8.8125)*0.800150 - 8.8125*0.387514 = -3.798373 at mid-span: the
+//     cantilever's use load lifts the span further than the span's pushes
+//     it down. Judged where it rises most, EI y = q L^4 s (1 - 2 s^2 +
+//     s^3)/24 and the root's lift M L^2 s (1 - s)(2 - s)/6: at s = 0.316
+//     the span's 7.009659, the root's 8.8125 x 0.970631 = 8.553683: up
+//     (7.009659 - 8.553683)*0.800150 - 8.553683*0.387514 = -1.235451 -
+//     3.314672 = -4.550122/EI unrounded (the check integrates the typed law
+//     between its stations: to 1e-4). Elastic,
 //     mL = 5.875/40 = 0.146875, the peak at s = 0.60645, 2.672817 (mid-span
 //     8.333333 - 8.8125*0.6/0.9 = 2.458333).
 TEST_F(VigasCompletas, CantileverLiftsTheSpanByItsPermanentShareAndItsUseLoadUp) {
   struct Caso {
     double luz, activa, elastica;  // per EI
   };
-  for (const Caso c : {Caso{5.5, 22.358278, 18.817517}, Caso{4.0, -3.798373, 2.672817}}) {
+  for (const Caso c : {Caso{5.5, 22.358278, 18.817517}, Caso{4.0, -4.550122, 2.672817}}) {
     SCOPED_TRACE(c.luz);
     prueba::Viga v = prueba::VigaC();
     v.e.luz = c.luz;
@@ -689,7 +694,7 @@ TEST_F(VigasCompletas, CantileverLiftsTheSpanByItsPermanentShareAndItsUseLoadUp)
     ASSERT_TRUE(r.calculado);
     ASSERT_NEAR(r.CoefFlechaDiferida, 0.903012, 1e-6);
     const double EI = r.ModuloHormigon * r.InerciaEquivalente;
-    EXPECT_NEAR(r.FlechaActiva * EI, c.activa, 1e-5);
+    EXPECT_NEAR(r.FlechaActiva * EI, c.activa, 1e-4);
     EXPECT_NEAR(r.FlechaElastica * EI, c.elastica, 1e-5);
   }
 }
@@ -714,9 +719,15 @@ TEST_F(VigasCompletas, CantileverLiftsTheSpanByItsPermanentShareAndItsUseLoadUp)
 //     (2 (L + La)) = (40 - 35.25)/16 = 0.296875 (its far end fixed, 14 M
 //     = 40 - 35.25 - 20, -1.089: the simple bound hogs more): (8.333333 -
 //     2.796875 - 8.8125) x 0.800150 - (8.8125 + 0.296875) x 0.387514 =
-//     -2.621325 - 3.530010 = -6.151335, the larger in size (three spans'
-//     1.65 and the cantilever's use share alone read -5.118620: the lift
-//     understated by a sixth).
+//     -2.621325 - 3.530010 = -6.151335 at mid-span, the larger in size
+//     (three spans' 1.65 and the cantilever's use share alone read
+//     -5.118620: the lift understated by a sixth). Judged where it rises
+//     most (left end moments lift by L^2 s (1 - s)(2 - s)/6, right ones by
+//     L^2 s (1 - s^2)/6): at s = 0.385 the span's 7.808997, 1.019711 and
+//     0.874489 per t m: permanent 7.808997 - 2.796875 x 0.874489 - 8.8125 x
+//     1.019711 = -3.623042, use 8.8125 x 1.019711 + 0.296875 x 0.874489 =
+//     9.245817: -3.623042 x 0.800150 - 9.245817 x 0.387514 = -2.898977 -
+//     3.582884 = -6.481861 (to 1e-4, the typed law between stations).
 TEST_F(VigasCompletas, ALiftedSpanBesideAContinuousSupportTakesTheBeamThatLiftsItMost) {
   prueba::Viga v = prueba::VigaC();
   v.e.luz = 4.0;
@@ -727,7 +738,7 @@ TEST_F(VigasCompletas, ALiftedSpanBesideAContinuousSupportTakesTheBeamThatLiftsI
   ASSERT_NEAR(r.CoefFlechaDiferida, 0.903012, 1e-6);
   ASSERT_GT(r.MomUltDer, r.CoefMayPonderado * 2.796875);
   const double EI = r.ModuloHormigon * r.InerciaEquivalente;
-  EXPECT_NEAR(r.FlechaActiva * EI, -6.151335, 1e-5);
+  EXPECT_NEAR(r.FlechaActiva * EI, -6.481861, 1e-4);
 }
 
 // The same lifted span of L 4 beside an 8 m neighbour: its support hogs

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "core/clase_acero.h"
 #include "core/cota_continuidad.h"
@@ -709,9 +710,9 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   // the use share stands where it is most unfavourable (CTE DB SE 4.3.3.1),
   // on the span and off the cantilevers (the figure above, which takes no
   // relief of theirs at all, so it is never below the true drop) or on the
-  // cantilevers and off the span. That one lifts the mid-span by each
-  // root's moment M (line and downward tip loads, unfactored), M L^2 /
-  // (16 E I) about each axis it bends, and, beside a continuous far end, by
+  // cantilevers and off the span. That one lifts the span by each root's
+  // moment M (line and downward tip loads, unfactored) about each axis it
+  // bends, and, beside a continuous far end, by
   // that support's moment: the neighbour (as long as the span, as the
   // continuity takes it) loaded and this span not (MomentoContinuoVanoDe-
   // scargado); the permanent shares every load standing, the roots' moments
@@ -725,31 +726,63 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     if (levantaI || levantaD) {
       // The roots' moments, every load standing (an upward tip load too)
       // and with the use load's arrangement (an upward tip pushes the span
-      // down, so it is off).
-      const auto raices = [&](bool solo_bajan) {
-        const auto raiz = [&](double cv, double Pv) {
-          return cv * cv * q / 2.0 + cv * (solo_bajan ? std::max(Pv, 0.0) : Pv);
-        };
-        return (levantaI ? raiz(r.LuzIzq, r.PuntualIzq) : 0.0) +
-               (levantaD ? raiz(r.LuzDer, r.PuntualDer) : 0.0);
+      // down, so it is off); each at its own end ([0] the left), the
+      // continuous support's at the other.
+      const auto raiz = [&](bool levanta, double cv, double Pv, bool solo_bajan) {
+        return levanta ? cv * cv * q / 2.0 + cv * (solo_bajan ? std::max(Pv, 0.0) : Pv) : 0.0;
       };
-      const double M_todas = raices(false), M_levantan = raices(true);
-      double M_perm = M_todas, M_uso = M_levantan;
+      double perm[2] = {raiz(levantaI, r.LuzIzq, r.PuntualIzq, false),
+                        raiz(levantaD, r.LuzDer, r.PuntualDer, false)};
+      double uso[2] = {raiz(levantaI, r.LuzIzq, r.PuntualIzq, true),
+                       raiz(levantaD, r.LuzDer, r.PuntualDer, true)};
       if (r.TipoTramo != 1) {
-        M_perm += MomentoContinuoVanoDescargado(L, L, 0.0, M_todas, false);
-        M_uso += MomentoContinuoVanoDescargado(L, L, q, M_levantan, false);
+        const int k_cont = izq_continuo ? 0 : 1;
+        perm[k_cont] += MomentoContinuoVanoDescargado(L, L, 0.0, perm[0] + perm[1], false);
+        uso[k_cont] += MomentoContinuoVanoDescargado(L, L, q, uso[0] + uso[1], false);
       }
-      // Mid-span rise per t m of end moment (m).
-      double giro = c * L * L / (16.0 * E * r.InerciaX);
-      if (r.FlexionLateral == kForjAcerEsviada) giro += s * L * L / (16.0 * E * r.InerciaY);
+      const double w = r.CargaEquivalente;
       // Lifted, the continuity every span loaded is the beam of 2 to 5
       // spans whose support hogs most (two spans beside an end span, q L2/8
       // against three spans' q L2/10), whose carry-over is the quarter
       // above: an upward deflection fails by its size, and the beam that
       // pushes the span down most lifts it least.
+      perm[0] += w * m_flecha.permanente_sube_izq;
+      perm[1] += w * m_flecha.permanente_sube_der;
+      // Judged where the active deflection rises most (a root's moment
+      // lifts the span most nearer its own end, where the span's load bends
+      // it less than at mid-span), the span's own loads, which relieve
+      // there, by what they truly bend (LineaElasticaVanoSimpleEI): their
+      // uniform equivalent overstated a central point load's relief by a
+      // quarter. An end moment M lifts the simple span by M L2 s (1 - s)
+      // (2 - s)/(6 E I) from its own end, about each axis it bends. Between
+      // the sag rods the weak axis sags as its own span of L/3, nothing at
+      // the rods, and no root reaches it.
+      const auto ley_vano = [&](double x) {
+        const double mp = x <= a ? e.P * x * (L - a) / L : e.P * a * (L - x) / L;
+        return q * x * (L - x) / 2.0 + mp;
+      };
+      constexpr int n = 1000, fino = 4;
+      const std::vector<double> propia = LineaElasticaVanoSimpleEI(L, ley_vano, n * fino);
+      double flex = c / (E * r.InerciaX);
+      if (r.FlexionLateral == kForjAcerEsviada) flex += s / (E * r.InerciaY);
       const double k_sube = CoefFlechaMomentosExtremos(m_flecha.permanente_sube_izq / (L * L),
                                                        m_flecha.permanente_sube_der / (L * L));
-      const FlechasMet sube = reparte(flecha(k_sube) - M_perm * giro, -M_uso * giro);
+      const double tercio = r.FlexionLateral == kForjAcerEsviadaTirantes
+                                ? s * k_sube / 384.0 * w * std::pow(L / 3.0, 4) / (E * r.InerciaY)
+                                : 0.0;
+      FlechasMet sube;
+      for (int j = 1; j < n; ++j) {
+        const double x = static_cast<double>(j) / n;
+        const double li = x * (1 - x) * (2 - x) * L * L / 6.0 * flex;
+        const double ld = x * (1 - x) * (1 + x) * L * L / 6.0 * flex;
+        const double t = 3.0 * x - std::floor(3.0 * x);
+        const double entre_tirantes = tercio * 16.0 / 5.0 * t * (1 - 2 * t * t + t * t * t);
+        const FlechasMet f =
+            reparte(propia[static_cast<size_t>(j * fino)] * flex + entre_tirantes -
+                        perm[0] * li - perm[1] * ld,
+                    -uso[0] * li - uso[1] * ld);
+        if (j == 1 || f.activa < sube.activa) sube = f;
+      }
       r.Flecha = FlechasMetPunta(r.Flecha, sube, sube);
     }
   }

@@ -211,13 +211,17 @@ TEST(CalcForjAcer, TheDeflectionSplitByTheTypedLoads) {
 // 0.54/0.74, use 0.2/0.74, active (0.24 + 0.2)/0.74.
 //   span fx = 5 x 0.518 x 3^4/(384 EI) = 0.0029938, pushed down with the
 //   use load on it and off the cantilever: active 0.594595 of it =
-//   0.0017801. The root's M = 4.713390 (below) lifts the mid-span by M L^2
-//   /(16 EI) = 4.713390 x 0.0030824 = 0.0145284; every load standing fG =
-//   0.0029938 - 0.0145284 = -0.0115346, the use load on the cantilever and
-//   off the span fQ = -0.0145284: total 0.72973 fG + 0.27027 fQ =
-//   -0.0123437; active 0.324324 fG + 0.27027 fQ = -0.0076675 -> 3/0.0076675
-//   = 391.3 < 400, and frequent 0.72973 fG + 0.5 x 0.27027 fQ = -0.0103805
-//   beyond 3/350: the span fails too (read pushed down only, it passed).
+//   0.0017801. The root's M = 4.713390 (below) lifts the span at s (from
+//   the left) by M L^2 s (1 - s^2)/(6 EI), the span's load bends it down
+//   q L^4 s (1 - 2 s^2 + s^3)/(24 EI); the active share rises most at
+//   s = 0.587 (the root's end; mid-span read -0.0076675): EI fG = 0.518 x
+//   81 x 0.587 (1 - 0.689138 + 0.202262)/24 - 4.713390 x 9 x 0.587 x
+//   0.655431/6 = 0.526580 - 2.720130 = -2.193551, fG = -0.0120201; fQ =
+//   -4.713390 x 9 x 0.587 x 0.655431/(6 EI) = -0.0149056: total 0.72973 fG
+//   + 0.27027 fQ = -0.0128000; active 0.324324 fG + 0.27027 fQ =
+//   -0.0079270 -> 3/0.0079270 = 378.5 < 400, and frequent 0.72973 fG + 0.5
+//   x 0.27027 fQ = -0.0107857 beyond 3/350: the span fails too (read pushed
+//   down only, it passed).
 //   The tip: its own bending c^3 (c q/8 + P/3) = 1.331 x 1.404558 = 1.869467
 //   (over EI), and the simple root's turn under M = 0.518 x 1.21/2 + 4 x 1.1
 //   = 4.713390: M L/3 = 4.713390, less the loaded span's q L^3/24 = 0.58275
@@ -234,9 +238,9 @@ TEST(CalcForjAcer, CantileverDeflectionsEnterTheVerdict) {
   e.P_vuelo_der = 4;
   const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.Flecha.total, -0.0123437, 1e-7);
-  EXPECT_NEAR(r.Flecha.activa, -0.0076675, 1e-7);
-  EXPECT_NEAR(r.Flecha.frecuente, -0.0103805, 1e-7);
+  EXPECT_NEAR(r.Flecha.total, -0.0128000, 1e-7);
+  EXPECT_NEAR(r.Flecha.activa, -0.0079270, 1e-7);
+  EXPECT_NEAR(r.Flecha.frecuente, -0.0107857, 1e-7);
   EXPECT_TRUE(FlechasMetExceden(r.Flecha, 3, 400));
   EXPECT_NEAR(r.FlechaVueloDer.total, 0.0360920, 1e-6);
   EXPECT_NEAR(r.FlechaVueloDer.activa, 0.0218450, 1e-6);
@@ -260,62 +264,102 @@ EntradaForjadoAcer Ipe160LevantadoPorSuVoladizo() {
 
 // The same joist as the last span of a continuous floor (its left support
 // continuous beside a 3 m span, the beam beyond not known: 2 to 5 equal
-// spans). fx(k) = k x 0.518 x 3^4/(384 EI) = k x 0.00059876; k = 384 max
-// y(s), y = s (1 - 2 s^2 + s^3)/24 - m s (1 - s)(2 - s)/6 with the left
-// end's m (q L^2).
+// spans). Along the span (s from the left) EI y = q L^4 s (1 - 2 s^2 +
+// s^3)/24 - Mi L^2 s (1 - s)(2 - s)/6 - Md L^2 s (1 - s^2)/6, Md = 4.713390
+// the root's moment.
 //   Lifted, every load standing: the continuity of the beam whose support
-//   hogs most, two spans' q L^2/8 (k 2.079791; three spans' q L^2/10 k
-//   2.643538 pushes the span down most and lifts it least), the root's M =
-//   4.713390 carried over by a quarter: fG = 2.079791 x 0.00059876 -
-//   (4.713390 - 1.178348) x 0.0030824 = 0.0012453 - 0.0108963 =
-//   -0.0096510; the use load on the cantilever and the neighbour, off the
-//   span, the support's moment (q L^3/4 - M L)/(4 L) = (3.4965 -
-//   14.14017)/12 = -0.886972 (far end fixed: 3.5 M = 0.58275 - 4.713390,
-//   -1.180183): fQ = -(4.713390 - 0.886972) x 0.0030824 = -0.0117944.
-//   total 0.72973 fG + 0.27027 fQ = -0.0102303; active 0.324324 fG +
-//   0.27027 fQ = -0.0063177; frequent 0.72973 fG + 0.5 x 0.27027 fQ =
-//   -0.0086365 (three spans' continuity read -0.0099840, -0.0062083,
-//   -0.0083901). Pushed down it sags far less (active about 0.0011).
+//   hogs most, two spans' q L^2/8 = 0.58275 (three spans' q L^2/10 pushes
+//   the span down most and lifts it least), less the root's M carried over
+//   by a quarter, 1.178348: Mi = -0.595598; the use load on the cantilever
+//   and the neighbour, off the span, the support's moment (q L^3/4 - M
+//   L)/(4 L) = (3.4965 - 14.14017)/12 = -0.886972 (far end fixed: 3.5 M =
+//   0.58275 - 4.713390, -1.180183). The active share rises most at s =
+//   0.614 (mid-span read -0.0063177): L^2 s (1 - s)(2 - s)/6 = 0.492731,
+//   L^2 s (1 - s^2)/6 = 0.573787, the load's 0.512543: EI fG = 0.512543 +
+//   0.595598 x 0.492731 - 4.713390 x 0.573787 = -1.898468, fG = -0.0104031;
+//   EI fQ = 0.886972 x 0.492731 - 4.713390 x 0.573787 = -2.267442, fQ =
+//   -0.0124250. total 0.72973 fG + 0.27027 fQ = -0.0109496; active 0.324324
+//   fG + 0.27027 fQ = -0.0067321; frequent 0.72973 fG + 0.5 x 0.27027 fQ =
+//   -0.0092705. Pushed down it sags far less (active about 0.0011).
 TEST(CalcForjAcer, ALiftedSpanBesideAContinuousSupportTakesTheBeamThatLiftsItMost) {
   EntradaForjadoAcer e = Ipe160LevantadoPorSuVoladizo();
   e.situacion = 4;
   const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   ASSERT_EQ(r.TipoTramo, 3);
-  EXPECT_NEAR(r.Flecha.total, -0.0102303, 1e-7);
-  EXPECT_NEAR(r.Flecha.activa, -0.0063177, 1e-7);
-  EXPECT_NEAR(r.Flecha.frecuente, -0.0086365, 1e-7);
+  EXPECT_NEAR(r.Flecha.total, -0.0109496, 1e-7);
+  EXPECT_NEAR(r.Flecha.activa, -0.0067321, 1e-7);
+  EXPECT_NEAR(r.Flecha.frecuente, -0.0092705, 1e-7);
+}
+
+// A span point load relieves the lifted span by what it truly bends, not
+// by the uniform load of the same simple moment (which overstates a
+// central load's deflection by a quarter, 5/48 against 1/12 of M0 L^2).
+// The joist lifted by its right tip (M = 4.713390) with 1 t in the span at
+// a from the left: EI y_P at x > a = P a x' (L^2 - a^2 - x'^2)/(6 L), x' =
+// L - x. The active share rises most at s = 0.602 (x = 1.806, x' = 1.194),
+// where the line load bends EI y_q = 0.519234 and the root lifts M L^2 s
+// (1 - s^2)/6 = 4.713390 x 0.575749 = 2.713730:
+//   a 1.5: EI y_P = 1.5 x 1.194 x (9 - 2.25 - 1.425636)/18 = 0.529774, EI
+//   fG = 0.519234 + 0.529774 - 2.713730 = -1.664722, fG = -0.0091223; fQ =
+//   -2.713730/EI = -0.0148706: total 0.72973 fG + 0.27027 fQ = -0.0106759,
+//   active 0.324324 fG + 0.27027 fQ = -0.0069776, frequent 0.72973 fG +
+//   0.5 x 0.27027 fQ = -0.0086663 (mid-span, its uniform equivalent 0.518
+//   + 8 x 0.75/9 read -0.0064179);
+//   a 1.0: EI y_P = 1.194 x (9 - 1 - 1.425636)/18 = 0.436099, fG =
+//   -0.0096356: total -0.0110504, active -0.0071441, frequent -0.0090409
+//   (mid-span read -0.0065568).
+TEST(CalcForjAcer, ALiftedSpanIsJudgedWhereItRisesMostUnderItsLoadsTrueBending) {
+  struct Caso {
+    double a, total, activa, frecuente;
+  };
+  for (const Caso& k : {Caso{1.5, -0.0106759, -0.0069776, -0.0086663},
+                        Caso{1.0, -0.0110504, -0.0071441, -0.0090409}}) {
+    SCOPED_TRACE(k.a);
+    EntradaForjadoAcer e = Ipe160LevantadoPorSuVoladizo();
+    e.P = 1;
+    e.distancia_carga = k.a;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.Flecha.total, k.total, 1e-7);
+    EXPECT_NEAR(r.Flecha.activa, k.activa, 1e-7);
+    EXPECT_NEAR(r.Flecha.frecuente, k.frecuente, 1e-7);
+  }
 }
 
 // More use load or a heavier tip load never lowers the lifted span's
 // deflection, and more line load brings it towards level (why the window
 // lets the line loads raise the deflection's ratio while the span is
-// lifted). With the figures above, sag 0.0057794 q and M = 0.605 q + 1.1 P
-// lifting the mid-span 0.0030824 per t m, the use load off the span:
-//   active = (0.0057794 q - 0.0030824 M) 0.24/S - 0.0030824 M u/S
+// lifted). Along the span (s from the left), with M = 0.605 q + 1.1 P the
+// root's moment, the use load off the span:
+//   EI fG = q 81 s (1 - 2 s^2 + s^3)/24 - M 9 s (1 - s^2)/6, EI fQ = -M 9 s
+//   (1 - s^2)/6, active = fG 0.24/S + fQ u/S at the s where it is most
+//   negative (0.584 to 0.591):
 //   the floor's use load u = 0.2 k (S = 0.74 + 0.2 (k - 1)), G, Q and P
-//   growing with the floor's whole load: k 1.01 -0.0077068, 1.1
-//   -0.0080602, 1.5 -0.0096308;
-//   the tip load 4 k: k 1.01 -0.0077482, 1.1 -0.0084740, 1.5 -0.0116996;
-//   G 0.378 k (q = 0.378 k + 0.14): k 1.01 -0.0076647, 1.1 -0.0076386, 1.5
-//   -0.0075228, each nearer level (0.0018744 - 0.0011088 = +0.0007656 per
-//   t/m of line load).
+//   growing with the floor's whole load: k 1.01 -0.0079673, 1.1
+//   -0.0083298, 1.5 -0.0099414;
+//   the tip load 4 k: k 1.01 -0.0080097, 1.1 -0.0087543, 1.5 -0.0120642;
+//   G 0.378 k (q = 0.378 k + 0.14): k 1.01 -0.0079244, 1.1 -0.0079017, 1.5
+//   -0.0078012, each nearer level (at s = 0.587 a t/m of line load bends
+//   the span down 0.0055705 and its root's 0.605 t m lifts it 0.0019133:
+//   active 0.24/0.74 x 0.0036573 - 0.2/0.74 x 0.0019133 = +0.0006690 per
+//   t/m).
 TEST(CalcForjAcer, ALiftedSpanUnderMoreUseTipAndLineLoad) {
   struct Paso {
     const char* que;  // "uso", "punta" or "G"
     double k, activa;
   };
-  const Paso pasos[] = {{"uso", 1.01, -0.0077068},   {"uso", 1.1, -0.0080602},
-                        {"uso", 1.5, -0.0096308},    {"punta", 1.01, -0.0077482},
-                        {"punta", 1.1, -0.0084740},  {"punta", 1.5, -0.0116996},
-                        {"G", 1.01, -0.0076647},     {"G", 1.1, -0.0076386},
-                        {"G", 1.5, -0.0075228}};
-  double antes = -0.0076675;
+  const Paso pasos[] = {{"uso", 1.01, -0.0079673},   {"uso", 1.1, -0.0083298},
+                        {"uso", 1.5, -0.0099414},    {"punta", 1.01, -0.0080097},
+                        {"punta", 1.1, -0.0087543},  {"punta", 1.5, -0.0120642},
+                        {"G", 1.01, -0.0079244},     {"G", 1.1, -0.0079017},
+                        {"G", 1.5, -0.0078012}};
+  double antes = -0.0079270;
   std::string previo = "uso";
   for (const Paso& p : pasos) {
     SCOPED_TRACE(testing::Message() << p.que << " x " << p.k);
     const std::string que = p.que;
-    if (que != previo) antes = -0.0076675, previo = que;
+    if (que != previo) antes = -0.0079270, previo = que;
     EntradaForjadoAcer e = Ipe160LevantadoPorSuVoladizo();
     DatosPlanta o = PlantaIpe();
     if (que == "uso") {
