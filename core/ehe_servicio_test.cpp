@@ -53,6 +53,14 @@ TEST(EheServicio, EsbeltezPorAceroYExtremos) {
 //   425 x 0.247801 x (0.46 - 0.123900) = 35.3964; C = (45 - 35.3964)/0.42
 //   = 22.8656, T = 105.3154 + 22.8656 = 128.1810; over b d = 0.138:
 //   rho = 128.1810/(35652.17 x 0.138) = 0.026053, rho' = 0.004648;
+// - the same beam in B 500 S, fyd 50000/1.15 = 43478.26: ylim = 0.8 x
+//   0.46/(43478.26/(0.0035 x 2.1e7) + 1) = 0.368/1.591534 = 0.231222, Mlim
+//   = 425 x 0.231222 x (0.46 - 0.115611) = 33.8429; C = (45 - 33.8429)/0.42
+//   = 26.5645 t, T = 98.2694 + 26.5645 = 124.8340; rho = 124.8340/(43478.26
+//   x 0.138) = 0.020806. The compressed bars work at no more than 400
+//   N/mm2 (EHE art. 40.3), so they need A's = 26.5645/40000 = 6.64112e-4
+//   m2: rho' = 0.0048124 (at fyd it read 26.5645/6000 = 0.0044274, 8 %
+//   less steel than the moment needs);
 // - no moment, no steel.
 // The slab's limit L/d, HA-25 (rho0 = 0.005), K 1.2, rho 0.0024821 <= rho0:
 // rho0/rho = 2.014437; 11 + 1.5 x 5 x 2.014437 + 3.2 x 5 x 1.014437^1.5 =
@@ -61,6 +69,7 @@ TEST(EheServicio, EsbeltezPorAceroYExtremos) {
 TEST(EheServicio, LaEsbeltezLeeLaArmaduraQueElMomentoPide) {
   const SeccionRectangular losa{1.0f, 0.20f, 0.03f, 2500.0f / 1.5f, 0.85f, 50000.0f / 1.15f};
   const SeccionRectangular viga{0.30f, 0.50f, 0.04f, 2500.0f / 1.5f, 0.85f, 41000.0f / 1.15f};
+  const SeccionRectangular viga500{0.30f, 0.50f, 0.04f, 2500.0f / 1.5f, 0.85f, 50000.0f / 1.15f};
   struct Caso {
     const char* nombre;
     SeccionRectangular s;
@@ -68,6 +77,7 @@ TEST(EheServicio, LaEsbeltezLeeLaArmaduraQueElMomentoPide) {
   } casos[] = {
       {"slab strip within the limit block", losa, 3.0, 0.17, 0.0024821, 0.0},
       {"beam beyond the limit block", viga, 45.0, 0.138, 0.026053, 0.0046475},
+      {"B 500 S beam beyond the limit block", viga500, 45.0, 0.138, 0.020806, 0.0048124},
       {"no moment", losa, 0.0, 0.17, 0.0, 0.0},
   };
   for (const Caso& c : casos) {
