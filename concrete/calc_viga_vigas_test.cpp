@@ -1220,11 +1220,13 @@ TEST_F(VigasCompletas, TypedUnequalEndMomentsReadTheLargestDeflectionOffMidSpan)
 //  limit block (ylim = 0.8*0.263/(1 + 43478.26/73500) = 0.132199, Mlim =
 //  333.33*0.132199*(0.263 - 0.066099) = 8.67668): C = (28.73477 -
 //  8.67668)/(0.263 - 0.037) = 88.75262, T = 333.33*0.132199 + C =
-//  132.81893; over 43478.26*0.0526 = 2286.957: rho = 0.0580767, rho' =
-//  0.0388082 (never rho' >= rho: the needed C is below T, so no 1415,
-//  which the bars placed, equal top and bottom, gave three times);
-//  lambda = 11 + 7.5*0.005/0.0192685 + 5*sqrt(7.76164)/12 = 11 + 1.94618 +
-//  1.16082 = 14.10700; 8/14.107 = 0.567 > 0.263 (292).
+//  132.81893; over 43478.26*0.0526 = 2286.957: rho = 0.0580767; the
+//  compressed bars lend C at no more than 400 N/mm2 (EHE art. 40.3): A's
+//  = 88.75262/40000, rho' = 88.75262/(40000*0.0526) = 0.0421828 (at fyd
+//  0.0388082, lambda 14.10700; never rho' >= rho here, so no 1415, which
+//  the bars placed, equal top and bottom, gave three times);
+//  lambda = 11 + 7.5*0.005/0.0158939 + 5*sqrt(8.43656)/12 = 11 + 2.35939 +
+//  1.21024 = 14.56963; 8/14.570 = 0.549 > 0.263 (292).
 //  Active deflection near L/29, far above L/400 (291), hence 26.
 //  Cantilever tips by statics of the whole beam (E = 2726404; the inertias
 //  the check formed at d 0.269, span 1.7940541e-4, left root 1.7530408e-4,
@@ -1289,7 +1291,7 @@ TEST_F(VigasCompletas, OrdenDeLosAvisos) {
   EXPECT_DOUBLE_EQ(r.CoefFlexionVano, 0.276);
   EXPECT_DOUBLE_EQ(r.CoefFlexion, r.CoefVolIzq);
   EXPECT_EQ(r.TxtRes1, "0.19");
-  EXPECT_NEAR(r.EsbeltezLimite, 14.10700, 1e-4);
+  EXPECT_NEAR(r.EsbeltezLimite, 14.56963, 1e-4);
   EXPECT_TRUE(r.txtCort0 == false && r.txtCort1 == false);
 }
 
