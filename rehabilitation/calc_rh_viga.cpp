@@ -255,7 +255,7 @@ std::vector<std::string> TextosAvisosRh(const ResultadoRhViga& r) {
 }
 
 std::optional<std::string> CotaApoyosBloqueLimiteRhViga(const EntradaRhViga& e,
-                                                        const ResultadoRhViga& r, int ehe) {
+                                                        const ResultadoViga& r, int ehe) {
   if (e.por_fuerzas || !(e.gammaS > 0.0) || !(e.gammaC > 0.0)) return std::nullopt;
   const double fyd = e.viga.fyk / e.gammaS, fc = (ehe == 1998 ? 0.85 : 1.0) * e.viga.fck / e.gammaC;
   const double b = e.viga.ancho / 100.0, h = e.viga.canto / 100.0;

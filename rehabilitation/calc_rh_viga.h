@@ -136,7 +136,7 @@ std::optional<Aviso> RechazoPropioRhViga(const EntradaRhViga& e);
 // the column's parabola gamma q c^2/8 at the larger load factor. What
 // breaks it, or nothing. Capacities typed are left to the bar mode.
 std::optional<std::string> CotaApoyosBloqueLimiteRhViga(const EntradaRhViga& e,
-                                                        const ResultadoRhViga& r, int ehe);
+                                                        const ResultadoViga& r, int ehe);
 // The warnings' texts in the check's order, as the box and the listing show
 // them (the shares of a minimum without the zero before the point).
 std::vector<std::string> TextosAvisosRh(const ResultadoRhViga& r);
