@@ -1259,12 +1259,13 @@ TEST_F(VigasCompletas, TypedUnequalEndMomentsReadTheLargestDeflectionOffMidSpan)
 //  limit block (ylim = 0.8*0.263/(1 + 43478.26/70000) = 0.129787, 70000 =
 //  0.0035 Es with the bars' 200000 N/mm2, Mlim = 333.33*0.129787*(0.263 -
 //  0.064893) = 8.57046): C = (28.73477 - 8.57046)/(0.263 - 0.037) =
-//  89.22261, T = 333.33*0.129787 + C = 132.48449; over 43478.26*0.0526 =
-//  2286.957: rho = 0.0579305, rho' = 0.0390137 (never rho' >= rho: the
-//  needed C is below T, so no 1415, which the bars placed, equal top and
-//  bottom, gave three times);
-//  lambda = 11 + 7.5*0.005/0.0189168 + 5*sqrt(7.80274)/12 = 11 + 1.98237 +
-//  1.16389 = 14.14626; 8/14.146 = 0.566 > 0.263 (292).
+//  89.22260, T = 333.33*0.129787 + C = 132.48449; over 43478.26*0.0526 =
+//  2286.957: rho = 0.0579305; the compressed bars lend C at no more than
+//  400 N/mm2 (EHE art. 40.3): rho' = 89.22260/(40000*0.0526) = 0.0424062
+//  (at fyd 0.0390137, lambda 14.14626; never rho' >= rho here, so no 1415,
+//  which the bars placed, equal top and bottom, gave three times);
+//  lambda = 11 + 7.5*0.005/0.0155243 + 5*sqrt(8.48124)/12 = 11 + 2.41557 +
+//  1.21344 = 14.62901; 8/14.629 = 0.547 > 0.263 (292).
 //  Active deflection near L/29, far above L/400 (291), hence 26.
 //  Cantilever tips by statics of the whole beam (E = 2726404; the inertias
 //  the check formed at d 0.269, span 1.7940541e-4, left root 1.7530408e-4,
@@ -1329,7 +1330,7 @@ TEST_F(VigasCompletas, OrdenDeLosAvisos) {
   EXPECT_DOUBLE_EQ(r.CoefFlexionVano, 0.276);
   EXPECT_DOUBLE_EQ(r.CoefFlexion, r.CoefVolIzq);
   EXPECT_EQ(r.TxtRes1, "0.19");
-  EXPECT_NEAR(r.EsbeltezLimite, 14.14626, 1e-4);
+  EXPECT_NEAR(r.EsbeltezLimite, 14.62901, 1e-4);
   EXPECT_TRUE(r.txtCort0 == false && r.txtCort1 == false);
 }
 

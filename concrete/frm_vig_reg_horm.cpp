@@ -262,10 +262,19 @@ void VigaPorticoVentana::DeclaraAnchoViga(Autocomprobacion& a, ResultadoDeVentan
   // its clamped value. An end the columns hold below it hogs more and
   // leaves the span less; an end a neighbour hogs beyond it hogs less, the
   // columns taking more of the neighbour's unbalance.
+  // Cracked, its compressed bars' ratio rho' = As'/(b d) grows as it
+  // narrows: the long-term factor xi/(1 + 50 rho') falls (EHE art.
+  // 50.2.2.3) faster than the cracked inertia its bars hold.
   a.Resistencia("TextDviga(0)", 1,
                 "a narrower beam leaves its span less of the frame's moment, and a support its "
-                "neighbour hogs less of the neighbour's",
-                {"TxtRes1"})
+                "neighbour hogs less of the neighbour's; a narrower cracked span creeps less: "
+                "rho' = As'/(b d) grows (EHE art. 50.2.2.3)",
+                {"TxtRes1", "TxtRes3"})
+      .CuandoPara("TxtRes3", "the span cracked in service",
+                  [resultado](const Formulario& f) {
+                    const ResultadoVigaReg* r = resultado(f);
+                    return r && r->calculado && r->InerciaEquivalente < r->InerciaBruta;
+                  })
       .CuandoPara("TxtRes1",
                   "the span's sagging governs the bending, or the governing support is hogged "
                   "beyond its clamped moment",

@@ -134,4 +134,20 @@ double MomentoUltimoMinimoCota(double b, double h, double r, double As, double f
   return Nc * (d - Nc / (2 * q));
 }
 
+double MomentoBloqueLimiteCota(double b, double d, double d_prima, double T, double As_comp,
+                               double fyd, double fc) {
+  if (!(b > 0) || !(d > 0) || !(T > 0) || !(fc > 0) || !(fyd > 0)) return 0;
+  constexpr double kEs = 2.1e7;  // t/m2
+  const double q = fc * b, ylim = 0.8 * d / (fyd / (0.0035 * kEs) + 1);
+  const double C = d_prima < ylim / 0.8 && d_prima < d
+                       ? std::max(0.0, As_comp) * std::min(fyd, kFydCompresionMax)
+                       : 0.0;
+  const double bajo = std::max(0.0, T - C), alto = std::min(T, q * ylim);
+  if (bajo > alto) return alto * (d - alto / (2 * q)) + C * (d - d_prima);
+  // The moment about the tension bars, N_c (d - N_c/2q) + (T - N_c)(d - d'),
+  // is greatest where the block reaches the bars, N_c = q d'.
+  const double Nc = std::clamp(q * d_prima, bajo, alto);
+  return Nc * (d - Nc / (2 * q)) + (T - Nc) * (d - d_prima);
+}
+
 }  // namespace zv

@@ -81,4 +81,18 @@ double MomentoUltimoMaximoCota(double b, double h, double r, double As, double A
 double MomentoUltimoMinimoCota(double b, double h, double r, double As, double fyk, double fck,
                                bool control_reducido);
 
+// The most a rectangular section b wide takes in bending (t·m) on a block
+// of `fc` (the edition's k·fcd, t/m2) no deeper than the limit block, at
+// which the tension bars reach their yield strain fyd/Es as the face
+// reaches 0.0035 (ylim = 0.8 d/(1 + fyd/(0.0035 Es)), Es 2.1e7 t/m2, the
+// stiffer of the moduli in use, so the deeper block), with the tension
+// force T (t) at d and A's (m2) compressed at d' working at no more than
+// 400 N/mm2 (EHE art. 40.3) and only above the limit block's neutral axis:
+// the best equilibrium of a block N_c <= fc b ylim and bars C' = T - N_c
+// <= A's min(fyd, 400 N/mm2); where even then the tension outruns them,
+// the block at ylim and the bars at their cap. fyd is the tension bars'
+// (t/m2), sizes in m.
+double MomentoBloqueLimiteCota(double b, double d, double d_prima, double T, double As_comp,
+                               double fyd, double fc);
+
 }  // namespace zv

@@ -119,6 +119,36 @@ TEST(CotaEquilibrio, MostABeamsBarsTakeByTheCodesFigures) {
   EXPECT_EQ(MomentoUltimoMaximoCota(0.4, 0.4, 0.05, 0, a12, 50000, 2500), 0);
 }
 
+// The most a support 20 x 30 takes on the limit block (d 0.2495, d' 0.048,
+// Es 2.1e7), its compressed 3Ø20 at no more than 400 N/mm2: A's 9.424778e-4
+// x 40000 = 37.69911 t.
+//  - 4Ø25 fyk 500 (T = 19.634954e-4 x 43478.26 = 85.36937 t): ylim = 0.8 x
+//    0.2495/(1 + 43478.26/73500) = 0.125413; T - C = 47.67 t > the block's
+//    q ylim: EHE-08 q = 0.2 x 1666.667 = 333.333, 41.80448 x (0.2495 -
+//    0.0627065) + 37.69911 x 0.2015 = 7.80885 + 7.59637 = 15.40515;
+//    EHE-98 q = 283.333: 35.53381 x 0.1867935 + 7.59637 = 14.23383. (At
+//    fyd the bars would read 16.07, the limit block from 400 N/mm2 15.56.)
+//  - 2Ø12 (T = 2.261947e-4 x 43478.26 = 9.83455 t), within the block and
+//    short of the bars' depth (q d' = 16.0 t): 9.83455 x (0.2495 -
+//    9.83455/666.667) = 2.30864;
+//  - the same 4Ø25 with the bottom bars below the limit block's neutral
+//    axis (d' 0.16 > 0.125413/0.8 = 0.156766): they lend nothing, 7.80885.
+TEST(CotaEquilibrio, MostASupportTakesOnTheLimitBlock) {
+  const double pi = 3.14159265358979, fyd = 50000 / 1.15;
+  const double a25 = 4 * pi * 0.0125 * 0.0125, a20 = 3 * pi * 0.01 * 0.01;
+  const double a12 = 2 * pi * 0.006 * 0.006;
+  const struct {
+    const char* que;
+    double T, dp, fc, Mu;
+  } casos[] = {{"EHE-08 past the limit block", a25 * fyd, 0.048, 1666.667, 15.40515},
+               {"EHE-98 past the limit block", a25 * fyd, 0.048, 0.85 * 1666.667, 14.23383},
+               {"within the block", a12 * fyd, 0.048, 1666.667, 2.30864},
+               {"bars below the neutral axis", a25 * fyd, 0.16, 1666.667, 7.80885}};
+  for (const auto& c : casos)
+    EXPECT_NEAR(MomentoBloqueLimiteCota(0.2, 0.2495, c.dp, c.T, a20, fyd, c.fc), c.Mu, 1e-4)
+        << c.que;
+}
+
 // The least a 40 x 40 beam, bars 5 cm in from each face (d 0.35), takes
 // in bending, HA-25, on EHE-98's 0.85 fcd block (q = 0.85 fcd 0.4), the
 // block no deeper than ylim = 0.8 d / (fyd / (0.0035 · 200000 N/mm2) + 1):

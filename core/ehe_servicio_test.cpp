@@ -54,6 +54,14 @@ TEST(EheServicio, EsbeltezPorAceroYExtremos) {
 //   425 x 0.243819 x (0.46 - 0.121909) = 35.0340; C = (45 - 35.0340)/0.42
 //   = 23.7286, T = 103.6230 + 23.7286 = 127.3516; over b d = 0.138:
 //   rho = 127.3516/(35652.17 x 0.138) = 0.025884, rho' = 0.0048229;
+// - the same beam in B 500 S, fyd 50000/1.15 = 43478.26: ylim = 0.8 x
+//   0.46/(43478.26/(0.0035 x 2e7) + 1) = 0.368/1.621118 = 0.227004, Mlim
+//   = 425 x 0.227004 x (0.46 - 0.113502) = 33.4290; C = (45 - 33.4290)/0.42
+//   = 27.5501 t, T = 96.4766 + 27.5501 = 124.0267; rho = 124.0267/(43478.26
+//   x 0.138) = 0.020671. The compressed bars work at no more than 400
+//   N/mm2 (EHE art. 40.3), so they need A's = 27.5501/40000 = 6.88752e-4
+//   m2: rho' = 0.0049910 (at fyd it read 27.5501/6000 = 0.0045917, 8 %
+//   less steel than the moment needs);
 // - no moment, no steel.
 // The slab's limit L/d, HA-25 (rho0 = 0.005), K 1.2, rho 0.0024821 <= rho0:
 // rho0/rho = 2.014437; 11 + 1.5 x 5 x 2.014437 + 3.2 x 5 x 1.014437^1.5 =
@@ -62,6 +70,7 @@ TEST(EheServicio, EsbeltezPorAceroYExtremos) {
 TEST(EheServicio, LaEsbeltezLeeLaArmaduraQueElMomentoPide) {
   const SeccionRectangular losa{1.0f, 0.20f, 0.03f, 2500.0f / 1.5f, 0.85f, 50000.0f / 1.15f};
   const SeccionRectangular viga{0.30f, 0.50f, 0.04f, 2500.0f / 1.5f, 0.85f, 41000.0f / 1.15f};
+  const SeccionRectangular viga500{0.30f, 0.50f, 0.04f, 2500.0f / 1.5f, 0.85f, 50000.0f / 1.15f};
   struct Caso {
     const char* nombre;
     SeccionRectangular s;
@@ -69,6 +78,7 @@ TEST(EheServicio, LaEsbeltezLeeLaArmaduraQueElMomentoPide) {
   } casos[] = {
       {"slab strip within the limit block", losa, 3.0, 0.17, 0.0024821, 0.0},
       {"beam beyond the limit block", viga, 45.0, 0.138, 0.025884, 0.0048229},
+      {"B 500 S beam beyond the limit block", viga500, 45.0, 0.138, 0.020671, 0.0049910},
       {"no moment", losa, 0.0, 0.17, 0.0, 0.0},
   };
   for (const Caso& c : casos) {

@@ -125,8 +125,13 @@ FuerzasNecesarias ArmaduraNecesaria(const SeccionRectangular& s, double Md,
     f.T = std::numeric_limits<double>::infinity();
     return f;
   }
-  f.C = Finite(Divide(Md - Mlim, brazo, fuente), fuente.c_str());
-  f.T = q * ylim + f.C;
+  // The force the compressed bars must lend; they lend it at no more than
+  // kFydCompresionMax (EHE art. 40.3), so it is returned as the As'·fyd of
+  // the bars that lend it, as Peritaje takes C: read at fyd as their
+  // force it left a B 500 S section 8 % short of the bars it needs.
+  const double C = Finite(Divide(Md - Mlim, brazo, fuente), fuente.c_str());
+  f.C = s.fyd > kFydCompresionMax ? C * (s.fyd / kFydCompresionMax) : C;
+  f.T = q * ylim + C;
   return f;
 }
 

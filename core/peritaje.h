@@ -64,7 +64,9 @@ void Peritaje(double T, double C, double& Mu, const std::string& fuente);
 // The steel forces a design moment needs, the inverse of Peritaje: within
 // the limit block the tension alone, y = d - sqrt(d^2 - 2 Md / (b k fcd)),
 // T = b k fcd y; beyond it the block held at ylim and the rest taken by
-// compressed bars at d', C = (Md - Mlim) / (d - d'), T = b k fcd ylim + C.
+// compressed bars at d', C' = (Md - Mlim) / (d - d'), T = b k fcd ylim + C'.
+// C is given as Peritaje takes it, As'·fyd of the bars that lend C' at no
+// more than kFydCompresionMax: C' fyd / kFydCompresionMax above it.
 // A moment of 0 or less needs none. Beyond the limit block with no
 // compressed bars to take the rest (d' at or below the limit block's
 // neutral axis ylim / 0.8, which Peritaje lets lend nothing, or d' >= d

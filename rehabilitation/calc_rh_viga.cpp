@@ -8,8 +8,10 @@
 #include "concrete/calc_viga.h"
 #include "concrete/viga_pasos.h"
 #include "core/app_error.h"
+#include "core/cota_equilibrio.h"
 #include "core/materiales.h"
 #include "core/mensajes.h"
+#include "core/numeros.h"
 #include "rehabilitation/calc_rh_pilar.h"
 
 namespace zv {
@@ -250,6 +252,46 @@ TextosResultadoViga TextosResultadoRh(const ResultadoViga& r, bool sin_fisuracio
 
 std::vector<std::string> TextosAvisosRh(const ResultadoRhViga& r) {
   return TextosAvisosViga(r.avisos);
+}
+
+std::optional<std::string> CotaApoyosBloqueLimiteRhViga(const EntradaRhViga& e,
+                                                        const ResultadoViga& r, int ehe) {
+  if (e.por_fuerzas || !(e.gammaS > 0.0) || !(e.gammaC > 0.0)) return std::nullopt;
+  const double fyd = e.viga.fyk / e.gammaS, fc = (ehe == 1998 ? 0.85 : 1.0) * e.viga.fck / e.gammaC;
+  const double b = e.viga.ancho / 100.0, h = e.viga.canto / 100.0;
+  double cerco = 1e9;
+  for (const ZonaCercos& z : e.viga.cercos) cerco = std::min(cerco, z.num > 0 ? z.diametro : 0.0);
+  const double dentro = RecubNominalViga(e.viga.indice_recub) + cerco / 1000.0;
+  const GrupoBarras& inf = e.grupos[kInfContinua];
+  const double As_comp = AreaBarras(inf.num, inf.diametro, 1.0f);
+  const double d_prima = dentro + inf.diametro / 2000.0;
+  const double gamma = std::max({r.CoefMayPonderado, e.gammaG, e.gammaQ});
+  const struct {
+    const char* lado;
+    int primero;
+    double Mu, q, c;
+  } apoyos[] = {{"left", 1, r.MomUltIzq, r.CargaExtIzq, r.CantoPilIzq},
+                {"right", 4, r.MomUltDer, r.CargaExtDer, r.CantoPilDer}};
+  for (const auto& a : apoyos) {
+    if (!(a.Mu > 0.0)) continue;
+    double T = 0.0, diam = 1e9;
+    for (int g : {kSupContinua, a.primero, a.primero + 1, a.primero + 2}) {
+      const GrupoBarras& x = e.grupos[static_cast<size_t>(g)];
+      if ((g != kSupContinua && !x.activa) || !(x.num > 0)) continue;
+      T += AreaBarras(x.num, x.diametro, static_cast<float>(fyd));
+      diam = std::min(diam, static_cast<double>(x.diametro));
+    }
+    if (!(T > 0.0)) continue;
+    const double d = h - dentro - diam / 2000.0;
+    const double cota = MomentoBloqueLimiteCota(b, d, d_prima, T, As_comp, fyd, fc) +
+                        gamma * std::fabs(a.q) * a.c * a.c / 8.0;
+    if (a.Mu <= 1.005 * cota + 1e-6) continue;
+    return std::string(a.lado) + " support's capacity " + FormatoDec2Punto(a.Mu) +
+           " t·m above the limit block's " + FormatoDec2Punto(cota) + " t·m (T " +
+           FormatoDec2Punto(T) + " t at d " + FormatoDec2Punto(d) + " m, A's at 400 N/mm2 at d' " +
+           FormatoDec2Punto(d_prima) + " m)";
+  }
+  return std::nullopt;
 }
 
 }  // namespace zv

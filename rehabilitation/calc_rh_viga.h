@@ -125,6 +125,18 @@ MaterialesDados MaterialesDeRhViga(const EntradaRhViga& e, int unidades);
 // What an existing beam's check refuses before the beam's own tests:
 // numbers out of any meaning, the panel's factors, negative bars or forces.
 std::optional<Aviso> RechazoPropioRhViga(const EntradaRhViga& e);
+
+// The sound bound of an existing beam's support capacities (the self-check
+// harness's Cota), bars given: each support's MomUlt within the limit
+// block's most (MomentoBloqueLimiteCota) at the measured fyd = fyk/gamma_s
+// and fcd = fck/gamma_c on the edition's block (0.85 fcd EHE-98, fcd
+// EHE-08), the top bars over it (the continuous ones and that support's
+// ticked extras) at the least depth their bars allow, the bottom
+// continuous bars compressed at theirs, inside the thinnest stirrup; plus
+// the column's parabola gamma q c^2/8 at the larger load factor. What
+// breaks it, or nothing. Capacities typed are left to the bar mode.
+std::optional<std::string> CotaApoyosBloqueLimiteRhViga(const EntradaRhViga& e,
+                                                        const ResultadoViga& r, int ehe);
 // The warnings' texts in the check's order, as the box and the listing show
 // them (the shares of a minimum without the zero before the point).
 std::vector<std::string> TextosAvisosRh(const ResultadoRhViga& r);

@@ -1177,6 +1177,14 @@ TEST_F(CalcRhViga, CompressedSupportBarsAtMost400NPerMm2) {
         EXPECT_LE(Mu, alto + 2e-3);
         EXPECT_GE(Mu, bajo - 2e-3);
       }
+      // The harness's bound rebuilds the limit block from the bars (given
+      // as bars): the check keeps it, and the bars read at fyd (EHE-08
+      // 15.94644 + 0.0156375, the cap T (d - ylim/2)) break it.
+      if (c.e->por_fuerzas) continue;
+      EXPECT_EQ(CotaApoyosBloqueLimiteRhViga(*c.e, r, ehe), std::nullopt);
+      ResultadoRhViga a_fyd = r;
+      a_fyd.MomUltIzq = (ehe == 1998 ? 14.89439 : 15.94644) + 0.0156375;
+      EXPECT_NE(CotaApoyosBloqueLimiteRhViga(*c.e, a_fyd, ehe), std::nullopt);
     }
 }
 

@@ -408,6 +408,12 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         return CotaVanosDesconocidosViga(d.rh.viga, r);
       }));
   a.Cota(
+      "each support's capacity within the limit block, its compressed bars at no more than 400 "
+      "N/mm2",
+      CotaDeUltimoCalculo<FrmRhVigHorm>([](const DatosVentanaRhViga& d, const ResultadoRhViga& r) {
+        return CotaApoyosBloqueLimiteRhViga(d.rh, r, d.ehe);
+      }));
+  a.Cota(
       "a continuous span's deflection not below the worst of 2 to 5 spans, use load patterned",
       CotaDeUltimoCalculo<FrmRhVigHorm>([](const DatosVentanaRhViga& d, const ResultadoRhViga& r) {
         return CotaFlechaContinuaViga(d.rh.viga, r, d.unidades);
