@@ -246,20 +246,21 @@ TEST(ForjadoVoladizo, FlechaEnLaPuntaDelVoladizoDelNervio) {
 }
 
 // A data sheet holding the section's own stiffness: floor (a) over 5.20 m
-// with partitions, 2 bars 12 below (n As = 8.44929 x 2.2619e-4 = 1.91113e-3
-// at 0.036), E 2485414 t/m2. The typed section's gross homogenised
-// inertia (the T-section with n As): centroid 0.207051 above the bottom,
-// Ib 5.23325e-4 m4; fct 316.3456, Mf = 316.3456 x 5.23325e-4/0.207051 =
-// 0.79957 t m; cracked with the axis in the flange, x 0.035336, If
-// 1.10226e-4. Ma = 0.49 x 5.2^2/8 = 1.6562: (0.79957/1.6562)^3 = 0.112512,
-// Ie 1.56707e-4, E I 389.482; 5 L^4/(384 E I) = 0.0244317 m per t/m;
-// active with the use load's frequent share 1.3 x 0.21 + 2.3 x 0.07 + 2.2
-// x 0.07 + (0.6 + 0.2) x 0.14 = 0.7005 t/m of it: 1.7110 cm, and the whole
-// use load at once adds (1 - psi1) 0.14 = 0.07 t/m: 0.07 x 0.0244317 =
-// 0.17102 cm, 1.8820 cm, 1/ 276 > 5.20/400 = 1.30 cm, Msg 291.
-// The sheet E Ih 18581, E Ifis 3914 m2 kN/m, Mo' 11.42 m kN/m holds those
-// figures per metre: 0.70 x 18581/2485414/10 = 5.23321e-4, If 1.10235e-4,
-// Mf 0.7994: the same 1.7113 + 0.1710 = 1.8823 cm, 1/ 276, Msg 291. Against the steel of
+// with partitions, 2 bars 12 below (bars at 200 000: n = 2.0e7/2485415 =
+// 8.04695, n As = 8.04695 x 2.2619e-4 = 1.82019e-3 at 0.036), E 2485415
+// t/m2. The typed section's gross homogenised inertia (the T-section with
+// n As): centroid 0.207303 above the bottom, Ib 5.20658e-4 m4; fct
+// 316.3456, Mf = 316.3456 x 5.20658e-4/0.207303 = 0.79453 t m; cracked with
+// the axis in the flange, x 0.034544, If 1.05451e-4. Ma = 0.49 x 5.2^2/8 =
+// 1.6562: (0.79453/1.6562)^3 = 0.110406, Ie 1.51292e-4, E I 376.023;
+// 5 L^4/(384 E I) = 0.0253185 m per t/m; active with the use load's
+// frequent share 1.3 x 0.21 + 2.3 x 0.07 + 2.2 x 0.07 + (0.6 + 0.2) x 0.14
+// = 0.7005 t/m of it: 1.7736 cm, and the whole use load at once adds
+// (1 - psi1) 0.14 = 0.07 t/m: 0.07 x 0.0253185 = 0.17723 cm, 1.9508 cm,
+// 5.20/0.019508 = 266.6: 1/266 > 5.20/400 = 1.30 cm, Msg 291.
+// The sheet E Ih 18486, E Ifis 3744 m2 kN/m, Mo' 11.35 m kN/m holds those
+// figures per metre: 0.70 x 18486/2485415/10 = 5.20645e-4, If 1.05447e-4,
+// Mf 0.7945: the same 1.7737 + 0.1772 = 1.9509 cm, 1/266, Msg 291. Against the steel of
 // its moment alone (11.0 m kN/m: 0.77 t m/0.264/43478.26 = 0.671 cm2) the
 // section's inertia fell to 4.83e-4, 8 % below, and refused it. A sheet
 // 6 % above the section is refused, naming TXFrig.
@@ -268,16 +269,16 @@ TEST(ForjadoFicha, FichaConLaRigidezPropiaDeLaSeccion) {
   e.luz = 5.2;
   const ResultadoForjado barras = CalcForjado(e);
   ASSERT_TRUE(barras.calculado);
-  EXPECT_NEAR(barras.InerciaBruta, 5.23325e-4, 5e-9);
-  EXPECT_NEAR(barras.FlechaActiva, 0.018820, 2e-6);
+  EXPECT_NEAR(barras.InerciaBruta, 5.20658e-4, 5e-9);
+  EXPECT_NEAR(barras.FlechaActiva, 0.019508, 2e-6);
   e.ficha = true;
   e.txf_mom_ult = 11.0, e.txf_cort3 = 20, e.txf_ras = 50;
-  e.txf_rig = 18581, e.txf_rigfis = 3914, e.txf_mop = 11.42;
+  e.txf_rig = 18486, e.txf_rigfis = 3744, e.txf_mop = 11.35;
   const ResultadoForjado ficha = CalcForjado(e);
   ASSERT_TRUE(ficha.calculado) << ficha.rechazo.msg;
-  EXPECT_NEAR(ficha.InerciaBruta, 5.23321e-4, 5e-9);
-  EXPECT_NEAR(ficha.FlechaActiva, 0.018823, 2e-6);
-  EXPECT_EQ(TextosResultadoForj(ficha).TxtRes3, "1/276");
+  EXPECT_NEAR(ficha.InerciaBruta, 5.20645e-4, 5e-9);
+  EXPECT_NEAR(ficha.FlechaActiva, 0.019509, 2e-6);
+  EXPECT_EQ(TextosResultadoForj(ficha).TxtRes3, "1/266");
   EXPECT_TRUE(Avisa(ficha, 291));
   EXPECT_TRUE(Avisa(barras, 291));
   e.txf_rig = 1.06 * barras.InerciaBruta * ficha.Modulo * 10.0 / 0.70;
