@@ -990,14 +990,16 @@ TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
 // = 2.25 = 3L/8: 7.875*2.25 - 1.75*5.0625 = 8.859375 = 9qL^2/128, 12.5 % more
 // (the station at 2.24 gives 8.859200).
 // Width at mid-span bars (r 0.0404545, d 0.5095455, 2 o 12 + 3 o 16 =
-// 8.2938e-4, top 2 o 10 = 1.5708e-4, sm 0.137495 as in (d)): n 7.95109,
-// x 0.126897, If 0.00117924; fct,m,fl = (1.6 - 0.55)*289.647 = 304.129, Mf =
-// 4.59998, sigma_sr = 7.95109*4.59998*0.382649/0.00117924 = 11868.
-//  at 7.875: sigma_s 20318, esm = 20318/2.1e7*(1 - 0.5*(11868/20318)^2) =
-//  9.6752e-4*0.82940 = 8.0246e-4, w = 1.7*0.137495*8.0246e-4*1000 = 0.1876
+// 8.2938e-4, top 2 o 10 = 1.5708e-4, sm 0.137495 as in (d)): the bars at
+// 200 000, n = 2.0e7/(850000*30^(1/3)) = 7.57247, x 0.124349, If
+// 0.00113252; fct,m,fl = (1.6 - 0.55)*289.647 = 304.129, Mf = 4.59995,
+// sigma_sr = 7.57247*4.59995*0.385196/0.00113252 = 11848.
+//  at 7.875: sigma_s 20283, esm = 20283/2.0e7*(1 - 0.5*(11848/20283)^2) =
+//  1.01413e-3*0.82940 = 8.4112e-4, w = 1.7*0.137495*8.4112e-4*1000 = 0.1966
 //  <= 0.2: the old pass;
-//  at 8.859375: sigma_s 22858, esm = 1.08845e-3*0.86521 = 9.4174e-4, w =
-//  1.7*0.137495*9.4174e-4*1000 = 0.2201 > 0.2: message 916.
+//  at 8.859375: sigma_s 22818, esm = 1.14090e-3*0.86521 = 9.8711e-4, w =
+//  1.7*0.137495*9.8711e-4*1000 = 0.2307 > 0.2: message 916 (0.2201 at
+//  210 000).
 TEST_F(VigasCompletas, FisuraDelVanoEnSuMayorMomentoNoEnElCentro) {
   prueba::Viga v = prueba::VigaD();
   v.e.q1 = 3.5;
@@ -1008,7 +1010,7 @@ TEST_F(VigasCompletas, FisuraDelVanoEnSuMayorMomentoNoEnElCentro) {
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.MomServVano, 7.875, 1e-9);
   EXPECT_NEAR(r.MomServFisura, 8.859375, 2e-4);
-  EXPECT_NEAR(r.AberturaVano, 0.2201, 2e-4);
+  EXPECT_NEAR(r.AberturaVano, 0.2307, 2e-4);
   EXPECT_TRUE(r.FisuraVanoExcede);
   EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), "#916"), r.avisos.end());
   // Mirrored (the held end on the left, its bars with it): the peak at
