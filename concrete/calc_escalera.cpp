@@ -33,9 +33,10 @@ PeldanosEscalera EscPeldanos(const EntradaEscalera& e, const ModeloMatricial& m,
   return PeldanosTramo(static_cast<double>(nj[1]) - ni[1]);
 }
 
-// The tie of the two-flight stair: steel, with a nominal width and inertia
-// that only keep the rotation of its top node stiff.
-constexpr float kEscModuloAcero = 2100000.0f;  // kp/cm2
+// The tie of the two-flight stair: reinforcing bars, with a nominal width
+// and inertia that only keep the rotation of its top node stiff. The model
+// is in kp/cm2, a tenth of the t/m2.
+constexpr float kEscModuloAcero = static_cast<float>(kModuloArmaduras / 10.0);
 constexpr float kEscPi = 3.14159265f;
 
 struct EscNudos {

@@ -65,11 +65,18 @@ TEST(CalcForjado, ForjadoArmadoAisladoDeLaObraA) {
   EXPECT_NEAR(r.Delta2, 0.95544, 1e-5);
   EXPECT_NEAR(r.hmin, 0.28101, 1e-5);
   // The depth suffices, but the quasi-permanent long-term deflection (Ie
-  // under the whole service moment: f 0.9491 cm) with each load's creep
-  // from its stage, ((3 - 0.5) 0.21 + (3 - 0.7) 0.07 + (3 - 0.8) 0.07 +
-  // (3 - 1.0) 0.3 x 0.14)/0.49 = 0.924/0.49 = 1.8857 times it, 1.790 cm,
-  // exceeds L/300 = 1.667 cm: "NO" with Msg 1952 (once "SÍ").
-  EXPECT_NEAR(r.FlechaCasiPermanente, 0.01790, 5e-5);
+  // under the whole service moment) with each load's creep from its stage,
+  // ((3 - 0.5) 0.21 + (3 - 0.7) 0.07 + (3 - 0.8) 0.07 + (3 - 1.0) 0.3 x
+  // 0.14)/0.49 = 0.924/0.49 = 1.8857 times it, exceeds L/300 = 1.667 cm:
+  // "NO" with Msg 1952 (once "SÍ"). The instantaneous f, T-section
+  // 0.10/0.70/0.05/0.30, d 0.264, As 2 o 12 = 2.26195e-4, n = 2.0e7/2485415
+  // = 8.04695: nAs 1.82019e-3, ybar 0.207303, Ib 5.20658e-4, Mf = 316.3456
+  // x 5.20658e-4/0.207303 = 0.79453; n rho1 = 0.0098, axis in the flange:
+  // x = 0.034544, If = nAs (d - x)(d - x/3) = 1.05451e-4; Ma = 0.49 x 25/8
+  // = 1.53125, (Mf/Ma)^3 = 0.139697, Ie = 1.63454e-4; f = 5 x 0.49 x 5^4 /
+  // (384 x 2485415 x 1.63454e-4) = 0.9816 cm (0.9491 at 210 000); x 1.8857
+  // = 1.8510 cm.
+  EXPECT_NEAR(r.FlechaCasiPermanente, 0.018510, 5e-5);
   EXPECT_FALSE(r.canto_suficiente);
   EXPECT_TRUE(Tiene(r, kAvisoFlechaTotal));
   // TxLv: 0.30 + 0.5 and 0.30 + 0.30.
@@ -607,22 +614,24 @@ TEST(CalcForjado, AberturaAdmisiblePorAmbiente) {
 
 // The rib's crack width cracks the concrete at the floor's own edition
 // (EHE-08 art. 49.2.4 fct,m,fl, EHE-98 art. 49.2.5 fct,m). The T-section of
-// core/flecha_test.cpp (bw 0.10, bf 0.70, hf 0.05, h 0.25, r 0.03, HA-25,
-// As 0.0020, Ma 3: Ib 0.000561916, ybar 0.144397, x 0.0871629, If 0.000442440,
-// sigma_s 7610.4) with o 16 bars over a 0.5135 m wide section:
+// core/flecha_test.cpp (bw 0.10, bf 0.70, hf 0.05, h 0.25, r 0.03, HA-25, bars
+// at 200 000, n 8.04695, As 0.0020, Ma 3: Ib 0.000551266, ybar 0.145692,
+// x 0.0852092, If 0.000428030, sigma_s 7602.2) with o 16 bars over a 0.5135 m
+// wide section:
 //   ce = min(0.25/4, 7.5*0.016) = 0.0625, s = 0.5135 - 0.06 - 0.016 = 0.4375,
 //   sm = 0.06 + 0.0875 + 0.05*0.016*0.10*0.0625/0.0020 = 0.15.
-// EHE-08: (1.6 - 0.25)*256.4964 = 346.2701, Mf 1.347498, sigma_sr 3418.3,
-//   w = 1.7*0.15*7610.4/2.1e7*(1 - 0.5*(3418.3/7610.4)^2) = 0.08309 mm;
-// EHE-98: 256.4964, Mf 0.998147, sigma_sr 2532.1, 1 - 0.5*(2532.1/7610.4)^2 =
-//   0.944650: w = 1.7*0.15*0.00036240*0.944650*1000 = 0.08730 mm
-// (the deflection's 316.3456 gave 0.08463 for both).
+// EHE-08: (1.6 - 0.25)*256.4964 = 346.2701, Mf 1.310208, sigma_sr 3320.1,
+//   w = 1.7*0.15*7602.2/2.0e7*(1 - 0.5*(3320.1/7602.2)^2) = 0.08768 mm;
+// EHE-98: 256.4964, Mf = 256.4964*0.000551266/0.145692 = 0.970525,
+//   sigma_sr = 8.04695*0.970525*0.1347908/0.000428030 = 2459.4,
+//   1 - 0.5*(2459.4/7602.2)^2 = 0.947671: w = 1.7*0.15*0.00038011*0.947671*1000
+//   = 0.09186 mm.
 TEST(CalcForjado, AberturaConLaResistenciaDeSuInstruccion) {
   const SeccionFlecha te{0.10f, 0.25f, 0.03f, 2500.0f, 0.10f, 0.05f, 0.70f};
   EXPECT_NEAR(AberturaVanoForjado(te, 0.25, 0.03, 0.10, 0.5135, 0.0020, 16, 3.0, 2008, "Prueba"),
-              0.08309, 2e-5);
+              0.08768, 2e-5);
   EXPECT_NEAR(AberturaVanoForjado(te, 0.25, 0.03, 0.10, 0.5135, 0.0020, 16, 3.0, 1998, "Prueba"),
-              0.08730, 2e-5);
+              0.09186, 2e-5);
 }
 
 TEST(CalcForjado, PretensadaConFichaEnAmbienteISobreMo2) {

@@ -310,15 +310,17 @@ constexpr std::array<double, 11> kEscalonesObra = {0, 0, 60, 90, 180, 20, 10, 0,
 
 // Branson's inertia at the whole service moment, not k times it.
 // Floor A (service load 0.49 t/m) over 5.20 m, "Tabiques": Ma = 0.49 x
-// 5.2²/8 = 1.6562 t*m (k x Ma before); the T-section's cracking moment
-// gives (Mf/Ma)³ = 0.1125, Ie = 1.567e-4 m4; E = 850000 x 25^(1/3) =
-// 2485500 t/m2: f = 5/384 x 0.49 x 5.2^4/(E Ie) = 0.011977 m. Active, the
-// stages' shares (mu 1): ppro (2 - 0.87) 0.21 + stab (2 - 0.87 + 1) 0.07 +
-// conc (2 - 1.0 + 1) 0.07 + sobr ((2 - 1.2 + 1) 0.20 + 0.10) 0.14 =
-// 0.2373 + 0.1491 + 0.14 + 0.0644 = 0.5908, /0.49 = 1.2057: 1.444 cm =
-// L/360 > L/400 = 1.30 cm with the building's hidden 20 %/10 % ("1/461"
-// before); the live load's shares now come from the use category (next
-// test: A gives 1.540 cm): Msg 291 either way.
+// 5.2²/8 = 1.6562 t*m (k x Ma before); the T-section (bars at 200 000, n
+// 2.0e7/2485415 = 8.04695: Ib 5.20658e-4, Mf 0.79453, If 1.05451e-4, as in
+// calc_forjado_test's floor A) gives (Mf/Ma)³ = 0.110404, Ie = 0.110404 x
+// 5.20658e-4 + 0.889596 x 1.05451e-4 = 1.5129e-4 m4; E = 850000 x 25^(1/3) =
+// 2485415 t/m2: f = 5/384 x 0.49 x 5.2^4/(E Ie) = 0.012406 m (0.011977 at
+// 210 000). Active, the stages' shares (mu 1): ppro (2 - 0.87) 0.21 + stab
+// (2 - 0.87 + 1) 0.07 + conc (2 - 1.0 + 1) 0.07 + sobr ((2 - 1.2 + 1) 0.20 +
+// 0.10) 0.14 = 0.2373 + 0.1491 + 0.14 + 0.0644 = 0.5908, /0.49 = 1.2057:
+// 1.496 cm = L/348 > L/400 = 1.30 cm with the building's hidden 20 %/10 %
+// ("1/461" before); the live load's shares now come from the use category
+// (next test: A gives 1.772 cm): Msg 291 either way.
 TEST(ForjadoUnidireccional, InerciaDeBransonConTodoElMomentoDeServicio) {
   EntradaForjado e = ForjadoA();
   e.luz = 5.2;
@@ -326,20 +328,20 @@ TEST(ForjadoUnidireccional, InerciaDeBransonConTodoElMomentoDeServicio) {
   const auto r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.Ma, 0.49 * 5.2 * 5.2 / 8.0, 1e-9);
-  EXPECT_NEAR(r.InerciaEfectiva, 1.567e-4, 0.01e-4);
-  EXPECT_NEAR(r.FlechaInstTotal, 0.011977, 2e-5);
+  EXPECT_NEAR(r.InerciaEfectiva, 1.513e-4, 0.01e-4);
+  EXPECT_NEAR(r.FlechaInstTotal, 0.012406, 2e-5);
   EXPECT_GT(r.FlechaActiva, 5.2 / 400);
   EXPECT_TRUE(AvisaUni(r, 291));
 }
 
 // The live load's shares by the floor's use category (CTE DB-SE
 // table 4.2), not the building's hidden 20 %/10 %.
-// The floor of the Branson case (f = 0.011977 m): the sobr term, the whole
+// The floor of the Branson case (f = 0.012406 m): the sobr term, the whole
 // use load at once and its psi2 share creeping, becomes (1 + (2 - 1.2)
 // psi2) 0.14. A: psi2 0.3: 1.24 x 0.14 = 0.1736, active (0.2373 + 0.1491 +
-// 0.14 + 0.1736)/0.49 x 0.011977 = 0.7/0.49 x 0.011977 = 1.7110 cm = L/304.
-// C: psi2 0.6: 1.48 x 0.14 = 0.2072: 0.7336/0.49 x 0.011977 = 1.7932 cm =
-// L/290. Both above L/400: Msg 291.
+// 0.14 + 0.1736)/0.49 x 0.012406 = 0.7/0.49 x 0.012406 = 1.7723 cm = L/293.
+// C: psi2 0.6: 1.48 x 0.14 = 0.2072: 0.7336/0.49 x 0.012406 = 1.8574 cm =
+// L/280. Both above L/400: Msg 291.
 TEST(ForjadoUnidireccional, SobrecargaCasiPermanenteSegunElUso) {
   EntradaForjado e = ForjadoA();
   e.luz = 5.2;
@@ -347,20 +349,20 @@ TEST(ForjadoUnidireccional, SobrecargaCasiPermanenteSegunElUso) {
   e.uso = "A";
   auto r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.FlechaActiva, 0.017110, 1e-4);
+  EXPECT_NEAR(r.FlechaActiva, 0.017723, 1e-4);
   EXPECT_TRUE(AvisaUni(r, 291));
   e.uso = "C";
   r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.FlechaActiva, 0.017932, 1e-4);
+  EXPECT_NEAR(r.FlechaActiva, 0.018574, 1e-4);
   EXPECT_TRUE(AvisaUni(r, 291));
   // No floor chosen (a work without building data): the building's own
-  // pair 20 %/10 %: (1 + 0.8 x 0.2) 0.14 = 0.1624, 0.6888/0.49 x 0.011977
-  // = 1.6837 cm. A letter outside A..G has no psi factors and is refused.
+  // pair 20 %/10 %: (1 + 0.8 x 0.2) 0.14 = 0.1624, 0.6888/0.49 x 0.012406
+  // = 1.7439 cm. A letter outside A..G has no psi factors and is refused.
   e.uso = "";
   r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.FlechaActiva, 0.016837, 1e-4);
+  EXPECT_NEAR(r.FlechaActiva, 0.017439, 1e-4);
   e.uso = "X";
   r = CalcForjado(e);
   EXPECT_FALSE(r.calculado);
@@ -369,24 +371,28 @@ TEST(ForjadoUnidireccional, SobrecargaCasiPermanenteSegunElUso) {
 
 // The long-term deflection against its limits.
 // Floor A over 5.50 m, bottom 2Ø14, "Ninguna", the building's stages, use
-// A (psi2 0.3); instantaneous f = 0.012892 m (Ie 1.822e-4 under Ma = 0.49 x
-// 5.5²/8 = 1.8528). Quasi-permanent long-term, each load with its creep
-// from its stage: ppro (1 + 2 - 0) 0.21 + stab (1 + 2 - 0.87) 0.07 + conc
-// (1 + 2 - 1.0) 0.07 + sobr (1 + 2 - 1.2) 0.3 x 0.14 = 0.63 + 0.1491 + 0.14
-// + 0.0756 = 0.9947, /0.49 x f = 2.617 cm > L/300 = 1.833 cm: Msg 1952 and
+// A (psi2 0.3); instantaneous f = 0.013396 m (bars at 200 000, n 8.04695:
+// nAs 2.47785e-3, ybar 0.205501, Ib 5.397431e-4, Mf = 316.3456 x
+// 5.397431e-4/0.205501 = 0.83087, x 0.039834, If 1.392416e-4; under Ma =
+// 0.49 x 5.5²/8 = 1.8528, (Mf/Ma)^3 = 0.090180, Ie 1.75359e-4; f = 5/384 x
+// 0.49 x 5.5^4/(2485415 x 1.75359e-4)). Quasi-permanent long-term, each load
+// with its creep from its stage: ppro (1 + 2 - 0) 0.21 + stab (1 + 2 - 0.87)
+// 0.07 + conc (1 + 2 - 1.0) 0.07 + sobr (1 + 2 - 1.2) 0.3 x 0.14 = 0.63 +
+// 0.1491 + 0.14 + 0.0756 = 0.9947, /0.49 x f = 2.719 cm > L/300 = 1.833 cm:
+// Msg 1952 and
 // TxtRes4 "NO" (the listing printed it with no verdict, the box "SÍ").
 // The active deflection, the whole use load at once and its psi2 share
 // creeping: [(2 - 0.87) 0.21 + (1 + 2 - 0.87) 0.07 + (1 + 2 - 1.0) 0.07 +
 // (1 + 0.8 x 0.3) 0.14]/0.49 x f = (0.2373 + 0.1491 + 0.14 + 0.1736)/0.49
-// x 0.012892 = 1.8417 cm, above "Ninguna"'s L/300 = 1.8333 cm: Msg 291.
+// x 0.013396 = 1.9136 cm, above "Ninguna"'s L/300 = 1.8333 cm: Msg 291.
 // EHE-08 also compares the listing's total, (2 + 1) f (0.35 + 0.5 x 0.14)/
-// 0.49 = 3.315 cm at EHE-98's cracking strength, with min(L/250, L/500 +
+// 0.49 = 3.4446 cm at EHE-98's cracking strength, with min(L/250, L/500 +
 // 1 cm) = min(2.20, 2.10). Its own cracks the 0.30 m T-section at fct,m,fl =
 // (1.6 - 300/1000) x 256.4964 = 333.445 t/m2 against 0.37 x 25^(2/3) x 100
-// = 316.346 (art. 39.1), x 1.054054: Mf 0.837708 -> 0.882990 (Ib 5.432951e-4,
-// If 1.454412e-4 stand), (Mf/Ma)^3 = (0.882990/1.852813)^3 = 0.108236, Ie =
-// 0.108236 x 5.432951e-4 + 0.891764 x 1.454412e-4 = 1.885033e-4 against
-// 1.822123e-4 (0.092424 the same way): 3.315 x 1.822123/1.885033 = 3.2044 cm,
+// = 316.346 (art. 39.1), x 1.054054: Mf 0.830870 -> 0.875793 (Ib 5.397431e-4,
+// If 1.392416e-4 stand), (Mf/Ma)^3 = (0.875793/1.852813)^3 = 0.105608, Ie =
+// 0.105608 x 5.397431e-4 + 0.894392 x 1.392416e-4 = 1.815379e-4 against
+// 1.753588e-4 (0.090180 the same way): 3.4446 x 1.753588/1.815379 = 3.3273 cm,
 // still above 2.10.
 TEST(ForjadoUnidireccional, FlechaDiferidaComparadaConSusLimites) {
   EntradaForjado e = ForjadoA();
@@ -396,10 +402,10 @@ TEST(ForjadoUnidireccional, FlechaDiferidaComparadaConSusLimites) {
   e.escalones = kEscalonesObra;
   auto r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.FlechaInstTotal, 0.012892, 2e-5);
-  EXPECT_NEAR(r.FlechaCasiPermanente, 0.02617, 1e-4);
+  EXPECT_NEAR(r.FlechaInstTotal, 0.013396, 2e-5);
+  EXPECT_NEAR(r.FlechaCasiPermanente, 0.02719, 1e-4);
   EXPECT_DOUBLE_EQ(r.FlechaLimite, 5.5 / 300.0);
-  EXPECT_NEAR(r.FlechaActiva, 0.018417, 1e-4);
+  EXPECT_NEAR(r.FlechaActiva, 0.019136, 1e-4);
   EXPECT_TRUE(AvisaUni(r, 291));
   EXPECT_TRUE(r.flecha_diferida_excede);
   EXPECT_FALSE(r.flecha_total_excede);  // EHE-98: no such limit
@@ -407,7 +413,7 @@ TEST(ForjadoUnidireccional, FlechaDiferidaComparadaConSusLimites) {
   EXPECT_TRUE(AvisaUni(r, kAvisoFlechaTotal));
   e.ehe = 2008;
   r = CalcForjado(e);
-  EXPECT_NEAR(r.FlechaTotal, 0.032044, 1e-5);
+  EXPECT_NEAR(r.FlechaTotal, 0.033273, 1e-5);
   EXPECT_NEAR(r.FlechaTotalLimite, 0.021, 1e-12);
   EXPECT_TRUE(r.flecha_total_excede);
   // A short span passes both: 3.00 m.
@@ -444,11 +450,12 @@ TEST(ForjadoUnidireccional, NervioConFlechaDiferidaExcesiva) {
 // The data sheet's stiffness is the joist's whole one.
 // The Branson floor (A over 5.20 m) with "Muros" (active limit min(L/500,
 // L/1000 + 0.5 cm) = min(1.04, 1.02) = 1.02 cm), in data-sheet mode with
-// the section's own figures per metre: E Ih 18581, E Ifis 3914 m2*kN/m,
-// Mo' 11.42 m*kN/m. E = 2485500 t/m2: Ib = 0.70 x 18581/E/10 = 5.233e-4 m4
-// (the T-section's own and transport terms added again gave 8.59e-4), If =
-// 0.70 x 3914/E/10 = 1.102e-4, Mf = 0.70 x 11.42/10 = 0.799 m*t: the bar
-// run's own gross 5.29e-4, cracked 1.10e-4 and cracking moment 0.80, so
+// the section's own figures per metre (bars at 200 000): E Ih 18486, E Ifis
+// 3744 m2*kN/m, Mo' 11.35 m*kN/m. E = 2485415 t/m2: Ib = 0.70 x 18486/E/10 =
+// 5.2066e-4 m4 (the T-section's own and transport terms added again gave
+// 8.59e-4), If = 0.70 x 3744/E/10 = 1.0545e-4, Mf = 0.70 x 11.35/10 = 0.7945
+// m*t: the bar run's own gross 5.2066e-4, cracked 1.0545e-4 and cracking
+// moment 0.79453, so
 // the sheet run gives the bar run's deflection (within the sheet's
 // rounding) and its Msg 291, where it showed "1/631" with no warning.
 // A sheet of 1.10 times the bars' gross inertia is refused, naming TXFrig
@@ -466,10 +473,10 @@ TEST(ForjadoUnidireccional, FichaConLaRigidezDeLaSeccion) {
   e.ficha = true;
   // The sheet's ultimate figures as the bars give them, per metre.
   e.txf_mom_ult = barras.MuVano * 10 / 0.70, e.txf_cort3 = 26.39;
-  e.txf_ras = 50, e.txf_rig = 18581, e.txf_rigfis = 3914, e.txf_mop = 11.42;
+  e.txf_ras = 50, e.txf_rig = 18486, e.txf_rigfis = 3744, e.txf_mop = 11.35;
   const auto ficha = CalcForjado(e);
   ASSERT_TRUE(ficha.calculado);
-  EXPECT_NEAR(ficha.InerciaBruta, 5.233e-4, 0.005e-4);
+  EXPECT_NEAR(ficha.InerciaBruta, 5.207e-4, 0.005e-4);
   EXPECT_NEAR(ficha.InerciaBruta / barras.InerciaBruta, 1.0, 0.02);
   EXPECT_NEAR(ficha.FlechaActiva / barras.FlechaActiva, 1.0, 0.02);
   EXPECT_TRUE(AvisaUni(ficha, 291));

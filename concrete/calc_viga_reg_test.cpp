@@ -356,6 +356,18 @@ TEST(CalcVigaReg, RedistributionWithBothSupportsDuctile) {
   // The EHE-08 slenderness reads the steel the span's 1.35*7.3389 needs,
   // within the limit block: no compression steel, so the equal top and
   // bottom bars placed no longer give rho' = rho and its 1415.
+  // Each support's crack width, worked at its capacity over gamma (Mu
+  // 6.97529 of the limit-block tests, Ma = 6.97529/1.35 = 5.16688), the
+  // rectangle 0.30 x 0.393, r 0.041 (d 0.352), 3 o16 top and bottom
+  // (6.03186e-4 each), bars at 200 000 (n = 2.0e7/2485415 = 8.04695):
+  //   x 0.0849616, If = n As (d - x)(d - x/3) + n As' (x - r)(x/3 - r)
+  //   = 4.16832e-4; sigma_s = 8.04695 x 5.16688 x 0.267038/4.16832e-4 =
+  //   26636; fct,m,fl = (1.6 - 0.393) x 256.4964 = 309.591, Mf = 309.591 x
+  //   0.30 x 0.393^2/6 = 2.39080, sigma_sr = 12325; esm = 26636/2e7 x (1 -
+  //   0.5 x (12325/26636)^2) = 0.00118923; sm = 2 x 0.041 + 0.2 x 0.101 +
+  //   0.05 x 0.016 x (0.161 x 0.458)/6.03186e-4 = 0.199998; wk = 1.7 x
+  //   0.199998 x 0.00118923 x 1000 = 0.4043 mm > 0.4: 917 and 918 (at
+  //   210 000, n 8.44929, it was 0.3857 and passed).
   const ResultadoVigaReg r = Calc_viga_reg(VigaRegCortante(), VigaRegPlanta(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
   EXPECT_TRUE(r.DuctilIzq);
@@ -364,7 +376,7 @@ TEST(CalcVigaReg, RedistributionWithBothSupportsDuctile) {
   EXPECT_NEAR(r.MomIzqRed, -8.5, 1e-12);
   EXPECT_NEAR(r.MomDerRed, -6.8, 1e-12);
   EXPECT_NEAR(r.MomVanoRed, 7.3389, 1e-4);
-  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{449, 450, 1996, 24}));
+  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{449, 450, 1996, 917, 918, 24}));
 }
 
 TEST(CalcVigaReg, EachSupportTakesTheShareItsOwnSectionAdmits) {
@@ -566,19 +578,20 @@ TEST(CalcVigaReg, OneSidedCantilever) {
   EXPECT_EQ(r.MomVolDer, 0.0);
   EXPECT_EQ(r.TipoTramo, 2);  // only the right end continues
   // The cantilever's cracked section takes the block's own modular ratio
-  // n = 2.1e7 / (8500 (25 + 8)^(1/3) * 100) = 2.1e7 / 2726400 = 7.70245
-  // (the span's fck-based n would be 2.1e7 / (850000 * 25^(1/3)) = 8.44929).
+  // n = 2.0e7 / (8500 (25 + 8)^(1/3) * 100) = 2.0e7 / 2726404 = 7.33567, the
+  // bars at 200 000 (the span's fck-based n would be 2.0e7 / (850000 *
+  // 25^(1/3)) = 8.04695).
   // Root section in tension on top: As = 3 o 16 = 6.03186e-4, As' = 2 o 12
   // = 2.26195e-4, b 0.30, d 0.352 (the top bars'), r 0.041 (the bottom
   // o 16's): rho1 = 6.03186e-4/0.1056 = 5.71199e-3, rho2 = 2.14200e-3, c =
   // 0.375,
   // x = d n rho1 (1 + c) (sqrt(1 + 2 (1 + rho2 r / (rho1 d)) / (n rho1
-  // (1 + c)^2)) - 1) = 0.352 * 0.060495 * 4.10826 = 0.087482;
+  // (1 + c)^2)) - 1) = 0.352 * 0.057614 * 4.22963 = 0.085778;
   // If = n As (d - x)(d - x/3) + n As' (x - r)(x/3 - r)
-  //    = 4.64602e-3 * 0.264518 * 0.322839 + 1.74226e-3 * 0.046482 * (-0.011839)
-  //    = 3.96755e-4 - 9.588e-7 = 3.95796e-4 (the compression bars lie
+  //    = 4.42477e-3 * 0.266222 * 0.323407 + 1.65929e-3 * 0.044778 * (-0.012407)
+  //    = 3.80965e-4 - 9.219e-7 = 3.80043e-4 (the compression bars lie
   //    below x/3 and take a little off).
-  EXPECT_NEAR(r.VolIzq.InerciaFis, 3.95796e-4, 2e-9);
+  EXPECT_NEAR(r.VolIzq.InerciaFis, 3.80043e-4, 2e-9);
 }
 
 TEST(CalcVigaReg, BarLengthsToTheCentimetreAndNeverNegative) {
@@ -1290,7 +1303,7 @@ TEST(CalcVigaReg, BeamEhe08UniformBothEndsContinuous) {
   // 22.1631 with Msg 1415.
   // Deflection: the shares sum to 1 with no frequent-only part, comfort =
   // the elastic deflection, E = 8500*(25 + 8)^(1/3)*100 = 2726404 t/m2, n =
-  // 2.1e7/2726404 = 7.70245. Ib = 0.30*0.393^3/12 = 1.51746e-3, EHE-08's
+  // 2.0e7/2726404 = 7.33567 (bars at 200 000). Ib = 0.30*0.393^3/12 = 1.51746e-3, EHE-08's
   // fct,m,fl = (1.6 - 393/1000)*0.30*25^(2/3)*100 = 1.207*256.4964 = 309.591
   // (EHE-98's 0.37*25^(2/3) would be 316.35), Mf = 2*309.591*1.51746e-3/0.393
   // = 2.39080.
@@ -1299,15 +1312,17 @@ TEST(CalcVigaReg, BeamEhe08UniformBothEndsContinuous) {
   // uncracked, Ie1 = Ie2 = Ib (at their capacities over gamma, 5.1669, they
   // were cracked). The span: Ma = 6.25 - (1.7 + 1.36)/2 = 4.72, (Mf/Ma)^3 =
   // 0.129959; its cracked inertia at d 0.352 with the top bars at r 0.041
-  // (rho1 = rho2 = 5.71199e-3): x = 0.352*0.087993*2.69977 = 0.083621,
-  // If = 4.01551e-4 (at d 0.36, r 0.033: 4.25264e-4); Ie = 0.129959*1.51746e-3
-  // + 0.870041*4.01551e-4 = 5.46573e-4. The beam: 0.5*5.46573e-4 +
-  // 0.25*2*1.51746e-3 = 1.032017e-3; the relief keeps min(Ms, Mu/gamma) =
-  // 1.7 and 1.36: delta = (5*2*625/384 - 3.06*25/16)/(2726404*1.032017e-3)
-  // = 11.494792/2813.70 = 0.0040853 < 5/350; lambda = 1/(1 +
-  // 50*6.0319e-4/(0.30*0.352)) = 0.77785; appearance = total = (1 +
-  // 2*0.77785)*0.0040853 = 0.010441 < 5/300 = 0.016667: no failing line,
-  // the box reads "Cumple".
+  // (rho1 = rho2 = 5.71199e-3): x = 0.352*0.083803*2.78452 = 0.082140,
+  // If = 3.85142e-4; Ie = 0.129958*1.51746e-3 + 0.870042*3.85142e-4 =
+  // 5.32297e-4. The beam: 0.5*5.32297e-4 + 0.25*2*1.51746e-3 = 1.024879e-3;
+  // the relief keeps min(Ms, Mu/gamma) = 1.7 and 1.36: delta = (5*2*625/384
+  // - 3.06*25/16)/(2726404*1.024879e-3) = 11.494792/2794.23 = 0.0041138 <
+  // 5/350; lambda = 1/(1 + 50*6.0319e-4/(0.30*0.352)) = 0.77785; appearance
+  // = total = (1 + 2*0.77785)*0.0041138 = 0.010514 < 5/300 = 0.016667: the
+  // box reads "Cumple".
+  // The supports' crack widths are worked at their capacities over gamma,
+  // 5.16688 (not the 1.7 and 1.36 they carry): 0.4043 mm > 0.4 as in
+  // RedistributionWithBothSupportsDuctile, 917 and 918 (0.3857 at 210 000).
   const ResultadoVigaReg r =
       Calc_viga_reg(prueba::VigaRegA(), VigaRegPlanta(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
@@ -1321,9 +1336,9 @@ TEST(CalcVigaReg, BeamEhe08UniformBothEndsContinuous) {
   EXPECT_NEAR(r.CoefCortante, 1.073, 1e-9);
   EXPECT_EQ(r.TipoTramo, 4);
   EXPECT_NEAR(r.EsbeltezLimite, 36.14231, 1e-3);
-  EXPECT_NEAR(r.FlechaApariencia, 0.010441, 1e-5);
-  EXPECT_NEAR(r.FlechaConfort, 0.0040853, 1e-6);
-  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{}));
+  EXPECT_NEAR(r.FlechaApariencia, 0.010514, 1e-5);
+  EXPECT_NEAR(r.FlechaConfort, 0.0041138, 1e-6);
+  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{917, 918}));
   EXPECT_EQ(TextosResultado(r).TxtRes4, Msg(962));
 }
 

@@ -129,32 +129,33 @@ void Compara(const ResultadoMostrado& r, const Manual& m) {
 // (no end moments); Ib = 0.3*0.5^3/12 = 0.003125; EHE-08's fct,m,fl =
 // (1.6 - 500/1000)*0.30*25^(2/3)*100 = 1.1*256.4964 = 282.146 (art. 39.1; not
 // EHE-98's 0.37*25^(2/3)*100 = 316.35), Mf = 2*0.003125*282.146/0.5 =
-// 3.526825; n = 2.1e7/E = 7.70245 (the
-// deflection's own modulus; 8500*25^(1/3) gave 8.44929), rho1 = 0.0060159,
-// rho2 = 0.0016407 (d 0.4595455, r 0.0404545): x = 0.117036, If =
-// 9.19951e-4; (3.526825/6.25)^3 = 0.179685: Ie = 0.179685*0.003125 +
-// 0.820315*9.19951e-4 = 0.00131617. q/gamma = 2: delta =
-// 5*2*625/(384*2726404*0.00131617) = 0.0045357. lambda' = 1/(1 + 50*
+// 3.526825; n = 2.0e7/E = 7.33567 (the bars at 200 000 over the
+// deflection's own modulus; 8500*25^(1/3) gives 8.04695), rho1 = 0.0060159,
+// rho2 = 0.0016407 (d 0.4595455, r 0.0404545): x = 0.114734, If =
+// 8.83553e-4; (3.526825/6.25)^3 = 0.179685: Ie = 0.179685*0.003125 +
+// 0.820315*8.83553e-4 = 0.00128631. q/gamma = 2: delta =
+// 5*2*625/(384*2726404*0.00128631) = 0.0046410. lambda' = 1/(1 + 50*
 // 0.0016407) = 0.92418. Shares of T = 0.75: sP 0.4, sT 0.13333, sC 0.2,
 // the use load 0.2/0.75 = 0.26667 (category A: psi2 0.3); xi 1.0
 // (partitions at 90 d), 1.0, 1.2; k3 = 1. The partitions see the whole use
 // load at once (characteristic combination) and its psi2 share creeping:
-// active = 0.0045357*[0.92418*1*0.4 + (1 + 0.92418)*0.13333 + (1 +
-// 0.92418)*0.2 + (1 + 0.92418*0.8*0.3)*0.26667] = 0.0045357*[0.369672 +
-// 0.256557 + 0.384836 + 0.325814] = 0.0045357*1.336879 = 0.0060637 (the
-// frequent surplus (psi1 - psi2) Q alone, bracket 1.203550: 0.0054589, 10 %
-// short); 5/0.0060637 = 824.6 -> "1/824" < L/400 = 0.0125 (at EHE-98's
-// 316.35, Ie 0.0014784: 0.0040380*1.336879 = 0.0053983, "1/926").
+// active = 0.0046410*[0.92418*1*0.4 + (1 + 0.92418)*0.13333 + (1 +
+// 0.92418)*0.2 + (1 + 0.92418*0.8*0.3)*0.26667] = 0.0046410*[0.369672 +
+// 0.256557 + 0.384836 + 0.325814] = 0.0046410*1.336879 = 0.0062045 (the
+// frequent surplus (psi1 - psi2) Q alone, bracket 1.203550, 10 % short);
+// 5/0.0062045 = 805.9 -> "1/805" < L/400 = 0.0125 (at 210 000 it was
+// 0.0060637, "1/824").
 // Cracking (art. 49.2.4), class I: wmax 0.4. Mid-span (r 0.0404545): phi
 // 16, n = 5, s = (0.30 - 0.080909 - 0.016)/4 = 0.050773, Ac = (0.12 +
 // 0.0404545)*0.30 = 0.048136, sm = 0.080909 + 0.010155 + 0.05*0.016*
 // 0.048136/8.2938e-4 = 0.137495; fct,m,fl = (1.6 - 0.5)*256.4964 = 282.146,
-// Mf 3.526825: sigma_s 17983, sigma_sr 10148, w = 1.7*0.137495*17983/2.1e7*
-// (1 - 0.5*(10148/17983)^2) = 0.1683 mm (0.160 at 0.37 fck^(2/3)). Supports:
+// Mf 3.526825; the crack's own n = 2.0e7/(850000*25^(1/3)) = 8.04695 (bars
+// at 200 000): sigma_s 17951, sigma_sr 10130, w = 1.7*0.137495*17951/2.0e7*
+// (1 - 0.5*(10130/17951)^2) = 0.1764 mm (0.1683 at 210 000). Supports:
 // phi 12, n = 4, s = 0.07, Ac = (0.09 + 0.039)*(0.18 + 0.222) = 0.051858, sm =
-// 0.16078, Ma = 8.71186/1.39: sigma_s 32844*8.71186/8.87758 = 32231 (it
-// scales with Ma), sigma_sr 18137, w = 1.7*0.16078*32231/2.1e7*(1 -
-// 0.5*(18137/32231)^2) = 0.3531 mm.
+// 0.16078, Ma = 8.71186/1.39 = 6.26753: sigma_s 32184, sigma_sr 18110,
+// w = 1.7*0.16078*32184/2.0e7*(1 - 0.5*(18110/32184)^2) = 0.3702 mm
+// (0.3531 at 210 000).
 TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
   ResultadoMostrado r = Calc_viga(VigaSimple(), PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
@@ -162,8 +163,8 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
               {0, 0, 0, 0, 5.0, 5.0, 5.0, 1.45, 3.55},
               3.072, 3.072,
               {"", "0.8", "0.8", "0.8", "0.8", "0.8", "0.8", "0.78", "0.78"},
-              28.33037, 0.00131617, 0.0045357, 0.0060637, "1/824",
-              0.4f, 0.1683, 0.3531, 0.3531, {}});
+              28.33037, 0.00128631, 0.0046410, 0.0062045, "1/805",
+              0.4f, 0.1764, 0.3702, 0.3702, {}});
   EXPECT_NEAR(r.MomResBarras[0], 4.35593, 2e-4);  // 8.71186 / 2
   EXPECT_NEAR(r.MomResBarras[7], 11.10611, 2e-4);
   EXPECT_NEAR(r.CortUltCompresion, 68.85, 1e-3);
@@ -1028,14 +1029,16 @@ TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
 // = 2.25 = 3L/8: 7.875*2.25 - 1.75*5.0625 = 8.859375 = 9qL^2/128, 12.5 % more
 // (the station at 2.24 gives 8.859200).
 // Width at mid-span bars (r 0.0404545, d 0.5095455, 2 o 12 + 3 o 16 =
-// 8.2938e-4, top 2 o 10 = 1.5708e-4, sm 0.137495 as in (d)): n 7.95109,
-// x 0.126897, If 0.00117924; fct,m,fl = (1.6 - 0.55)*289.647 = 304.129, Mf =
-// 4.59998, sigma_sr = 7.95109*4.59998*0.382649/0.00117924 = 11868.
-//  at 7.875: sigma_s 20318, esm = 20318/2.1e7*(1 - 0.5*(11868/20318)^2) =
-//  9.6752e-4*0.82940 = 8.0246e-4, w = 1.7*0.137495*8.0246e-4*1000 = 0.1876
+// 8.2938e-4, top 2 o 10 = 1.5708e-4, sm 0.137495 as in (d)): the bars at
+// 200 000, n = 2.0e7/(850000*30^(1/3)) = 7.57247, x 0.124349, If
+// 0.00113252; fct,m,fl = (1.6 - 0.55)*289.647 = 304.129, Mf = 4.59995,
+// sigma_sr = 7.57247*4.59995*0.385196/0.00113252 = 11848.
+//  at 7.875: sigma_s 20283, esm = 20283/2.0e7*(1 - 0.5*(11848/20283)^2) =
+//  1.01413e-3*0.82940 = 8.4112e-4, w = 1.7*0.137495*8.4112e-4*1000 = 0.1966
 //  <= 0.2: the old pass;
-//  at 8.859375: sigma_s 22858, esm = 1.08845e-3*0.86521 = 9.4174e-4, w =
-//  1.7*0.137495*9.4174e-4*1000 = 0.2201 > 0.2: message 916.
+//  at 8.859375: sigma_s 22818, esm = 1.14090e-3*0.86521 = 9.8711e-4, w =
+//  1.7*0.137495*9.8711e-4*1000 = 0.2307 > 0.2: message 916 (0.2201 at
+//  210 000).
 TEST_F(VigasCompletas, FisuraDelVanoEnSuMayorMomentoNoEnElCentro) {
   prueba::Viga v = prueba::VigaD();
   v.e.q1 = 3.5;
@@ -1046,7 +1049,7 @@ TEST_F(VigasCompletas, FisuraDelVanoEnSuMayorMomentoNoEnElCentro) {
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.MomServVano, 7.875, 1e-9);
   EXPECT_NEAR(r.MomServFisura, 8.859375, 2e-4);
-  EXPECT_NEAR(r.AberturaVano, 0.2201, 2e-4);
+  EXPECT_NEAR(r.AberturaVano, 0.2307, 2e-4);
   EXPECT_TRUE(r.FisuraVanoExcede);
   EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), "#916"), r.avisos.end());
   // Mirrored (the held end on the left, its bars with it): the peak at

@@ -127,40 +127,43 @@ TEST(ForjadoMacizado, NervioConSuPrimeraSeccionADeCanto) {
 // Floor (a), isolated span 5.00, partitions, use A (30/20), with a left
 // cantilever of 2.00 m and 0.8 t at its tip; top 2 bars 16 + 1 bar 16
 // (6.0319 cm2 at 30 + 8 mm), bottom 1 bar 12 + 2 bars 12 (3.3929 cm2 at
-// 30 + 6 mm). E = 850000 x 25^(1/3) = 2485414 t/m2, n = 8.44929.
+// 30 + 6 mm). E = 850000 x 25^(1/3) = 2485415 t/m2; the bars at 200 000,
+// n = 2.0e7/2485415 = 8.04695.
 //   The root, a T-section in hogging: the gross section with (n - 1) As,
-//   centroid 0.090837 from the flange's face, Ib 5.54625e-4 m4; fct
-//   316.3456 t/m2, Mf = 316.3456 x 5.54625e-4/0.090837 = 1.93151 t m; the
+//   centroid 0.090675 from the flange's face, Ib 5.49852e-4 m4; fct
+//   316.3456 t/m2, Mf = 316.3456 x 5.49852e-4/0.090675 = 1.91831 t m; the
 //   cracked web (0.10 wide, compressed from below, d 0.262, d' 0.036): x
-//   0.107747, If 1.77719e-4. Service moment 0.49 x 2^2/2 + 0.8 x 2 =
-//   2.58 t m, (1.93151/2.58)^3 = 0.419589: Ie 3.35866e-4, E I 834.767.
-//   The span (uncracked: 1.53125 - 2.16/2 = 0.45 < its Mf) Ib 5.50858e-4,
-//   E I 1369.111.
+//   0.106235, If 1.71201e-4 (core/flecha_test.cpp). Service moment 0.49 x
+//   2^2/2 + 0.8 x 2 = 2.58 t m, (1.91831/2.58)^3 = 0.411054: Ie 3.26847e-4,
+//   E I 812.350.
+//   The span (uncracked: 1.53125 - 2.16/2 = 0.45 < its Mf) with n As
+//   2.73025e-3 at 0.036: centroid 0.204818 above the bottom, Ib 5.46977e-4,
+//   E I 1359.464.
 //   Each load's tip, c^4 w/8 + P c^3/3 over E I root plus 2 x (w c^2/2 L/3
 //   + P c L/3 - g L^3/24) over E I span, the span's g its self-weight and
-//   finishes only: self-weight 0.21 -0.0720568e-3, finishes and tip
-//   6.427057e-3, partitions 0.07 0.508565e-3, use 0.14 1.017131e-3 m.
+//   finishes only: self-weight 0.21 (0.42/812.350 + 2 x (0.7 - 1.09375)/
+//   1359.464 = 0.517019e-3 - 0.579272e-3 =) -0.0622541e-3, finishes and tip 6.528490e-3, partitions 0.07
+//   0.515612e-3, use 0.14 1.031224e-3 m.
 //   lambda = 1/(1 + 50 x 3.3929/(10 x 26.2)) = 0.606979.
 //   Active (EHE art. 50.2.2.3 with the stages 0.5/0.7/0.8/1.0, 30/20):
 //   the whole use load at once, its psi2 0.3 creeping: 0.789073 x
-//   (-0.0720568) + 1.789073 x 0.508565 + 1.728375 x 6.427057 + (1 +
-//   0.606979 x 0.3) x 1.017131 = 13.1637e-3 m = 1.3164 cm > 2 x 2.00/400 =
-//   1.00 cm: Msg 1927, "Vale canto" NO (the frequent share alone,
-//   1.606979 x 1.01713 x 0.3 + 1.01713 x 0.2, read 1.2655 cm). Quasi-permanent
-//   1.91047 x (-0.07206) + 1.789073 x 0.50857 + 1.728375 x 6.42706 +
-//   1.606979 x 0.30514 = 1.2371 cm < 2 x 2.00/300 = 1.3333 cm. The use
-//   load on the span alone lifts it less: 0.9372 cm.
-// The same cantilever 0.50 m long, no tip load, top 2 bars 12 (root
-// uncracked, Ib 5.46820e-4, E I 1359.075): the span now cracks, Ma =
-// 0.49 x 25/8 - 0.28 x 0.125/2 = 1.51375 against its Mf 0.85234 (x 0.042586
-// in the flange, If 1.58562e-4): (0.85234/1.51375)^3 = 0.178514, Ie
-// 2.28593e-4, E I 568.147. Its permanent load turns the tip up: self-
-// weight -0.922849e-3, finishes -0.307616e-3 m; the use load on the span
-// alone lifts it further, partitions -0.320853e-3, use -0.641706e-3:
-// active -0.25964 cm (the frequent share alone read -0.22756; the whole
-// use load adds (1 - psi1) x -0.0641706 = -0.032085 cm), beyond 2 x
-// 0.50/400 = 0.25 cm: Msg 1927; quasi-permanent -0.31824 cm, within
-// 2 x 0.50/300 = 0.333 cm.
+//   (-0.0622541) + 1.789073 x 0.515612 + 1.728375 x 6.528490 + (1 +
+//   0.606979 x 0.3) x 1.031224 = 13.3760e-3 m = 1.3376 cm > 2 x 2.00/400 =
+//   1.00 cm: Msg 1927, "Vale canto" NO. Quasi-permanent
+//   1.91047 x (-0.06225) + 1.789073 x 0.51561 + 1.728375 x 6.52849 +
+//   1.606979 x 0.30937 = 1.2584 cm < 2 x 2.00/300 = 1.3333 cm.
+// The same cantilever 0.50 m long, no tip load, top 2 bars 12 at 0.036
+// (root uncracked, Ib 5.42531e-4, E I 1348.414; lambda = 1/(1 + 50 x
+// 3.3929/(10 x 26.4)) = 0.608793): the span now cracks, Ma = 0.49 x 25/8
+// - 0.28 x 0.125/2 = 1.51375 against its Mf 0.84482 (Ib 5.46977e-4; x
+// 0.041647 in the flange, If 1.51841e-4): (0.84482/1.51375)^3 = 0.173830,
+// Ie 2.20527e-4, E I 548.101. Its permanent load turns the tip up: self-
+// weight -0.956635e-3, finishes -0.318878e-3 m; the use load on the span
+// alone lifts it further, partitions -0.332587e-3, use -0.665175e-3:
+// active 0.791431 x -0.956635 + 1.791431 x -0.332587 + 1.730552 x
+// -0.318878 + 1.182638 x -0.665175 = -0.26914 cm (-0.25964 at 210 000),
+// beyond 2 x 0.50/400 = 0.25 cm: Msg 1927; quasi-permanent (1.913190 x
+// self-weight, 0.482638 x use) -0.32989 cm, within 2 x 0.50/300 = 0.333 cm.
 TEST(ForjadoVoladizo, FlechaEnLaPuntaDelVoladizo) {
   EntradaForjado e = ForjadoA();
   e.recub_nominal = 0.03, e.recub = 0.038;
@@ -172,10 +175,10 @@ TEST(ForjadoVoladizo, FlechaEnLaPuntaDelVoladizo) {
   const FlechaVoladizoForjado& v = r.FlechaVueloIzq;
   ASSERT_TRUE(v.hay);
   EXPECT_FALSE(r.FlechaVueloDer.hay);
-  EXPECT_NEAR(v.Ie, 3.35866e-4, 2e-8);
+  EXPECT_NEAR(v.Ie, 3.26847e-4, 2e-8);
   EXPECT_NEAR(v.lambda, 0.606979, 1e-6);
-  EXPECT_NEAR(v.activa, 0.0131637, 2e-6);
-  EXPECT_NEAR(v.casi_permanente, 0.0123709, 2e-6);
+  EXPECT_NEAR(v.activa, 0.0133760, 2e-6);
+  EXPECT_NEAR(v.casi_permanente, 0.0125844, 2e-6);
   EXPECT_NEAR(v.limite_activa, 0.01, 1e-12);
   EXPECT_NEAR(v.limite_casi, 4.0 / 300.0, 1e-12);
   EXPECT_TRUE(v.activa_excede);
@@ -183,35 +186,38 @@ TEST(ForjadoVoladizo, FlechaEnLaPuntaDelVoladizo) {
   EXPECT_TRUE(Avisa(r, kAvisoFlechaVueloIzq));
   EXPECT_FALSE(r.canto_suficiente);
   EXPECT_EQ(TextosResultadoForj(r).TxtRes4, Msg(27));
-  EXPECT_NEAR(*CoefPuntasVoladizo(r), 0.01 / 0.0131637, 2e-4);
+  EXPECT_NEAR(*CoefPuntasVoladizo(r), 0.01 / 0.0133760, 2e-4);
 
   e.long_voladizo_izq = 0.5, e.P_voladizo_izq = 0;
   e.sup_izq = {GrupoBarras{true, 2, 12}, GrupoBarras{false, 1, 12}};
   r = CalcForjado(e);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0025964, 5e-7);
-  EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, -0.0031824, 5e-7);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0026914, 5e-7);
+  EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, -0.0032989, 5e-7);
   EXPECT_TRUE(r.FlechaVueloIzq.Excede());
   EXPECT_TRUE(Avisa(r, kAvisoFlechaVueloIzq));
 }
 
 // The rib of the same section (10/70/25+5, no shear reinforcement), its
 // modulus of fck + 8 (EHE art. 39.6): E = 850000 x 33^(1/3) = 2726404
-// t/m2, n = 7.70245. Root Ib 5.45763e-4, Mf 1.90700, If 1.65549e-4, Ie
-// 3.19089e-4, E I 869.965. The rib's span is its web's rectangle
-// (0.10 x 0.30, Ib 2.25e-4, Mf = 2 x 316.3456 x 2.25e-4/0.30 = 0.47452),
-// its Ma never below 0.4 M0s = 0.6125: x 0.094206, If 1.03212e-4,
-// (0.47452/0.6125)^3 = 0.464987, Ie 1.59842e-4, E I 435.794. Tips:
-// self-weight -1.324268e-3, finishes and tip 14.248983e-3, partitions
-// 1.231768e-3, use 2.463537e-3: active 2.8699 cm > 1.00 cm (Msg 1927;
-// the frequent share alone read 2.7467, the whole use load adds (1 - psi1)
-// x 0.2463537 = 0.12318 cm),
-// quasi-permanent 2.5489 cm > 1.333 cm. The 0.50 m cantilever beside a
-// span of 3.50 (Ma 0.49 x 3.5^2/8 - 0.0175 = 0.73281, Ie 1.36278e-4, E I
-// 371.550; root uncracked, E I 1469.124): permanent -0.462523e-3 and
-// -0.154174e-3, the use load on the span alone -0.168284e-3 and
-// -0.336568e-3: -0.1332 cm (-0.1164 less 0.5 x 0.0336568) and -0.1616 cm,
-// passing.
+// t/m2; the bars at 200 000, n = 2.0e7/2726404 = 7.33567. Root (as the
+// floor's above) Ib 5.41406e-4, Mf 1.89494, x 0.103368, If 1.59458e-4,
+// (1.89494/2.58)^3 = 0.396210, Ie 3.10790e-4, E I 847.339. The rib's span
+// is its web's rectangle (0.10 x 0.30, Ib 2.25e-4, Mf = 2 x 316.3456 x
+// 2.25e-4/0.30 = 0.47452), its Ma never below 0.4 M0s = 0.6125: n rho =
+// 7.33567 x 3.3929e-4/0.0264 = 0.094277, x = 0.264 x 0.094277 x
+// (sqrt(1 + 2/0.094277) - 1) = 0.092418, If = n As (d - x)(d - x/3) =
+// 9.95864e-5, (0.47452/0.6125)^3 = 0.464987, Ie 1.57902e-4, E I 430.505.
+// Tips: self-weight -1.333578e-3, finishes and tip 14.461713e-3, partitions
+// 1.249222e-3, use 2.498443e-3: with lambda 0.606979 as above, active
+// 0.789073 x -1.333578 + 1.789073 x 1.249222 + 1.728375 x 14.461713 +
+// 1.182094 x 2.498443 = 2.9131 cm > 1.00 cm (Msg 1927; 2.8699 at 210 000),
+// quasi-permanent 2.5887 cm > 1.333 cm. The 0.50 m cantilever beside a
+// span of 3.50 (Ma 0.49 x 3.5^2/8 - 0.0175 = 0.73281, (0.47452/0.73281)^3
+// = 0.271507, Ie 1.33637e-4, E I 364.349; root uncracked, Ib 5.34923e-4,
+// E I 1458.416): permanent -0.471679e-3 and -0.157226e-3, the use load on
+// the span alone -0.171610e-3 and -0.343221e-3: with lambda 0.608793,
+// -0.13587 cm and -0.16476 cm, passing.
 TEST(ForjadoVoladizo, FlechaEnLaPuntaDelVoladizoDelNervio) {
   EntradaForjadoSitu e = NervioA();
   e.ancho_vigueta = 10, e.canto = 30, e.capa = 5, e.intereje = 70;
@@ -226,9 +232,9 @@ TEST(ForjadoVoladizo, FlechaEnLaPuntaDelVoladizoDelNervio) {
   e.inferior = {GrupoBarras{true, 1, 12}, GrupoBarras{true, 2, 12}, GrupoBarras{}};
   ResultadoForjadoSitu r = CalcForjadoSitu(e);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.FlechaVueloIzq.Ie, 3.19089e-4, 2e-8);
-  EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.0286985, 5e-6);
-  EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, 0.0254890, 5e-6);
+  EXPECT_NEAR(r.FlechaVueloIzq.Ie, 3.10790e-4, 2e-8);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.0291313, 5e-6);
+  EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, 0.0258869, 5e-6);
   EXPECT_TRUE(r.FlechaVueloIzq.activa_excede);
   EXPECT_TRUE(r.FlechaVueloIzq.casi_excede);
   EXPECT_TRUE(Avisa(r, kAvisoFlechaVueloIzq));
@@ -239,27 +245,29 @@ TEST(ForjadoVoladizo, FlechaEnLaPuntaDelVoladizoDelNervio) {
   e.sup_izq = {GrupoBarras{true, 2, 12}, GrupoBarras{false, 1, 12}};
   r = CalcForjadoSitu(e);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0013324, 5e-7);
-  EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, -0.0016156, 5e-7);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0013587, 5e-7);
+  EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, -0.0016476, 5e-7);
   EXPECT_FALSE(r.FlechaVueloIzq.Excede());
   EXPECT_FALSE(Avisa(r, kAvisoFlechaVueloIzq));
 }
 
 // A data sheet holding the section's own stiffness: floor (a) over 5.20 m
-// with partitions, 2 bars 12 below (n As = 8.44929 x 2.2619e-4 = 1.91113e-3
-// at 0.036), E 2485414 t/m2. The typed section's gross homogenised
-// inertia (the T-section with n As): centroid 0.207051 above the bottom,
-// Ib 5.23325e-4 m4; fct 316.3456, Mf = 316.3456 x 5.23325e-4/0.207051 =
-// 0.79957 t m; cracked with the axis in the flange, x 0.035336, If
-// 1.10226e-4. Ma = 0.49 x 5.2^2/8 = 1.6562: (0.79957/1.6562)^3 = 0.112512,
-// Ie 1.56707e-4, E I 389.482; 5 L^4/(384 E I) = 0.0244317 m per t/m;
-// active with the use load's frequent share 1.3 x 0.21 + 2.3 x 0.07 + 2.2
-// x 0.07 + (0.6 + 0.2) x 0.14 = 0.7005 t/m of it: 1.7110 cm, and the whole
-// use load at once adds (1 - psi1) 0.14 = 0.07 t/m: 0.07 x 0.0244317 =
-// 0.17102 cm, 1.8820 cm, 1/ 276 > 5.20/400 = 1.30 cm, Msg 291.
-// The sheet E Ih 18581, E Ifis 3914 m2 kN/m, Mo' 11.42 m kN/m holds those
-// figures per metre: 0.70 x 18581/2485414/10 = 5.23321e-4, If 1.10235e-4,
-// Mf 0.7994: the same 1.7113 + 0.1710 = 1.8823 cm, 1/ 276, Msg 291. Against the steel of
+// with partitions, 2 bars 12 below (bars at 200 000: n = 2.0e7/2485415 =
+// 8.04695, n As = 8.04695 x 2.2619e-4 = 1.82019e-3 at 0.036), E 2485415
+// t/m2. The typed section's gross homogenised inertia (the T-section with
+// n As): centroid 0.207303 above the bottom, Ib 5.20658e-4 m4; fct
+// 316.3456, Mf = 316.3456 x 5.20658e-4/0.207303 = 0.79453 t m; cracked with
+// the axis in the flange, x 0.034544, If 1.05451e-4. Ma = 0.49 x 5.2^2/8 =
+// 1.6562: (0.79453/1.6562)^3 = 0.110406, Ie 1.51292e-4, E I 376.023;
+// 5 L^4/(384 E I) = 0.0253185 m per t/m; active with the use load's
+// frequent share 1.3 x 0.21 + 2.3 x 0.07 + 2.2 x 0.07 + (0.6 + 0.2) x 0.14
+// = 0.273 + 0.161 + 0.154 + 0.112 = 0.700 t/m of it (0.7005 before, a slip):
+// 1.7723 cm, and the whole use load at once adds (1 - psi1) 0.14 = 0.07
+// t/m: 0.07 x 0.0253185 = 0.17723 cm, 1.9495 cm, 5.20/0.019495 = 266.7:
+// 1/266 > 5.20/400 = 1.30 cm, Msg 291.
+// The sheet E Ih 18486, E Ifis 3744 m2 kN/m, Mo' 11.35 m kN/m holds those
+// figures per metre: 0.70 x 18486/2485415/10 = 5.20645e-4, If 1.05447e-4,
+// Mf 0.7945: Ie 1.51282e-4, 0.77 x 0.0253201 = 1.9496 cm, 1/266, Msg 291. Against the steel of
 // its moment alone (11.0 m kN/m: 0.77 t m/0.264/43478.26 = 0.671 cm2) the
 // section's inertia fell to 4.83e-4, 8 % below, and refused it. A sheet
 // 6 % above the section is refused, naming TXFrig.
@@ -268,16 +276,16 @@ TEST(ForjadoFicha, FichaConLaRigidezPropiaDeLaSeccion) {
   e.luz = 5.2;
   const ResultadoForjado barras = CalcForjado(e);
   ASSERT_TRUE(barras.calculado);
-  EXPECT_NEAR(barras.InerciaBruta, 5.23325e-4, 5e-9);
-  EXPECT_NEAR(barras.FlechaActiva, 0.018820, 2e-6);
+  EXPECT_NEAR(barras.InerciaBruta, 5.20658e-4, 5e-9);
+  EXPECT_NEAR(barras.FlechaActiva, 0.019495, 2e-6);
   e.ficha = true;
   e.txf_mom_ult = 11.0, e.txf_cort3 = 20, e.txf_ras = 50;
-  e.txf_rig = 18581, e.txf_rigfis = 3914, e.txf_mop = 11.42;
+  e.txf_rig = 18486, e.txf_rigfis = 3744, e.txf_mop = 11.35;
   const ResultadoForjado ficha = CalcForjado(e);
   ASSERT_TRUE(ficha.calculado) << ficha.rechazo.msg;
-  EXPECT_NEAR(ficha.InerciaBruta, 5.23321e-4, 5e-9);
-  EXPECT_NEAR(ficha.FlechaActiva, 0.018823, 2e-6);
-  EXPECT_EQ(TextosResultadoForj(ficha).TxtRes3, "1/276");
+  EXPECT_NEAR(ficha.InerciaBruta, 5.20645e-4, 5e-9);
+  EXPECT_NEAR(ficha.FlechaActiva, 0.019496, 2e-6);
+  EXPECT_EQ(TextosResultadoForj(ficha).TxtRes3, "1/266");
   EXPECT_TRUE(Avisa(ficha, 291));
   EXPECT_TRUE(Avisa(barras, 291));
   e.txf_rig = 1.06 * barras.InerciaBruta * ficha.Modulo * 10.0 / 0.70;

@@ -160,19 +160,20 @@ TEST_P(ListadoVigas, VanoSimpleEhe08Completo) {
       {"Tex1", "M488", "3#07"},
       {"Tit3", "M107", ""},
       {"Tex1", "M489", "M359    312500 cm4"},
-      {"Tex1", " ", "M36091995 cm4"},
-      // EHE-08 cracks the 0.50 m beam at fct,m,fl = 1.1*256.4964 = 282.146
-      // (calc_viga_vigas_test.cpp): Ie 0.00131617 m4, 131617 cm4, every
-      // deflection 0.0014784/0.00131617 = 1.12326 times EHE-98's strength's:
-      // active 0.0060637 by hand there (the whole use load at once, its psi2
-      // share creeping), 0.606 cm, 5/0.0060637 = 824.6; comfort 1428/1.12326
-      // = 1271.3 (0.393 cm); appearance 534/1.12326 = 475.4 (1.052 cm); total
-      // 501/1.12326 = 446.0 (1.121 cm).
-      {"Tex1", " ", "M361    131617 cm4"},
-      {"Tex1", "M490", "0#61M83(1/ 824)"},
-      {"Tex1", "M1130", "0#39M83(1/ 1271)"},
-      {"Tex1", "M1131", "1#05M83(1/ 475)"},
-      {"Tex1", "M363", "1#12M83(1/ 446)"},
+      {"Tex1", " ", "M36088355 cm4"},
+      // EHE-08 cracks the 0.50 m beam at fct,m,fl = 1.1*256.4964 = 282.146,
+      // the bars at 200 000 (calc_viga_vigas_test.cpp): If 8.83553e-4 m4,
+      // 88355 cm4; Ie 0.00128631 m4, 128631 cm4; active 0.0062045 by hand
+      // there (the whole use load at once, its psi2 share creeping), 0.620
+      // cm, 5/0.0062045 = 805.9; every other deflection 0.00131617/0.00128631
+      // = 1.023214 times its figure at 210 000: comfort 1271.3/1.023214 =
+      // 1242.5 (0.402 cm); appearance 475.4/1.023214 = 464.6 (1.076 cm);
+      // total 446.0/1.023214 = 435.9 (1.147 cm).
+      {"Tex1", " ", "M361    128631 cm4"},
+      {"Tex1", "M490", "0#62M83(1/ 805)"},
+      {"Tex1", "M1130", "0#40M83(1/ 1243)"},
+      {"Tex1", "M1131", "1#08M83(1/ 465)"},
+      {"Tex1", "M363", "1#15M83(1/ 436)"},
       {"Tex1", "M491", "10#88"},
       {"Tex1", "M493 2008:", "28#33M494"},
       {"Tex1", "M1322", ""},
@@ -181,10 +182,11 @@ TEST_P(ListadoVigas, VanoSimpleEhe08Completo) {
       {"Tit3", "M924", ""},
       {"Tex1", "M925", "I"},
       {"Tex1", "M926", "0#40"},
-      // sigma_sr at fct,m,fl (EHE-08 art. 49.2.4): 0.1683, 0.3531 (calc_viga_vigas_test.cpp).
-      {"Tex1", "M1113", "0#17M930"},
-      {"Tex1", "M928", "0#35M930"},
-      {"Tex1", "M929", "0#35M930"},
+      // sigma_sr at fct,m,fl (EHE-08 art. 49.2.4), bars at 200 000: 0.1764,
+      // 0.3702 (calc_viga_vigas_test.cpp).
+      {"Tex1", "M1113", "0#18M930"},
+      {"Tex1", "M928", "0#37M930"},
+      {"Tex1", "M929", "0#37M930"},
       {"Tit3", "M29", ""},
       {"Tex1", "M84", ""},
       {"FinD", "", ""},
@@ -701,12 +703,12 @@ TEST_F(ArchivoListadoViga, ListadoEnEspanolByteAByte) {
       T + "Coeficiente de seguridad a cortante de la viga:\\tab 3,07\\par\r\n" +
       T3 + "Flechas\\par\r\n" +
       T + "Inercias:\\tab bruta:     312500 cm4\\par\r\n" +
-      T + " \\tab fisurada: 91995 cm4\\par\r\n" +
-      T + " \\tab equivalente:     131617 cm4\\par\r\n" +
-      T + "Flecha activa:\\tab 0,61 cm  (1/ 824)\\par\r\n" +
-      T + "Flecha instant\\'e1nea (confort):\\tab 0,39 cm  (1/ 1271)\\par\r\n" +
-      T + "Flecha diferida (apariencia):\\tab 1,05 cm  (1/ 475)\\par\r\n" +
-      T + "Flecha total:\\tab 1,12 cm  (1/ 446)\\par\r\n" +
+      T + " \\tab fisurada: 88355 cm4\\par\r\n" +
+      T + " \\tab equivalente:     128631 cm4\\par\r\n" +
+      T + "Flecha activa:\\tab 0,62 cm  (1/ 805)\\par\r\n" +
+      T + "Flecha instant\\'e1nea (confort):\\tab 0,40 cm  (1/ 1243)\\par\r\n" +
+      T + "Flecha diferida (apariencia):\\tab 1,08 cm  (1/ 465)\\par\r\n" +
+      T + "Flecha total:\\tab 1,15 cm  (1/ 436)\\par\r\n" +
       T + "Esbeltez L/d:\\tab 10,88\\par\r\n" +
       T + "Esbeltez l\\'edmite EHE 2008:\\tab 28,33  Cumple: no es necesario comprobar la "
           "flecha\\par\r\n" +
@@ -716,9 +718,9 @@ TEST_F(ArchivoListadoViga, ListadoEnEspanolByteAByte) {
       T3 + "Fisuraci\\'f3n\\par\r\n" +
       T + "Clase de exposici\\'f3n:\\tab I\\par\r\n" +
       T + "Abertura m\\'e1xima admisible (mm):\\tab 0,40\\par\r\n" +
-      T + "Abertura de fisura en vano (mm):\\tab 0,17  Cumple\\par\r\n" +
-      T + "Abertura de fisura en apoyo izquierdo (mm):\\tab 0,35  Cumple\\par\r\n" +
-      T + "Abertura de fisura en apoyo derecho (mm):\\tab 0,35  Cumple\\par\r\n" +
+      T + "Abertura de fisura en vano (mm):\\tab 0,18  Cumple\\par\r\n" +
+      T + "Abertura de fisura en apoyo izquierdo (mm):\\tab 0,37  Cumple\\par\r\n" +
+      T + "Abertura de fisura en apoyo derecho (mm):\\tab 0,37  Cumple\\par\r\n" +
       T3 + "Avisos\\par\r\n" +
       T + "No existen incidencias rese\\'f1ables\\tab \\par\r\n"
       "}\r\n";

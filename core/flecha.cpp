@@ -13,7 +13,7 @@ namespace zv {
 
 namespace {
 
-constexpr double kEs = kModuloAceroFlecha;
+constexpr double kEs = kModuloArmaduras;
 
 void ExigeTipo(bool valido, const std::string& fuente) {
   if (!valido) throw AppError(err::InvalidProperty, Msg(1633), fuente);

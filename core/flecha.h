@@ -5,6 +5,8 @@
 // Units: t, m, t/m2, t*m; the crack width in mm.
 #include <string>
 
+#include "core/materiales.h"
+
 namespace zv {
 
 // Section type: 1 rectangle of width b; 2 T-section (web bw, flange bf x hf
@@ -32,8 +34,6 @@ struct SeccionFlecha {
   // falls back on one edition's strength unseen.
   int ehe = 0;
 };
-
-inline constexpr double kModuloAceroFlecha = 21000000.0;  // steel modulus, t/m2
 
 // The concrete's modulus of a deflection, EHE art. 39.6: E = 8500 fcm^(1/3)
 // N/mm2 with fcm = fck + 8, times `factor` (the aggregate and age factors;

@@ -11,24 +11,24 @@ namespace {
 
 // Rectangle b 0.30, h 0.50, r 0.04, fck 2500, As 0.0010, As' 0.0002, sm 0.15:
 //   Ec  = 8500 * 25^(1/3) * 100 = 8500 * 2.924018 * 100 = 2 485 415 t/m2
-//   n   = 21e6 / 2485415 = 8.44929
+//   n   = Es / Ec = 2.0e7 / 2485415 = 8.04695 (bars at 200 000 N/mm2)
 //   fct = 0.37 * 25^(2/3) * 100 = 0.37 * 8.549880 * 100 = 316.3456 t/m2
 //   Ib  = 0.30 * 0.5^3 / 12 = 0.003125;  Mf = 2 * 316.3456 * 0.003125 / 0.5 = 3.95432
 //   d = 0.46; rho1 = 0.001/0.138 = 0.0072464; rho2 = 0.0002/0.138 = 0.0014493; rho2/rho1 = 0.2
-//   n rho1 = 0.0612268; n rho1 (1.2) = 0.0734722; rho2 r / (rho1 d) = 0.2 * 0.04/0.46 = 0.0173913
-//   x = 0.46 * 0.0734722 * (sqrt(1 + 2 * 1.0173913 / (0.0612268 * 1.44)) - 1)
-//     = 0.0337972 * (sqrt(1 + 23.0789) - 1) = 0.0337972 * 3.907032 = 0.132047
+//   n rho1 = 0.0583112; n rho1 (1.2) = 0.0699734; rho2 r / (rho1 d) = 0.2 * 0.04/0.46 = 0.0173913
+//   x = 0.46 * 0.0699734 * (sqrt(1 + 2 * 1.0173913 / (0.0583112 * 1.44)) - 1)
+//     = 0.0321878 * (sqrt(1 + 24.2329) - 1) = 0.0321878 * 4.023245 = 0.129499
 //   If = n As (d - x)(d - x/3) + n As' (x - r)(x/3 - r)
-//      = 0.00844929 * 0.327953 * 0.415984 + 0.00168986 * 0.092047 * 0.004016
-//      = 0.00115268 + 0.00000062 = 0.00115331
+//      = 0.00804695 * 0.330501 * 0.416834 + 0.00160939 * 0.089499 * 0.003166
+//      = 0.00110858 + 0.00000046 = 0.00110904
 // The crack width's sigma_sr cracks the concrete at EHE-08's fct,m,fl (art. 49.2.4, 39.1):
 //   fct,m = 0.30 * 25^(2/3) * 100 = 256.4964; fct,m,fl = (1.6 - 500/1000) * 256.4964 = 282.1460
 //   Mf_fisura = 2 * 282.1460 * 0.003125 / 0.5 = 3.526825
-//   sigma_sr = n Mf_fisura (d - x) / If = 8.44929 * 3.526825 * 0.327953 / 0.00115331 = 8473.6
+//   sigma_sr = n Mf_fisura (d - x) / If = 8.04695 * 3.526825 * 0.330501 / 0.00110904 = 8457.5
 // The deflection's cracking moment above is EHE-98's (art. 50.2.2.2).
 const SeccionFlecha kRect{0.30f, 0.50f, 0.04f, 2500.0f, 0, 0, 0, 0, 282.1460f, 1998};
 
-// T-section bw 0.10, bf 0.70, hf 0.05, h 0.25, r 0.03, fck 2500 (n 8.44929, fct 316.3456):
+// T-section bw 0.10, bf 0.70, hf 0.05, h 0.25, r 0.03, fck 2500 (n 8.04695, fct 316.3456):
 //   d = 0.22, delta = 0.05/0.22 = 0.227273; web h - hf = 0.20
 //   axis in the flange when n rho1 <= delta^2 / (2 (1 - delta)) = 0.0516529 / 1.545455 = 0.0334225
 //   crack width's strength EHE-08: (1.6 - 250/1000) * 256.4964 = 346.2701
@@ -39,15 +39,15 @@ TEST(CalcFlechaTest, RectangleUnderThreeServiceMoments) {
     double Ma, sigma_s, wk;
   };
   const Caso casos[] = {
-      // sigma_s = 8.44929 * 10 * 0.327953 / 0.00115331 = 24026;
-      // esm = 24026/21e6 * (1 - 0.5 * (8473.6/24026)^2) = 0.00114410 * 0.937806 = 0.00107295
-      //   (above 0.4 * 0.00114410 = 0.00045764); wk = 1.7 * 0.15 * 0.00107295 * 1000 = 0.27360
-      //   (at the deflection's 0.37 fck^(2/3), sigma_sr 9500.8, it was 0.26894)
-      {10, 24026.3, 0.27360},
-      // Below the cracking moment: sigma_s = 7207.9; 1 - 0.5 * (8473.6/7207.9)^2 < 0.4,
-      // under the bound 0.4 * 7207.9 / 21e6 = 0.00013729;
-      // wk = 1.7 * 0.15 * 0.00013729 * 1000 = 0.035010
-      {3, 7207.9, 0.035010},
+      // sigma_s = 8.04695 * 10 * 0.330501 / 0.00110904 = 23980.5;
+      // esm = 23980.5/2e7 * (1 - 0.5 * (8457.5/23980.5)^2) = 0.00119903 * 0.937806 = 0.00112446
+      //   (above 0.4 * 0.00119903 = 0.00047961); wk = 1.7 * 0.15 * 0.00112446 * 1000 = 0.28674
+      //   (at 210 000 it was 0.27360: the softer bars strain more and widen the crack)
+      {10, 23980.5, 0.28674},
+      // Below the cracking moment: sigma_s = 7194.2; 1 - 0.5 * (8457.5/7194.2)^2 < 0.4,
+      // under the bound 0.4 * 7194.2 / 2e7 = 0.00014388;
+      // wk = 1.7 * 0.15 * 0.00014388 * 1000 = 0.036690
+      {3, 7194.2, 0.036690},
       // No moment: no stress, no strain, no width, and no division by sigma_s.
       {0, 0.0, 0.0},
       // A moment whose stress underflows single precision (8.45 * 1e-300 *
@@ -58,16 +58,16 @@ TEST(CalcFlechaTest, RectangleUnderThreeServiceMoments) {
     ResultadoFlecha r = CalcFlecha(kRect, 1, 0.0010, 0.0002, c.Ma, 0.15, "Calc_viga");
     EXPECT_EQ(r.tipo, 1);
     EXPECT_NEAR(r.Ec, 2485415.0, 1.0);
-    EXPECT_NEAR(r.n, 8.44929, 1e-5);
+    EXPECT_NEAR(r.n, 8.04695, 1e-5);
     EXPECT_NEAR(r.fct, 316.3456, 1e-3);
     EXPECT_NEAR(r.Ib, 0.003125, 1e-9);
     EXPECT_NEAR(r.Mf, 3.95432, 1e-4);
     EXPECT_NEAR(r.Mf_fisura, 3.526825, 1e-4);
     EXPECT_NEAR(r.rho1, 0.0072464, 1e-7);
     EXPECT_NEAR(r.rho2, 0.0014493, 1e-7);
-    EXPECT_NEAR(r.x, 0.132047, 1e-5);
-    EXPECT_NEAR(r.If, 0.00115331, 1e-8);
-    EXPECT_NEAR(r.sigma_sr, 8473.6, 0.5);
+    EXPECT_NEAR(r.x, 0.129499, 1e-5);
+    EXPECT_NEAR(r.If, 0.00110904, 1e-8);
+    EXPECT_NEAR(r.sigma_sr, 8457.5, 0.5);
     EXPECT_NEAR(r.sigma_s, c.sigma_s, 0.5) << c.Ma;
     EXPECT_NEAR(r.wk, c.wk, 2e-5) << c.Ma;
     EXPECT_FLOAT_EQ(r.d, 0.46f);
@@ -102,8 +102,8 @@ TEST(CalcFlechaTest, ModularRatioTheCallerFixes) {
 //           = 8.207885; EHE-98 316.3456 * 0.032 = 10.123059
 //   h 0.30: 1.3 * 256.4964 = 333.4453, above EHE-98's; Mf = 333.4453 * 0.30 * 0.09/6
 //           = 1.500504; EHE-98 316.3456 * 0.0045 = 1.423555
-// T-section kTe (h 0.25, Ib 0.000327012, ybar 0.172957, type 3): EHE-08
-//   (1.6 - 0.25) * 256.4964 = 346.2701; Mf = 346.2701 * 0.000327012/0.172957 = 0.654698
+// T-section kTe (h 0.25, Ib 0.000324540, ybar 0.173258, type 3): EHE-08
+//   (1.6 - 0.25) * 256.4964 = 346.2701; Mf = 346.2701 * 0.000324540/0.173258 = 0.648621
 TEST(CalcFlechaTest, DeflectionCracksAtTheEditionsFlexuralStrength) {
   struct Caso {
     float h;
@@ -124,68 +124,68 @@ TEST(CalcFlechaTest, DeflectionCracksAtTheEditionsFlexuralStrength) {
   }
   SeccionFlecha te = kTe;
   te.ehe = 2008;
-  EXPECT_NEAR(CalcFlecha(te, 2, 0.0003, 0, 1.0, 0.0, "Calc_viga").Mf, 0.654698, 2e-5);
+  EXPECT_NEAR(CalcFlecha(te, 2, 0.0003, 0, 1.0, 0.0, "Calc_viga").Mf, 0.648621, 2e-5);
 }
 
 TEST(CalcFlechaTest, TSectionWithTheAxisInTheFlange) {
-  // As 0.0003: nAs = 8.44929 * 0.0003 = 0.00253479
-  //   ybar = (0.1 * 0.2^2/2 + 0.225 * 0.05 * 0.7 + 0.00253479 * 0.03) / (0.02 + 0.035 + 0.00253479)
-  //        = (0.002 + 0.007875 + 0.0000760) / 0.0575348 = 0.0099510 / 0.0575348 = 0.172957
-  //   Ib = 0.1 * 0.2^3/12 + (0.072957)^2 * 0.02 + 0.05^3 * 0.7/12 + (-0.052043)^2 * 0.035
-  //        + (0.142957)^2 * 0.00253479
-  //      = 0.0000666667 + 0.0001064545 + 0.0000072917 + 0.0000947966 + 0.0000518027 = 0.000327012
-  //   rho1 = 0.0003 / (0.7 * 0.22) = 0.00194805; n rho1 = 0.0164597 <= 0.0334225: type 3
-  //   Mf = 316.3456 * 0.000327012 / max(0.172957, 0.077043) = 0.598119
-  //   x = 0.22 * 0.0164597 * (sqrt(1 + 2/0.0164597) - 1) = 0.00362113 * 10.06838 = 0.0364589
-  //   If = 0.00253479 * (0.22 - 0.0364589) * (0.22 - 0.0121530) = 0.00253479 * 0.183541 * 0.207847
-  //      = 0.0000966983
-  //   Ma 1: sigma_s = 8.44929 * 1 * 0.183541 / 0.0000966983 = 16037.4
+  // As 0.0003: nAs = 8.04695 * 0.0003 = 0.00241408
+  //   ybar = (0.1 * 0.2^2/2 + 0.225 * 0.05 * 0.7 + 0.00241408 * 0.03) / (0.02 + 0.035 + 0.00241408)
+  //        = (0.002 + 0.007875 + 0.0000724) / 0.0574141 = 0.0099474 / 0.0574141 = 0.173258
+  //   Ib = 0.1 * 0.2^3/12 + (0.073258)^2 * 0.02 + 0.05^3 * 0.7/12 + (-0.051742)^2 * 0.035
+  //        + (0.143258)^2 * 0.00241408
+  //      = 0.0000666667 + 0.0001073334 + 0.0000072917 + 0.0000937038 + 0.0000495447 = 0.000324540
+  //   rho1 = 0.0003 / (0.7 * 0.22) = 0.00194805; n rho1 = 0.0156759 <= 0.0334225: type 3
+  //   Mf = 316.3456 * 0.000324540 / max(0.173258, 0.076742) = 0.592568
+  //   x = 0.22 * 0.0156759 * (sqrt(1 + 2/0.0156759) - 1) = 0.00344869 * 10.33948 = 0.0356578
+  //   If = 0.00241408 * (0.22 - 0.0356578) * (0.22 - 0.0118859) = 0.00241408 * 0.184342 * 0.208114
+  //      = 0.0000926144
+  //   Ma 1: sigma_s = 8.04695 * 1 * 0.184342 / 0.0000926144 = 16016.9
   ResultadoFlecha r = CalcFlecha(kTe, 2, 0.0003, 0, 1.0, 0.15, "Calc_viga");
   EXPECT_EQ(r.tipo, 3);
-  EXPECT_NEAR(r.ybar, 0.172957, 1e-5);
-  EXPECT_NEAR(r.Ib, 0.000327012, 1e-8);
+  EXPECT_NEAR(r.ybar, 0.173258, 1e-5);
+  EXPECT_NEAR(r.Ib, 0.000324540, 1e-8);
   EXPECT_NEAR(r.rho1, 0.00194805, 1e-8);
-  EXPECT_NEAR(r.Mf, 0.598119, 1e-4);
-  EXPECT_NEAR(r.x, 0.0364589, 1e-5);
-  EXPECT_NEAR(r.If, 0.0000966983, 1e-9);
-  EXPECT_NEAR(r.sigma_s, 16037.4, 1.0);
+  EXPECT_NEAR(r.Mf, 0.592568, 1e-4);
+  EXPECT_NEAR(r.x, 0.0356578, 1e-5);
+  EXPECT_NEAR(r.If, 0.0000926144, 1e-9);
+  EXPECT_NEAR(r.sigma_s, 16016.9, 1.0);
 }
 
 TEST(CalcFlechaTest, TSectionWithTheAxisInTheWeb) {
-  // As 0.0020, As' 0, Ma 3, sm 0.15: nAs = 0.0168986
-  //   ybar = (0.009875 + 0.0168986 * 0.03) / (0.055 + 0.0168986) = 0.0103820 / 0.0718986 = 0.144397
-  //   Ib = 0.0000666667 + (0.044397)^2 * 0.02 + 0.0000072917 + (-0.080603)^2 * 0.035
-  //        + (0.114397)^2 * 0.0168986
-  //      = 0.0000666667 + 0.0000394218 + 0.0000072917 + 0.0002273895 + 0.0002211468 = 0.000561916
-  //   rho1 = 0.002 / 0.154 = 0.0129870; n rho1 = 0.109731 > 0.0334225: stays type 2
-  //   Mf = 316.3456 * 0.000561916 / max(0.144397, 0.105603) = 1.231046
-  //   psi = (7 - 1) * 0.227273 = 1.363636; A = 1.363636 + 0.109731 * 7 = 2.131753
-  //   B = 1.363636 * 0.227273 + 2 * 0.109731 * 7 = 0.309917 + 1.536234 = 1.846151
-  //   xi = -2.131753 + sqrt(4.544371 + 1.846151) = -2.131753 + 2.527948 = 0.396195; x = 0.0871629
-  //   If = 0.035 * (0.05^2/12 + (0.0621629)^2) + 0.1 * (0.0371629)^3 / 3 + 0.0168986 *
-  //   (0.1328371)^2
-  //      = 0.035 * 0.00407258 + 0.0000017108 + 0.000298189 = 0.000442440
-  //   sigma_s = 8.44929 * 3 * 0.1328371 / 0.000442440 = 7610.4
-  //   Mf_fisura = 346.2701 * 0.000561916 / 0.144397 = 1.347498
-  //   sigma_sr = 8.44929 * 1.347498 * 0.1328371 / 0.000442440 = 3418.3
-  //   esm = 7610.4/21e6 * (1 - 0.5 * (3418.3/7610.4)^2) = 0.000362400 * 0.899126 = 0.000325843
-  //   wk = 1.7 * 0.15 * 0.000325843 * 1000 = 0.083090 (a shallow member's fct,m,fl, above
+  // As 0.0020, As' 0, Ma 3, sm 0.15: nAs = 8.04695 * 0.002 = 0.0160939
+  //   ybar = (0.009875 + 0.0160939 * 0.03) / (0.055 + 0.0160939) = 0.0103578 / 0.0710939 = 0.145692
+  //   Ib = 0.0000666667 + (0.045692)^2 * 0.02 + 0.0000072917 + (-0.079308)^2 * 0.035
+  //        + (0.115692)^2 * 0.0160939
+  //      = 0.0000666667 + 0.0000417552 + 0.0000072917 + 0.0002201422 + 0.0002154102 = 0.000551266
+  //   rho1 = 0.002 / 0.154 = 0.0129870; n rho1 = 0.104506 > 0.0334225: stays type 2
+  //   Mf = 316.3456 * 0.000551266 / max(0.145692, 0.104308) = 1.196980
+  //   psi = (7 - 1) * 0.227273 = 1.363636; A = 1.363636 + 0.104506 * 7 = 2.095177
+  //   B = 1.363636 * 0.227273 + 2 * 0.104506 * 7 = 0.309917 + 1.463081 = 1.772998
+  //   xi = -2.095177 + sqrt(4.389767 + 1.772998) = -2.095177 + 2.482492 = 0.387315; x = 0.0852092
+  //   If = 0.035 * (0.05^2/12 + (0.0602092)^2) + 0.1 * (0.0352092)^3 / 3 + 0.0160939 *
+  //   (0.1347908)^2
+  //      = 0.035 * 0.00383348 + 0.0000014550 + 0.000292405 = 0.000428030
+  //   sigma_s = 8.04695 * 3 * 0.1347908 / 0.000428030 = 7602.2
+  //   Mf_fisura = 346.2701 * 0.000551266 / 0.145692 = 1.310208
+  //   sigma_sr = 8.04695 * 1.310208 * 0.1347908 / 0.000428030 = 3320.1
+  //   esm = 7602.2/2e7 * (1 - 0.5 * (3320.1/7602.2)^2) = 0.000380109 * 0.904635 = 0.000343859
+  //   wk = 1.7 * 0.15 * 0.000343859 * 1000 = 0.087684 (a shallow member's fct,m,fl, above
   //   the deflection's 316.3456, narrows the width)
   ResultadoFlecha r = CalcFlecha(kTe, 2, 0.0020, 0, 3.0, 0.15, "Calc_viga");
   EXPECT_EQ(r.tipo, 2);
-  EXPECT_NEAR(r.ybar, 0.144397, 1e-5);
-  EXPECT_NEAR(r.Ib, 0.000561916, 1e-8);
-  EXPECT_NEAR(r.Mf, 1.231046, 1e-4);
-  EXPECT_NEAR(r.x, 0.0871629, 1e-5);
-  EXPECT_NEAR(r.If, 0.000442440, 1e-8);
-  EXPECT_NEAR(r.sigma_s, 7610.4, 1.0);
-  EXPECT_NEAR(r.Mf_fisura, 1.347498, 1e-4);
-  EXPECT_NEAR(r.sigma_sr, 3418.3, 1.0);
-  EXPECT_NEAR(r.wk, 0.083090, 2e-5);
+  EXPECT_NEAR(r.ybar, 0.145692, 1e-5);
+  EXPECT_NEAR(r.Ib, 0.000551266, 1e-8);
+  EXPECT_NEAR(r.Mf, 1.196980, 1e-4);
+  EXPECT_NEAR(r.x, 0.0852092, 1e-5);
+  EXPECT_NEAR(r.If, 0.000428030, 1e-8);
+  EXPECT_NEAR(r.sigma_s, 7602.2, 1.0);
+  EXPECT_NEAR(r.Mf_fisura, 1.310208, 1e-4);
+  EXPECT_NEAR(r.sigma_sr, 3320.1, 1.0);
+  EXPECT_NEAR(r.wk, 0.087684, 2e-5);
   // A type 3 handed back by an earlier call is read as the same T-section.
   ResultadoFlecha otra = CalcFlecha(kTe, 3, 0.0020, 0, 3.0, 0.15, "Calc_viga");
   EXPECT_EQ(otra.tipo, 2);
-  EXPECT_NEAR(otra.x, 0.0871629, 1e-5);
+  EXPECT_NEAR(otra.x, 0.0852092, 1e-5);
 }
 
 // The crack width's sigma_sr at the clause's strength, not the deflection's.
@@ -194,30 +194,31 @@ TEST(CalcFlechaTest, TSectionWithTheAxisInTheWeb) {
 //   s = (0.30 - 2 * 0.05 - 0.016) / 2 = 0.092; Ac = (7.5 * 0.016 + 0.05) * 0.30 = 0.051
 //   sm = 2 * 0.05 + 0.2 * 0.092 + 0.05 * 0.016 * 0.051 / 0.000603 = 0.1 + 0.0184 + 0.067662
 //      = 0.186062
-//   n = 8.44929; rho = 0.000603 / 0.165 = 0.00365455; n rho = 0.0308783
-//   x = 0.55 * 0.0308783 * (sqrt(1 + 2 / 0.0308783) - 1) = 0.0169831 * 7.10979 = 0.120748
-//   If = n As (d - x)(d - x/3) = 0.00509492 * 0.429252 * 0.509751 = 0.00111483
-//   Ma 8 m t: sigma_s = 8.44929 * 8 * 0.429252 / 0.00111483 = 26026 t/m2 (260 N/mm2)
+//   n = 2.0e7 / 2485415 = 8.04695; rho = 0.000603 / 0.165 = 0.00365455; n rho = 0.0294079
+//   x = 0.55 * 0.0294079 * (sqrt(1 + 2 / 0.0294079) - 1) = 0.0161743 * 7.30716 = 0.118189
+//   If = n As (d - x)(d - x/3) = 0.00485231 * 0.431811 * 0.510604 = 0.00106986
+//   Ma 7.5 m t: sigma_s = 8.04695 * 7.5 * 0.431811 / 0.00106986 = 24359 t/m2 (244 N/mm2)
 //   Ib = 0.30 * 0.6^3 / 12 = 0.0054; W = 2 Ib / h = 0.018
 // Old, at the deflection's 0.37 fck^(2/3) = 316.3456: Mf = 5.694220,
-//   sigma_sr = 26026 * 5.694220 / 8 = 18525; esm = 26026/21e6 * (1 - 0.5 * (18525/26026)^2)
-//   = 0.00123935 * 0.746686 = 0.000925409; wk = 1.7 * 0.186062 * 0.000925409 * 1000 = 0.2927
+//   sigma_sr = 24359 * 5.694220 / 7.5 = 18494; esm = 24359/2e7 * (1 - 0.5 * (18494/24359)^2)
+//   = 0.00121795 * 0.711785 = 0.000866920; wk = 1.7 * 0.186062 * 0.000866920 * 1000 = 0.2742
 //   <= 0.3 mm (class IIa): a pass.
 // EHE-08 art. 49.2.4: fct,m,fl = max((1.6 - 600/1000) * 256.4964, 256.4964) = 256.4964;
 // EHE-98 art. 49.2.5: fct,m = 256.4964, the same at this depth. Mf = 4.616935,
-//   sigma_sr = 26026 * 4.616935 / 8 = 15020; esm = 0.00123935 * (1 - 0.5 * 0.577117^2)
-//   = 0.00123935 * 0.833468 = 0.00103296; wk = 1.7 * 0.186062 * 0.00103296 * 1000 = 0.3267
-//   > 0.3 mm: the section fails.
+//   sigma_sr = 24359 * 4.616935 / 7.5 = 14995; esm = 0.00121795 * (1 - 0.5 * 0.615591^2)
+//   = 0.00121795 * 0.810524 = 0.000987178; wk = 1.7 * 0.186062 * 0.000987178 * 1000 = 0.3122
+//   > 0.3 mm: the section fails. (The moment is 7.5, not 8: at 8 the bars' 200 000
+//   would widen even the old figure past 0.3, 0.3068, and the two would not part.)
 TEST(CalcFlechaTest, CrackWidthCracksTheConcreteAtTheClausesStrength) {
   SeccionFlecha viga{0.30f, 0.60f, 0.05f, 2500.0f};
   viga.ehe = 1998;
   const double As = 0.000603, sm = 0.186062;
   SeccionFlecha antigua = viga;
   antigua.fct_fisura = 316.3456f;
-  const ResultadoFlecha a = CalcFlecha(antigua, 1, As, 0, 8.0, sm, "Calc_viga");
-  EXPECT_NEAR(a.sigma_s, 26026, 1.0);
-  EXPECT_NEAR(a.sigma_sr, 18525, 1.0);
-  EXPECT_NEAR(a.wk, 0.2927, 1e-4);
+  const ResultadoFlecha a = CalcFlecha(antigua, 1, As, 0, 7.5, sm, "Calc_viga");
+  EXPECT_NEAR(a.sigma_s, 24359, 1.0);
+  EXPECT_NEAR(a.sigma_sr, 18494, 1.0);
+  EXPECT_NEAR(a.wk, 0.2742, 1e-4);
   EXPECT_LE(a.wk, 0.3);
   // The deflection keeps its own cracking moment (art. 50.2.2.2): EHE-98's
   // 0.37 fck^(2/3) the 5.694220 above; EHE-08's fct,m,fl at h 0.60 is fct,m,
@@ -226,14 +227,14 @@ TEST(CalcFlechaTest, CrackWidthCracksTheConcreteAtTheClausesStrength) {
     SeccionFlecha s = viga;
     s.ehe = ehe;
     s.fct_fisura = static_cast<float>(ResistenciaTraccionFisura(s.fck, s.h, ehe));
-    const ResultadoFlecha r = CalcFlecha(s, 1, As, 0, 8.0, sm, "Calc_viga");
-    EXPECT_NEAR(r.x, 0.120748, 1e-5) << ehe;
-    EXPECT_NEAR(r.If, 0.00111483, 1e-8) << ehe;
-    EXPECT_NEAR(r.sigma_s, 26026, 1.0) << ehe;
+    const ResultadoFlecha r = CalcFlecha(s, 1, As, 0, 7.5, sm, "Calc_viga");
+    EXPECT_NEAR(r.x, 0.118189, 1e-5) << ehe;
+    EXPECT_NEAR(r.If, 0.00106986, 1e-8) << ehe;
+    EXPECT_NEAR(r.sigma_s, 24359, 1.0) << ehe;
     EXPECT_NEAR(r.Mf, Mf, 1e-4) << ehe;
     EXPECT_NEAR(r.Mf_fisura, 4.616935, 1e-4) << ehe;
-    EXPECT_NEAR(r.sigma_sr, 15020, 1.0) << ehe;
-    EXPECT_NEAR(r.wk, 0.3267, 1e-4) << ehe;
+    EXPECT_NEAR(r.sigma_sr, 14995, 1.0) << ehe;
+    EXPECT_NEAR(r.wk, 0.3122, 1e-4) << ehe;
     EXPECT_GT(r.wk, 0.3) << ehe;
   }
   // A crack width without the clause's strength is refused, not worked at
@@ -254,9 +255,9 @@ TEST(CalcFlechaTest, WrapperReadsAndWritesTheSectionGlobals) {
   double rho1, rho2, x, If, Mf, ss, ssr, wk;
   CalcFlecha(tipo, 0.0003, 0, rho1, rho2, 1.0, x, If, Mf, ss, ssr, 0.15, wk, "Calc_Forjado");
   EXPECT_EQ(tipo, 3);  // written back to the caller
-  EXPECT_NEAR(x, 0.0364589, 1e-5);
+  EXPECT_NEAR(x, 0.0356578, 1e-5);  // kTe with As 0.0003, worked above
   EXPECT_FLOAT_EQ(static_cast<float>(CantoUtil), 0.22f);
-  EXPECT_NEAR(InerciaBruta, 0.000327012, 1e-8);
+  EXPECT_NEAR(InerciaBruta, 0.000324540, 1e-8);
 }
 
 TEST(CalcFlechaTest, ImpossibleInputsRaiseUnderTheCallersName) {
@@ -351,30 +352,30 @@ TEST(InerciaBransonTest, CrackedUncrackedAndUnloaded) {
 
 // A floor's cantilever root, the T-section 0.10/0.70, 0.25 + 0.05 in
 // hogging: top bars 6.0319 cm2 at 0.038 from the flange's face, bottom
-// 3.3929 cm2 at 0.036 from the web's end, fck 2500 (n 8.44929).
-//   Gross, (n - 1) As: areas 0.035 at 0.025, 0.025 at 0.175, 4.49335e-3 at
-//   0.038, 2.52748e-3 at 0.264: centroid 0.0908371 from the flange's face;
-//   I = 7.2917e-6 + 1.30208e-4 + 1.517055e-4 + 1.770850e-4 + 1.254436e-5
-//   + 7.57874e-5 = 5.54625e-4. Mf = 316.3456 x 5.54625e-4/0.0908371 =
-//   1.93151 t m.
-//   Cracked web, n As: 0.05 x^2 + 7.963313e-3 x - 1.438497e-3 = 0, x =
-//   0.107747; If = 0.1 x^3/3 + 5.09654e-3 (0.262 - x)^2 + 2.866773e-3 (x -
-//   0.036)^2 = 4.16953e-5 + 1.212671e-4 + 1.475709e-5 = 1.77719e-4.
+// 3.3929 cm2 at 0.036 from the web's end, fck 2500 (n = 2.0e7/2485415 = 8.04695).
+//   Gross, (n - 1) As: areas 0.035 at 0.025, 0.025 at 0.175, 4.25065e-3 at
+//   0.038, 2.39096e-3 at 0.264: centroid 0.0906751 from the flange's face;
+//   I = 7.2917e-6 + 1.30208e-4 + 1.509629e-4 + 1.777670e-4 + 1.179415e-5
+//   + 7.18280e-5 = 5.49852e-4. Mf = 316.3456 x 5.49852e-4/0.0906751 =
+//   1.91831 t m.
+//   Cracked web, n As (4.85384e-3, 2.73025e-3): 0.05 x^2 + 7.584085e-3 x
+//   - 1.369994e-3 = 0, x = 0.106235; If = 0.1 x^3/3 + 4.85384e-3 (0.262 - x)^2
+//   + 2.73025e-3 (x - 0.036)^2 = 3.99655e-5 + 1.177669e-4 + 1.346830e-5 = 1.71201e-4.
 // Without bars the cracked web holds nothing.
 TEST(InerciasNegativoSeccionTTest, RaizDeVoladizoDeForjado) {
   SeccionFlecha s;
   s.h = 0.30f, s.fck = 2500, s.bw = 0.10f, s.hf = 0.05f, s.bf = 0.70f, s.ehe = 1998;
   const InerciasNegativoT r =
       InerciasNegativoSeccionT(s, 6.0319e-4, 0.038, 3.3929e-4, 0.036, "prueba");
-  EXPECT_NEAR(r.Ib, 5.54625e-4, 2e-9);
-  EXPECT_NEAR(r.Mf, 1.93151, 2e-5);
-  EXPECT_NEAR(r.If, 1.77719e-4, 2e-9);
+  EXPECT_NEAR(r.Ib, 5.49852e-4, 2e-9);
+  EXPECT_NEAR(r.Mf, 1.91831, 2e-5);
+  EXPECT_NEAR(r.If, 1.71201e-4, 2e-9);
   // EHE-08 (art. 39.1) at h 300 mm: (1.6 - 0.3) * 256.4964 = 333.4453;
-  // Mf = 333.4453 x 5.54625e-4/0.0908371 = 2.03592 t m, the same inertias.
+  // Mf = 333.4453 x 5.49852e-4/0.0906751 = 2.02200 t m, the same inertias.
   SeccionFlecha s08 = s;
   s08.ehe = 2008;
   EXPECT_NEAR(InerciasNegativoSeccionT(s08, 6.0319e-4, 0.038, 3.3929e-4, 0.036, "prueba").Mf,
-              2.03592, 2e-5);
+              2.02200, 2e-5);
   SeccionFlecha sin_edicion = s;
   sin_edicion.ehe = 0;
   EXPECT_THROW(InerciasNegativoSeccionT(sin_edicion, 6.0319e-4, 0.038, 0, 0.036, "prueba"),

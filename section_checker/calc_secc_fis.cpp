@@ -215,11 +215,8 @@ double CotaFisArea(const GrupoBarrasFis& g) {
   return g.num * 3.14159265358979 * g.diametro * g.diametro / 4e6;
 }
 
-// The bars' modulus, N/mm2: the code's figure (the core's is in t/m2). The
-// window's bars may still work at 210 000; the bound then divides its
-// strain by that larger figure, so that it holds with either.
+// The bars' modulus in N/mm2 (the core's figure is in t/m2).
 constexpr double kEsCotaFis = kModuloArmaduras / 100.0;
-constexpr double kEsMayorCotaFis = 210000.0;
 
 // The grades of the window's list, HA-10 .. HA-50, by their names (N/mm2),
 // written here and not read from the core's table, so a wrong catalogue
@@ -339,7 +336,7 @@ std::optional<std::string> CotaSeccFis(const EntradaSeccFis& e, const ResultadoS
     wk = wk ? std::min(*wk, *w) : *w;
   }
   if (!wk) return std::nullopt;
-  const double minimo = *wk * kEsCotaFis / kEsMayorCotaFis;
+  const double minimo = *wk;
   // A width shown to 0.01 mm: a ten-thousandth near a closing crack is none.
   if (r.wk < (1 - 0.005) * minimo - 1e-4)
     return "crack width " + FormatoPunto(static_cast<double>(r.wk), "0.0000") +

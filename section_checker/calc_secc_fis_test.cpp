@@ -91,23 +91,24 @@ TEST_F(CalcSeccFisPrueba, ValoresPorDefecto) {
 // 0.0077741) = 2.04909e-3. s = (0.30 - 0.066 - 0.025)/4 = 0.05225, Ac =
 // 0.30 x min(0.1875 + 0.033, 0.25) = 0.06615, sm = 0.066 + 0.01045 + 0.05 x
 // 0.025 x 0.06615/2.45437e-3 = 0.11014. wk >= 1.7 x 0.11014 x 2.04909e-3 =
-// 0.38367 mm, over a modulus up to 210000: 0.36540 against the sound
-// 0.4543 (ValoresPorDefecto).
+// 0.38367 mm against the sound 0.4543 (ValoresPorDefecto); the window's
+// bars work at the same 200000, so the bound keeps no slack for a larger
+// modulus (0.5 % and 0.0001 mm of rounding: 0.38165).
 // Halved, 0.2271, or the strain at its 0.4 floor whatever the moment, 1.7 x
-// 0.1358 x 0.4 x 414.83/210000 = 0.1824 mm, it is refused.
+// 0.1358 x 0.4 x 414.83/200000 = 0.1915 mm, it is refused.
 // M 30: sigma_s = 30.857, q = 2.82146/2.4 = 1.17561, the floor: 1.7 x
-// 0.11014 x 0.4 x 30.857/200000 = 0.011555, 0.011005 at 210000. The window
-// with the strain's floor left out: 3111.3/2.1e7 x (1 - 0.5 x 1.17560^2) =
-// 1.48157e-4 x 0.30898, x 1.7 x 0.1358 = 0.010568: refused.
+// 0.11014 x 0.4 x 30.857/200000 = 0.011555. The window with the strain's
+// floor left out: 3111.3/2e7 x (1 - 0.5 x 1.17560^2) = 1.55565e-4 x
+// 0.30898, x 1.7 x 0.1358 = 0.011097, under 0.011397: refused.
 // N 150 kN of compression: about the steel 0.4 + 0.15 (0.4545 - 0.25) =
 // 0.43068, the depth where moment over force is 0.43068/0.15 is x =
 // 0.18813: sigma_s = 385.55, face 32 - 1 = 31, q = 0.09101, esm =
-// 1.91979e-3, wk >= 0.35946, 0.34234 at 210000: a width of 0 or 0.30 under
-// it is refused.
+// 1.91979e-3, wk >= 0.35946: a width of 0 or 0.30 under it is refused.
 // "Idem gral." takes the list's least, HA-50's: n = 6.07857, x = 0.16594,
 // sigma_s = 407.59, fct = 1.1 x 0.3 x 13.572 = 4.4788, q = 0.13996, esm =
-// 2.01800e-3, wk >= 0.37785, 0.35985 at 210000: 0.362 passes there and is
-// refused under a typed HA-25, whatever the work's index.
+// 2.01800e-3, wk >= 0.37785 (0.37586 with the rounding): 0.377 passes there
+// and is refused under a typed HA-25 (0.38165), whatever the work's index;
+// 0.375 is refused under either.
 TEST_F(CalcSeccFisPrueba, CotaDeAberturaMinima) {
   struct Caso {
     const char* nombre;
@@ -118,7 +119,7 @@ TEST_F(CalcSeccFisPrueba, CotaDeAberturaMinima) {
   const std::vector<Caso> casos = {
       {"sana", [](EntradaSeccFis&) {}, -1, false},
       {"mitad", [](EntradaSeccFis&) {}, 0.2271f, true},
-      {"deformacion_en_su_minimo", [](EntradaSeccFis&) {}, 0.1824f, true},
+      {"deformacion_en_su_minimo", [](EntradaSeccFis&) {}, 0.1915f, true},
       {"tres_capas_sana",
        [](EntradaSeccFis& e) {
          e.capa = {true, true};
@@ -127,7 +128,7 @@ TEST_F(CalcSeccFisPrueba, CotaDeAberturaMinima) {
        -1, false},
       {"ehe98_sana", [](EntradaSeccFis& e) { e.ehe = 1998; }, -1, false},
       {"momento_bajo_sana", [](EntradaSeccFis& e) { e.momento = 30; }, -1, false},
-      {"momento_bajo_sin_suelo", [](EntradaSeccFis& e) { e.momento = 30; }, 0.010568f, true},
+      {"momento_bajo_sin_suelo", [](EntradaSeccFis& e) { e.momento = 30; }, 0.011097f, true},
       {"ancha_sana", [](EntradaSeccFis& e) { e.ancho = 80; e.canto = 40; }, -1, false},
       {"indirectas_sana", [](EntradaSeccFis& e) { e.acciones = 0; }, -1, false},
       {"compresion_sana", [](EntradaSeccFis& e) { e.axil = -150; }, -1, false},
@@ -135,9 +136,12 @@ TEST_F(CalcSeccFisPrueba, CotaDeAberturaMinima) {
       {"compresion_baja", [](EntradaSeccFis& e) { e.axil = -150; }, 0.30f, true},
       {"compresion_sin_fisura_sana", [](EntradaSeccFis& e) { e.axil = -5000; }, -1, false},
       {"idem_gral_sana", [](EntradaSeccFis& e) { e.indice_horm = 0; }, -1, false},
-      {"idem_gral_sobre_ha50", [](EntradaSeccFis& e) { e.indice_horm = 0; }, 0.362f, false},
-      {"idem_gral_bajo_ha50", [](EntradaSeccFis& e) { e.indice_horm = 0; }, 0.355f, true},
-      {"ha25_bajo_su_cota", [](EntradaSeccFis&) {}, 0.362f, true},
+      {"idem_gral_sobre_ha50", [](EntradaSeccFis& e) { e.indice_horm = 0; }, 0.377f, false},
+      {"idem_gral_bajo_ha50", [](EntradaSeccFis& e) { e.indice_horm = 0; }, 0.375f, true},
+      {"ha25_bajo_su_cota", [](EntradaSeccFis&) {}, 0.377f, true},
+      // Between the sound bound and 5 % under it: the slack the bound once
+      // kept for bars at 210000 passed it.
+      {"ha25_bajo_sin_holgura", [](EntradaSeccFis&) {}, 0.370f, true},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);

@@ -129,9 +129,9 @@ ResultadoSeccFlxVig CalculaSeccFlxVig(const EntradaSeccFlxVig& e) {
   const bool b400 = EsB400S(e.fyk);
   const double xi = kSeccF(b400 ? 0.534f : 0.494f);
   r.lim_dom3_x2 = b400 ? 3609 : 3435;
-  // Balanced block depth ratio: εcu 0.0035 against εy = fyd/Es, as
-  // 0.8/(fyd/73500 + 1) with 73500 t/m2 = 0.0035·Es.
-  const double xib = 0.8 / (r.fyd / 73500 + 1);
+  // Balanced block depth ratio: εcu 0.0035 against εy = fyd/Es, the bars'
+  // Es, as ylim's ratio xi above.
+  const double xib = 0.8 / (r.fyd / (0.0035 * kModuloArmaduras) + 1);
 
   // Capacities and depths. Lower layers sit at their own depth, one clear
   // separation and the two half-bars below the layer above; the tension

@@ -5,6 +5,7 @@
 #include "core/app_error.h"
 #include "core/datos_generales.h"
 #include "core/ehe_servicio.h"
+#include "core/materiales.h"
 #include "core/seccion_globales.h"
 #include "core/validacion.h"
 
@@ -16,8 +17,8 @@ namespace {
 // 0.4 sigma_s/Es, and the characteristic width of mean spacing sm.
 void AnchoFisura(ResultadoFlecha& res, double sm, const std::string& fuente) {
   const double q = Divide(res.sigma_sr, res.sigma_s, fuente);
-  res.esm = static_cast<float>(res.sigma_s / kEsTalmor * (1.0 - 0.5 * q * q));
-  const double minimo = 0.4 * res.sigma_s / kEsTalmor;
+  res.esm = static_cast<float>(res.sigma_s / kModuloArmaduras * (1.0 - 0.5 * q * q));
+  const double minimo = 0.4 * res.sigma_s / kModuloArmaduras;
   if (res.esm < minimo) res.esm = static_cast<float>(minimo);
   res.wk = Finite(1000.0 * res.esm * 1.7 * sm, fuente.c_str());
 }
@@ -49,10 +50,10 @@ ResultadoFlecha CalcFlecha(const SeccionRect& s, double As1, double As2, double 
   res.rho2 = As2 / (b * d);
   const double f = s.fck / 100.0;  // N/mm2
   if (!std::isfinite(s.n) || s.n < 0.0) throw AppError(err::InvalidProperty, {}, fuente);
-  res.Ec = s.n > 0.0 ? kEsTalmor / s.n : 8500.0 * std::cbrt(f) * 100.0;
+  res.Ec = s.n > 0.0 ? kModuloArmaduras / s.n : 8500.0 * std::cbrt(f) * 100.0;
   if (s.ehe != 1998 && s.ehe != 2008) throw AppError(err::InvalidProperty, {}, fuente);
   res.fct = ResistenciaTraccionFlecha(s.fck, h, s.ehe);
-  res.n = s.n > 0.0 ? s.n : kEsTalmor / res.Ec;
+  res.n = s.n > 0.0 ? s.n : kModuloArmaduras / res.Ec;
   res.Ib = b * h * h * h / 12.0;
 
   res.Mcr = 2.0 * res.fct * res.Ib / h;

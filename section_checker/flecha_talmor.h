@@ -51,8 +51,6 @@ struct ResultadoFlecha {
   double wk = 0;        // characteristic crack width (mm)
 };
 
-inline constexpr double kEsTalmor = 2.1e7;  // steel modulus (t/m2)
-
 // As1 (m2) must be positive; As2 (m2), the service moment Ma (m*t) and the
 // mean crack spacing sm (m) may be 0 (sm = 0 gives wk = 0, as the deflection
 // check calls it); sm > 0 needs s.fct_fisura > 0. b, h, d = h - r and fck
