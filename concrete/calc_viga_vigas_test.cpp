@@ -951,6 +951,26 @@ TEST_F(VigasCompletas, ContinuousSupportBarTakenAwayNeverLowersTheDeflection) {
 // w = 0.3912 (917); right (r 0.038590) phi 12, n = 4, Ma 8.37418/1.39:
 // sigma_s 33306*8.37418/8.53527 = 32677, sigma_sr 24950, w = 0.3230
 // (918).
+// The figures above are the bars at 210 000 N/mm2 (each reproduced: x
+// 0.122802, If 0.0011046; crack n 2.1e7/2641148 = 7.95109). At 200 000:
+// deflection n = 2.0e7/2857679 = 6.99869, b x^2/2 + n As' (x - r) = n As
+// (d - x) with As 8.2938e-4, As' 1.5708e-4, r 0.0404545: x = 0.120319, If =
+// 0.3 x^3/3 + n As (d - x)^2 + n As' (x - r)^2 = 0.00106057; Ie = 0.453405*
+// 0.0041594 + 0.546595*0.00106057 = 0.00246558; every deflection times
+// 0.00248966/0.00246558 = 1.009766: elastic 0.0023706 -> 0.0023938, active
+// 0.0039965 -> 0.0040355, 6/0.0040355 = 1486.8 -> "1/1486".
+// Cracks, n = 2.0e7/2641148 = 7.57247, sm unchanged (no n in it), esm =
+// sigma_s/2.0e7 (1 - 0.5 (sigma_sr/sigma_s)^2):
+//  mid-span x 0.124349, If 0.00113252: sigma_s = 7.57247*6.02869*(0.5095455
+//  - 0.124349)/0.00113252 = 15527, sigma_sr (Mf 4.59998) 11848, esm =
+//  7.7637e-4*(1 - 0.5*0.58223) = 5.5037e-4, w = 1.7*0.137495*5.5037e-4*1000
+//  = 0.1286;
+//  left (d 0.510176, As 7.8540e-4, As' 2o12 2.2619e-4): x 0.120530, If
+//  0.00108922, sigma_s 32058, sigma_sr 12461, esm 1.48181e-3 (1.41354e-3 at
+//  210 000): w = 0.3912*1.48181/1.41354 = 0.4101 (917);
+//  right (d 0.51141, As 3.8327e-4, As' 2.2619e-4): x 0.087439, If
+//  5.9264e-4, sigma_s 32637, sigma_sr 24920, esm 1.15618e-3 (1.10248e-3):
+//  w = 0.3230*1.15618/1.10248 = 0.3387 (918).
 TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
   const prueba::Viga v = prueba::VigaD();
   ResultadoMostrado r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
@@ -962,8 +982,8 @@ TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
               {0, 0.78515, 0.06104, 0, 5.54545, 6.0, 6.0, 2.98, 3.02},
               1.782, 1.637,
               {"", "1.69", "0.82", "0.76", "1.21", "0.75", "0.75", "2.24", "2.26"},
-              58.07585, 0.00248966, 0.0023706, 0.0039965, "1/1501",
-              0.2f, 0.1227, 0.3912, 0.3230,
+              58.07585, 0.00246558, 0.0023938, 0.0040355, "1/1486",
+              0.2f, 0.1286, 0.4101, 0.3387,
               {"#871", "#4443#445", "#447( 82.95% )", "#24", "#917", "#918"}});
   EXPECT_NEAR(r.MomVanoDado, 7.67074, 2e-4);
   EXPECT_EQ(r.CoefDadoRige, 3);
