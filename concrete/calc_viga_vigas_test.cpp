@@ -352,6 +352,26 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 // 0.044377 > 6/250 = 0.024 (1967); the active 0.0249935 > 1 cm with walls
 // under EHE-98 (945); comfort 0.0158570 < 6/350 = 0.017143 passes (w L^2/9
 // for both shares: 0.039444, 0.041636, 0.014877).
+// The chain above is the bars at 210 000 N/mm2 (reproduced: If 6.28173e-4,
+// 6.51765e-4, 5.20915e-4, Ie 6.3372e-4; crack n 2.1e7/2641148 = 7.95109,
+// sigma_s 32632 / 23022 / 23343). At 200 000, b x^2/2 + n As' (x - r) =
+// n As (d - x), If = b x^3/3 + n As (d - x)^2 + n As' (x - r)^2:
+//  deflection n = 2.0e7/2857679 = 6.99869: mid-span x 0.111177, If
+//  6.03873e-4, Ie = 0.031365*0.0018984 + 0.968635*6.03873e-4 = 6.44476e-4;
+//  left x 0.110430, If 6.26223e-4, Ie1 6.38919e-4; right x 0.097997, If
+//  4.99950e-4, Ie2 5.13906e-4; Ie = 0.5*6.44476e-4 + 0.25*(6.38919e-4 +
+//  5.13906e-4) = 6.1044e-4. Every deflection above goes as 1/Ie, times
+//  6.3373/6.1044 = 1.038145: elastic 0.0178880, use 0.0210727, active
+//  0.0259469 (6/0.0259469 = 231.2 -> "1/231"), appearance 0.043390, total
+//  0.046070, comfort 0.016462 < 0.017143 still passes.
+//  cracks, n = 2.0e7/2641148 = 7.57247, esm = sigma_s/2.0e7 (1 - 0.5
+//  (sigma_sr/sigma_s)^2), sm as before: mid-span x 0.114692, If
+//  6.43545e-4, sigma_s = 7.57247*9.56727*(0.404 - 0.114692)/6.43545e-4 =
+//  32569, sigma_sr 8319, esm 1.57533e-3, w = 1.7*0.14275*1.57533e-3*1000 =
+//  0.3823 (916); left x 0.113776, If 6.67943e-4, sigma_s 22981, sigma_sr
+//  8056, esm 1.07846e-3, w = 0.2966 < 0.3; right x 0.101008, If
+//  5.34211e-4, sigma_s 23305, sigma_sr 10521, esm 1.04649e-3, w = 0.3277
+//  (918).
 TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
   const prueba::Viga v = prueba::VigaB();
   ResultadoMostrado r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
@@ -364,13 +384,13 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
               {0, 1.73594, 0.45899, 0, 4.68454, 6.0, 6.0, 1.54, 4.64},
               0.716, 0.716,
               {"", "2.43", "1.15", "0.58", "2", "0.57", "0.57", "0.99", "0.81"},
-              25.18016, 6.3373e-4, 0.0172307, 0.0249935, "1/240",
-              0.3f, 0.3648, 0.2830, 0.3126,
+              25.18016, 6.1044e-4, 0.0178880, 0.0259469, "1/231",
+              0.3f, 0.3823, 0.2966, 0.3277,
               {"#449", "#450", "#459", "#24", "#25", "#291", "#1959: #942", "#1959: #1967",
                "#1959: #945", "#916", "#918"}});
-  EXPECT_NEAR(r.FlechaApariencia, 0.041796, 5e-4 * 0.041796);
-  EXPECT_NEAR(r.FlechaTotal, 0.044377, 5e-4 * 0.044377);
-  EXPECT_NEAR(r.FlechaConfort, 0.015857, 5e-4 * 0.015857);
+  EXPECT_NEAR(r.FlechaApariencia, 0.043390, 5e-4 * 0.043390);
+  EXPECT_NEAR(r.FlechaTotal, 0.046070, 5e-4 * 0.046070);
+  EXPECT_NEAR(r.FlechaConfort, 0.016462, 5e-4 * 0.016462);
   EXPECT_TRUE(r.FallosVano.activa && r.FallosVano.apariencia && r.FallosVano.total &&
               r.FallosVano.un_cm && !r.FallosVano.confort);
   EXPECT_NEAR(r.MomResBarras[0], 3.01172, 2e-4);
@@ -387,7 +407,7 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
   EXPECT_NEAR(r.MomServFisura, 9.56727, 2e-4);
   EXPECT_EQ(r.TxtRes1, "0.82");
   EXPECT_EQ(r.TxtRes2, "0.72");
-  // Crack widths 0.3648 and 0.3126 > 0.3 and the span's deflection lines.
+  // Crack widths 0.3823 and 0.3277 > 0.3 and the span's deflection lines.
   EXPECT_EQ(r.TxtRes4, "#2442");
 }
 
