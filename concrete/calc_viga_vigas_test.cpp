@@ -608,6 +608,36 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // 0.5*(12151/31995)^2)] = 0.3809 (sm as before); right (r 0.0499412)
 // n = 6, Ma 12.23306/1.4: sigma_s 32291*12.23306/12.46038 = 31702,
 // sigma_sr 14890, w = 0.4005: 916, 917, 918.
+// The chain above is the bars at 210 000 N/mm2 (reproduced: If2 5.8451e-4,
+// Ie 0.0026890, the root's If 6.9459e-4 and Ie 0.0023490 with its bottom
+// 2 o 10; crack n 2.1e7/2485415 = 8.44929, sigma_s 30408 / 31422 / 31702).
+// At 200 000, b x^2/2 + n As' (x - r) = n As (d - x), If = b x^3/3 + n As
+// (d - x)^2 + n As' (x - r)^2:
+//  deflection n = 2.0e7/2726404 = 7.33567: right support x 0.074145, If2
+//  5.6067e-4, Ie2 = 0.218563*0.0032 + 0.781437*5.6067e-4 = 0.0011375, Ie =
+//  0.75*0.0032 + 0.25*0.0011375 = 0.0026844; the span (uncracked) unchanged,
+//  its deflections as 1/Ie, times 0.0026890/0.0026844 = 1.0017345: elastic
+//  0.0015168 -> 0.0015194, active 0.0020609 -> 0.0020645, 5.5/0.0020645 =
+//  2664.1 -> "1/2664".
+//  cantilever root x 0.082347, If 6.6700e-4, Ie = 0.660323*0.0032 +
+//  0.339677*6.6700e-4 = 0.0023396: its own bending times 0.0023490/
+//  0.0023396 = 1.0040058, 0.00059836 -> 0.00060076; the root's turn and
+//  the span's relief through the span's Ie, 0.0021803 -> 0.0021841, 0.0023180
+//  -> 0.0023220 (EI = 2726404*0.0026844 = 7318.7): elastic 0.00060076 +
+//  0.0021841 - 0.0023220 = 0.0004628; lifted: permanent 0.00060076 -
+//  1.5*6.67445/7318.7 = -0.00076719, use 1.5*17.3307/7318.7 = 0.0035520:
+//  active -0.00076719*0.83914 - 0.0035520*0.391169 = -0.00064378 -
+//  0.00138943 = -0.0020332 (the drop (0.00060076 + 0.0021841)*1.06364 -
+//  0.0023220*0.83914 = 0.0010136 is smaller).
+//  cracks, n = 2.0e7/2485415 = 8.04695, sm unchanged, esm = sigma_s/2.0e7
+//  (1 - 0.5 (sigma_sr/sigma_s)^2): mid-span x 0.058584, If 3.5182e-4 at the
+//  largest sagging 4.539583: sigma_s = 8.04695*4.539583*(0.351 -
+//  0.058584)/3.5182e-4 = 30362, sigma_sr (Mf 4.10394) 27448, esm 8.9773e-4,
+//  w = 1.7*0.21024*8.9773e-4*1000 = 0.3209; left (bottom 4 o 12 in
+//  compression) x 0.084290, If 7.2308e-4, sigma_s 31363, sigma_sr 12129,
+//  esm 1.45090e-3 (1.38437e-3 at 210 000): w = 0.3809*1.45090/1.38437 =
+//  0.3992; right x 0.077007, If 6.0667e-4, sigma_s 31647, sigma_sr 14864,
+//  esm 1.40782e-3 (1.34313e-3): w = 0.4005*1.40782/1.34313 = 0.4198.
 TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   const prueba::Viga v = prueba::VigaC();
   ResultadoMostrado r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
@@ -628,8 +658,8 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
               {0, 0.57437, 0, 0, 4.09750, 5.5, 5.5, 2.73167, 2.76833},
               2.641, 1.917,
               {"", "1.45", "0.74", "0.74", "2.25", "0.71", "0.71", "2.12", "2.16"},
-              24.0, 0.0026890, 0.0015168, 0.0020609, "1/2668",
-              0.1f, 0.3061, 0.3809, 0.4005,
+              24.0, 0.0026844, 0.0015194, 0.0020645, "1/2664",
+              0.1f, 0.3209, 0.3992, 0.4198,
               {"#448( 67.31% )", "#450", "#460", "#1978: #119", "#916", "#917", "#918"}});
   EXPECT_NEAR(r.MomVolDisIzq, 8.4375, 1e-6);
   EXPECT_NEAR(r.CortVolCantoDisIzq, 6.5005, 1e-6);
@@ -649,12 +679,13 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   // stations, a hair below). The crack width there (the span's sm 0.21024,
   // sigma_s 25329 x 4.539583/3.78125 = 30408.8, sigma_sr 27490): 1.7 x
   // 0.21024 x 30408.8/2.1e7 x (1 - 0.5 x (27490/30408.8)^2 = 0.591377) x
-  // 1000 = 0.30606 (0.18494 with the support's 7.5625).
+  // 1000 = 0.30606 (0.18494 with the support's 7.5625); at 200 000 (n
+  // 8.04695, above) sigma_s 30362, sigma_sr 27448: 0.3209.
   EXPECT_NEAR(r.MomServFisura, 4.539583, 2e-4);
   EXPECT_NEAR(r.InerciaBruta, 0.0032, 1e-9);
-  EXPECT_NEAR(r.VolIzq.InerciaEq, 0.0023490, 2e-7);
-  EXPECT_NEAR(r.VolIzq.FlechaElastica, 0.0004607, 2e-7);
-  EXPECT_NEAR(r.VolIzq.FlechaActiva, -0.0020308, 2e-7);
+  EXPECT_NEAR(r.VolIzq.InerciaEq, 0.0023396, 2e-7);
+  EXPECT_NEAR(r.VolIzq.FlechaElastica, 0.0004628, 2e-7);
+  EXPECT_NEAR(r.VolIzq.FlechaActiva, -0.0020332, 2e-7);
   EXPECT_NEAR(r.VolIzq.LimiteActiva, 2.0 * 1.5 / 300.0, 1e-12);  // no partitions
 }
 
