@@ -352,6 +352,26 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 // 0.044377 > 6/250 = 0.024 (1967); the active 0.0249935 > 1 cm with walls
 // under EHE-98 (945); comfort 0.0158570 < 6/350 = 0.017143 passes (w L^2/9
 // for both shares: 0.039444, 0.041636, 0.014877).
+// The chain above is the bars at 210 000 N/mm2 (reproduced: If 6.28173e-4,
+// 6.51765e-4, 5.20915e-4, Ie 6.3372e-4; crack n 2.1e7/2641148 = 7.95109,
+// sigma_s 32632 / 23022 / 23343). At 200 000, b x^2/2 + n As' (x - r) =
+// n As (d - x), If = b x^3/3 + n As (d - x)^2 + n As' (x - r)^2:
+//  deflection n = 2.0e7/2857679 = 6.99869: mid-span x 0.111177, If
+//  6.03873e-4, Ie = 0.031365*0.0018984 + 0.968635*6.03873e-4 = 6.44476e-4;
+//  left x 0.110430, If 6.26223e-4, Ie1 6.38919e-4; right x 0.097997, If
+//  4.99950e-4, Ie2 5.13906e-4; Ie = 0.5*6.44476e-4 + 0.25*(6.38919e-4 +
+//  5.13906e-4) = 6.1044e-4. Every deflection above goes as 1/Ie, times
+//  6.3373/6.1044 = 1.038145: elastic 0.0178880, use 0.0210727, active
+//  0.0259469 (6/0.0259469 = 231.2 -> "1/231"), appearance 0.043390, total
+//  0.046070, comfort 0.016462 < 0.017143 still passes.
+//  cracks, n = 2.0e7/2641148 = 7.57247, esm = sigma_s/2.0e7 (1 - 0.5
+//  (sigma_sr/sigma_s)^2), sm as before: mid-span x 0.114692, If
+//  6.43545e-4, sigma_s = 7.57247*9.56727*(0.404 - 0.114692)/6.43545e-4 =
+//  32569, sigma_sr 8319, esm 1.57533e-3, w = 1.7*0.14275*1.57533e-3*1000 =
+//  0.3823 (916); left x 0.113776, If 6.67943e-4, sigma_s 22981, sigma_sr
+//  8056, esm 1.07846e-3, w = 0.2966 < 0.3; right x 0.101008, If
+//  5.34211e-4, sigma_s 23305, sigma_sr 10521, esm 1.04649e-3, w = 0.3277
+//  (918).
 TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
   const prueba::Viga v = prueba::VigaB();
   ResultadoMostrado r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
@@ -364,13 +384,13 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
               {0, 1.73594, 0.45899, 0, 4.68454, 6.0, 6.0, 1.54, 4.64},
               0.716, 0.716,
               {"", "2.43", "1.15", "0.58", "2", "0.57", "0.57", "0.99", "0.81"},
-              25.18016, 6.3373e-4, 0.0172307, 0.0249935, "1/240",
-              0.3f, 0.3648, 0.2830, 0.3126,
+              25.18016, 6.1044e-4, 0.0178880, 0.0259469, "1/231",
+              0.3f, 0.3823, 0.2966, 0.3277,
               {"#449", "#450", "#459", "#24", "#25", "#291", "#1959: #942", "#1959: #1967",
                "#1959: #945", "#916", "#918"}});
-  EXPECT_NEAR(r.FlechaApariencia, 0.041796, 5e-4 * 0.041796);
-  EXPECT_NEAR(r.FlechaTotal, 0.044377, 5e-4 * 0.044377);
-  EXPECT_NEAR(r.FlechaConfort, 0.015857, 5e-4 * 0.015857);
+  EXPECT_NEAR(r.FlechaApariencia, 0.043390, 5e-4 * 0.043390);
+  EXPECT_NEAR(r.FlechaTotal, 0.046070, 5e-4 * 0.046070);
+  EXPECT_NEAR(r.FlechaConfort, 0.016462, 5e-4 * 0.016462);
   EXPECT_TRUE(r.FallosVano.activa && r.FallosVano.apariencia && r.FallosVano.total &&
               r.FallosVano.un_cm && !r.FallosVano.confort);
   EXPECT_NEAR(r.MomResBarras[0], 3.01172, 2e-4);
@@ -387,7 +407,7 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
   EXPECT_NEAR(r.MomServFisura, 9.56727, 2e-4);
   EXPECT_EQ(r.TxtRes1, "0.82");
   EXPECT_EQ(r.TxtRes2, "0.72");
-  // Crack widths 0.3648 and 0.3126 > 0.3 and the span's deflection lines.
+  // Crack widths 0.3823 and 0.3277 > 0.3 and the span's deflection lines.
   EXPECT_EQ(r.TxtRes4, "#2442");
 }
 
@@ -588,6 +608,36 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // 0.5*(12151/31995)^2)] = 0.3809 (sm as before); right (r 0.0499412)
 // n = 6, Ma 12.23306/1.4: sigma_s 32291*12.23306/12.46038 = 31702,
 // sigma_sr 14890, w = 0.4005: 916, 917, 918.
+// The chain above is the bars at 210 000 N/mm2 (reproduced: If2 5.8451e-4,
+// Ie 0.0026890, the root's If 6.9459e-4 and Ie 0.0023490 with its bottom
+// 2 o 10; crack n 2.1e7/2485415 = 8.44929, sigma_s 30408 / 31422 / 31702).
+// At 200 000, b x^2/2 + n As' (x - r) = n As (d - x), If = b x^3/3 + n As
+// (d - x)^2 + n As' (x - r)^2:
+//  deflection n = 2.0e7/2726404 = 7.33567: right support x 0.074145, If2
+//  5.6067e-4, Ie2 = 0.218563*0.0032 + 0.781437*5.6067e-4 = 0.0011375, Ie =
+//  0.75*0.0032 + 0.25*0.0011375 = 0.0026844; the span (uncracked) unchanged,
+//  its deflections as 1/Ie, times 0.0026890/0.0026844 = 1.0017345: elastic
+//  0.0015168 -> 0.0015194, active 0.0020609 -> 0.0020645, 5.5/0.0020645 =
+//  2664.1 -> "1/2664".
+//  cantilever root x 0.082347, If 6.6700e-4, Ie = 0.660323*0.0032 +
+//  0.339677*6.6700e-4 = 0.0023396: its own bending times 0.0023490/
+//  0.0023396 = 1.0040058, 0.00059836 -> 0.00060076; the root's turn and
+//  the span's relief through the span's Ie, 0.0021803 -> 0.0021841, 0.0023180
+//  -> 0.0023220 (EI = 2726404*0.0026844 = 7318.7): elastic 0.00060076 +
+//  0.0021841 - 0.0023220 = 0.0004628; lifted: permanent 0.00060076 -
+//  1.5*6.67445/7318.7 = -0.00076719, use 1.5*17.3307/7318.7 = 0.0035520:
+//  active -0.00076719*0.83914 - 0.0035520*0.391169 = -0.00064378 -
+//  0.00138943 = -0.0020332 (the drop (0.00060076 + 0.0021841)*1.06364 -
+//  0.0023220*0.83914 = 0.0010136 is smaller).
+//  cracks, n = 2.0e7/2485415 = 8.04695, sm unchanged, esm = sigma_s/2.0e7
+//  (1 - 0.5 (sigma_sr/sigma_s)^2): mid-span x 0.058584, If 3.5182e-4 at the
+//  largest sagging 4.539583: sigma_s = 8.04695*4.539583*(0.351 -
+//  0.058584)/3.5182e-4 = 30362, sigma_sr (Mf 4.10394) 27448, esm 8.9773e-4,
+//  w = 1.7*0.21024*8.9773e-4*1000 = 0.3209; left (bottom 4 o 12 in
+//  compression) x 0.084290, If 7.2308e-4, sigma_s 31363, sigma_sr 12129,
+//  esm 1.45090e-3 (1.38437e-3 at 210 000): w = 0.3809*1.45090/1.38437 =
+//  0.3992; right x 0.077007, If 6.0667e-4, sigma_s 31647, sigma_sr 14864,
+//  esm 1.40782e-3 (1.34313e-3): w = 0.4005*1.40782/1.34313 = 0.4198.
 TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   const prueba::Viga v = prueba::VigaC();
   ResultadoMostrado r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
@@ -608,8 +658,8 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
               {0, 0.57437, 0, 0, 4.09750, 5.5, 5.5, 2.73167, 2.76833},
               2.641, 1.917,
               {"", "1.45", "0.74", "0.74", "2.25", "0.71", "0.71", "2.12", "2.16"},
-              24.0, 0.0026890, 0.0015168, 0.0020609, "1/2668",
-              0.1f, 0.3061, 0.3809, 0.4005,
+              24.0, 0.0026844, 0.0015194, 0.0020645, "1/2664",
+              0.1f, 0.3209, 0.3992, 0.4198,
               {"#448( 67.31% )", "#450", "#460", "#1978: #119", "#916", "#917", "#918"}});
   EXPECT_NEAR(r.MomVolDisIzq, 8.4375, 1e-6);
   EXPECT_NEAR(r.CortVolCantoDisIzq, 6.5005, 1e-6);
@@ -629,12 +679,13 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   // stations, a hair below). The crack width there (the span's sm 0.21024,
   // sigma_s 25329 x 4.539583/3.78125 = 30408.8, sigma_sr 27490): 1.7 x
   // 0.21024 x 30408.8/2.1e7 x (1 - 0.5 x (27490/30408.8)^2 = 0.591377) x
-  // 1000 = 0.30606 (0.18494 with the support's 7.5625).
+  // 1000 = 0.30606 (0.18494 with the support's 7.5625); at 200 000 (n
+  // 8.04695, above) sigma_s 30362, sigma_sr 27448: 0.3209.
   EXPECT_NEAR(r.MomServFisura, 4.539583, 2e-4);
   EXPECT_NEAR(r.InerciaBruta, 0.0032, 1e-9);
-  EXPECT_NEAR(r.VolIzq.InerciaEq, 0.0023490, 2e-7);
-  EXPECT_NEAR(r.VolIzq.FlechaElastica, 0.0004607, 2e-7);
-  EXPECT_NEAR(r.VolIzq.FlechaActiva, -0.0020308, 2e-7);
+  EXPECT_NEAR(r.VolIzq.InerciaEq, 0.0023396, 2e-7);
+  EXPECT_NEAR(r.VolIzq.FlechaElastica, 0.0004628, 2e-7);
+  EXPECT_NEAR(r.VolIzq.FlechaActiva, -0.0020332, 2e-7);
   EXPECT_NEAR(r.VolIzq.LimiteActiva, 2.0 * 1.5 / 300.0, 1e-12);  // no partitions
 }
 
@@ -990,6 +1041,26 @@ TEST_F(VigasCompletas, ContinuousSupportBarTakenAwayNeverLowersTheDeflection) {
 // w = 0.3912 (917); right (r 0.038590) phi 12, n = 4, Ma 8.37418/1.39:
 // sigma_s 33306*8.37418/8.53527 = 32677, sigma_sr 24950, w = 0.3230
 // (918).
+// The figures above are the bars at 210 000 N/mm2 (each reproduced: x
+// 0.122802, If 0.0011046; crack n 2.1e7/2641148 = 7.95109). At 200 000:
+// deflection n = 2.0e7/2857679 = 6.99869, b x^2/2 + n As' (x - r) = n As
+// (d - x) with As 8.2938e-4, As' 1.5708e-4, r 0.0404545: x = 0.120319, If =
+// 0.3 x^3/3 + n As (d - x)^2 + n As' (x - r)^2 = 0.00106057; Ie = 0.453405*
+// 0.0041594 + 0.546595*0.00106057 = 0.00246558; every deflection times
+// 0.00248966/0.00246558 = 1.009766: elastic 0.0023706 -> 0.0023938, active
+// 0.0039965 -> 0.0040355, 6/0.0040355 = 1486.8 -> "1/1486".
+// Cracks, n = 2.0e7/2641148 = 7.57247, sm unchanged (no n in it), esm =
+// sigma_s/2.0e7 (1 - 0.5 (sigma_sr/sigma_s)^2):
+//  mid-span x 0.124349, If 0.00113252: sigma_s = 7.57247*6.02869*(0.5095455
+//  - 0.124349)/0.00113252 = 15527, sigma_sr (Mf 4.59998) 11848, esm =
+//  7.7637e-4*(1 - 0.5*0.58223) = 5.5037e-4, w = 1.7*0.137495*5.5037e-4*1000
+//  = 0.1286;
+//  left (d 0.510176, As 7.8540e-4, As' 2o12 2.2619e-4): x 0.120530, If
+//  0.00108922, sigma_s 32058, sigma_sr 12461, esm 1.48181e-3 (1.41354e-3 at
+//  210 000): w = 0.3912*1.48181/1.41354 = 0.4101 (917);
+//  right (d 0.51141, As 3.8327e-4, As' 2.2619e-4): x 0.087439, If
+//  5.9264e-4, sigma_s 32637, sigma_sr 24920, esm 1.15618e-3 (1.10248e-3):
+//  w = 0.3230*1.15618/1.10248 = 0.3387 (918).
 TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
   const prueba::Viga v = prueba::VigaD();
   ResultadoMostrado r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
@@ -1001,8 +1072,8 @@ TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
               {0, 0.78515, 0.06104, 0, 5.54545, 6.0, 6.0, 2.98, 3.02},
               1.782, 1.637,
               {"", "1.69", "0.82", "0.76", "1.21", "0.75", "0.75", "2.24", "2.26"},
-              58.07585, 0.00248966, 0.0023706, 0.0039965, "1/1501",
-              0.2f, 0.1227, 0.3912, 0.3230,
+              58.07585, 0.00246558, 0.0023938, 0.0040355, "1/1486",
+              0.2f, 0.1286, 0.4101, 0.3387,
               {"#871", "#4443#445", "#447( 82.95% )", "#24", "#917", "#918"}});
   EXPECT_NEAR(r.MomVanoDado, 7.67074, 2e-4);
   EXPECT_EQ(r.CoefDadoRige, 3);

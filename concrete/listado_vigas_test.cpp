@@ -220,15 +220,17 @@ TEST_P(ListadoVigas, ContinuaEhe98Distintivos) {
   Compara(Tramo(l, "Tit3", "M107", 19),
           Esperado({{"Tit3", "M107", ""},
                     {"Tex1", "M489", "M359    189844 cm4"},
-                    {"Tex1", " ", "M36062817 cm4"},
-                    {"Tex1", " ", "M361    63372 cm4"},
-                    // active 0.0249935 by hand, 6/0.0249935 = 240.06;
-                    // comfort 0.0158570, appearance 0.041796, total
-                    // 0.044377 (calc_viga_vigas_test)
-                    {"Tex1", "M490", "2#50M83(1/ 240)"},
-                    {"Tex1", "M1130", "1#59M83(1/ 378)"},
-                    {"Tex1", "M1131", "4#18M83(1/ 143)"},
-                    {"Tex1", "M363", "4#44M83(1/ 135)"},
+                    // the bars at 200 000 (calc_viga_vigas_test): mid-span
+                    // If 6.03873e-4 m4, Ie 6.1044e-4
+                    {"Tex1", " ", "M36060387 cm4"},
+                    {"Tex1", " ", "M361    61044 cm4"},
+                    // active 0.0259469 by hand, 6/0.0259469 = 231.2;
+                    // comfort 0.016462 (364.5), appearance 0.043390
+                    // (138.3), total 0.046070 (130.2) (calc_viga_vigas_test)
+                    {"Tex1", "M490", "2#59M83(1/ 231)"},
+                    {"Tex1", "M1130", "1#65M83(1/ 364)"},
+                    {"Tex1", "M1131", "4#34M83(1/ 138)"},
+                    {"Tex1", "M363", "4#61M83(1/ 130)"},
                     {"Tex1", "M491", "14#85"},
                     {"Tex1", "M492", "25#18M494"},
                     {"Tex1", "M944", "M943"},
@@ -240,14 +242,14 @@ TEST_P(ListadoVigas, ContinuaEhe98Distintivos) {
                     {"Tit3", "M924", ""},
                     {"Tex1", "M925", "I"},
                     {"Tex1", "M926", "0#30"}}));
-  // The span's failing lines above (appearance 0.0329759 > 0.02, total
-  // 0.0348079 > 6/250 = 0.024, active above 1 cm) warn too, each with its
-  // line's text. Widths with sigma_sr at fct,m (EHE-98 art. 49.2.5): 0.3648
-  // (the largest sagging moment), 0.2830, 0.3126.
+  // The span's failing lines above (appearance 0.043390 > 0.02, total
+  // 0.046070 > 6/250 = 0.024, active above 1 cm) warn too, each with its
+  // line's text. Widths with sigma_sr at fct,m (EHE-98 art. 49.2.5), the
+  // bars at 200 000: 0.3823 (the largest sagging moment), 0.2966, 0.3277.
   Compara(Tramo(l, "Tex1", "M1113", 17),
-          Esperado({{"Tex1", "M1113", "0#36M931"},
-                    {"Tex1", "M928", "0#28M930"},
-                    {"Tex1", "M929", "0#31M931"},
+          Esperado({{"Tex1", "M1113", "0#38M931"},
+                    {"Tex1", "M928", "0#30M930"},
+                    {"Tex1", "M929", "0#33M931"},
                     {"Tit3", "M29", ""},
                     {"Tex1", "M449", ""},
                     {"Tex1", "M450", ""},
@@ -370,30 +372,33 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
   Compara(Tramo(l, "Tit3", "M920", 20),
           Esperado({{"Tit3", "M920", ""},
                     {"Tex1", "M489", "M359    320000 cm4"},
-                    {"Tex1", " ", "M36069459 cm4"},
-                    {"Tex1", " ", "M361    234897 cm4"},
+                    // the bars at 200 000 (calc_viga_vigas_test): the
+                    // root's If 6.67001e-4 m4, Ie 0.0023396
+                    {"Tex1", " ", "M36066700 cm4"},
+                    {"Tex1", " ", "M361    233960 cm4"},
                     // The tip with its root's rotation, each line the
                     // larger in magnitude of the use load on the
                     // cantilever and on the span (calc_viga_vigas_test):
-                    // the rise governs, the permanent shares of -0.00076721
+                    // the rise governs, the permanent shares of -0.00076719
                     // and the use shares of the span's turn alone
-                    // -0.0035458 (the span's EI 7331.44, its right support
-                    // cracked under its service moment): active
-                    // -0.00076721*0.83914 - 0.0035458*0.391169 = -0.0020308
-                    // (the whole use load at once, its psi2 share creeping),
-                    // comfort -0.00076721*0.66667 - 0.0035458*0.16667 =
-                    // -0.0011025, appearance 2.92786*(-0.00076721*0.66667 -
-                    // 0.0035458*0.1) = -0.0025357 m; to 2a = 3.00:
-                    // 3/0.0020308 = 1477.3, 3/0.0011025 = 2721.1,
-                    // 3/0.0025357 = 1183.1; each its size "hacia
+                    // -0.0035520 (the bars at 200 000: the span's EI
+                    // 7318.7, its right support cracked under its service
+                    // moment): active -0.00076719*0.83914 -
+                    // 0.0035520*0.391169 = -0.0020332 (the whole use load
+                    // at once, its psi2 share creeping), comfort
+                    // -0.00076719*0.66667 - 0.0035520*0.16667 = -0.0011035,
+                    // appearance 2.92786*(-0.00076719*0.66667 -
+                    // 0.0035520*0.1) = -0.0025375 m; to 2a = 3.00:
+                    // 3/0.0020332 = 1475.5, 3/0.0011035 = 2718.7,
+                    // 3/0.0025375 = 1182.3; each its size "hacia
                     // arriba" (M2590), never "-0,14 cm (1/-2083)".
-                    {"Tex1", "M490", "0#20M2590(1/ 1477)"},
-                    {"Tex1", "M1130", "0#11M2590(1/ 2721)"},
-                    {"Tex1", "M1131", "0#25M2590(1/ 1183)"},
+                    {"Tex1", "M490", "0#20M2590(1/ 1475)"},
+                    {"Tex1", "M1130", "0#11M2590(1/ 2718)"},
+                    {"Tex1", "M1131", "0#25M2590(1/ 1182)"},
                     {"Tex1", "M2183", ""},
                     {"Tex1", "M491", "4#28"},
                     {"Tex1", "M493 1998:", "9#00M494"},
-                    // |-0.0014398| within 2a/400 = 0.0075 and 1 cm; comfort
+                    // |-0.0020332| within 2a/400 = 0.0075 and 1 cm; comfort
                     // within 2a/350 = 0.00857, appearance within 2a/300.
                     {"Tex1", "M1322", ""},
                     {"Tex1", "M1324", ""},
@@ -401,17 +406,18 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
                     {"Tex1", "M925", "IIb+Qa"},
                     {"Tex1", "M926", "0#10"},
                     // sigma_sr at fct,m: the span at its largest service
-                    // sagging 0.3061 (calc_viga_vigas_test), 0.3809, 0.4005.
-                    {"Tex1", "M1113", "0#31M931"},
-                    {"Tex1", "M928", "0#38M931"},
-                    {"Tex1", "M929", "0#40M931"},
+                    // sagging, the bars at 200 000, 0.3209
+                    // (calc_viga_vigas_test), 0.3992, 0.4198.
+                    {"Tex1", "M1113", "0#32M931"},
+                    {"Tex1", "M928", "0#40M931"},
+                    {"Tex1", "M929", "0#42M931"},
                     {"Tit3", "M29", ""},
                     {"Tex1", "M448( 67#31% )", ""}}));
 }
 
 // (d): EHE-08 again (cement line, no control line), the left support held
-// by its given moment; IIIa allows 0.2 mm: 0.1227 passes, 0.3912 and
-// 0.3230 do not (sigma_sr at fct,m,fl, EHE-08 art. 49.2.4); warnings
+// by its given moment; IIIa allows 0.2 mm: with the bars at 200 000
+// (calc_viga_vigas_test) 0.1286 passes, 0.4101 and 0.3387 do not (sigma_sr at fct,m,fl, EHE-08 art. 49.2.4); warnings
 // carrying numbers take the work's separator. Capacities at fyd 43478.26
 // (calc_viga_vigas_test.cpp): 16.44964, 8.37418, 17.29062 m t; the right
 // support's quotient 8.37418/9.73 = 0.861 -> 0.86.
@@ -426,9 +432,9 @@ TEST_P(ListadoVigas, MomentosDadosDistintivos) {
                     {"Tex1", "M344", "17#29 " + kMt}}));
   Compara(Tramo(l, "Tex1", "M926", 12),
           Esperado({{"Tex1", "M926", "0#20"},
-                    {"Tex1", "M1113", "0#12M930"},
-                    {"Tex1", "M928", "0#39M931"},
-                    {"Tex1", "M929", "0#32M931"},
+                    {"Tex1", "M1113", "0#13M930"},
+                    {"Tex1", "M928", "0#41M931"},
+                    {"Tex1", "M929", "0#34M931"},
                     {"Tit3", "M29", ""},
                     {"Tex1", "M871", ""},
                     {"Tex1", "M4443M445", ""},

@@ -34,8 +34,8 @@ TEST(ListadoVigasPanel, CadaListadoSeMuestraConSusEncabezados) {
       {prueba::VigaC(),
        {"Flexión transversal de los cercos", "Flecha del extremo izquierdo", "Voladizo izquierdo",
         "kN/m"}},
-      // 0.3912 mm: sigma_sr at EHE-08's fct,m,fl (calc_viga_vigas_test.cpp, beam (d)).
-      {prueba::VigaD(), {"Abertura de fisura en apoyo izquierdo (mm):\t0,39  No cumple"}}};
+      // 0.4101 mm, the bars at 200 000: sigma_sr at EHE-08's fct,m,fl (calc_viga_vigas_test.cpp, beam (d)).
+      {prueba::VigaD(), {"Abertura de fisura en apoyo izquierdo (mm):\t0,41  No cumple"}}};
   const std::string carpeta = dir.path().toStdString();
   for (auto& c : casos) {
     auto& v = c.v;
