@@ -464,7 +464,8 @@ TEST(CalcEscalera, HungLandingWithWeakTie) {
   const ResultadoEscalera r = Calc_Esc_hormigon(e);
   ASSERT_EQ(r.salida, SalidaMatricial::Resuelto);
   ASSERT_EQ(r.barras.size(), 5u);
-  // Pinned flights: the tie carries about 1.18 t of the landing.
+  // Pinned flights: the tie carries 0.94494 t of the landing (worked in
+  // HungLandingTieForceByTheFrameStatics).
   EXPECT_GT(r.N_cuelgue, 0.87077);
   EXPECT_NEAR(r.CoefSeg[10], 0.87077 / r.N_cuelgue, 1e-4);
   ASSERT_FALSE(r.avisos.empty());
@@ -501,6 +502,11 @@ TEST(CalcEscalera, HungLandingWithWeakTie) {
 // At the old 2.1e7 the tie's L/EA was 0.0033953 and L^3/(3 EI) 0.435556
 // (d33 0.0085892, d22 0.4379099): X3 = 0.98359 t; the softer tie hangs
 // 3.9 % less of the landing on itself.
+// The use load (1.5 x 0.4 = 0.60 t/m) off one bar at a time only unloads
+// the tie: off the top landing 0.91921, upper flight 0.82917, middle
+// landing 0.86706, lower flight 0.82913, bottom landing 0.91919 t; the
+// hanger reads the whole load's 0.94494 t, against 1 o 5 at 0.87077 t:
+// 0.87077/0.94494 = 0.92151.
 TEST(CalcEscalera, HungLandingTieForceByTheFrameStatics) {
   EntradaEscalera e = EscBase(TipoEscalera::DosTramos);
   e.apoyos = {0, 0, kApoyoColgado};
@@ -508,6 +514,8 @@ TEST(CalcEscalera, HungLandingTieForceByTheFrameStatics) {
   const ResultadoEscalera r = Calc_Esc_hormigon(e);
   ASSERT_EQ(r.salida, SalidaMatricial::Resuelto);
   EXPECT_NEAR(r.frame.esfuerzos[5][0][0], 0.94494, 1e-3);
+  EXPECT_NEAR(r.N_cuelgue, 0.94494, 1e-3);
+  EXPECT_NEAR(r.CoefSeg[10], 0.92151, 1e-3);
 }
 
 TEST(CalcEscalera, WebCrushingWarnsPerEnd) {
