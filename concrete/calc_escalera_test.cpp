@@ -464,7 +464,8 @@ TEST(CalcEscalera, HungLandingWithWeakTie) {
   const ResultadoEscalera r = Calc_Esc_hormigon(e);
   ASSERT_EQ(r.salida, SalidaMatricial::Resuelto);
   ASSERT_EQ(r.barras.size(), 5u);
-  // Pinned flights: the tie carries about 1.18 t of the landing.
+  // Pinned flights: the tie carries 0.94494 t of the landing (worked in
+  // HungLandingTieForceByTheFrameStatics).
   EXPECT_GT(r.N_cuelgue, 0.87077);
   EXPECT_NEAR(r.CoefSeg[10], 0.87077 / r.N_cuelgue, 1e-4);
   ASSERT_FALSE(r.avisos.empty());
@@ -476,6 +477,45 @@ TEST(CalcEscalera, HungLandingWithWeakTie) {
   EXPECT_EQ(libre.N_cuelgue, 0);
   EXPECT_NEAR(libre.CoefSeg[10], 0.87077 / 0.001, 0.1);
   EXPECT_EQ(std::count(libre.avisos.begin(), libre.avisos.end(), 1849), 0);
+}
+
+// The hanger's force rests on the tie's stiffness against the frame's: the
+// stair of HungLandingWithWeakTie (both ends "Apoyado": pins at nodes 1 (0,
+// 2.80) and 6 (0, 0); the landing's far end, node 4 (4.45, 1.40), hung
+// from node 7 (4.45, 2.80) by 1 o 5), every bar at its whole load: landings
+// 1.41 t/m, flights (2.65 m, cos 0.849057, 8 risers of 0.175) 1.41 + 1.35
+// x 2.5 x 0.175/2 x 0.849057 = 1.660737 t/m of flight, all vertical.
+// Force method, bending and axial strain of every bar: slabs E = 8500
+// cbrt(25) = 2485415 t/m2, EI = E 0.2^3/12 = 1656.94 t m2, EA = 497083 t;
+// the tie E = 2.0e7 t/m2 (the bars' 200 000), A = pi 0.25^2 cm2 =
+// 1.96350e-5 m2: EA = 392.70 t, EI = 2.0e7 x 10 cm4 = 2.0 t m2, L 1.40.
+// Primary: pin at 1, node 6 on a horizontal roller (node 6 below node 1, a
+// vertical one would leave the frame turning about 1), the tie free at 7;
+// redundants X1 the vertical reaction at 6, X2 and X3 the pin's horizontal
+// and vertical pulls on the tie's top (X3 its tension). Virtual work,
+// int(Mi Mj/EI + Ni Nj/EA) over the bars (Simpson, 400 strips a bar):
+//   d10 = -0.1192327, d20 = -0.0222843, d30 = -0.0637008;
+//   d11 = 0.0177233, d12 = 0.0029084, d13 = 0.0088617;
+//   d22 = 0.4596877 (the tie's L^3/(3 EI) = 2.744/6 = 0.457333 of it),
+//   d23 = 0.0007269, d33 = 0.0087590 (its L/EA = 1.4/392.70 = 0.0035651).
+// d X = -d0: X1 = 6.25377 t, X2 = 0.00742 t, X3 = 0.94494 t of tension.
+// At the old 2.1e7 the tie's L/EA was 0.0033953 and L^3/(3 EI) 0.435556
+// (d33 0.0085892, d22 0.4379099): X3 = 0.98359 t; the softer tie hangs
+// 3.9 % less of the landing on itself.
+// The use load (1.5 x 0.4 = 0.60 t/m) off one bar at a time only unloads
+// the tie: off the top landing 0.91921, upper flight 0.82917, middle
+// landing 0.86706, lower flight 0.82913, bottom landing 0.91919 t; the
+// hanger reads the whole load's 0.94494 t, against 1 o 5 at 0.87077 t:
+// 0.87077/0.94494 = 0.92151.
+TEST(CalcEscalera, HungLandingTieForceByTheFrameStatics) {
+  EntradaEscalera e = EscBase(TipoEscalera::DosTramos);
+  e.apoyos = {0, 0, kApoyoColgado};
+  e.barras[10] = {1, 5};
+  const ResultadoEscalera r = Calc_Esc_hormigon(e);
+  ASSERT_EQ(r.salida, SalidaMatricial::Resuelto);
+  EXPECT_NEAR(r.frame.esfuerzos[5][0][0], 0.94494, 1e-3);
+  EXPECT_NEAR(r.N_cuelgue, 0.94494, 1e-3);
+  EXPECT_NEAR(r.CoefSeg[10], 0.92151, 1e-3);
 }
 
 TEST(CalcEscalera, WebCrushingWarnsPerEnd) {

@@ -349,6 +349,35 @@ void CargaPackEspanol() {
   }
 }
 
+// Panel (b)'s listing byte for byte. Its inertias and deflections, by hand
+// at the bars' 200 000 (Ev = 850000 cbrt(33) = 2726404, n = 2e7/Ev =
+// 7.335670; rib 0.10 x 0.30, topping 0.05 x 0.70, 2 d12 = 2.261947e-4 at
+// r 0.036, d 0.264):
+//   gross, steel counted at n As = 1.659289e-3: ybar = (0.1 x 0.25^2/2 +
+//   0.275 x 0.035 + n As x 0.036)/(0.025 + 0.035 + n As) = 0.207750, Ib =
+//   0.1 x 0.25^3/12 + (ybar - 0.125)^2 x 0.025 + 0.05^3 x 0.7/12 + (ybar -
+//   0.275)^2 x 0.035 + (ybar - 0.036)^2 n As = 5.15925e-4 m4: 51592 cm4;
+//   cracked, the axis in the topping (n rho = n x 2.261947e-4/(0.70 x
+//   0.264) = 0.008979 below delta^2/(2 (1 - delta)) = 0.02213): x = d n rho
+//   (sqrt(1 + 2/(n rho)) - 1) = 0.033087, If = n As (d - x)(d - x/3) =
+//   9.69265e-5: 9693 cm4 (at the old n 7.702453: 51837 and 10134).
+//   Mf = 1.3 x 256.496 x Ib/ybar (the larger fibre distance) = 0.828074
+//   per rib, x 4.285714 ribs = 3.548889 per band. Column band: Ma = 0.60 x
+//   15.72375/1.392857 = 6.773308, (Mf/Ma)^3 = 0.143838, Ie = 4.285714 x
+//   (0.143838 Ib + 0.856162 If) = 6.73691e-4, E Ie = 1836.753; w =
+//   (0.75 (3.97125 + 18.4275)/2 + 0.60 x 15.72375) x 8/36/1.392857 =
+//   2.845276, the exterior support in service min(3.97125, 0.30 M0,
+//   1.392857 x 2.775) = 3.865179: f = (5 x 2.845276 x 1296/384 - 0.75 x
+//   22.292679 x 36/(16 x 1.392857))/1836.753 = 0.011436. Central band: Ma
+//   = 4.515538, 0.485455, Ie = 1.287133e-3, E Ie = 3509.245, w = 1.450152,
+//   f = (24.47132 - 0.25 x 22.292679 x 1.615385)/3509.245 = 0.004408.
+//   Instantaneous, the crossing pairs averaged (both ways alike): 0.011436 +
+//   0.004408 = 0.015844 (1,58 cm, 6/0.015844 = 378.7: 1/ 378; old 0.015378,
+//   1/ 390); lambda 0.99135 (calc_placa_test.cpp's corner): total (1 + 2
+//   lambda) 0.857143 = 2.556599, x 0.015844 = 0.040507 (4,05 cm, 1/ 148;
+//   old 1/ 152); active [0.3/0.7 l + 0.1/0.7 (1 + l) + 0.1/0.7 (1 + 0.6 l)
+//   + 0.2/0.7 (1 + 0.12 l)] = 1.256876, x 0.015844 = 0.019914 (1,99 cm,
+//   1/ 301; old 1/ 310).
 TEST(ListadoPlacaFichero, ReticularByteAByteConElPackEspanol) {
   zv::prueba::MensajesMarcados guarda;
   CargaPackEspanol();

@@ -390,25 +390,32 @@ TEST_P(ListadoVigasReg, ValueFormsAndConditions) {
 // The tip lifted by the span's use load (calc_viga_reg_test.cpp's rule:
 // active = own lambda sP + u ((1 + 0.8 lambda) sQ + sF), u = -Lc theta
 // max(1, E Ib/(Ev Ie)) 0.7/0.5, theta = 9.38534e-3, E Ib = 4552.38), each
-// face at its own bars' depth, d 0.352, r 0.041: Ev = 2726404, Mf =
-// 2*316.35*1.51746e-3/0.393 = 2.44296. The span (3 o 16 each face): If =
-// 4.01551e-4; its ends hold min(20.4, Mu/gamma), Mu = 6.94492 + 1.457143 x
-// 6 x 0.09/8 = 7.04327, 7.04327/1.457143 = 4.83362; Ma = 48 - 4.83362 =
-// 43.1664, Ie = If + (2.44296/43.1664)^3 (Ib - If) = 4.01753e-4; the
-// continuous end cracked under 20.4: 4.03467e-4; 0.75 x 4.01753e-4 + 0.25 x
-// 4.03467e-4 = 4.02182e-4, Ev Ie = 1096.51, 4552.38/1096.51 = 4.15170, u =
-// -9.38534e-3 x 4.15170 x 1.4 = -0.054551. The root (3 o 16 over 2 o 12):
-// If = 3.95796e-4, Ma 3: Ie = 0.53999 x 1.51746e-3 + 0.46001 x 3.95796e-4 =
-// 1.001485e-3, own = 0.75/(2726404 x 1.001485e-3) = 2.74680e-4; lambda =
-// 1/(1 + 50 x 2.2619e-4/(0.30 x 0.352)) = 0.903261. sP 0.285714, sQ
-// 0.214286, sF 0.142857.
+// face at its own bars' depth, d 0.352, r 0.041: Ev = 850000 cbrt(33) =
+// 2726404, n = 2e7/2726404 = 7.335670 (the bars' 200 000), Mf =
+// 2*316.35*1.51746e-3/0.393 = 2.44296. Cracked rectangle, rho = As/(b d):
+// x = d n rho1 (1 + c) (sqrt(1 + 2 (1 + rho2 r/(rho1 d))/(n rho1 (1 + c)^2))
+// - 1), If = n As (d - x)(d - x/3) + n As2 (x - r)(x/3 - r).
+// The span (3 o 16 each face, 6.03186e-4 m2): x = 0.0821396, If =
+// 3.85140e-4 (at the old n 7.702453: x 0.0836211, If 4.01551e-4, the
+// figures this chain once read); its ends hold min(20.4, Mu/gamma), Mu =
+// 6.94492 + 1.457143 x 6 x 0.09/8 = 7.04327, 7.04327/1.457143 = 4.83362;
+// Ma = 48 - 4.83362 = 43.1664, Ie = If + (2.44296/43.1664)^3 (Ib - If) =
+// 3.85345e-4; the continuous end cracked under 20.4: 3.87085e-4; 0.75 x
+// 3.85345e-4 + 0.25 x 3.87085e-4 = 3.85780e-4, Ev Ie = 1051.79,
+// 4552.38/1051.79 = 4.32821, u = -9.38534e-3 x 4.32821 x 1.4 = -0.056870.
+// The root (3 o 16 over 2 o 12, 2.26195e-4 m2): x = 0.0857778, If =
+// 3.80043e-4 (old 3.95796e-4), Ma 3: Ie = 0.54001 x 1.51746e-3 + 0.45999
+// x 3.80043e-4 = 9.94263e-4, own = 0.75/(2726404 x 9.94263e-4) =
+// 2.76675e-4; lambda = 1/(1 + 50 x 2.2619e-4/(0.30 x 0.352)) = 0.903263.
+// sP 0.285714, sQ 0.214286, sF 0.142857.
 //   active, the whole use load 0.5/0.7 at once with its psi2 0.3 creeping:
-//   2.74680e-4 x 0.903261 x 0.285714 - 0.054551 x (1 + 0.903261 x 0.8 x
-//   0.3) x 0.714286 = 7.089e-5 - 0.054551 x 0.869131 = 7.089e-5 - 0.047412
-//   = -0.047341 m (-4.73 cm, 2/0.047341 = 42.2: 1/ 42; the frequent share
-//   alone read -2.79 cm, 1/ 71); comfort own sP + u (sQ + sF) = 7.848e-5 -
-//   0.019482 = -0.019404 (1.94 cm up, 1/ 103); appearance (1 + 2 lambda)(own
-//   sP + u sQ) = 2.806522 x (7.848e-5 - 0.011690) = -0.032587 (3.26 cm up,
+//   2.76675e-4 x 0.903263 x 0.285714 - 0.056870 x (1 + 0.903263 x 0.8 x
+//   0.3) x 0.714286 = 7.140e-5 - 0.056870 x 0.869131 = 7.140e-5 - 0.049428
+//   = -0.049356 m (-4.94 cm, 2/0.049356 = 40.5: 1/ 40; at the old n the
+//   same chain read -0.047341, 1/ 42); comfort own sP + u (sQ + sF) =
+//   7.905e-5 - 0.020311 = -0.020232 (2.02 cm up, 2/0.020232 = 98.9: 1/ 98;
+//   old 1.94, 1/ 103); appearance (1 + 2 lambda)(own sP + u sQ) = 2.806525
+//   x (7.905e-5 - 0.012187) = -0.033980 (3.40 cm up, 58.9: 1/ 58; old 3.26,
 //   1/ 61). Each line shows the arrangement of larger magnitude, its size
 //   "hacia arriba" (M2590) and its ratio over 2 Lc = 2.00 as a reader
 //   compares it with a limit, never "-2,79 cm (1/-71)". The rise fails the
@@ -422,9 +429,9 @@ TEST_P(ListadoVigasReg, CantileverTipLiftedBySpanSaysItRises) {
   const auto l = Listado_vigas_Reg(e, r, kTextos, 2008, kSistemaTecnico);
   ASSERT_FALSE(Tramo(l, "Tit3", "M920", 1).empty());
   ComparaReg(Tramo(l, "Tex1", "M490", 3, 1),
-             Esperado({{"Tex1", "M490", "4#73M2590(1/ 42)"},
-                       {"Tex1", "M1130", "1#94M2590(1/ 103)"},
-                       {"Tex1", "M1131", "3#26M2590(1/ 61)"}}));
+             Esperado({{"Tex1", "M490", "4#94M2590(1/ 40)"},
+                       {"Tex1", "M1130", "2#02M2590(1/ 98)"},
+                       {"Tex1", "M1131", "3#40M2590(1/ 58)"}}));
   // The tip's verdicts: the active limit and the 1 cm line (EHE), comfort
   // and appearance (CTE) all fail.
   EXPECT_EQ(Tramo(l, "Tex1", "M1323", 1).size(), 1u);
