@@ -265,11 +265,17 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   // one stays within 4.5/350 = 1.29 cm.
   EXPECT_TRUE(r.flecha_un_cm_excede);
   // The cantilever's tip: the root uncracked (its T-section in hogging,
-  // E = 850000 x 28^(1/3) = 2581101, n 8.13606, As 6/34782.61 and
-  // 14/34782.61 at 0.031: Ib 1.94261e-4, Mf 0.82886 above 0.455 x 1.1^2/2
-  // + 0.2 x 1.1 = 0.49528), E I 501.408; the span's own E I continuous at
-  // its far end (the worse of simple and fixed). The span's rib, b0 0.12 x
-  // h 0.20 (Ib 8e-5, If 4.573853e-5), under its service moment with the
+  // E = 850000 x 28^(1/3) = 2581101, the bars' n = 2.0e7/E = 7.74863 (art.
+  // 38.4, 200000 N/mm2), As 6/34782.61 and 14/34782.61 at 0.031 as (n - 1)
+  // As: from the flange's face yc = 0.0636448, Ib 1.924627e-4, Mf 272.618 x
+  // 1.924627e-4/0.0636448 = 0.82440 above 0.455 x 1.1^2/2 + 0.2 x 1.1 =
+  // 0.49528), E I 496.766 (501.408 at 2.1e7); the span's own E I continuous
+  // at its far end (the worse of simple and fixed). The span's rib, b0 0.12
+  // x h 0.20, Ib 8e-5; cracked with As = 4.025e-4 at d 0.169: rho1 =
+  // 0.0198471, n rho1 = 0.153788, x = 0.169 x 0.153788 x (sqrt(1 +
+  // 2/0.153788) - 1) = 0.0259902 x 2.742312 = 0.0712733, If = n As (d -
+  // x)(d - x/3) = 3.118825e-3 x 0.0977267 x 0.1452422 = 4.426876e-5
+  // (4.573853e-5 at 2.1e7); under its service moment with the
   // root's 0.368225 and its continuous end's statics (an end span of three
   // spans, the fewest-hogging of 2 to 5: the permanent 0.245 with every
   // span loaded, q L2/10 = 0.496125, less the root's carry-over
@@ -280,33 +286,35 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   // 0.613231; q L2/12 for every load, 0.767813, read 0.5837), cracks at
   // EHE-08's fct,m,fl = (1.6 - 0.20) x 0.30 x 20^(2/3) x 100 = 1.4 x
   // 221.0419 = 309.459 t/m2 (art. 39.1): Mf = 309.459 x 0.12 x 0.20^2/6 =
-  // 0.247567, (0.247567/0.662328)^3 = 0.052223, Ie = 4.573853e-5 +
-  // 0.052223 x 3.426147e-5 = 4.752775e-5, E I 2581101 x 4.752775e-5 =
-  // 122.674. At EHE-98's 0.37 x 736.8063 = 272.618 (Mf 0.218094, at the
-  // old Ma 0.5837: Ie 4.75257e-5, E I 122.669) the use load on the span
-  // alone turned the root back, lifting the tip: self-weight -1.847199e-3,
-  // finishes and tip 1.657482e-3, partitions -2.383326e-3, use
-  // -4.766651e-3 m. Of these the cantilever's own bending (E I 501.408,
-  // unchanged) is 1.1^4 x 0.175/8/501.408 = 6.38745e-5 (self-weight) and
-  // 1.1^3 x (1.1 x 0.07/8 + 0.2/3)/501.408 = 2.025181e-4 (finishes and
-  // tip); the rest turns with the span, times 122.669/122.674 = 0.999960:
-  // self-weight 6.38745e-5 - 1.911074e-3 x 0.999960 = -1.847123e-3,
-  // finishes and tip 2.025181e-4 + 1.454964e-3 x 0.999960 = 1.657424e-3,
-  // partitions -2.383230e-3, use -4.766459e-3.
+  // 0.247567, (0.247567/0.662328)^3 = 0.052223, Ie = 4.426876e-5 +
+  // 0.052223 x 3.573124e-5 = 4.613474e-5, E I 2581101 x 4.613474e-5 =
+  // 119.078 (122.674 at 2.1e7). At 2.1e7 and EHE-98's 0.37 x 736.8063 =
+  // 272.618 (Mf 0.218094, at the old Ma 0.5837: Ie 4.75257e-5, E I 122.669)
+  // the use load on the span alone turned the root back, lifting the tip:
+  // self-weight -1.847199e-3, finishes and tip 1.657482e-3, partitions
+  // -2.383326e-3, use -4.766651e-3 m. Of these the cantilever's own bending
+  // (E I 501.408 then) is 1.1^4 x 0.175/8/501.408 = 6.38745e-5 (self-weight)
+  // and 1.1^3 x (1.1 x 0.07/8 + 0.2/3)/501.408 = 2.025181e-4 (finishes and
+  // tip); at E I 122.674 the rest was -1.911074e-3 (self-weight), 1.454964e-3
+  // (finishes and tip), -2.383230e-3 (partitions), -4.766459e-3 (use).
+  // Now the cantilever's own share times 501.408/496.766 = 1.009345:
+  // 6.447141e-5 and 2.044106e-4; the rest times 122.674/119.078 = 1.030194:
+  // self-weight 6.447141e-5 - 1.968778e-3 = -1.904306e-3, finishes and tip
+  // 2.044106e-4 + 1.498896e-3 = 1.703306e-3, partitions -2.455190e-3, use
+  // -4.910379e-3.
   // lambda = 1/(1 + 50 x 4.025e-4/(0.12 x 0.169)) = 0.501918; stages xi 0.7,
   // 0.8, 1.0 (k3 1), psi2 0.3. Active, the whole use load at once and its
-  // psi2 share creeping: 0.501918 x 1.3 = 0.652493 x -1.847123e-3 + 1.652493
-  // x -2.383230e-3 + 1.602302 x 1.657424e-3 + (1 + 0.3 x 0.501918) =
-  // 1.150575 x -4.766459e-3 = -1.205236e-3 - 3.938272e-3 + 2.655693e-3 -
-  // 5.484170e-3 = -7.971985e-3 m, beyond 2 x 1.10/400 = 0.55 cm (Msg 1927);
-  // quasi-permanent (1 + 0.501918 x 1.5) x -1.847123e-3 + 1.652493 x
-  // -2.383230e-3 + 1.602302 x 1.657424e-3 + 1.501918 x 0.3 x -4.766459e-3 =
-  // -3.237779e-3 - 3.938272e-3 + 2.655693e-3 - 2.147649e-3 = -6.668007e-3 m
-  // within 2 x 1.10/300 = 0.7333 cm. (Ma 0.613231: -0.78912 and -0.65992
-  // cm; Ma 0.5837: -0.78297 and -0.65468 cm.)
-  EXPECT_NEAR(r.InerciaEfectiva, 4.752775e-5, 2e-10);
-  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0079720, 1e-6);
-  EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, -0.0066680, 1e-6);
+  // psi2 share creeping: 0.501918 x 1.3 = 0.652494 x -1.904306e-3 + 1.652494
+  // x -2.455190e-3 + 1.602302 x 1.703306e-3 + (1 + 0.3 x 0.501918) =
+  // 1.150575 x -4.910379e-3 = -1.242549e-3 - 4.057187e-3 + 2.729211e-3 -
+  // 5.649759e-3 = -8.220284e-3 m, beyond 2 x 1.10/400 = 0.55 cm (Msg 1927);
+  // quasi-permanent (1 + 0.501918 x 1.5) x -1.904306e-3 + 1.652494 x
+  // -2.455190e-3 + 1.602302 x 1.703306e-3 + 1.501918 x 0.3 x -4.910379e-3 =
+  // -3.338014e-3 - 4.057187e-3 + 2.729211e-3 - 2.212496e-3 = -6.878486e-3 m
+  // within 2 x 1.10/300 = 0.7333 cm. (At 2.1e7: -0.79720 and -0.66680 cm.)
+  EXPECT_NEAR(r.InerciaEfectiva, 4.613474e-5, 2e-10);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0082203, 1e-6);
+  EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, -0.0068785, 1e-6);
   EXPECT_TRUE(r.FlechaVueloIzq.activa_excede);
   EXPECT_FALSE(r.FlechaVueloIzq.casi_excede);
   EXPECT_LT(r.FlechaInstantanea, 4.5 / 350);

@@ -426,21 +426,31 @@ class RhForjUnidTextos : public testing::Test {
 // 2.64 = 1.27303 (16 sqrt(fcd) b d gave 1.54239); Vsu = 0.9 x 0.264 x (pi
 // 0.003^2 x 34782.6) x 100 x (sin 60 + cos 60)/20 = 1.59599; 2.86902/
 // 1.44560 = 1.98466. hmin = 1 x (5/6)^0.25 x 5/17 = 0.28101 < 0.30.
-// Deflection: E = 8500 x 100 x 20^(1/3) = 2307138 t/m2; the T-section's
-// gross 5.28e-4 and cracked 1.18e-4 m4 with its cracking moment 0.6955 at
-// EHE-98's 0.37 fck^(2/3); EHE-08 cracks the 0.30 m section at fct,m,fl =
-// (1.6 - 0.30) x 0.30 fck^(2/3) (art. 39.1), 1.3 x 0.30/0.37 = 1.054054
-// times it: Mf 0.733095. Under the whole service moment 0.49 x 25/8 =
-// 1.53125 (k x 1.53125 = 1.3125 before: Ie 1.79e-4, 0.00966 m, "1/362"),
-// (0.733095/1.53125)^3 = 0.10973, Ie = 1.18e-4 + 4.10e-4 x 0.10973 =
-// 1.62990e-4; instantaneous 5/384 x 0.49 x 5^4/(2307138 x 1.62990e-4) =
-// 0.010604 m, the active one with the building's stages (1.3 x 0.21 + 2.3 x
-// 0.07 + 2.2 x 0.07 + (1 + 0.3) x 0.14)/0.49 = 0.77/0.49 = 1.5714 times it,
-// the whole use load at once and its psi2 0.3 creeping: 0.016664 m,
-// 5/0.016664 = 300.05. The inertias' three figures (1.18e-4 to +-0.4 %)
-// cannot tell 300.05 from the cut at 300: "1/300" or "1/299". (At EHE-98's
-// 0.6955: 0.0937, Ie 1.564e-4, 0.01105 m, active 0.017364 m, "1/287"; the
-// frequent share alone at EHE-08's, 10/7 of the instantaneous, "1/330".)
+// Deflection: E = 8500 x 100 x 20^(1/3) = 2307255 t/m2, the bars' n =
+// 2.0e7/E = 8.66831 (art. 38.4, 200000 N/mm2), As = 2 pi 0.006^2 =
+// 2.26195e-4, n As = 1.96073e-3. Gross T-section (web 0.10 x 0.25, flange
+// 0.70 x 0.05, n As at r 0.036): ybar = (0.003125 + 0.009625 + 7.0586e-5)/
+// 0.0619607 = 0.206915 above the tension face, Ib = 1.30208e-4 + 1.67751e-4
+// + 7.2917e-6 + 1.62246e-4 + 5.7276e-5 = 5.24773e-4. Cracked: rho1 = As/
+// (0.70 x 0.264) = 1.22400e-3, n rho1 = 0.0106100 below delta^2/(2 (1 -
+// delta)) = 0.022125 (delta = 0.05/0.264): the axis in the flange, x =
+// 0.264 x 0.0106100 (sqrt(1 + 2/0.0106100) - 1) = 0.00280104 x 12.76596 =
+// 0.0357579, If = n As (d - x)(d - x/3) = 1.96073e-3 x 0.228242 x 0.252081
+// = 1.12811e-4 (1.17900e-4 at 2.1e7). EHE-08 cracks the 0.30 m section at
+// fct,m,fl = (1.6 - 0.30) x 0.30 x 20^(2/3) x 100 = 287.354 t/m2 (art.
+// 39.1): Mf = 287.354 x 5.24773e-4/0.206915 = 0.728783. Under the whole
+// service moment 0.49 x 25/8 = 1.53125 (k x 1.53125 = 1.3125 before),
+// (0.728783/1.53125)^3 = 0.107809, Ie = 0.107809 x 5.24773e-4 + 0.892191 x
+// 1.12811e-4 = 5.6575e-5 + 1.00649e-4 = 1.57224e-4; instantaneous 5/384 x
+// 0.49 x 5^4/(2307255 x 1.57224e-4) = 3.98763/362.757 = 0.010993 m, the
+// active one with the building's stages (1.3 x 0.21 + 2.3 x 0.07 + 2.2 x
+// 0.07 + (1 + 0.3) x 0.14)/0.49 = 0.77/0.49 = 1.5714 times it, the whole
+// use load at once and its psi2 0.3 creeping: 0.017274 m, 5/0.017274 =
+// 289.45: "1/289" (at 210000 N/mm2 n 9.10, If 1.179e-4, Ie 1.62990e-4,
+// 0.010604 m, active 0.016664 m, "1/300"). (At EHE-98's 0.37 fck^(2/3) =
+// 272.618: Mf 0.691409, 0.092059, Ie 1.50736e-4, 0.011466 m, active
+// 0.018018 m, "1/277"; the frequent share alone at EHE-08's, 10/7 of the
+// instantaneous, 5/0.015704 = "1/318".)
 TEST_F(RhForjUnidTextos, ViguetaArmadaAisladaConBarras) {
   const ResultadoForjado r = Calc_Rh_ForjUnid(prueba::RhForjUnidA(), kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
@@ -458,14 +468,14 @@ TEST_F(RhForjUnidTextos, ViguetaArmadaAisladaConBarras) {
   const forjado::TextosResultadoForjado t = forjado::TextosResultadoForj(r);
   EXPECT_EQ(t.TxtRes1, "0,94");
   EXPECT_EQ(t.TxtRes2, "1,98");
-  EXPECT_NEAR(r.FlechaInstTotal, 0.010604, 5e-5);
-  EXPECT_NEAR(r.FlechaActiva, 0.016664, 1e-4);
-  EXPECT_TRUE(t.TxtRes3 == "1/300" || t.TxtRes3 == "1/299") << t.TxtRes3;
+  EXPECT_NEAR(r.FlechaInstTotal, 0.010993, 5e-5);
+  EXPECT_NEAR(r.FlechaActiva, 0.017274, 1e-4);
+  EXPECT_EQ(t.TxtRes3, "1/289");
   // Long term: quasi-permanent ((3 - 0.5) 0.21 + (3 - 0.7) 0.07 + (3 - 0.8)
-  // 0.07 + (3 - 1.0) 0.3 x 0.14)/0.49 = 1.8857 x 1.0603 = 1.9994 cm > 5/300 =
-  // 1.667; EHE-08's total 3 x 1.0603 x 0.42/0.49 = 2.73 cm > min(2.0, 2.0):
-  // "NO" with Msg 1952 ("SÍ" before).
-  EXPECT_NEAR(r.FlechaCasiPermanente, 0.019994, 5e-5);
+  // 0.07 + (3 - 1.0) 0.3 x 0.14)/0.49 = 0.924/0.49 = 1.885714 x 1.0993 =
+  // 2.0729 cm > 5/300 = 1.667; EHE-08's total 3 x 1.0993 x 0.42/0.49 = 2.83
+  // cm > min(2.0, 2.0): "NO" with Msg 1952 ("SÍ" before).
+  EXPECT_NEAR(r.FlechaCasiPermanente, 0.020729, 5e-5);
   EXPECT_TRUE(r.flecha_diferida_excede);
   EXPECT_TRUE(r.flecha_total_excede);
   EXPECT_TRUE(Tiene(r, forjado::kAvisoFlechaTotal));

@@ -610,18 +610,25 @@ TEST_F(CalcRhViga, ElGammaCDelPanelLlegaAlCortante) {
 // partitions: the tip by statics of the whole beam (the right end a pin),
 // the limits over 2 x 2.40 = 4.80 m: active 4.8/500, comfort 4.8/350,
 // appearance 4.8/300, and 1 cm. E = 2726404; the root section cracked,
-// with the deflection's own n = 2.1e7/E = 7.70, its top 2 o 12 at their
-// own depth 0.456 (0.462 took one cover for both faces): Ie (Mf/Ma)^3 Ig +
-// (1 - (Mf/Ma)^3) If with Ma = 1*2.4^2/2 + 2.5*2.4 = 8.88 and EHE-08's
+// with the bars' n = 2.0e7/E = 7.33567 (art. 38.4, 200000 N/mm2), its top
+// 2 o 12 (As 2.26195e-4) at their own depth 0.456 (0.462 took one cover for
+// both faces) over the cantilever's bottom 2 o 12 at r 0.044: rho1 = rho2 =
+// 2.26195e-4/(0.30*0.456) = 1.65347e-3, n rho1 (1 + 1) = 0.0242588, x =
+// 0.456*0.0242588*(sqrt(1 + 2*(1 + 0.044/0.456)/(7.33567*1.65347e-3*4)) - 1)
+// = 0.0110619*(sqrt(46.2001) - 1) = 0.0110619*5.79706 = 0.0641267; If = n As (d - x)(d -
+// x/3) + n As2 (x - r)(x/3 - r) = 1.65931e-3*0.391873*0.434624 +
+// 1.65931e-3*0.0201267*(-0.0226244) = 2.82607e-4 - 0.00756e-4 = 2.81851e-4
+// (2.9458e-4 at 2.1e7). Ie (Mf/Ma)^3 Ig + (1 - (Mf/Ma)^3) If with Ma =
+// 1*2.4^2/2 + 2.5*2.4 = 8.88 and EHE-08's
 // cracking strength at h 0.50, fct,m,fl = (1.6 - 0.5)*256.4964 = 282.146
 // (art. 39.1): Mf = 2*282.146*0.003125/0.5 = 3.526825, (3.526825/8.88)^3 =
-// 0.062649, Ie = 0.062649 x 0.003125 + 0.937351 x 2.9458e-4 = 1.95778e-4 +
-// 2.76125e-4 = 4.71903e-4 (EHE-98's 0.37*25^(2/3): Mf 3.95432, 0.0883,
-// 5.45e-4), EI 2726404 x 4.71903e-4 = 1286.6; the span uncracked (0.003125,
-// EI 8520.0): own 2.4^3 (2.4/8 + 2.5/3)/1286.6 = 15.6672/1286.6 = 0.0121772
-// (the built-in root's whole tip), the root turned by 8.88:
+// 0.062649, Ie = 0.062649 x 0.003125 + 0.937351 x 2.81851e-4 = 1.95778e-4 +
+// 2.64193e-4 = 4.59971e-4 (EHE-98's 0.37*25^(2/3): Mf 3.95432, 0.0883,
+// 5.3e-4), EI 2726404 x 4.59971e-4 = 1254.07; the span uncracked (0.003125,
+// EI 8520.0): own 2.4^3 (2.4/8 + 2.5/3)/1254.07 = 15.6672/1254.07 =
+// 0.0124931 (the built-in root's whole tip), the root turned by 8.88:
 // 2.4*8.88*5/3/8520 = 0.0041690, back by the span's 1*5^3/24:
-// 2.4*5.20833/8520 = 0.0014671: elastic 0.0148791. Its active fails
+// 2.4*5.20833/8520 = 0.0014671: elastic 0.0151950. Its active fails
 // 4.8/500 (1597) and 1 cm, its appearance (0.0310 at 5.45e-4, more on the
 // softer root) fails 4.8/300 (1927 with 942 and 945); comfort
 // passes 4.8/350. Each line of the listing that fails has its warning from
@@ -640,8 +647,8 @@ TEST_F(CalcRhViga, ElVoladizoQueNoCumpleLlegaALaVentana) {
     const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
     ASSERT_TRUE(r.calculado);
     const auto& v = r.VolIzq;
-    EXPECT_NEAR(v.InerciaEq, 4.71903e-4, 1e-6);
-    EXPECT_NEAR(v.FlechaElastica, 0.0148791, 5e-6);
+    EXPECT_NEAR(v.InerciaEq, 4.59971e-4, 1e-6);
+    EXPECT_NEAR(v.FlechaElastica, 0.0151950, 5e-6);
     EXPECT_GT(v.FlechaApariencia, 0.0310);  // > 4.8/300 = 0.016
     EXPECT_LT(v.FlechaConfort, 4.8 / 350.0);
     EXPECT_NEAR(v.LongReferencia, 4.8, 1e-12);

@@ -192,7 +192,7 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
   const std::vector<Linea> v = Lista(prueba::RhForjSituB(), kSistemaSI, tx);
   ASSERT_GT(r.FlechaActiva, 4.5 / 400);
   ASSERT_LT(r.FlechaInstantanea, 4.5 / 350);
-  ASSERT_GT(r.FlechaTotal, 4.5 / 300);
+  ASSERT_GT(r.FlechaTotal, 4.5 / 250);
   const std::string kN = " kN", m = " " + u.Momento;
   const std::vector<Linea> esperado = {
       {"Tex1", "M50", "1/400"},
@@ -256,15 +256,22 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
       {"Tex1", "M492", "28#99M494"},  // the span's steel (RhForjSituTextos): 28.9871
       {"Tex1", "M944", "M943"},
       {"Tex1", "M942", "M943"},
+      // EHE-08's long-term total above min(4.5/250, 4.5/500 + 0.01) = 1.80
+      // cm: every span figure is linear in 1/E I, and the span's E I falls
+      // from 122.674 to 119.078 with the bars' n 7.74863 (RhForjSituTextos),
+      // so the quasi-permanent one grows by 1.030194; it read under 1.76 cm
+      // at 2.1e7 (no line) and now 1.81 (1/ 249). The clause's limit, crossed
+      // by the softer cracked rib, not a formatting matter.
+      {"Tex1", "M1952", "M943"},
       {"Tex1", "M945", "M943"},
       {"Tex1", "M486", ""},
       {"Tex1", "M78", "*"},
-      // The left cantilever's tip (see RhForjSituTextos), lifted -0.79720
-      // and -0.66680 cm by hand: 2.2/0.0079720 = 275.97, 2.2/0.0066680 =
-      // 329.93, cut, sizes "hacia arriba" (M2590); the active one beyond 2 x
+      // The left cantilever's tip (see RhForjSituTextos), lifted -0.82203
+      // and -0.68785 cm by hand: 2.2/0.0082203 = 267.63, 2.2/0.0068785 =
+      // 319.84, cut, sizes "hacia arriba" (M2590); the active one beyond 2 x
       // 1.10/400 = 0.55 cm fails.
-      {"Tex1", "M490", "0#80M2590(1/ 275)"},
-      {"Tex1", "M1131", "0#67M2590(1/ 329)"},
+      {"Tex1", "M490", "0#82M2590(1/ 267)"},
+      {"Tex1", "M1131", "0#69M2590(1/ 319)"},
       {"Tex1", "M944", "M943"},
       {"Tex1", "M2183", ""},
   };
@@ -343,9 +350,16 @@ INSTANTIATE_TEST_SUITE_P(Separadores, ListadoRhForjSitu, ::testing::Values(",", 
 // Rib (a) with the Spanish pack and a decimal comma, byte for byte; the
 // pane's reader takes every line. A refused rib writes nothing. The span at
 // its bottom bars' d 0.162: Mu 2.09 (NervioInteriorConCercos), the cracked
-// inertia of the 0.12 web with n = 2100000/(85000 33^(1/3)) = 7.7025 and
-// As = 3.0788e-4: x = 0.06266, 0.12 x^3/3 + n As (0.162 - x)^2 = 3.32e-5
-// (3.66e-5 at 0.169); L/d = 6/0.162 = 37.03.
+// inertia of the 0.12 web with the bars' n = 2000000/(85000 33^(1/3)) =
+// 7.33567 (200000 N/mm2) and As = 3.0788e-4: x = 0.061505, 0.12 x^3/3 + n
+// As (0.162 - x)^2 = 3.2116e-5 (3.324e-5 at n 7.7025, 2.1e7; 3.538e-5 at
+// 0.169); L/d = 6/0.162 = 37.03. The gross 8e-5 weighs (Mf/Ma)^3 =
+// (3.407 - 3.324)/(8 - 3.324) = 0.01775 as before (Mf and Ma keep): Ie =
+// 3.2116e-5 + 0.01775 x 4.7884e-5 = 3.2966e-5 ("3297"); E I 2726380 x
+// 3.2966e-5 = 89.878, every deflection below is linear in 1/E I and so
+// grows by 92.888/89.878 = 1.03349: active 5.99 -> 6.19 cm, instantaneous
+// 2.88 -> 2.97, quasi-permanent 5.84 -> 6.03 (the listing's, cut). The
+// figures below are those at 2.1e7:
 // Its deflections, an interior span (E I 2726380 x 3.407e-5 = 92.888 t
 // m2; per t/m 5 x 6^4/(384 x 92.888) = 0.181669 m, 36/(16 x 92.888) =
 // 0.024223 m per t m of end moment), each support held in service at its

@@ -156,17 +156,20 @@ INSTANTIATE_TEST_SUITE_P(Separadores, ListadoRhVigaReg, ::testing::Values(",", "
 // more, 1.35*0.0225 = 0.0304: 6,14 -> 6,17 at the face, 5,19 -> 5,22 at d,
 // (3,99 + 4,06)/5,22 -> 1,54. A refused beam writes
 // nothing. The cantilever's deflection block, by hand (EHE art. 50.2.2.2),
-// measured fck 17.5, fyk 220: n = 2.1e7/(8500 (17.5 + 8)^(1/3) 100) =
-// 2.1e7/2501873 = 8.3937; As = 3 o 16 = 6.0319e-4, As2 = 2 o 12 = 2.2619e-4
+// measured fck 17.5, fyk 220: the bars' n = 2.0e7/(8500 (17.5 + 8)^(1/3)
+// 100) = 2.0e7/2501873 = 7.99401 (art. 38.4, 200000 N/mm2); As = 3 o 16 =
+// 6.0319e-4, As2 = 2 o 12 = 2.2619e-4
 // m2, b 0.30, h 0.393; the root's top 3 o 16 at their own depth, d =
 // 0.393 - 0.025 - 0.008 - 0.008 = 0.352, d' 0.041 (the section's one cover;
-// 0.36 / 0.033 had no half bar): x = 0.09054 m, If = n As (d - x)(d - x/3)
-// + n As2 (x - d')(x/3 - d') = 4.250e-4 m4 (42500 cm4 to these figures,
-// listed in cm4); Ib = 0.3*0.393^3/12 = 1.517461e-3 (151746 cm4); fct = 0.37*17.5^(2/3)*100 = 249.35 t/m2, Mf =
+// 0.36 / 0.033 had no half bar): x = 0.08880 m, If = n As (d - x)(d - x/3)
+// + n As2 (x - d')(x/3 - d') = 4.0819e-4 m4 (40819 cm4; 42499 at 2.1e7);
+// Ib = 0.3*0.393^3/12 = 1.517461e-3 (151746 cm4); fct = 0.37*17.5^(2/3)*100 = 249.35 t/m2, Mf =
 // 2 fct Ib / h = 1.9260 m t; Ma = 2*1.5^2/2 + 1*1.5 = 3.75 m t; Ie =
-// (Mf/Ma)^3 Ib + (1 - (Mf/Ma)^3) If = 5.730e-4 (57300 cm4 to these figures);
+// (Mf/Ma)^3 Ib + (1 - (Mf/Ma)^3) If = 0.135473 x 1.517461e-3 + 0.864527 x
+// 4.0819e-4 = 5.5846e-4 (55846 cm4; 57299 at 2.1e7);
 // instantaneous deflection (self weight only) 1.5^3 (2*1.5/8 +
-// 1/3)/(2501873*5.730e-4) = 1.6676e-3 m: "0,17 cm (1/ 899)".
+// 1/3)/(2501873*5.5846e-4) = 2.390625/1397.18 = 1.7110e-3 m: "0,17 cm
+// (1/ 1753)", 3.0/1.7110e-3 = 1753.4 (1/ 1798 at 2.1e7).
 TEST(ListadoRhVigaRegFichero, ByteAByteConElPackEspanol) {
   prueba::ObraDePrueba obra({.sep_decimal = ","});
   FrmPruebaCoef w;
@@ -179,9 +182,9 @@ TEST(ListadoRhVigaRegFichero, ByteAByteConElPackEspanol) {
   e.rh.viga.fyk = 22000;
   const EntradaVigaReg er = EntradaVigaRegDeRh(e, kSistemaTecnico);
   const ResultadoRhVigaReg r = Calc_Rh_viga_reg(e, VigaRegPlanta(), 1998, kSistemaTecnico);
-  EXPECT_NEAR(r.VolIzq.InerciaFis, 4.250e-4, 1e-7);
-  EXPECT_NEAR(r.VolIzq.InerciaEq, 5.730e-4, 1e-7);
-  EXPECT_NEAR(r.VolIzq.FlechaConfort, 1.6676e-3, 1e-6);
+  EXPECT_NEAR(r.VolIzq.InerciaFis, 4.0819e-4, 1e-7);
+  EXPECT_NEAR(r.VolIzq.InerciaEq, 5.5846e-4, 1e-7);
+  EXPECT_NEAR(r.VolIzq.FlechaConfort, 1.7110e-3, 1e-6);
   TextosVentanaViga t = TextosRhReg();
   t.titulo = "Rehab. Viga reg. Horm. P 01-02";
   const std::string ruta = dir / "viga.lEK";

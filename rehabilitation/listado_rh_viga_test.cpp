@@ -307,6 +307,16 @@ INSTANTIATE_TEST_SUITE_P(Separadores, ListadoRhViga, ::testing::Values(",", ".")
 // comfort 0.33 -> 0.41, appearance 0.80 -> 1.00, total 0.90 -> 1.12; the
 // tip 0.73 -> 0.82 cm up, beyond 2a/400 = 0.75 cm, so its active limit
 // fails (its line and warning); the span's crack 0.22 -> 0.24 mm.
+// With the bars' n = 2.0e7/(850000 x 33^(1/3)) = 7.33567 (200000 N/mm2,
+// 7.70245 at 2.1e7) the span's cracked section, 3 o 16 (6.03186e-4) at d
+// 0.454 over 2 o 16 (4.02124e-4) at 0.046: rho1 4.42868e-3, rho2
+// 2.95245e-3, x = 0.454 x 0.0541455 (sqrt(24.6595) - 1) = 0.097488, If =
+// n As (d - x)(d - x/3) + n As2 (x - r)(x/3 - r) = 6.64915e-4 -
+// 0.02051e-4 = 6.62864e-4: "66286" (69124 before); the softer supports
+// and span lower the equivalent 128804 -> 126618 cm4, active 0.66 -> 0.67
+// cm, appearance 1.00 -> 1.02, total 1.12 -> 1.14, the tip 0.82 -> 0.84
+// cm up; the cracks, each at its smaller n and larger strain sigma/Es,
+// 0.24 -> 0.25, 0.44 -> 0.46 and 0.48 -> 0.50 mm.
 TEST(ListadoRhVigaFichero, ByteAByteConElPackEspanol) {
   prueba::ObraDePrueba obra({.sep_decimal = ","});
   FrmPruebaCoef w;
