@@ -352,7 +352,7 @@ TEST(SeccFlechaModelo, EsbeltezLimite) {
   // axis at the root lends them no compression: h 0.10, top 2o12 + 2o12
   // (Recub 0.030 + 0.008 + 0.006 = 0.044, d 0.056, b d 0.0168), span
   // bottom 2o12 at d' = 0.044; fyd 50000/1.15 = 43478.26, x = d/(43478.26/
-  // 0.0035/2.1e7 + 1) = 0.056/1.591534 = 0.035186 < d'. rho = 4.5239e-4/
+  // 0.0035/2e7 + 1) = 0.056/1.621118 = 0.034544 < d'. rho = 4.5239e-4/
   // 0.0168 = 0.026928: 0.4 [11 + 7.5 x 0.005/0.026928] = 4.9570, where
   // reading rho' = 0.013464 would give 0.4 [11 + 2.7852 + 0.2946] = 5.632.
   e = FlechaBase();
@@ -760,16 +760,17 @@ namespace {
 //  EHE-08's cracking strength of the deflection at h 400 mm (art. 39.1), (1.6 - 0.4) *
 //  0.30 * 25^(2/3) * 100 = 307.7957 t/m2, Mcr = 2 * 307.7957 * 0.0016 / 0.4 = 2.462365;
 //  Icr (4o16 = 8.0425e-4 at 0.354, 2o12 =
-//  2.2619e-4 at 0.044) with the deflection's own n = 2.1e7 / 2726404 = 7.7025:
-//  0.15 x^2 + n (As + As') x - n (As d + As' d') = 0, x = 0.099363;
-//  Icr = b x^3/3 + n As' (x - d')^2 + n As (d - x)^2 = 50 510 cm4;
-//  Ie = (2.462365/5.625)^3 * 160000 + (1 - 0.083886) * 50510 = 13422 + 46273 = 59 695 cm4;
-//  f = 5 * 1.8 * 5^4 / (384 * 2726404 * 5.9695e-4) = 0.90004 cm;
+//  2.2619e-4 at 0.044) with the deflection's own modulus and the bars' Es,
+//  n = 2e7 / 2726404 = 7.33567:
+//  0.15 x^2 + n (As + As') x - n (As d + As' d') = 0, x = 0.097461;
+//  Icr = b x^3/3 + n As' (x - d')^2 + n As (d - x)^2 = 48 559 cm4;
+//  Ie = (2.462365/5.625)^3 * 160000 + (1 - 0.083886) * 48559 = 13422 + 44486 = 57 907 cm4;
+//  f = 5 * 1.8 * 5^4 / (384 * 2726404 * 5.7907e-4) = 0.92783 cm;
 //  rho' = 2.2619e-4 / (0.3 * 0.354) = 0.0021299, lambda = 1 / 1.106495 = 0.903755.
 //  Active: f/11.4 [0.903755 * 1.13 * 3.4 + (1 + 0.903755 * 1.13) + (1 + 0.903755) +
 //  (1 + 0.903755 * 0.8) * 0.3 * 6 + (1 - 0.3) * 6] = f/11.4 [3.47223 + 2.02124 + 1.90376 +
-//  3.10141 + 4.2] = 1.289354 f = 1.16047 cm: 500 / 1.16047 = 430.9 < 500: L/430, fails L/500.
-//  Comfort: max(3.4 + 1 + 1 + 0.5 * 6, 6) / 11.4 f = 0.73684 f = 0.6632 cm < 5/350.
+//  3.10141 + 4.2] = 1.289354 f = 1.19630 cm: 500 / 1.19630 = 418.0 < 500: L/417, fails L/500.
+//  Comfort: max(3.4 + 1 + 1 + 0.5 * 6, 6) / 11.4 f = 0.73684 f = 0.6837 cm < 5/350.
 EntradaSeccFlecha VigaFragil() {
   EntradaSeccFlecha e;
   e.indice_horm = 4;
@@ -793,20 +794,20 @@ TEST(SeccFlechaActiva, SobrecargaDeUsoEnteraEnLaFlechaActiva) {
   const ResultadoSeccFlecha r = CalcSeccFlecha(VigaFragil());
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.d, 0.354, 1e-12);
-  EXPECT_NEAR(r.Ie * 1e8, 59695, 1);
-  EXPECT_NEAR(r.f_inst * 100, 0.90004, 5e-5);
+  EXPECT_NEAR(r.Ie * 1e8, 57907, 1);
+  EXPECT_NEAR(r.f_inst * 100, 0.92783, 5e-5);
   EXPECT_NEAR(r.lambda0, 0.903755, 1e-6);
   EXPECT_NEAR(r.f_act / r.f_inst, 1.289354, 1e-6);
-  EXPECT_NEAR(r.f_act * 100, 1.16047, 1e-4);
+  EXPECT_NEAR(r.f_act * 100, 1.19630, 1e-4);
   EXPECT_NEAR(r.f_frec / r.f_inst, 8.4 / 11.4, 1e-12);
-  EXPECT_EQ(TextosResultadoSeccFlecha(r).TxtRes1, "1/ 430");
+  EXPECT_EQ(TextosResultadoSeccFlecha(r).TxtRes1, "1/ 417");
   // The failing line warns and both verdicts say so (the EHE's reads the same active limit).
   EXPECT_TRUE(r.fallos.activa);
   EXPECT_FALSE(r.cumple_ehe);
   EXPECT_FALSE(r.cumple_cte);
-  // Appearance (1 + 2 lambda) f (5.4 + 0.3 * 6) / 11.4 = 2.807510 * 0.631579 * 0.90004 =
-  // 1.5959 cm < 500/300 = 1.6667 passes: the active line warns alone.
-  EXPECT_NEAR(r.f_cp * 100, 1.5959, 1e-4);
+  // Appearance (1 + 2 lambda) f (5.4 + 0.3 * 6) / 11.4 = 2.807510 * 0.631579 * 0.92783 =
+  // 1.6452 cm < 500/300 = 1.6667 passes: the active line warns alone.
+  EXPECT_NEAR(r.f_cp * 100, 1.6452, 1e-4);
   EXPECT_FALSE(r.fallos.apariencia);
   std::vector<std::string> textos;
   for (const Aviso& a : r.avisos) textos.push_back(TextoAvisoSeccFlecha(a));
@@ -816,11 +817,11 @@ TEST(SeccFlechaActiva, SobrecargaDeUsoEnteraEnLaFlechaActiva) {
 // The same beam at 21.5 kN/m under EHE-98, which cracks at its own fct,fl = 0.37 *
 // 25^(2/3) * 100 = 316.3456 t/m2 (art. 50.2.2.2): Mcr = 2 * 316.3456 * 0.0016 / 0.4 =
 // 2.530764, Ma = 6.71875: (2.530764/6.71875)^3 = 0.053443, Ie = 8551 + (1 -
-// 0.053443) * 50510 = 8551 + 47811 = 56 362 cm4, f = 5 * 2.15 * 625 / (384 * 2726404 *
-// 5.6362e-4) = 1.13863 cm, active 1.289354 f = 1.4681 cm > 1 cm (Msg 945) and > L/500 (944);
-// quasi-permanent (1 + 2 lambda) f (5.4 + 0.3 * 6) / 11.4 = 2.807510 * 0.631579 f = 2.0190 cm
-// > 5/300 = 1.6667 (Msg 942); comfort 0.73684 f = 0.8390 < 1.4286; long-term
-// (1 + 2 lambda) f 8.4/11.4 = 2.3555 cm > 5/250 = 2 (Msg 1967). The EHE verdict fails.
+// 0.053443) * 48559 = 8551 + 45964 = 54 515 cm4, f = 5 * 2.15 * 625 / (384 * 2726404 *
+// 5.4515e-4) = 1.17721 cm, active 1.289354 f = 1.5178 cm > 1 cm (Msg 945) and > L/500 (944);
+// quasi-permanent (1 + 2 lambda) f (5.4 + 0.3 * 6) / 11.4 = 2.807510 * 0.631579 f = 2.0874 cm
+// > 5/300 = 1.6667 (Msg 942); comfort 0.73684 f = 0.8674 < 1.4286; long-term
+// (1 + 2 lambda) f 8.4/11.4 = 2.4353 cm > 5/250 = 2 (Msg 1967). The EHE verdict fails.
 TEST(SeccFlechaActiva, CadaLineaQueFallaAvisa) {
   prueba::MensajesMarcados mensajes;
   EntradaSeccFlecha e = VigaFragil();
@@ -828,10 +829,10 @@ TEST(SeccFlechaActiva, CadaLineaQueFallaAvisa) {
   e.ehe = 1998;
   const ResultadoSeccFlecha r = CalcSeccFlecha(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.Ie * 1e8, 56362, 1);
-  EXPECT_NEAR(r.f_act * 100, 1.4681, 5e-4);
-  EXPECT_NEAR(r.f_cp * 100, 2.0190, 5e-4);
-  EXPECT_NEAR(r.f_inf * 100, 2.3555, 5e-4);
+  EXPECT_NEAR(r.Ie * 1e8, 54515, 1);
+  EXPECT_NEAR(r.f_act * 100, 1.5178, 5e-4);
+  EXPECT_NEAR(r.f_cp * 100, 2.0874, 5e-4);
+  EXPECT_NEAR(r.f_inf * 100, 2.4353, 5e-4);
   std::vector<std::string> textos;
   for (const Aviso& a : r.avisos) textos.push_back(TextoAvisoSeccFlecha(a));
   EXPECT_EQ(textos, (std::vector<std::string>{"#944", "#942", "#1967", "#945"}));
@@ -1063,20 +1064,20 @@ TEST(SeccFlechaCalculo, LaPuntaQueSubeSeComparaComoLaQueBaja) {
 // cm, appearance 2/300 = 0.667 cm), the left end continuous with 4 t·m
 // typed: the turn gains M_B·L/6 = 4·8/6 = 5.333 t·m² over the span's E·Ie.
 // Span Ma = 0.4 M0 = 0.32 < Mcr (Ib); the support, 4o12 over 4o16 with n
-// 7.7025, Icr = 3.2318e-4, cracks at its edition's strength: EHE-98 Mcr =
-// 2 * 316.3456 * 0.0016 / 0.4 = 2.530764, (2.530764/4)^3 = 0.253265, Ie1 =
-// 0.253265 * 0.0016 + 0.746735 * 3.2318e-4 = 6.4655e-4, Ie = 0.75 * 0.0016
-// + 0.25 * 6.4655e-4 = 1.36164e-3, E Ie = 3712.4 t·m²: 5.333/3712.4 =
-// 0.1437 cm; EHE-08 Mcr 2.462365, 0.233280, Ie1 = 6.2104e-4, Ie =
-// 1.35526e-3, E Ie = 3695.0: 0.1443 cm, on fG and on fQ alike (at 0 t·m
+// 2e7/2726404 = 7.33567, Icr = 3.0961e-4, cracks at its edition's strength:
+// EHE-98 Mcr = 2 * 316.3456 * 0.0016 / 0.4 = 2.530764, (2.530764/4)^3 =
+// 0.253265, Ie1 = 0.253265 * 0.0016 + 0.746735 * 3.0961e-4 = 6.3642e-4, Ie
+// = 0.75 * 0.0016 + 0.25 * 6.3642e-4 = 1.35911e-3, E Ie = 3705.5 t·m²:
+// 5.333/3705.5 = 0.1439 cm; EHE-08 Mcr 2.462365, 0.233280, Ie1 =
+// 6.1063e-4, Ie = 1.35266e-3, E Ie = 3687.9: 0.1446 cm, on fG and on fQ alike (at 0 t·m
 // the span stands at Ib, stiffer, and its root's own turn is smaller
 // still). With the tip's lambda = 1/(1 + 50 * 2.2619e-4/(0.3 * 0.356)) =
 // 0.904244 the active share weighs (3.4 * 1.13 l + (1 + 1.13 l) + (1 + l)
 // + (1 + 0.8 l) 1.8 + 4.2)/11.4 = (7.400145 + 7.302111)/11.4 = 1.289672
 // and the appearance (1 + 2 l)(5.4 + 1.8)/11.4 = 2.808488 * 0.631579 =
 // 1.773782: from 0 to 4 t·m the active deflection gains at least 1.289672
-// * 0.1437 = 0.1853 cm (EHE-08 0.1861) and the appearance 1.773782 *
-// 0.1437 = 0.2549 (0.2560); Msg 944 and 942, both editions. Typed 0 / 4 / 10 t·m: the tip never
+// * 0.1439 = 0.1856 cm (EHE-08 0.1865) and the appearance 1.773782 *
+// 0.1439 = 0.2552 (0.2565); Msg 944 and 942, both editions. Typed 0 / 4 / 10 t·m: the tip never
 // falls, and never reads below the plain end with the same moment.
 TEST(SeccFlechaCalculo, ElMomentoDelExtremoContinuoGiraLaRaizDelVoladizo) {
   prueba::MensajesMarcados mensajes;
@@ -1084,7 +1085,7 @@ TEST(SeccFlechaCalculo, ElMomentoDelExtremoContinuoGiraLaRaizDelVoladizo) {
     int ehe;
     double giro_cm;  // M_B L/6 over the span's E Ie at 4 t·m, as above
   };
-  for (const Edicion ed : {Edicion{1998, 0.1437}, Edicion{2008, 0.1443}}) {
+  for (const Edicion ed : {Edicion{1998, 0.1439}, Edicion{2008, 0.1446}}) {
     const int ehe = ed.ehe;
     double anterior_act = 0, anterior_cp = 0, act0 = 0, cp0 = 0;
     for (double M : {0.0, 4.0, 10.0}) {
