@@ -320,7 +320,7 @@ TEST_F(CalcSeccFisPrueba, DiametroDeLaBarraMasGruesa) {
 
 // Each tension layer at its own depth. 30 x 50, cover 25, stirrups o 8,
 // HA-25, B 500 S, IIa (wmax 0.3), layer 1 2 o 12 + 2 o 25, layer 2 2 o 25
-// ticked 20 mm apart, top 2 o 12, Mf 226 kN*m.
+// ticked 20 mm apart, top 2 o 12, Mf 215 kN*m.
 //   Layer 1 F1: As 2.26195e-4 + 9.81748e-4 = 1.20794e-3 m2 at d1 = 0.50 -
 //   0.0455 = 0.4545; layer 2 9.81748e-4 at d2 = 0.4545 - (0.0125 + 0.020 +
 //   0.0125) = 0.4095; centroid d = (1.20794 x 0.4545 + 0.981748 x 0.4095) /
@@ -330,23 +330,23 @@ TEST_F(CalcSeccFisPrueba, DiametroDeLaBarraMasGruesa) {
 //   n = 2e7 / Ec = 8.046946; rho1 = 2.18969e-3 / (0.30 x 0.434324) =
 //   0.016805, rho2 = 2.26195e-4 / 0.130297 = 1.7360e-3 (compression at
 //   0.0455): x = 0.171357, Icr = b x^3/3 + n As1 (d - x)^2 + n As2 (x -
-//   r)^2 = 1.75046e-3 m4; sigma_s = 8.046946 x 22.6 x (0.434324 -
-//   0.171357) / 1.75046e-3 = 27 320 t/m2 (26 039 at layer 1's depth, x =
+//   r)^2 = 1.75046e-3 m4; sigma_s = 8.046946 x 21.5 x (0.434324 -
+//   0.171357) / 1.75046e-3 = 25 991 t/m2 (24 772 at layer 1's depth, x =
 //   0.176323, Icr 1.94284e-3: +4.9 %).
 //   EHE-08: Mcr = 2 x 1.1 x 256.50 x 0.003125 / 0.5 = 3.52683, sigma_sr =
-//   4 263, q = 0.156054, esm = 27320 / 2e7 x (1 - 0.5 q^2) = 1.34939e-3;
-//   wk = 1000 x 1.34939e-3 x 1.7 x 0.143170 = 0.3284 > 0.30: "No cumple",
-//   Msg 916 (0.3130 at layer 1's depth: with the bars' 200 000 this moment
-//   fails at either depth).
-//   EHE-98: Mcr 3.20620, sigma_sr 3 876, q = 0.141867, esm = 1.35227e-3,
-//   wk 0.3291 (0.3137).
+//   4 263, q = 3.52683/21.5 = 0.164039, esm = 25991 / 2e7 x (1 - 0.5 q^2)
+//   = 1.28205e-3; wk = 1000 x 1.28205e-3 x 1.7 x 0.143170 = 0.3120 > 0.30:
+//   "No cumple", Msg 916 (0.2974 and "Cumple" at layer 1's depth).
+//   EHE-98: Mcr 3.20620, sigma_sr 3 876, q = 0.149126, esm = 1.28508e-3,
+//   wk 0.3128 (0.2981). (The former 226 kN*m, at the bars' 200 000, fails
+//   at either depth: 0.3284 and 0.3130.)
 TEST_F(CalcSeccFisPrueba, CadaCapaASuCanto) {
   for (int ehe : {2008, 1998}) {
     SCOPED_TRACE(ehe);
     EntradaSeccFis e;
     e.ehe = ehe;
     e.amb_general = 1;
-    e.momento = 226;
+    e.momento = 215;
     e.mas[0] = true;
     e.traccion[0] = {2, 12};
     e.traccion[1] = {2, 25};
@@ -359,8 +359,8 @@ TEST_F(CalcSeccFisPrueba, CadaCapaASuCanto) {
     EXPECT_NEAR(r.cantos.capas_d[1], 0.4095, 1e-9);
     EXPECT_NEAR(r.cantos.d, 0.434324, 1e-6);
     EXPECT_NEAR(r.sm, 0.143170, 1e-6);
-    EXPECT_NEAR(r.sigma_s, 27320, 5);
-    EXPECT_NEAR(r.wk, ehe == 2008 ? 0.3284 : 0.3291, 2e-4);
+    EXPECT_NEAR(r.sigma_s, 25991, 5);
+    EXPECT_NEAR(r.wk, ehe == 2008 ? 0.3120 : 0.3128, 2e-4);
     const TextosSeccFis t = TextosResultadoSeccFis(r);
     EXPECT_EQ(t.TxtRes1, "#963");
     EXPECT_EQ(t.avisos, std::vector<std::string>{"#916"});
