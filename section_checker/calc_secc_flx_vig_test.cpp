@@ -507,17 +507,27 @@ TEST(CalcSeccFlxVig, DomainThreeMeetsDomainFourWhereTheTensionDemandVanishes) {
   EXPECT_EQ(r.dominio, 4);
   EXPECT_NEAR(r.x, 0.2322, 0.0005);
   EXPECT_NEAR(r.U2, 115.90, 0.01);
-  double U2 = 0;
-  for (int i = 0; i <= 40; ++i) {
-    e.N = -220 - 0.5 * i;
-    SCOPED_TRACE(e.N);
-    r = CalculaSeccFlxVig(e);
-    ASSERT_EQ(r.rechazo, 0);
-    EXPECT_EQ(r.dominio, -e.N < 228.55 ? 3 : 4);
-    if (i > 0) {
-      EXPECT_NEAR(r.U2, U2, 0.4);
+  // B 400 S (fyd 34 782.6, ylim 0.534·0.4545 = 0.242703, b·fc·ylim = 121.35,
+  // Mlim = 121.35·(0.4545 − 0.121351) = 40.428): U1 = 121.35 + (40 + 0.2045·|N|
+  // − 40.428)/0.4155 − |N| = 120.32 − 0.50782·|N| = 0 at |N| = 236.94 t, and
+  // eb = 0.211 − 0.081351·121.35/|N| = 40/|N| at (40 + 9.9722)/0.211 = 236.94 t.
+  const struct {
+    double fyk, N_cambio;
+  } aceros[] = {{50000, 228.55}, {40000, 236.94}};
+  for (const auto& acero : aceros) {
+    e.fyk = acero.fyk;
+    double U2 = 0;
+    for (int i = 0; i <= 40; ++i) {
+      e.N = -std::round(acero.N_cambio) + 10 - 0.5 * i;
+      SCOPED_TRACE(testing::Message() << acero.fyk << " N " << e.N);
+      r = CalculaSeccFlxVig(e);
+      ASSERT_EQ(r.rechazo, 0);
+      EXPECT_EQ(r.dominio, -e.N < acero.N_cambio ? 3 : 4);
+      if (i > 0) {
+        EXPECT_NEAR(r.U2, U2, 0.4);
+      }
+      U2 = r.U2;
     }
-    U2 = r.U2;
   }
 }
 
