@@ -33,14 +33,15 @@ class CalcSeccFisPrueba : public ::testing::Test {
 // Aef = 0.30 * (0.1875 + 0.0455) = 0.0699 m2 = 699 cm2. ng = 4,
 // s = (0.30 - 0.091 - 0.025) / 4 = 0.046 m. As = 5 * pi * 0.0125^2 = 2.45437e-3,
 // sm = 0.091 + 0.2 * 0.046 + 0.05 * 0.025 * 0.0699 / 2.45437e-3 = 0.091 + 0.0092
-// + 0.03560 = 0.13580 m. sigma_s 41 484 t/m2 (worked in flecha_talmor_test.cpp):
-// 415 MPa. sigma_sr cracks the concrete at EHE-08's fct,m,fl (art. 49.2.4) =
-// (1.6 - 0.5) * 256.50 = 282.15 t/m2: Mcr 2 * 282.15 * 0.003125 / 0.5 = 3.5268,
-// sigma_sr = 41 484 * 3.5268 / 40 = 3 658 t/m2, 37 MPa (EHE-98's fct,m 256.50
-// gave 3 325, 33 MPa). The strain, shown as the width uses it: 41484 / 2.1e7 *
-// (1 - 0.5 * 0.088171^2) = 1.97543e-3 * 0.996113 = 1.97 per mil (the box
-// showed 2.07 from another k2 and Es). wk = 1000 * 1.96775e-3 * 1.7 * 0.1358
-// = 0.4543 > 0.4 mm (EHE-98: 0.4546).
+// + 0.03560 = 0.13580 m. sigma_s 41 378 t/m2 at n = 2e7/Ec = 8.04695 (worked
+// in flecha_talmor_test.cpp): 414 MPa. sigma_sr cracks the concrete at
+// EHE-08's fct,m,fl (art. 49.2.4) = (1.6 - 0.5) * 256.50 = 282.15 t/m2: Mcr
+// 2 * 282.15 * 0.003125 / 0.5 = 3.5268, sigma_sr = 41 378 * 3.5268 / 40 =
+// 3 648 t/m2, 36 MPa (EHE-98's fct,m 256.50 gives 3 317, 33 MPa). The
+// strain, shown as the width uses it, at the bars' Es 2e7 t/m2: 41378 / 2e7
+// * (1 - 0.5 * 0.088171^2) = 2.06891e-3 * 0.996113 = 2.06 per mil. wk =
+// 1000 * 2.06087e-3 * 1.7 * 0.1358 = 0.4758 > 0.4 mm (EHE-98: q 0.080156,
+// 2.06891e-3 * 0.996788 = 2.06227e-3, 0.4761).
 // Minimum: U = 2.45437e-3 * 50000 / 1.15 = 2.45437e-3 * 43478.26 = 106.71 t >= 0.04 * 0.15 *
 // 2500 / 1.5 = 10 t and >= 0.0028 * 0.15 * 43478.26 = 18.26 t.
 TEST_F(CalcSeccFisPrueba, ValoresPorDefecto) {
@@ -54,16 +55,16 @@ TEST_F(CalcSeccFisPrueba, ValoresPorDefecto) {
   EXPECT_EQ(t.txtAreaEficaz, "699");
   EXPECT_EQ(t.txtFi, "25");
   EXPECT_EQ(t.txtSm, "13,58");
-  EXPECT_EQ(t.txtSigmaR, "37");
-  EXPECT_EQ(t.txtSigma, "415");
-  EXPECT_EQ(t.txtEsm, "1,97");
-  EXPECT_EQ(t.txtWk, "0,45");
-  EXPECT_NEAR(r.wk, 0.4543, 2e-4);
+  EXPECT_EQ(t.txtSigmaR, "36");
+  EXPECT_EQ(t.txtSigma, "414");
+  EXPECT_EQ(t.txtEsm, "2,06");
+  EXPECT_EQ(t.txtWk, "0,48");
+  EXPECT_NEAR(r.wk, 0.4758, 2e-4);
   EntradaSeccFis e98;
   e98.ehe = 1998;
   const ResultadoSeccFis r98 = CalculaFis(e98);
   EXPECT_EQ(TextosResultadoSeccFis(r98).txtSigmaR, "33");
-  EXPECT_NEAR(r98.wk, 0.4546, 2e-4);
+  EXPECT_NEAR(r98.wk, 0.4761, 2e-4);
   EXPECT_EQ(t.txtWmax, "0,4");
   EXPECT_EQ(t.TxtRes1, "#963");
   EXPECT_EQ(t.avisos, std::vector<std::string>{"#916"});
@@ -172,14 +173,15 @@ TEST_F(CalcSeccFisPrueba, AvisosDeCuantiaMinima) {
 // One o 25 bar at 30 kN*m: ng = 0, one gap across the clear width,
 // s = 0.30 - 2 * 0.0455 - 0.025 = 0.184 m; As = 4.9087e-4, Aef 0.0699,
 // sm = 0.091 + 0.0368 + 0.05 * 0.025 * 0.0699 / 4.9087e-4 = 0.091 + 0.0368 + 0.17800
-// = 0.30580 m. d 0.4545, rho1 = 4.9087e-4 / 0.13635 = 0.0036001, n rho1 = 0.030418,
-// x = 0.4545 * 0.030418 * (sqrt(1 + 2 / 0.030418) - 1) = 0.013825 * 7.17017
-// = 0.099127 m; Icr = 8.4493 * 4.9087e-4 * 0.35537 * 0.42146 = 6.2120e-4 m4;
-// sigma_s = 8.4493 * 3.0 * 0.35537 / 6.2120e-4 = 14 501 t/m2 = 145 MPa;
+// = 0.30580 m. d 0.4545, rho1 = 4.9087e-4 / 0.13635 = 0.0036001, n = 2e7 / Ec
+// = 8.04695, n rho1 = 0.028970, x = 0.4545 * 0.028970 * (sqrt(1 + 2 / 0.028970)
+// - 1) = 0.013167 * 7.36874 = 0.097024 m; Icr = b x^3/3 + n As (d - x)^2 =
+// 9.1328e-5 + 3.95002e-3 * 0.357476^2 = 5.9611e-4 m4;
+// sigma_s = 8.04695 * 3.0 * 0.357476 / 5.9611e-4 = 14 477 t/m2 = 145 MPa;
 // sigma_sr at EHE-08's fct,m,fl (Mcr 1.1 * 3.2062 = 3.5268) = sigma_s * 3.5268 / 3.0
-// = 17 047 = 170 MPa; 1 - 0.5 * 1.17561^2 = 0.30897 < 0.4, the floor:
-// wk = 1000 * 14501 / 2.1e7 * 0.4 * 1.7 * 0.30580 = 0.1436 mm (EHE-98's fct,m,
-// sigma_sr 155 MPa: 1000 * 14501 / 2.1e7 * (1 - 0.5 * 1.06874^2) * 1.7 * 0.30580 = 0.154).
+// = 17 019 = 170 MPa; 1 - 0.5 * 1.17560^2 = 0.30899 < 0.4, the floor:
+// wk = 1000 * 14477 / 2e7 * 0.4 * 1.7 * 0.30580 = 0.1505 mm (EHE-98's fct,m,
+// sigma_sr 155 MPa: 1000 * 14477 / 2e7 * (1 - 0.5 * 1.06875^2) * 1.7 * 0.30580 = 0.161).
 TEST_F(CalcSeccFisPrueba, UnaSolaBarra) {
   EntradaSeccFis e;
   e.traccion[0] = {1, 25};
@@ -189,9 +191,9 @@ TEST_F(CalcSeccFisPrueba, UnaSolaBarra) {
   EXPECT_EQ(r.ng, 0);
   EXPECT_NEAR(r.s, 0.184, 1e-6);
   EXPECT_NEAR(r.sm, 0.30580, 1e-5);
-  EXPECT_NEAR(r.sigma_s / 100, 145.0, 0.5);
-  EXPECT_NEAR(r.sigma_sr / 100, 170.5, 0.5);
-  EXPECT_NEAR(r.wk, 0.1436, 5e-4);
+  EXPECT_NEAR(r.sigma_s / 100, 144.8, 0.5);
+  EXPECT_NEAR(r.sigma_sr / 100, 170.2, 0.5);
+  EXPECT_NEAR(r.wk, 0.1505, 5e-4);
   EXPECT_EQ(r.msg_resultado, 962);
   EXPECT_TRUE(r.avisos.empty());
 }
@@ -278,10 +280,10 @@ TEST_F(CalcSeccFisPrueba, CapasYGruposSoloCuandoEstanMarcados) {
 // s = (0.30 - 0.091 - 0.025) / 3 = 0.061333 m; a = 7.5 * 0.025 = 0.1875 <= h / 2,
 // Aef = 0.30 * (0.1875 + 0.0455) = 0.0699 m2; As = 2 pi 0.006^2 + 2 pi 0.0125^2 = 1.20794e-3 m2;
 // sm = 0.091 + 0.2 * 0.061333 + 0.05 * 0.025 * 0.0699 / 1.20794e-3 = 0.091 + 0.012267 + 0.072334
-// = 0.175600 m. d = 0.4545, n = 2.1e7 / (8500 * 25^(1/3) * 100) = 8.4493, rho1 = 8.8589e-3,
-// rho2 = 1.6585e-3: x = 0.14164 m, Icr = 1.30082e-3 m4; sigma_s = 8.4493 * 14 * 0.31286 / 1.30082e-3
-// = 28 450 t/m2, sigma_sr (EHE-08 Mcr 1.1 * 3.2062 m*t) = 7 167; q = 0.25190, esm = 28450 / 2.1e7
-// * (1 - 0.5 q^2) = 1.31179e-3; wk = 1000 * 1.31179e-3 * 1.7 * 0.1756 = 0.392 mm > 0.30:
+// = 0.175600 m. d = 0.4545, n = 2e7 / (8500 * 25^(1/3) * 100) = 8.04695, rho1 = 8.8589e-3,
+// rho2 = 1.6585e-3: x = 0.13897 m, Icr = 1.25203e-3 m4; sigma_s = 8.04695 * 14 * 0.31553 / 1.25203e-3
+// = 28 391 t/m2, sigma_sr (EHE-08 Mcr 1.1 * 3.2062 m*t) = 7 152; q = 0.25191, esm = 28391 / 2e7
+// * (1 - 0.5 q^2) = 1.37452e-3; wk = 1000 * 1.37452e-3 * 1.7 * 0.1756 = 0.410 mm > 0.30:
 // "No cumple", Msg 916.
 // The first group's o 12 gave 0.28 and "Cumple" in one order, 0.39 in the other.
 TEST_F(CalcSeccFisPrueba, DiametroDeLaBarraMasGruesa) {
@@ -299,10 +301,10 @@ TEST_F(CalcSeccFisPrueba, DiametroDeLaBarraMasGruesa) {
     EXPECT_NEAR(r.Aef, 0.0699, 1e-7);
     EXPECT_NEAR(r.s, 0.061333, 1e-6);
     EXPECT_NEAR(r.sm, 0.175600, 1e-6);
-    EXPECT_NEAR(r.wk, 0.392, 1e-3);
+    EXPECT_NEAR(r.wk, 0.410, 1e-3);
     const TextosSeccFis t = TextosResultadoSeccFis(r);
     EXPECT_EQ(t.txtFi, "25");
-    EXPECT_EQ(t.txtWk, "0,39");
+    EXPECT_EQ(t.txtWk, "0,41");
     EXPECT_EQ(t.TxtRes1, "#963");
     EXPECT_EQ(t.avisos, std::vector<std::string>{"#916"});
   }
@@ -318,32 +320,33 @@ TEST_F(CalcSeccFisPrueba, DiametroDeLaBarraMasGruesa) {
 
 // Each tension layer at its own depth. 30 x 50, cover 25, stirrups o 8,
 // HA-25, B 500 S, IIa (wmax 0.3), layer 1 2 o 12 + 2 o 25, layer 2 2 o 25
-// ticked 20 mm apart, top 2 o 12, Mf 226 kN*m.
+// ticked 20 mm apart, top 2 o 12, Mf 215 kN*m.
 //   Layer 1 F1: As 2.26195e-4 + 9.81748e-4 = 1.20794e-3 m2 at d1 = 0.50 -
 //   0.0455 = 0.4545; layer 2 9.81748e-4 at d2 = 0.4545 - (0.0125 + 0.020 +
 //   0.0125) = 0.4095; centroid d = (1.20794 x 0.4545 + 0.981748 x 0.4095) /
 //   2.18969 = 0.434324. sm keeps layer 1 (c 0.0455, s = 0.184 / 3 =
 //   0.061333, Aef 0.0699): 0.091 + 0.012267 + 0.05 x 0.025 x 0.0699 /
 //   2.18969e-3 = 0.143170 m.
-//   n = 8.449293; rho1 = 2.18969e-3 / (0.30 x 0.434324) = 0.016805, rho2
-//   = 2.26195e-4 / 0.130297 = 1.7360e-3 (compression at 0.0455): x =
-//   0.174404, Icr = n As1 (d - x)(d - x/3) + n As2 (x - r)(x/3 - r) =
-//   1.81216e-3 m4; sigma_s = 8.449293 x 22.6 x (0.434324 - 0.174404) /
-//   1.81216e-3 = 27 389 t/m2 (26 103 at layer 1's depth, x = 0.179483, Icr
-//   2.01183e-3: +4.9 %).
+//   n = 2e7 / Ec = 8.046946; rho1 = 2.18969e-3 / (0.30 x 0.434324) =
+//   0.016805, rho2 = 2.26195e-4 / 0.130297 = 1.7360e-3 (compression at
+//   0.0455): x = 0.171357, Icr = b x^3/3 + n As1 (d - x)^2 + n As2 (x -
+//   r)^2 = 1.75046e-3 m4; sigma_s = 8.046946 x 21.5 x (0.434324 -
+//   0.171357) / 1.75046e-3 = 25 991 t/m2 (24 772 at layer 1's depth, x =
+//   0.176323, Icr 1.94284e-3: +4.9 %).
 //   EHE-08: Mcr = 2 x 1.1 x 256.50 x 0.003125 / 0.5 = 3.52683, sigma_sr =
-//   4 274, q = 0.156054, esm = 27389 / 2.1e7 x (1 - 0.5 q^2) = 1.28835e-3;
-//   wk = 1000 x 1.28835e-3 x 1.7 x 0.143170 = 0.3136 > 0.30: "No cumple",
-//   Msg 916 (0.2989 and "Cumple" at layer 1's depth).
-//   EHE-98: Mcr 3.20620, sigma_sr 3 886, q = 0.141867, esm = 1.29110e-3,
-//   wk 0.3142 (0.2995).
+//   4 263, q = 3.52683/21.5 = 0.164039, esm = 25991 / 2e7 x (1 - 0.5 q^2)
+//   = 1.28205e-3; wk = 1000 x 1.28205e-3 x 1.7 x 0.143170 = 0.3120 > 0.30:
+//   "No cumple", Msg 916 (0.2974 and "Cumple" at layer 1's depth).
+//   EHE-98: Mcr 3.20620, sigma_sr 3 876, q = 0.149126, esm = 1.28508e-3,
+//   wk 0.3128 (0.2981). (The former 226 kN*m, at the bars' 200 000, fails
+//   at either depth: 0.3284 and 0.3130.)
 TEST_F(CalcSeccFisPrueba, CadaCapaASuCanto) {
   for (int ehe : {2008, 1998}) {
     SCOPED_TRACE(ehe);
     EntradaSeccFis e;
     e.ehe = ehe;
     e.amb_general = 1;
-    e.momento = 226;
+    e.momento = 215;
     e.mas[0] = true;
     e.traccion[0] = {2, 12};
     e.traccion[1] = {2, 25};
@@ -356,9 +359,8 @@ TEST_F(CalcSeccFisPrueba, CadaCapaASuCanto) {
     EXPECT_NEAR(r.cantos.capas_d[1], 0.4095, 1e-9);
     EXPECT_NEAR(r.cantos.d, 0.434324, 1e-6);
     EXPECT_NEAR(r.sm, 0.143170, 1e-6);
-    EXPECT_NEAR(r.sigma_s, 27389, 5);
-    EXPECT_NEAR(r.wk, ehe == 2008 ? 0.3136 : 0.3142, 2e-4);
-    EXPECT_NEAR(r.wk, 0.312, 0.02);
+    EXPECT_NEAR(r.sigma_s, 25991, 5);
+    EXPECT_NEAR(r.wk, ehe == 2008 ? 0.3120 : 0.3128, 2e-4);
     const TextosSeccFis t = TextosResultadoSeccFis(r);
     EXPECT_EQ(t.TxtRes1, "#963");
     EXPECT_EQ(t.avisos, std::vector<std::string>{"#916"});
@@ -374,8 +376,8 @@ TEST_F(CalcSeccFisPrueba, CadaCapaASuCanto) {
 }
 
 // A compression with the moment: the cracked section (no concrete in
-// tension, both steels at n = Es/Ec, n = 2.1e7 / (8500 * 25^(1/3) * 100)
-// = 8.44929; As1 24.5437 cm2 at d 0.4545, As2 2.26195 cm2 at r 0.0455)
+// tension, both steels at n = Es/Ec, n = 2e7 / (8500 * 25^(1/3) * 100)
+// = 8.04695; As1 24.5437 cm2 at d 0.4545, As2 2.26195 cm2 at r 0.0455)
 // under N at e = M/N from mid-depth: the neutral axis x balances
 //   N = k [b x^2/2 + n As2 (x - r) + n As1 (x - d)],
 //   M = k [b x^2/2 (h/2 - x/3) + n As2 (x - r)(h/2 - r) + n As1 (x - d)(h/2 - d)],
@@ -384,18 +386,18 @@ TEST_F(CalcSeccFisPrueba, CadaCapaASuCanto) {
 // eccentricity: sigma_s * 282.15 / (M/W - N/A), W = 0.30 * 0.5^2 / 6 =
 // 0.0125, A = 0.15; sm stays 0.13580 (the bending's, the larger effective
 // area). wk = 1000 * 1.7 * sm * esm as in bending.
-//  - 400 kN*m, -150 kN (the stored check): e = 2.667; x = 0.19779 (F =
-//    8.36e-4, G = 2.228e-3, G/F = 2.667), k = 15 / 8.36e-4 = 17 951,
-//    sigma_s = 8.44929 * 17951 * 0.25671 = 38 935 (389 MPa; 415 without
-//    the force); M/W - N/A = 3200 - 100 = 3100, sigma_sr = 38935 * 282.15
-//    / 3100 = 3 544 (35 MPa); esm = 38935 / 2.1e7 * (1 - 0.5 * 0.09102^2) =
-//    1.84637e-3; wk = 1000 * 1.84637e-3 * 1.7 * 0.1358 = 0.4263 > 0.4.
-//  - 100 kN*m, -200 kN: x = 0.24410, sigma_s 7 177 (72 MPa); 800 - 133.33
-//    = 666.67, sigma_sr = 3 037 (30 MPa); esm = 3.41743e-4 * (1 - 0.5 *
-//    0.42322^2) = 3.11137e-4; wk = 0.0718.
-//  - 100 kN*m, -600 kN: x = 0.36206, sigma_s 2 554; 800 - 400 = 400,
-//    sigma_sr 1 801; esm = 1.21614e-4 * (1 - 0.5 * 0.70537^2) = 9.1358e-5;
-//    wk = 0.0211.
+//  - 400 kN*m, -150 kN (the stored check): e = 2.667; x = 0.19447 (F =
+//    8.0857e-4, G = 2.15617e-3, G/F = 2.667), k = 15 / 8.0857e-4 = 18 551,
+//    sigma_s = 8.04695 * 18551 * 0.26003 = 38 817 (388 MPa; 414 without
+//    the force); M/W - N/A = 3200 - 100 = 3100, sigma_sr = 38817 * 282.15
+//    / 3100 = 3 533 (35 MPa); esm = 38817 / 2e7 * (1 - 0.5 * 0.09102^2) =
+//    1.93283e-3; wk = 1000 * 1.93283e-3 * 1.7 * 0.1358 = 0.4462 > 0.4.
+//  - 100 kN*m, -200 kN: x = 0.24070, sigma_s 7 134 (71 MPa); 800 - 133.33
+//    = 666.67, sigma_sr = 3 019 (30 MPa); esm = 3.56714e-4 * (1 - 0.5 *
+//    0.42322^2) = 3.24767e-4; wk = 0.0750.
+//  - 100 kN*m, -600 kN: x = 0.36009, sigma_s 2 510; 800 - 400 = 400,
+//    sigma_sr 1 771; esm = 1.25518e-4 * (1 - 0.5 * 0.70538^2) = 9.4292e-5;
+//    wk = 0.0218.
 //  - 100 kN*m, -1300 kN: 800 - 866.7 < 0, the whole section is
 //    compressed: no crack, nothing stretches the steel: wk 0.
 TEST_F(CalcSeccFisPrueba, CompressionNarrowsTheCrackByTheCrackedSection) {
@@ -403,9 +405,9 @@ TEST_F(CalcSeccFisPrueba, CompressionNarrowsTheCrackByTheCrackedSection) {
     double momento, axil, sigma_s, sigma_sr, wk;
     int resultado;
   } casos[] = {
-      {400, -150, 38935, 3544, 0.4263, 963},
-      {100, -200, 7177, 3037, 0.0718, 962},
-      {100, -600, 2554, 1801, 0.0211, 962},
+      {400, -150, 38817, 3533, 0.4462, 963},
+      {100, -200, 7134, 3019, 0.0750, 962},
+      {100, -600, 2510, 1771, 0.0218, 962},
       {100, -1300, 0, 0, 0, 962},
   };
   for (const Caso& c : casos) {

@@ -70,28 +70,30 @@ class SeccFlechaVentana : public ::testing::Test {
 //  deflection (EHE-08 art. 50.2.2.2 with art. 39.1), h 400 mm: fct,m,fl =
 //  (1.6 - 0.4) * 0.30 * 25^(2/3) = 1.2 * 2.564964 = 3.077957 N/mm2,
 //  Mcr = 2 * 307.7957 * 0.0016 / 0.4 = 2.462365 m*t; the cracked section with
-//  the deflection's own modulus, n = 2.1e7 / 2726404 = 7.7025 (EHE art.
-//  39.6): Icr 17 457 cm4 (18 954 with 8500 fck^(1/3));
+//  the deflection's own modulus and the bars' Es 2e7 t/m2, n = 2e7 /
+//  2726404 = 7.33567 (EHE art. 39.6, 38.4): x = 0.056371, Icr = b x^3/3 +
+//  n As1 (d - x)^2 + n As2 (x - r)^2 = 16 713 cm4;
 //  (Mcr/Ma)^3 = (2.462365/3.9406)^3 = 0.243984,
-//  Iec = 0.243984 * 160000 + 0.756016 * 17457 = 39037 + 13198 = 52 235 cm4;
-//  supports (As1 4o12, As2 2o12, M 4): Icr 31 877 cm4, (2.462365/4)^3 =
-//  0.233280, Ie1 = Ie2 = 0.23328 * 160000 + 0.76672 * 31877 = 61 765 cm4;
-//  Ie = 0.5 * 52235 + 0.25 * (61765 + 61765) = 57 000 cm4;
-//  E Ie = 1554.054 t m2; the simple span 5 * 2.1 * 5.5^4 / (384 E Ie) =
-//  1.6101 cm; the typed continuity moments relieve the permanent shares
-//  whole, fG = 1.6101 - 8 * 5.5^2 / (16 E Ie) = 0.6368 cm, and the use
-//  share by half (the use load on alternate spans), fQ = 1.6101 - 4 *
-//  5.5^2 / (16 E Ie) = 1.1234 cm; f = (5.4 fG + 2 fQ)/7.4 = 0.7683 cm;
+//  Iec = 0.243984 * 160000 + 0.756016 * 16713 = 39038 + 12635 = 51 674 cm4;
+//  supports (As1 4o12, As2 2o12, M 4): x = 0.076349, Icr 30 577 cm4,
+//  (2.462365/4)^3 = 0.233280, Ie1 = Ie2 = 0.23328 * 160000 + 0.76672 *
+//  30577 = 60 769 cm4; Ie = 0.5 * 51674 + 0.25 * (60769 + 60769) = 56 221 cm4;
+//  E Ie = 1532.82 t m2; the simple span 5 * 2.1 * 5.5^4 / (384 E Ie) =
+//  1.6324 cm; the typed continuity moments relieve the permanent shares
+//  whole, fG = 1.6324 - 8 * 5.5^2 / (16 E Ie) = 0.6456 cm, and the use
+//  share by half (the use load on alternate spans), fQ = 1.6324 - 4 *
+//  5.5^2 / (16 E Ie) = 1.1390 cm; f = (5.4 fG + 2 fQ)/7.4 = 0.7790 cm;
 //  rho' = 2.262e-4 / (0.3 * 0.356) = 0.002118, lambda0 = 1/(1 + 50 rho') = 0.9042;
 //  active, the live load at its characteristic value: its quasi-permanent
 //  0.3*2 creeps, the rest (1 - 0.3)*2 = 1.4 acts at once:
 //  [fG (0.9042*1.13*3.4 + (1 + 0.9042*1.13) + (1 + 0.9042)) +
 //   fQ ((1 + 0.9042*0.8)*0.6 + 1.4)]/7.4 = (0.6368 * 7.39989 + 1.1234 *
-//  2.43402)/7.4 = 1.0063 cm -> 550/1.0063 = 546.5;
-//  long-term = (1 + 2*0.9042) (5.4 fG + 0.5*2 fQ)/7.4 = 1.7314 cm -> 1/ 317;
-//  quasi-permanent (1 + 1.8084) (5.4 fG + 0.6 fQ)/7.4 = 1.5609 (Text2, the
+//  2.43404)/7.4 = (0.6456 * 7.40014 + 1.1390 * 2.43404)/7.4 = 1.0203 cm
+//  -> 550/1.0203 = 539.1;
+//  long-term = (1 + 2*0.9042) (5.4 fG + 0.5*2 fQ)/7.4 = 1.7554 cm -> 1/ 313;
+//  quasi-permanent (1 + 1.8085) (5.4 fG + 0.6 fQ)/7.4 = 1.5825 (Text2, the
 //  appearance line's figure), comfort the larger of (5.4 fG + 0.5*2 fQ)/7.4
-//  = 0.6165 (Text1, the comfort line's) and the live load alone 2 fQ/7.4;
+//  = 0.6250 (Text1, the comfort line's) and the live load alone 2 fQ/7.4;
 //  EHE-08, K 1.5, s 5, rho0 0.005 > rho: L/d = 1.5 [11 + 7.5 * 2.3607 +
 //  16 * 1.3607^1.5] = 81.16 -> 550/81.16 = 6.78 cm.
 TEST_F(SeccFlechaVentana, CasoPorDefectoAMano) {
@@ -105,31 +107,31 @@ TEST_F(SeccFlechaVentana, CasoPorDefectoAMano) {
   EXPECT_NEAR(r.M0, 7.9406, 1e-4);
   EXPECT_NEAR(r.Ma, 3.9406, 1e-4);
   EXPECT_NEAR(r.Mcr, 2.462365, 1e-6);
-  EXPECT_NEAR(r.Iec * 1e8, 52235, 1);
-  EXPECT_NEAR(r.Ie1 * 1e8, 61765, 1);
-  EXPECT_NEAR(r.Ie2 * 1e8, 61765, 1);
-  EXPECT_NEAR(r.f_inst_perm * 100, 0.6368, 5e-4);
-  EXPECT_NEAR(r.f_inst_uso * 100, 1.1234, 5e-4);
-  EXPECT_NEAR(r.f_inst * 100, 0.7683, 5e-4);
+  EXPECT_NEAR(r.Iec * 1e8, 51674, 1);
+  EXPECT_NEAR(r.Ie1 * 1e8, 60769, 1);
+  EXPECT_NEAR(r.Ie2 * 1e8, 60769, 1);
+  EXPECT_NEAR(r.f_inst_perm * 100, 0.6456, 5e-4);
+  EXPECT_NEAR(r.f_inst_uso * 100, 1.1390, 5e-4);
+  EXPECT_NEAR(r.f_inst * 100, 0.7790, 5e-4);
   EXPECT_NEAR(r.lambda0, 0.9042, 1e-4);
-  EXPECT_NEAR(r.f_act * 100, 1.0063, 2e-4);
-  EXPECT_NEAR(r.f_inf * 100, 1.7314, 5e-4);
-  EXPECT_NEAR(r.f_cp * 100, 1.5609, 5e-4);
-  EXPECT_NEAR(r.f_frec * 100, 0.6165, 5e-4);
+  EXPECT_NEAR(r.f_act * 100, 1.0203, 2e-4);
+  EXPECT_NEAR(r.f_inf * 100, 1.7554, 5e-4);
+  EXPECT_NEAR(r.f_cp * 100, 1.5825, 5e-4);
+  EXPECT_NEAR(r.f_frec * 100, 0.6250, 5e-4);
   EXPECT_NEAR(r.esbeltez_lim, 81.16, 5e-3);
   EXPECT_DOUBLE_EQ(r.lim_activa, 5.5 / 400);
 
   EscribeResultadoSeccFlecha(f_, r);
-  EXPECT_EQ(f_["TxtRes1"].Text(), "1/ 546");
-  EXPECT_EQ(f_["TxtRes2"].Text(), "1/ 317");
+  EXPECT_EQ(f_["TxtRes1"].Text(), "1/ 539");
+  EXPECT_EQ(f_["TxtRes2"].Text(), "1/ 313");
   EXPECT_EQ(f_["TxtRes3"].Text(), "6,78");
   EXPECT_EQ(f_["txtIb"].Text(), "160000");
-  EXPECT_EQ(f_["txtIf"].Text(), "17457");
-  EXPECT_EQ(f_["TxtIe"].Text(), "57000");
-  EXPECT_EQ(f_["Text1"].Text(), "0,62");
-  EXPECT_EQ(f_["Text2"].Text(), "1,56");
-  EXPECT_EQ(f_["Text3"].Text(), "1,73");
-  EXPECT_EQ(f_["Text4"].Text(), "1,01");
+  EXPECT_EQ(f_["txtIf"].Text(), "16713");
+  EXPECT_EQ(f_["TxtIe"].Text(), "56221");
+  EXPECT_EQ(f_["Text1"].Text(), "0,63");
+  EXPECT_EQ(f_["Text2"].Text(), "1,58");
+  EXPECT_EQ(f_["Text3"].Text(), "1,76");
+  EXPECT_EQ(f_["Text4"].Text(), "1,02");
 
   // The technical system reads the same loads typed ten times smaller.
   for (int i = 0; i <= 8; ++i)
@@ -350,7 +352,7 @@ TEST(SeccFlechaModelo, EsbeltezLimite) {
   // axis at the root lends them no compression: h 0.10, top 2o12 + 2o12
   // (Recub 0.030 + 0.008 + 0.006 = 0.044, d 0.056, b d 0.0168), span
   // bottom 2o12 at d' = 0.044; fyd 50000/1.15 = 43478.26, x = d/(43478.26/
-  // 0.0035/2.1e7 + 1) = 0.056/1.591534 = 0.035186 < d'. rho = 4.5239e-4/
+  // 0.0035/2e7 + 1) = 0.056/1.621118 = 0.034544 < d'. rho = 4.5239e-4/
   // 0.0168 = 0.026928: 0.4 [11 + 7.5 x 0.005/0.026928] = 4.9570, where
   // reading rho' = 0.013464 would give 0.4 [11 + 2.7852 + 0.2946] = 5.632.
   e = FlechaBase();
@@ -513,19 +515,19 @@ TEST(SeccFlechaCalculo, ElUsoDelVoladizoNoAliviaLaFlechaDelVano) {
   //   0.4 * 4.72656) = 4.34844; EHE-08's cracking strength at h 400 mm,
   //   1.2 * 0.30 * 25^(2/3) = 307.7957 t/m2, Mcr = 2 * 307.7957 * 0.0016 /
   //   0.4 = 2.462365, (Mcr/Ma)^3 = 0.181576; with the deflection's own
-  //   modular ratio 7.7025, Icr = 1.74567e-4 and Ie = 0.181576 * 0.0016 +
-  //   0.818424 * 1.74567e-4 = 2.90521e-4 + 1.42870e-4 = 4.33391e-4 m4,
-  //   E Ie = 2726404 * 4.33391e-4 = 1181.60 t m2:
-  //   fQ = 5 * 1.25 * 915.0625 / (384 * 1181.60) = 1.26046 cm,
-  //   fG = 1.26046 - 100 * 22.8766 / 18905.6 = 1.26046 - 0.12100 = 1.13946 cm.
+  //   modular ratio at the bars' Es, 2e7/2726404 = 7.33567, Icr = 1.67134e-4
+  //   and Ie = 0.181576 * 0.0016 + 0.818424 * 1.67134e-4 = 2.90521e-4 +
+  //   1.36786e-4 = 4.27307e-4 m4, E Ie = 2726404 * 4.27307e-4 = 1165.01 t m2:
+  //   fQ = 5 * 1.25 * 915.0625 / (384 * 1165.01) = 1.27841 cm,
+  //   fG = 1.27841 - 100 * 22.8766 / 18640.2 = 1.27841 - 0.12273 = 1.15568 cm.
   //   lambda0 0.904244: permanent term 1.13 * 0.904244 * 1 = 1.021796;
   //   live term (1 + 0.8 * 0.904244) * 0.3 * 6 + 0.7 * 6 = 7.302111.
-  //   active = (1.13946 * 1.021796 + 1.26046 * 7.302111) / 7 = 1.48119 cm
-  //   > 1.375: 550/1.48119 = 371.3, 1/ 371, Msg 944 (the cantilever's whole
+  //   active = (1.15568 * 1.021796 + 1.27841 * 7.302111) / 7 = 1.50228 cm
+  //   > 1.375: 550/1.50228 = 366.1, 1/ 366, Msg 944 (the cantilever's whole
   //   load relieving the live share gave a smaller figure).
-  //   long-term (1 + 2 lambda0)(fG * 1 + fQ * 0.5 * 6)/7 = 1.97430 < 2.2;
-  //   quasi-permanent 2.808488 * (1.13946 + 1.26046 * 1.8)/7 = 1.36745 <
-  //   1.8333; comfort max(fG + 3 fQ, 6 fQ)/7 = 1.08039 < 1.5714.
+  //   long-term (1 + 2 lambda0)(fG * 1 + fQ * 0.5 * 6)/7 = 2.00241 < 2.2;
+  //   quasi-permanent 2.808488 * (1.15568 + 1.27841 * 1.8)/7 = 1.38692 <
+  //   1.8333; comfort max(fG + 3 fQ, 6 fQ)/7 = 1.09578 < 1.5714.
   //   The cantilever itself (its root turned by 0.75625 L/3 and back by the
   //   span's loads) carries its own lines.
   EntradaSeccFlecha e = FlechaBase();
@@ -537,22 +539,22 @@ TEST(SeccFlechaCalculo, ElUsoDelVoladizoNoAliviaLaFlechaDelVano) {
   e.carga_hist = {1.0, 0.0, 0.0, 6.0};
   const ResultadoSeccFlecha r = Calcula(e);
   const double EI = r.E * r.Ie, L = 5.5;
-  EXPECT_NEAR(EI, 1181.60, 0.01);
+  EXPECT_NEAR(EI, 1165.01, 0.01);
   EXPECT_NEAR(r.f_inst_uso, 5 * 1.25 * std::pow(L, 4) / (384 * EI), 1e-12);
   EXPECT_NEAR(r.f_inst_perm, r.f_inst_uso - 0.75625 * L * L / (16 * EI), 1e-12);
-  EXPECT_NEAR(r.f_inst_uso * 100, 1.26046, 1e-5);
-  EXPECT_NEAR(r.f_inst_perm * 100, 1.13946, 1e-5);
+  EXPECT_NEAR(r.f_inst_uso * 100, 1.27841, 1e-5);
+  EXPECT_NEAR(r.f_inst_perm * 100, 1.15568, 1e-5);
   EXPECT_NEAR(r.f_inst, (r.f_inst_perm + 6 * r.f_inst_uso) / 7, 1e-15);
   EXPECT_NEAR(r.lambda0, 0.904244, 1e-6);
-  EXPECT_NEAR(r.f_act * 100, 1.48119, 1e-5);
-  EXPECT_NEAR(r.f_inf * 100, 1.97430, 1e-5);
-  EXPECT_NEAR(r.f_cp * 100, 1.36745, 1e-5);
-  EXPECT_NEAR(r.f_frec * 100, 1.08039, 1e-5);
+  EXPECT_NEAR(r.f_act * 100, 1.50228, 1e-5);
+  EXPECT_NEAR(r.f_inf * 100, 2.00241, 1e-5);
+  EXPECT_NEAR(r.f_cp * 100, 1.38692, 1e-5);
+  EXPECT_NEAR(r.f_frec * 100, 1.09578, 1e-5);
   EXPECT_TRUE(r.fallos.activa);
   EXPECT_FALSE(r.fallos.total || r.fallos.apariencia || r.fallos.confort);
   EXPECT_FALSE(r.cumple_cte);
   EXPECT_FALSE(r.cumple_ehe);
-  EXPECT_EQ(TextosResultadoSeccFlecha(r).TxtRes1, "1/ 371");
+  EXPECT_EQ(TextosResultadoSeccFlecha(r).TxtRes1, "1/ 366");
   ASSERT_GE(r.avisos.size(), 1u);
   EXPECT_EQ(r.avisos[0].msg, 944);
   EXPECT_EQ(r.avisos[0].valores, std::vector<double>{0});
@@ -758,16 +760,17 @@ namespace {
 //  EHE-08's cracking strength of the deflection at h 400 mm (art. 39.1), (1.6 - 0.4) *
 //  0.30 * 25^(2/3) * 100 = 307.7957 t/m2, Mcr = 2 * 307.7957 * 0.0016 / 0.4 = 2.462365;
 //  Icr (4o16 = 8.0425e-4 at 0.354, 2o12 =
-//  2.2619e-4 at 0.044) with the deflection's own n = 2.1e7 / 2726404 = 7.7025:
-//  0.15 x^2 + n (As + As') x - n (As d + As' d') = 0, x = 0.099363;
-//  Icr = b x^3/3 + n As' (x - d')^2 + n As (d - x)^2 = 50 510 cm4;
-//  Ie = (2.462365/5.625)^3 * 160000 + (1 - 0.083886) * 50510 = 13422 + 46273 = 59 695 cm4;
-//  f = 5 * 1.8 * 5^4 / (384 * 2726404 * 5.9695e-4) = 0.90004 cm;
+//  2.2619e-4 at 0.044) with the deflection's own modulus and the bars' Es,
+//  n = 2e7 / 2726404 = 7.33567:
+//  0.15 x^2 + n (As + As') x - n (As d + As' d') = 0, x = 0.097461;
+//  Icr = b x^3/3 + n As' (x - d')^2 + n As (d - x)^2 = 48 559 cm4;
+//  Ie = (2.462365/5.625)^3 * 160000 + (1 - 0.083886) * 48559 = 13422 + 44486 = 57 907 cm4;
+//  f = 5 * 1.8 * 5^4 / (384 * 2726404 * 5.7907e-4) = 0.92783 cm;
 //  rho' = 2.2619e-4 / (0.3 * 0.354) = 0.0021299, lambda = 1 / 1.106495 = 0.903755.
 //  Active: f/11.4 [0.903755 * 1.13 * 3.4 + (1 + 0.903755 * 1.13) + (1 + 0.903755) +
 //  (1 + 0.903755 * 0.8) * 0.3 * 6 + (1 - 0.3) * 6] = f/11.4 [3.47223 + 2.02124 + 1.90376 +
-//  3.10141 + 4.2] = 1.289354 f = 1.16047 cm: 500 / 1.16047 = 430.9 < 500: L/430, fails L/500.
-//  Comfort: max(3.4 + 1 + 1 + 0.5 * 6, 6) / 11.4 f = 0.73684 f = 0.6632 cm < 5/350.
+//  3.10141 + 4.2] = 1.289354 f = 1.19630 cm: 500 / 1.19630 = 418.0 < 500: L/417, fails L/500.
+//  Comfort: max(3.4 + 1 + 1 + 0.5 * 6, 6) / 11.4 f = 0.73684 f = 0.6837 cm < 5/350.
 EntradaSeccFlecha VigaFragil() {
   EntradaSeccFlecha e;
   e.indice_horm = 4;
@@ -791,20 +794,20 @@ TEST(SeccFlechaActiva, SobrecargaDeUsoEnteraEnLaFlechaActiva) {
   const ResultadoSeccFlecha r = CalcSeccFlecha(VigaFragil());
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.d, 0.354, 1e-12);
-  EXPECT_NEAR(r.Ie * 1e8, 59695, 1);
-  EXPECT_NEAR(r.f_inst * 100, 0.90004, 5e-5);
+  EXPECT_NEAR(r.Ie * 1e8, 57907, 1);
+  EXPECT_NEAR(r.f_inst * 100, 0.92783, 5e-5);
   EXPECT_NEAR(r.lambda0, 0.903755, 1e-6);
   EXPECT_NEAR(r.f_act / r.f_inst, 1.289354, 1e-6);
-  EXPECT_NEAR(r.f_act * 100, 1.16047, 1e-4);
+  EXPECT_NEAR(r.f_act * 100, 1.19630, 1e-4);
   EXPECT_NEAR(r.f_frec / r.f_inst, 8.4 / 11.4, 1e-12);
-  EXPECT_EQ(TextosResultadoSeccFlecha(r).TxtRes1, "1/ 430");
+  EXPECT_EQ(TextosResultadoSeccFlecha(r).TxtRes1, "1/ 417");
   // The failing line warns and both verdicts say so (the EHE's reads the same active limit).
   EXPECT_TRUE(r.fallos.activa);
   EXPECT_FALSE(r.cumple_ehe);
   EXPECT_FALSE(r.cumple_cte);
-  // Appearance (1 + 2 lambda) f (5.4 + 0.3 * 6) / 11.4 = 2.807510 * 0.631579 * 0.90004 =
-  // 1.5959 cm < 500/300 = 1.6667 passes: the active line warns alone.
-  EXPECT_NEAR(r.f_cp * 100, 1.5959, 1e-4);
+  // Appearance (1 + 2 lambda) f (5.4 + 0.3 * 6) / 11.4 = 2.807510 * 0.631579 * 0.92783 =
+  // 1.6452 cm < 500/300 = 1.6667 passes: the active line warns alone.
+  EXPECT_NEAR(r.f_cp * 100, 1.6452, 1e-4);
   EXPECT_FALSE(r.fallos.apariencia);
   std::vector<std::string> textos;
   for (const Aviso& a : r.avisos) textos.push_back(TextoAvisoSeccFlecha(a));
@@ -814,11 +817,11 @@ TEST(SeccFlechaActiva, SobrecargaDeUsoEnteraEnLaFlechaActiva) {
 // The same beam at 21.5 kN/m under EHE-98, which cracks at its own fct,fl = 0.37 *
 // 25^(2/3) * 100 = 316.3456 t/m2 (art. 50.2.2.2): Mcr = 2 * 316.3456 * 0.0016 / 0.4 =
 // 2.530764, Ma = 6.71875: (2.530764/6.71875)^3 = 0.053443, Ie = 8551 + (1 -
-// 0.053443) * 50510 = 8551 + 47811 = 56 362 cm4, f = 5 * 2.15 * 625 / (384 * 2726404 *
-// 5.6362e-4) = 1.13863 cm, active 1.289354 f = 1.4681 cm > 1 cm (Msg 945) and > L/500 (944);
-// quasi-permanent (1 + 2 lambda) f (5.4 + 0.3 * 6) / 11.4 = 2.807510 * 0.631579 f = 2.0190 cm
-// > 5/300 = 1.6667 (Msg 942); comfort 0.73684 f = 0.8390 < 1.4286; long-term
-// (1 + 2 lambda) f 8.4/11.4 = 2.3555 cm > 5/250 = 2 (Msg 1967). The EHE verdict fails.
+// 0.053443) * 48559 = 8551 + 45964 = 54 515 cm4, f = 5 * 2.15 * 625 / (384 * 2726404 *
+// 5.4515e-4) = 1.17721 cm, active 1.289354 f = 1.5178 cm > 1 cm (Msg 945) and > L/500 (944);
+// quasi-permanent (1 + 2 lambda) f (5.4 + 0.3 * 6) / 11.4 = 2.807510 * 0.631579 f = 2.0874 cm
+// > 5/300 = 1.6667 (Msg 942); comfort 0.73684 f = 0.8674 < 1.4286; long-term
+// (1 + 2 lambda) f 8.4/11.4 = 2.4353 cm > 5/250 = 2 (Msg 1967). The EHE verdict fails.
 TEST(SeccFlechaActiva, CadaLineaQueFallaAvisa) {
   prueba::MensajesMarcados mensajes;
   EntradaSeccFlecha e = VigaFragil();
@@ -826,10 +829,10 @@ TEST(SeccFlechaActiva, CadaLineaQueFallaAvisa) {
   e.ehe = 1998;
   const ResultadoSeccFlecha r = CalcSeccFlecha(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.Ie * 1e8, 56362, 1);
-  EXPECT_NEAR(r.f_act * 100, 1.4681, 5e-4);
-  EXPECT_NEAR(r.f_cp * 100, 2.0190, 5e-4);
-  EXPECT_NEAR(r.f_inf * 100, 2.3555, 5e-4);
+  EXPECT_NEAR(r.Ie * 1e8, 54515, 1);
+  EXPECT_NEAR(r.f_act * 100, 1.5178, 5e-4);
+  EXPECT_NEAR(r.f_cp * 100, 2.0874, 5e-4);
+  EXPECT_NEAR(r.f_inf * 100, 2.4353, 5e-4);
   std::vector<std::string> textos;
   for (const Aviso& a : r.avisos) textos.push_back(TextoAvisoSeccFlecha(a));
   EXPECT_EQ(textos, (std::vector<std::string>{"#944", "#942", "#1967", "#945"}));
@@ -850,20 +853,20 @@ TEST(SeccFlechaActiva, CadaLineaQueFallaAvisa) {
 // + 0.006) = 0.356, d' = 0.044 (the depth to the bars' face, 0.362, and
 // the top bars at 0.038 overstated the section); q 13 kN/m, "Tabiques",
 // category A, history 3.4 / 1 / 1 / 2 (W 7.4):
-//   E = 850000 (25 + 8)^(1/3) = 2 726 404 t/m2, n = 2.1e7 / E = 7.7025
-//   (8500 fck^(1/3) gave n 8.449); rho = 2.2619e-4 / (0.3 * 0.356) =
-//   0.0021179; x = n rho d (1 + 1)(sqrt(1 + 2 (1 + 0.044/0.356) / (4 n
-//   rho)) - 1) = 0.057529; Icr = b x^3/3 + n As (d - x)^2 + n As' (x -
-//   d')^2 = 1.7457e-4 m4;
+//   E = 850000 (25 + 8)^(1/3) = 2 726 404 t/m2, n = 2e7 / E = 7.33567
+//   with the bars' Es (8500 fck^(1/3) gives n 8.047); rho = 2.2619e-4 /
+//   (0.3 * 0.356) = 0.0021179; x = n rho d (1 + 1)(sqrt(1 + 2 (1 +
+//   0.044/0.356) / (4 n rho)) - 1) = 0.056371; Icr = b x^3/3 + n As (d -
+//   x)^2 + n As' (x - d')^2 = 1.67134e-4 m4;
 //   M0 = 1.3 * 25 / 8 = 4.0625; EHE-08's cracking strength at h 400 mm,
 //   (1.6 - 0.4) * 0.30 * 25^(2/3) * 100 = 307.7957 t/m2, Mcr = 2 * 307.7957
 //   * 0.0016 / 0.4 = 2.462365, (Mcr/M0)^3 = 0.222678, Ie = 0.222678 *
-//   0.0016 + 0.777322 * 1.7457e-4 = 3.56285e-4 + 1.35696e-4 = 4.9198e-4;
-//   f = 5 * 1.3 * 625 / (384 E Ie) = 0.78872 cm; lambda = 1 / (1 + 50 *
+//   0.0016 + 0.777322 * 1.67134e-4 = 3.56285e-4 + 1.29917e-4 = 4.86201e-4;
+//   f = 5 * 1.3 * 625 / (384 E Ie) = 0.79810 cm; lambda = 1 / (1 + 50 *
 //   0.0021179) = 0.904244; appearance (1 + 2 lambda) f (5.4 + 0.3 * 2) /
-//   7.4 = 2.277152 * 0.78872 = 1.7960 cm > 500/300 = 1.6667: Msg 942;
-//   active 9.83391/7.4 f = 1.0481 < 1.25, long-term 2.808488 * 6.4/7.4 f =
-//   1.9157 < 2, comfort 6.4/7.4 f = 0.6821 < 1.4286 pass.
+//   7.4 = 2.277152 * 0.79810 = 1.8174 cm > 500/300 = 1.6667: Msg 942;
+//   active 9.834/7.4 f = 1.0606 < 1.25, long-term 2.808488 * 6.4/7.4 f =
+//   1.9385 < 2, comfort 6.4/7.4 f = 0.6902 < 1.4286 pass.
 TEST(SeccFlechaCalculo, LaSeccionFisuradaConElModuloDeLaFlecha) {
   EntradaSeccFlecha e = FlechaBase();
   e.luz = 5.0;
@@ -873,10 +876,9 @@ TEST(SeccFlechaCalculo, LaSeccionFisuradaConElModuloDeLaFlecha) {
   e.marcada = {};
   const ResultadoSeccFlecha r = Calcula(e);
   EXPECT_NEAR(r.d, 0.356, 1e-9);
-  EXPECT_NEAR(r.Icr, 1.7457e-4, 1e-8);
-  EXPECT_NEAR(r.Ie, 4.9198e-4, 1e-8);
-  EXPECT_NEAR(r.f_cp * 100, 1.796, 0.02);
-  EXPECT_NEAR(r.f_cp * 100, 1.7960, 1e-4);
+  EXPECT_NEAR(r.Icr, 1.67134e-4, 1e-8);
+  EXPECT_NEAR(r.Ie, 4.86201e-4, 1e-8);
+  EXPECT_NEAR(r.f_cp * 100, 1.8174, 1e-4);
   EXPECT_TRUE(r.fallos.apariencia);
   EXPECT_FALSE(r.cumple_cte);
   ASSERT_EQ(r.avisos.size(), 1u);
@@ -902,21 +904,21 @@ EntradaSeccFlecha VigaPuntaDerecha() {
 // right cantilever of 1.00 m with a 55 kN tip load, "Tabiques" (L/400):
 //   root M = 0.1 * 1^2 / 2 + 5.5 * 1 = 5.55 m*t; its section (As 4o12 =
 //   4.5239e-4 over the support, As' the cantilever's 2o12, d 0.356) with n
-//   7.7025: x = 0.07789, Icr = 3.1877e-4; EHE-08's cracking moment at h
-//   400 mm, 2 * (1.2 * 0.30 * 25^(2/3) * 100) * 0.0016 / 0.4 = 2.462365,
-//   (2.462365/5.55)^3 = 0.087333, Ie = 0.087333 * 0.0016 + 0.912667 *
-//   3.1877e-4 = 1.39733e-4 + 2.90931e-4 = 4.3066e-4, E Ie = 1174.15 t m2;
-//   the clamped tip 1^3 (0.1/8 + 5.5/3) / (E Ie) = 0.15721 cm;
+//   2e7/2726404 = 7.33567: x = 0.076349, Icr = 3.05770e-4; EHE-08's
+//   cracking moment at h 400 mm, 2 * (1.2 * 0.30 * 25^(2/3) * 100) * 0.0016
+//   / 0.4 = 2.462365, (2.462365/5.55)^3 = 0.087333, Ie = 0.087333 * 0.0016
+//   + 0.912667 * 3.05770e-4 = 1.39733e-4 + 2.79066e-4 = 4.18799e-4, E Ie =
+//   1141.82 t m2; the clamped tip 1^3 (0.1/8 + 5.5/3) / (E Ie) = 0.16166 cm;
 //   the span (Ma 0.4 M0 = 0.32 < Mcr) at E Ib = 4362.2 t m2: the root
 //   turns by M L/3 = 14.8 and back by the span's q L^3/24 = 2.1333, the
-//   latter for the permanent shares only: fG = 0.15721 + 12.6667/4362.2 =
-//   0.44758 cm, fQ = 0.15721 + 14.8/4362.2 = 0.49648 cm; lambda 0.904244
+//   latter for the permanent shares only: fG = 0.16166 + 12.6667/4362.2 =
+//   0.45203 cm, fQ = 0.16166 + 14.8/4362.2 = 0.50093 cm; lambda 0.904244
 //   (terms 3.4 * 1.13 lambda + (1 + 1.13 lambda) + (1 + lambda) = 7.400145
 //   permanent, 7.302111 live, W 11.4):
-//   active (0.44758 * 7.400145 + 0.49648 * 7.302111) / 11.4 = 0.60855 cm
+//   active (0.45203 * 7.400145 + 0.50093 * 7.302111) / 11.4 = 0.61429 cm
 //   > 2 * 1.00/400 = 0.50: Msg 944; appearance 2.808488 (5.4 fG + 1.8 fQ)
-//   / 11.4 = 0.81559 cm > 2/300 = 0.6667: Msg 942; comfort max(5.4 fG + 3
-//   fQ, 6 fQ) / 11.4 = 0.34266 < 2/350. As if clamped it showed 0.21 and
+//   / 11.4 = 0.82349 cm > 2/300 = 0.6667: Msg 942; comfort max(5.4 fG + 3
+//   fQ, 6 fQ) / 11.4 = 0.34594 < 2/350. As if clamped it showed 0.21 and
 //   0.29 cm and passed (at the span's gross inertia with its whole load
 //   relieving and the former modulus the turn adds 1.75 times that, 0.58
 //   and 0.80 cm: the bound below these figures).
@@ -926,10 +928,10 @@ TEST(SeccFlechaCalculo, LaPuntaDelVoladizoGiraConSuRaiz) {
   const ResultadoSeccFlecha r = Calcula(e);
   ASSERT_TRUE(r.vuelo_der_res.has_value());
   const VueloSeccFlecha& v = *r.vuelo_der_res;
-  EXPECT_NEAR(v.Ie, 4.3066e-4, 1e-8);
-  EXPECT_NEAR(v.f_act * 100, 0.60855, 1e-4);
-  EXPECT_NEAR(v.f_cp * 100, 0.81559, 1e-4);
-  EXPECT_NEAR(v.f_frec * 100, 0.34266, 1e-4);
+  EXPECT_NEAR(v.Ie, 4.18799e-4, 1e-8);
+  EXPECT_NEAR(v.f_act * 100, 0.61429, 1e-4);
+  EXPECT_NEAR(v.f_cp * 100, 0.82349, 1e-4);
+  EXPECT_NEAR(v.f_frec * 100, 0.34594, 1e-4);
   EXPECT_TRUE(v.fallos.activa);
   EXPECT_TRUE(v.fallos.apariencia);
   EXPECT_FALSE(v.fallos.confort);
@@ -975,7 +977,7 @@ TEST(SeccFlechaCalculo, ElMomentoDeContinuidadAliviaLaMitadDelUso) {
 
 // Comfort and appearance hold for every element whatever its partitions
 // (CTE DB SE 4.3.3.1(2) and (3)); the partitions choose only the active
-// limit and the 1 cm line. The tip above, appearance 0.81559 cm > 2/300 =
+// limit and the 1 cm line. The tip above, appearance 0.82349 cm > 2/300 =
 // 0.667 cm, fails it under "Tabiques", "Tab. frágil" and "Ninguna" alike,
 // with its warning and the CTE verdict. Its tip load stepped from 3.0 to
 // 5.5 t (30 to 55 kN): the appearance deflection grows with it and the
@@ -988,8 +990,8 @@ TEST(SeccFlechaCalculo, LaPuntaSeComparaConConfortYAparienciaSinTabiques) {
     const ResultadoSeccFlecha r = Calcula(e);
     ASSERT_TRUE(r.vuelo_der_res.has_value());
     const VueloSeccFlecha& v = *r.vuelo_der_res;
-    EXPECT_NEAR(v.f_cp * 100, 0.81559, 1e-4);
-    EXPECT_NEAR(v.f_frec * 100, 0.34266, 1e-4);
+    EXPECT_NEAR(v.f_cp * 100, 0.82349, 1e-4);
+    EXPECT_NEAR(v.f_frec * 100, 0.34594, 1e-4);
     EXPECT_TRUE(v.fallos.apariencia);
     EXPECT_FALSE(v.fallos.confort);
     EXPECT_FALSE(v.fallos.un_cm);
@@ -1062,20 +1064,20 @@ TEST(SeccFlechaCalculo, LaPuntaQueSubeSeComparaComoLaQueBaja) {
 // cm, appearance 2/300 = 0.667 cm), the left end continuous with 4 t·m
 // typed: the turn gains M_B·L/6 = 4·8/6 = 5.333 t·m² over the span's E·Ie.
 // Span Ma = 0.4 M0 = 0.32 < Mcr (Ib); the support, 4o12 over 4o16 with n
-// 7.7025, Icr = 3.2318e-4, cracks at its edition's strength: EHE-98 Mcr =
-// 2 * 316.3456 * 0.0016 / 0.4 = 2.530764, (2.530764/4)^3 = 0.253265, Ie1 =
-// 0.253265 * 0.0016 + 0.746735 * 3.2318e-4 = 6.4655e-4, Ie = 0.75 * 0.0016
-// + 0.25 * 6.4655e-4 = 1.36164e-3, E Ie = 3712.4 t·m²: 5.333/3712.4 =
-// 0.1437 cm; EHE-08 Mcr 2.462365, 0.233280, Ie1 = 6.2104e-4, Ie =
-// 1.35526e-3, E Ie = 3695.0: 0.1443 cm, on fG and on fQ alike (at 0 t·m
+// 2e7/2726404 = 7.33567, Icr = 3.0961e-4, cracks at its edition's strength:
+// EHE-98 Mcr = 2 * 316.3456 * 0.0016 / 0.4 = 2.530764, (2.530764/4)^3 =
+// 0.253265, Ie1 = 0.253265 * 0.0016 + 0.746735 * 3.0961e-4 = 6.3642e-4, Ie
+// = 0.75 * 0.0016 + 0.25 * 6.3642e-4 = 1.35911e-3, E Ie = 3705.5 t·m²:
+// 5.333/3705.5 = 0.1439 cm; EHE-08 Mcr 2.462365, 0.233280, Ie1 =
+// 6.1063e-4, Ie = 1.35266e-3, E Ie = 3687.9: 0.1446 cm, on fG and on fQ alike (at 0 t·m
 // the span stands at Ib, stiffer, and its root's own turn is smaller
 // still). With the tip's lambda = 1/(1 + 50 * 2.2619e-4/(0.3 * 0.356)) =
 // 0.904244 the active share weighs (3.4 * 1.13 l + (1 + 1.13 l) + (1 + l)
 // + (1 + 0.8 l) 1.8 + 4.2)/11.4 = (7.400145 + 7.302111)/11.4 = 1.289672
 // and the appearance (1 + 2 l)(5.4 + 1.8)/11.4 = 2.808488 * 0.631579 =
 // 1.773782: from 0 to 4 t·m the active deflection gains at least 1.289672
-// * 0.1437 = 0.1853 cm (EHE-08 0.1861) and the appearance 1.773782 *
-// 0.1437 = 0.2549 (0.2560); Msg 944 and 942, both editions. Typed 0 / 4 / 10 t·m: the tip never
+// * 0.1439 = 0.1856 cm (EHE-08 0.1865) and the appearance 1.773782 *
+// 0.1439 = 0.2552 (0.2565); Msg 944 and 942, both editions. Typed 0 / 4 / 10 t·m: the tip never
 // falls, and never reads below the plain end with the same moment.
 TEST(SeccFlechaCalculo, ElMomentoDelExtremoContinuoGiraLaRaizDelVoladizo) {
   prueba::MensajesMarcados mensajes;
@@ -1083,7 +1085,7 @@ TEST(SeccFlechaCalculo, ElMomentoDelExtremoContinuoGiraLaRaizDelVoladizo) {
     int ehe;
     double giro_cm;  // M_B L/6 over the span's E Ie at 4 t·m, as above
   };
-  for (const Edicion ed : {Edicion{1998, 0.1437}, Edicion{2008, 0.1443}}) {
+  for (const Edicion ed : {Edicion{1998, 0.1439}, Edicion{2008, 0.1446}}) {
     const int ehe = ed.ehe;
     double anterior_act = 0, anterior_cp = 0, act0 = 0, cp0 = 0;
     for (double M : {0.0, 4.0, 10.0}) {

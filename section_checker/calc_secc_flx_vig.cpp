@@ -129,9 +129,6 @@ ResultadoSeccFlxVig CalculaSeccFlxVig(const EntradaSeccFlxVig& e) {
   const bool b400 = EsB400S(e.fyk);
   const double xi = kSeccF(b400 ? 0.534f : 0.494f);
   r.lim_dom3_x2 = b400 ? 3609 : 3435;
-  // Balanced block depth ratio: εcu 0.0035 against εy = fyd/Es, the bars'
-  // Es, as ylim's ratio xi above.
-  const double xib = 0.8 / (r.fyd / (0.0035 * kModuloArmaduras) + 1);
 
   // Capacities and depths. Lower layers sit at their own depth, one clear
   // separation and the two half-bars below the layer above; the tension
@@ -196,12 +193,15 @@ ResultadoSeccFlxVig CalculaSeccFlxVig(const EntradaSeccFlxVig& e) {
       if (U2 > 0) dominio = 1;
     } else if (N < 0) {
       r.e = -M / N;
-      r.eb = (xib * d / 2 - dq) * (xib * d * b * fc / N) + (h / 2 - dq);
-      // With top bars needed, the tension bars' demand at the ductility
-      // limit, b·fc·ylim + (Ms − Mlim)/z + N, reaches 0 just before e meets
-      // eb: from there the bottom bars idle (domain 4), whose block at that
-      // point is ylim and whose top demand is domain 3's, so the switch has
-      // no jump (at eb itself the top demand fell by about 1 t).
+      r.eb = (r.ylim / 2 - dq) * (r.ylim * b * fc / N) + (h / 2 - dq);
+      // The balanced eccentricity: the block that balances the moment about
+      // the top bars, the bottom bars idle, stands at the ductility limit
+      // ylim (εcu 0.0035 against the bars' εy), domain 3's own depth. Taking
+      // moments about the top bars, b·fc·ylim·(ylim/2 − d') = |N|·(h/2 − d' −
+      // e), which is exactly where domain 3's tension demand b·fc·ylim +
+      // (Ms − Mlim)/z + N reaches 0: both sides of the switch then carry the
+      // same block and the same top demand. A balanced depth of its own here
+      // would split the two apart and jump the top demand.
       const bool sin_traccion =
           r.Ms >= r.Mlim && b * fc * r.ylim + (r.Ms - r.Mlim) / z + N <= 0;
       if (r.e > r.eb && !sin_traccion) {

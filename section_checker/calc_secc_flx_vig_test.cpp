@@ -72,9 +72,9 @@ TEST(CalcSeccFlxVig, DefaultsAndLoadCasesAgainstHandCalculation) {
       // 9.835/22.20 = 0.443 (the top bars in tension, at fyd); k: the bars alone in
       // tension, (106.71 + 9.835)/50 = 2.331.
       {"tension", 2008, 1, 50, 0, 1, 27.80, 22.20, 3.839, 0.443, 2.331},
-      // N −50 t, M 20: balanced depth ratio 0.8/(43478.26/73500 + 1) = 0.50266, so
-      // 0.50266·0.4545 = 0.22846 m and eb = (0.11423 − 0.039)·(0.22846·0.3·1666.67/−50) + 0.211 =
-      // 0.0752·(114.23/−50) + 0.211 = 0.039; e = 0.4 > eb; Ms = 20 + 0.2045·50 = 30.22 < Mlim;
+      // N −50 t, M 20: the balanced block stands at ylim 0.22452 m (0.8/(43478.26/70000 + 1)
+      // = 0.4935, taken as 0.494), and eb = (0.11226 − 0.039)·(0.22452·0.3·1666.67/−50) + 0.211 =
+      // 0.07326·(112.26/−50) + 0.211 = 0.0465; e = 0.4 > eb; Ms = 20 + 0.2045·50 = 30.22 < Mlim;
       // x = (227.25 − √(227.25² − 1000·30.225))/500 = 0.1618; U1 = 80.9 − 50 = 30.90;
       // 106.71/30.90 = 3.453; k = Mu(50 t) 34.09/20 = 1.705.
       {"compression", 2008, 20, -50, 0.1618, 3, 30.90, 0, 3.453, 1000, 1.705},
@@ -86,7 +86,7 @@ TEST(CalcSeccFlxVig, DefaultsAndLoadCasesAgainstHandCalculation) {
       // x = (193.16 − √(193.16² − 850·10))/425 = 0.0551; U1 = 23.42 → 106.71/23.42 = 4.556;
       // k = 36.42/10 = 3.642.
       {"EHE-98 100 kN·m", 1998, 10, 0, 0.0551, 2, 23.42, 0, 4.556, 1000, 3.642},
-      // N −260 t, M 5: e = 0.0192 ≤ eb = 0.0752·(114.23/−260) + 0.211 = 0.1779;
+      // N −260 t, M 5: e = 0.0192 ≤ eb = 0.07326·(112.26/−260) + 0.211 = 0.1794;
       // 0.211 − 0.0192 = 0.1918 < 0.211·(1666.67·0.15/260) = 0.2029: the block that
       // balances the moment about the top bars, 260·0.211 − 5 = 49.86 = 500·y·(y/2 −
       // 0.039), fits in the depth: y = (19.5 + √(19.5² + 1000·49.86))/500 = 0.4873,
@@ -489,8 +489,12 @@ TEST(CalcSeccFlxVig, DomainFourMeetsDomainFiveWhereTheBlockFillsTheDepth) {
 //   N −226: domain 3, U1 = 1.296, U2 = (40 + 46.217 − 38.42)/0.4155 = 115.03;
 //   N −232: domain 4, 232·0.211 − 40 = 8.952 = 500·y·(y/2 − 0.039), y =
 //     0.2322, U2 = 232 − 116.10 = 115.90.
-// Stepped by 0.5 t, the top demand never jumps (at e = eb, 230.4 t, it fell
-// from 117.15 to 116.06).
+// The balanced eccentricity meets it there: with the block at ylim, eb =
+// 0.211 − 0.07326·112.26/|N| = 40/|N| at |N| = (40 + 8.2244)/0.211 = 228.55 t.
+// Stepped by 0.5 t, the top demand never jumps (a balanced depth of
+// 0.8/(43478.26/73500 + 1) = 0.50266 put eb at 230.4 t, where it fell from
+// 117.15 to 116.06; 0.8/(43478.26/70000 + 1) = 0.49349 below ylim's 0.494
+// put domain 4 before 228.55 t).
 TEST(CalcSeccFlxVig, DomainThreeMeetsDomainFourWhereTheTensionDemandVanishes) {
   EntradaSeccFlxVig e = SeccDefecto();
   e.N = -226;
@@ -503,25 +507,35 @@ TEST(CalcSeccFlxVig, DomainThreeMeetsDomainFourWhereTheTensionDemandVanishes) {
   EXPECT_EQ(r.dominio, 4);
   EXPECT_NEAR(r.x, 0.2322, 0.0005);
   EXPECT_NEAR(r.U2, 115.90, 0.01);
-  double U2 = 0;
-  for (int i = 0; i <= 40; ++i) {
-    e.N = -220 - 0.5 * i;
-    SCOPED_TRACE(e.N);
-    r = CalculaSeccFlxVig(e);
-    ASSERT_EQ(r.rechazo, 0);
-    EXPECT_EQ(r.dominio, -e.N < 228.55 ? 3 : 4);
-    if (i > 0) {
-      EXPECT_NEAR(r.U2, U2, 0.4);
+  // B 400 S (fyd 34 782.6, ylim 0.534·0.4545 = 0.242703, b·fc·ylim = 121.35,
+  // Mlim = 121.35·(0.4545 − 0.121351) = 40.428): U1 = 121.35 + (40 + 0.2045·|N|
+  // − 40.428)/0.4155 − |N| = 120.32 − 0.50782·|N| = 0 at |N| = 236.94 t, and
+  // eb = 0.211 − 0.081351·121.35/|N| = 40/|N| at (40 + 9.9722)/0.211 = 236.94 t.
+  const struct {
+    double fyk, N_cambio;
+  } aceros[] = {{50000, 228.55}, {40000, 236.94}};
+  for (const auto& acero : aceros) {
+    e.fyk = acero.fyk;
+    double U2 = 0;
+    for (int i = 0; i <= 40; ++i) {
+      e.N = -std::round(acero.N_cambio) + 10 - 0.5 * i;
+      SCOPED_TRACE(testing::Message() << acero.fyk << " N " << e.N);
+      r = CalculaSeccFlxVig(e);
+      ASSERT_EQ(r.rechazo, 0);
+      EXPECT_EQ(r.dominio, -e.N < acero.N_cambio ? 3 : 4);
+      if (i > 0) {
+        EXPECT_NEAR(r.U2, U2, 0.4);
+      }
+      U2 = r.U2;
     }
-    U2 = r.U2;
   }
 }
 
 // The faces' split can pass where the section does not: in domain 4 it sets
 // the bottom bars idle and the block at fc, while by strain compatibility
 // they still pull. Defaults with 2Ø25 on top (d' = 0.0455, 2·π·0.0125²·40000
-// = 39.27 t compressed), N −230 t, M 19 t·m: e = 0.0826 ≤ eb = 0.0687·(114.23/
-// −230) + 0.2045 = 0.1704; 0.2045 − 0.0826 = 0.1219 < 0.2045·250/230 = 0.2223:
+// = 39.27 t compressed), N −230 t, M 19 t·m: e = 0.0826 ≤ eb = 0.06676·(112.26/
+// −230) + 0.2045 = 0.1719; 0.2045 − 0.0826 = 0.1219 < 0.2045·250/230 = 0.2223:
 // domain 4, 230·0.2045 − 19 = 28.035 = 500·y·(y/2 − 0.0455), y = (22.75 +
 // √(22.75² + 1000·28.035))/500 = 0.3834, U2 = 230 − 191.7 = 38.28 t, kC =
 // 39.27/38.28 = 1.026. The section (independent integration, 5Ø25 at

@@ -49,14 +49,15 @@ TEST_F(FrmSeccFisTest, CalculateTheDefaultsInACommaLocale) {
   Formulario& f = *w;
   f["CmdCalcular"].UsuarioPulsa();
   // Hand values of calc_secc_fis_test.cpp: Aef 699 cm2, sm 0.1358 m,
-  // σsr 37 (EHE-08's fct,m,fl) and σs 415 MPa, εsm 2.07 ‰, wk 1.7·135.8·2.07e-3 = 0.45 mm > 0.4.
+  // σsr 36 (EHE-08's fct,m,fl) and σs 414 MPa at the bars' 200 000, εsm 2.06 ‰,
+  // wk 1.7·135.8·2.06087e-3 = 0.4758 mm "0,48" > 0.4.
   EXPECT_EQ(f["txtAreaEficaz"].Text(), "699");
   EXPECT_EQ(f["txtFi"].Text(), "25");
   EXPECT_EQ(f["txtSm"].Text(), "13,58");
-  EXPECT_EQ(f["txtSigmaR"].Text(), "37");
-  EXPECT_EQ(f["txtSigma"].Text(), "415");
-  EXPECT_EQ(f["txtEsm"].Text(), "1,97");
-  EXPECT_EQ(f["txtWk"].Text(), "0,45");
+  EXPECT_EQ(f["txtSigmaR"].Text(), "36");
+  EXPECT_EQ(f["txtSigma"].Text(), "414");
+  EXPECT_EQ(f["txtEsm"].Text(), "2,06");
+  EXPECT_EQ(f["txtWk"].Text(), "0,48");
   EXPECT_EQ(f["txtWmax"].Text(), "0,4");
   EXPECT_EQ(f["TxtRes1"].Text(), "#963#");
   const Interaccion_Registro* avisos = UltimosAvisos();
@@ -72,7 +73,7 @@ TEST_F(FrmSeccFisTest, CalculateTheDefaultsInACommaLocale) {
 TEST_F(FrmSeccFisTest, ExposureClassSetsTheLimit) {
   auto w = Abre();
   Formulario& f = *w;
-  // "IIIa" with "Qa": 0.1 mm, which the default's 0.45 mm exceeds.
+  // "IIIa" with "Qa": 0.1 mm, which the default's 0.48 mm exceeds.
   f["CmbAmbGral"].UsuarioElige(3);
   f["CmbAmbEspec"].UsuarioElige(1);
   f["CmdCalcular"].UsuarioPulsa();
@@ -84,9 +85,11 @@ TEST_F(FrmSeccFisTest, ExposureClassSetsTheLimit) {
 // check saved with "IIIa" and 40 mm comes back with 40 mm. With 40 mm:
 // c = 0.040 + 0.008 + 0.0125 = 0.0605; Aef = 0.30·(0.1875 + 0.0605) = 0.0744;
 // s = (0.30 − 0.121 − 0.025)/4 = 0.0385; sm = 0.121 + 0.2·0.0385 + 0.05·0.025
-// ·0.0744/2.45437e-3 = 0.16659 m; σs ≈ 41484·0.4545/0.4395 = 42900 t/m2 (the
-// lever arm follows d); wk ≈ 1000·42900/2.1e7·0.997·1.7·0.16659 = 0.58 mm
-// (35 mm, the cover the class would propose, gives 0.54).
+// ·0.0744/2.45437e-3 = 0.16659 m; d 0.4395, both steels at r 0.0605, n
+// 8.04695: x = 0.18063, Icr = 1.93914e-3, σs = 8.04695·40·0.25887/1.93914e-3
+// = 42 970 t/m2; wk = 1000·42970/2e7·(1 − 0.5·0.088171²)·1.7·0.16659 =
+// 0.606 mm "0.61" (35 mm, the cover the class would propose: sm 0.15633,
+// σs 42 428, wk 0.56).
 TEST_F(FrmSeccFisTest, ExposureLeavesTheCoverAsChosen) {
   {
     auto w = Abre();
@@ -95,7 +98,7 @@ TEST_F(FrmSeccFisTest, ExposureLeavesTheCoverAsChosen) {
     EXPECT_EQ(f["CmbRecub"].Text(), "25");
     f["CmbRecub"].UsuarioElige(5);
     f["CmdCalcular"].UsuarioPulsa();
-    EXPECT_EQ(f["txtWk"].Text(), "0.58");
+    EXPECT_EQ(f["txtWk"].Text(), "0.61");
   }
   auto w = Abre();
   Formulario& f = *w;
@@ -105,7 +108,7 @@ TEST_F(FrmSeccFisTest, ExposureLeavesTheCoverAsChosen) {
   ui_->Responde(Boton::Yes);
   f["CmdCalcular"].UsuarioPulsa();
   EXPECT_EQ(f["CmbRecub"].Text(), "40");
-  EXPECT_EQ(f["txtWk"].Text(), "0.58");
+  EXPECT_EQ(f["txtWk"].Text(), "0.61");
 }
 
 TEST_F(FrmSeccFisTest, RefusalsWriteNothing) {
@@ -144,9 +147,9 @@ TEST_F(FrmSeccFisTest, RefusalsWriteNothing) {
 // box, which alone the check reads, and show the sign typed there, as in
 // the bending check. 150 typed, "Compresión" makes it -150, which the
 // defaults' section (b 0.30, h 0.50, 5 o 25, 400 m·kN) takes by the
-// cracked section (worked in calc_secc_fis_test.cpp: x = 0.19779, sigma_s
-// = 8.44929 * 17951 * 0.25671 = 38 935 t/m2 "389" MPa, wk = 1000 *
-// 1.84637e-3 * 1.7 * 0.1358 = 0.4263 mm "0,43"); "Tracción" makes it 150
+// cracked section (worked in calc_secc_fis_test.cpp: x = 0.19447, sigma_s
+// = 8.04695 * 18551 * 0.26003 = 38 817 t/m2 "388" MPa, wk = 1000 *
+// 1.93283e-3 * 1.7 * 0.1358 = 0.4462 mm "0,45"); "Tracción" makes it 150
 // again, a tension, refused (#1714#) and writing nothing.
 TEST_F(FrmSeccFisTest, TheAxialOptionsSetTheSignOfTheTypedForce) {
   SepDecimal = ",";
@@ -157,8 +160,8 @@ TEST_F(FrmSeccFisTest, TheAxialOptionsSetTheSignOfTheTypedForce) {
   f("optAxil", 1).UsuarioPulsa();
   EXPECT_EQ(f["txtAxil"].Text(), "-150");
   f["CmdCalcular"].UsuarioPulsa();
-  EXPECT_EQ(f["txtSigma"].Text(), "389");
-  EXPECT_EQ(f["txtWk"].Text(), "0,43");
+  EXPECT_EQ(f["txtSigma"].Text(), "388");
+  EXPECT_EQ(f["txtWk"].Text(), "0,45");
   f("optAxil", 0).UsuarioPulsa();
   EXPECT_EQ(f["txtAxil"].Text(), "150");
   const std::vector<std::string> antes = Ficheros();
@@ -179,7 +182,7 @@ TEST_F(FrmSeccFisTest, StoredCheckComesBackAndRecomputesHeadless) {
     (*w)["txtMf"].UsuarioEscribe("400.0");
     (*w)["CmbAmbGral"].UsuarioElige(1);
     (*w)["CmdCalcular"].UsuarioPulsa();
-    EXPECT_EQ((*w)["txtWk"].Text(), "0.45");
+    EXPECT_EQ((*w)["txtWk"].Text(), "0.48");
   }
   auto w = Abre();
   Formulario& f = *w;
@@ -303,8 +306,8 @@ TEST_F(FrmSeccFisTest, NoToTheOverwriteQuestionChangesNothing) {
   ASSERT_EQ(ui_->Cuenta(Tipo::MsgBox), 1);
   EXPECT_EQ(ui_->registros()[0].texto.rfind("#10#", 0), 0u);
   EXPECT_EQ(ui_->Cuenta(Tipo::Avisos), 0);
-  // The boxes keep the first check's 0.45 mm.
-  EXPECT_EQ(f["txtWk"].Text(), "0.45");
+  // The boxes keep the first check's 0.48 mm.
+  EXPECT_EQ(f["txtWk"].Text(), "0.48");
   EXPECT_EQ(Lee(Calculos() + "/Sección Fisuración 01.lSS.rtf"), listado);
   EXPECT_EQ(Lee(Calculos() + "/Sección Fisuración 01.~SS"), datos);
 }
@@ -422,12 +425,12 @@ namespace {
 // b 0.30, h 0.50, 5 o 25, 400 m·kN; kept apart from the stored elements
 // that the sweeps and the self-check calculate) opens with its boxes as
 // saved and calculates by the cracked section under the moment and the
-// force (worked in calc_secc_fis_test.cpp): sigma_s 38 935 t/m2 "389"
-// MPa, wk 0.4263 "0,43" above 0.4 mm. With the force set to 0 the same
+// force (worked in calc_secc_fis_test.cpp): sigma_s 38 817 t/m2 "388"
+// MPa, wk 0.4462 "0,45" above 0.4 mm. With the force set to 0 the same
 // check calculates the bending alone: sm = 0.091 + 0.2*0.046 +
-// 0.05*0.025*0.0699/2.45437e-3 = 0.13580 m, sigma_s 41 484 t/m2, sigma_sr
-// 3 658 t/m2, esm = 41484/2.1e7 * (1 - 0.5*(3658/41484)^2) = 1.96775e-3,
-// wk = 1000*1.96775e-3*1.7*0.1358 = 0.4543 mm -> "0,45".
+// 0.05*0.025*0.0699/2.45437e-3 = 0.13580 m, sigma_s 41 378 t/m2, sigma_sr
+// 3 648 t/m2, esm = 41378/2e7 * (1 - 0.5*(3648/41378)^2) = 2.06087e-3,
+// wk = 1000*2.06087e-3*1.7*0.1358 = 0.4758 mm -> "0,48".
 TEST_F(FrmSeccFisTest, AStoredCompressionCalculatesByTheCrackedSection) {
   prueba::CargaTextosTalmor();
   SepDecimal = ",";
@@ -447,14 +450,14 @@ TEST_F(FrmSeccFisTest, AStoredCompressionCalculatesByTheCrackedSection) {
   ui_->Limpia();
   ui_->Responde(Boton::Yes);
   f["CmdCalcular"].UsuarioPulsa();
-  EXPECT_EQ(f["txtWk"].Text(), "0,43");
-  EXPECT_EQ(f["txtSigma"].Text(), "389");
+  EXPECT_EQ(f["txtWk"].Text(), "0,45");
+  EXPECT_EQ(f["txtSigma"].Text(), "388");
   EXPECT_TRUE(fs::exists(Calculos() + "/sfis_axil.lSS.rtf"));
   f["txtAxil"].UsuarioEscribe("0");
   ui_->Responde(Boton::Yes);
   f["CmdCalcular"].UsuarioPulsa();
-  EXPECT_EQ(f["txtWk"].Text(), "0,45");
-  EXPECT_EQ(f["txtSigma"].Text(), "415");
+  EXPECT_EQ(f["txtWk"].Text(), "0,48");
+  EXPECT_EQ(f["txtSigma"].Text(), "414");
 }
 
 }  // namespace

@@ -98,17 +98,19 @@ class VentanaFlechaTest : public prueba::EntornoTalmor {
   float arido_, beta_;
 };
 
-// The defaults (technical units): the boxes of the hand case and the
-// listing "<title>.lSF.rtf" with its data file; the modulus factors left
-// as they were.
+// The defaults (technical units): the boxes of the hand case (worked in
+// calc_secc_flecha_test.cpp at the bars' 200 000: active 1.0203 cm, L/539;
+// long-term 1.7554 cm, L/313; Ie 56221 cm4) and the listing
+// "<title>.lSF.rtf" with its data file; the modulus factors left as they
+// were.
 TEST_F(VentanaFlechaTest, CalculaLosValoresPorDefecto) {
   auto w = Abre();
   Formulario& f = *w;
   f["CmdCalcular"].UsuarioPulsa();
-  EXPECT_EQ(f["TxtRes1"].Text(), "1/ 546");
-  EXPECT_EQ(f["TxtRes2"].Text(), "1/ 317");
+  EXPECT_EQ(f["TxtRes1"].Text(), "1/ 539");
+  EXPECT_EQ(f["TxtRes2"].Text(), "1/ 313");
   EXPECT_EQ(f["TxtRes3"].Text(), "6.78");
-  EXPECT_EQ(f["TxtIe"].Text(), "57000");
+  EXPECT_EQ(f["TxtIe"].Text(), "56221");
   EXPECT_TRUE(std::filesystem::exists(Calculos() + "/Sección Flecha 01.lSF.rtf"));
   EXPECT_TRUE(std::filesystem::exists(Calculos() + "/Sección Flecha 01.~SF"));
   EXPECT_EQ(CoefArido, 0.0f);

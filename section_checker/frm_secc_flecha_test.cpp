@@ -185,14 +185,14 @@ TEST_F(FrmSeccFlechaTest, SketchFollowsTheInputsOnTheWindow) {
 // The defaults worked by hand (the check's tests give every step): SI,
 // L 5.50, 21 kN/m, both ends continuing with 40 m·kN, 30 x 40, HA-25,
 // B-500-S, EHE-08, "Tabiques", "A": E = 850000·33^(1/3) t/m2 and the
-// cracked sections' n = 2.1e7/E = 7.7025; Ib = 30·40³/12 = 160000 cm4,
-// mid-span Icr 17457; EHE-08's cracking strength at h 400 mm, 1.2·0.30·
-// 25^(2/3) = 3.077957 N/mm2, Mcr = 2·307.7957·0.0016/0.4 = 2.462365 m·t:
-// Ie = 0.5·52235 + 0.25·(61765 + 61765) = 57000 cm4;
-// fG = 0.6368 cm, the use share relieved by half the typed moments fQ =
-// 1.1234 cm, λ0 = 0.9042: active, the live load whole, 1.0063 cm = L/546
-// (the check's test has the sum), long-term 1.7314 cm = L/317, comfort
-// 0.6165 and appearance 1.5609 in their boxes, the EHE-08 limit
+// cracked sections' n = 2e7/E = 7.33567 (the bars' 200 000); Ib = 30·40³/12
+// = 160000 cm4, mid-span Icr 16713; EHE-08's cracking strength at h 400 mm,
+// 1.2·0.30·25^(2/3) = 3.077957 N/mm2, Mcr = 2·307.7957·0.0016/0.4 = 2.462365
+// m·t: Ie = 0.5·51674 + 0.25·(60769 + 60769) = 56221 cm4;
+// fG = 0.6456 cm, the use share relieved by half the typed moments fQ =
+// 1.1390 cm, λ0 = 0.9042: active, the live load whole, 1.0203 cm = L/539
+// (the check's test has the sum), long-term 1.7554 cm = L/313, comfort
+// 0.6250 and appearance 1.5825 in their boxes, the EHE-08 limit
 // L/d 81.16 against 5.50/0.356 -> 6.78.
 TEST_F(FrmSeccFlechaTest, CalculateTheDefaultsInACommaLocale) {
   SepDecimal = ",";
@@ -201,9 +201,9 @@ TEST_F(FrmSeccFlechaTest, CalculateTheDefaultsInACommaLocale) {
   EXPECT_EQ(f("TxCota", 1).Text(), "5,50");
   f["CmdCalcular"].UsuarioPulsa();
   const std::pair<const char*, const char*> esperados[] = {
-      {"TxtRes1", "1/ 546"}, {"TxtRes2", "1/ 317"}, {"TxtRes3", "6,78"}, {"txtIb", "160000"},
-      {"txtIf", "17457"},    {"TxtIe", "57000"},    {"Text1", "0,62"},   {"Text2", "1,56"},
-      {"Text3", "1,73"},     {"Text4", "1,01"}};
+      {"TxtRes1", "1/ 539"}, {"TxtRes2", "1/ 313"}, {"TxtRes3", "6,78"}, {"txtIb", "160000"},
+      {"txtIf", "16713"},    {"TxtIe", "56221"},    {"Text1", "0,63"},   {"Text2", "1,58"},
+      {"Text3", "1,76"},     {"Text4", "1,02"}};
   for (auto [n, v] : esperados) EXPECT_EQ(f[n].Text(), v) << n;
   EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Sección Flecha 01.lSF.rtf",
                                                   "Sección Flecha 01.~SF"}));
@@ -310,8 +310,8 @@ TEST_F(FrmSeccFlechaTest, ACantileversOwnSectionTakesNoTypingAndChangesNothing) 
 
 // A cantilever of -1.10 typed on the right, then that end made continuous:
 // the hidden box was refused as "Voladizo derecho (m)". It calculates the
-// defaults' section (worked above): the active 1.0063 cm of 5.50 m is
-// 1/ 546, the long-term 1.7314 cm 1/ 317, every line passing.
+// defaults' section (worked above): the active 1.0203 cm of 5.50 m is
+// 1/ 539, the long-term 1.7554 cm 1/ 313, every line passing.
 TEST_F(FrmSeccFlechaTest, ACantileverLeftBehindAContinuousEndIsNoInput) {
   auto w = Abre();
   Formulario& f = *w;
@@ -320,8 +320,8 @@ TEST_F(FrmSeccFlechaTest, ACantileverLeftBehindAContinuousEndIsNoInput) {
   ASSERT_FALSE(f("TxCota", 4).Visible());
   f["CmdCalcular"].UsuarioPulsa();
   EXPECT_EQ(ui_->Cuenta(Tipo::MsgBox), 0);
-  EXPECT_EQ(f["TxtRes1"].Text(), "1/ 546");
-  EXPECT_EQ(f["TxtRes2"].Text(), "1/ 317");
+  EXPECT_EQ(f["TxtRes1"].Text(), "1/ 539");
+  EXPECT_EQ(f["TxtRes2"].Text(), "1/ 313");
   EXPECT_TRUE(Avisos().empty());
 }
 

@@ -25,7 +25,7 @@ std::vector<Linea> ListadoFis(const EntradaSeccFis& e, const std::string& mf, co
 // The defaults in SI: cover 25 mm; fck 2500 t/m2 * 0.01 = 25.0 N/mm2;
 // fyk 50000 * 0.01 = 500; U = 5 pi 0.0125^2 * 50000/1.15 = 106.712 t * 10 = 1067.12 kN,
 // U' = 2 pi 0.006^2 * 43478.26 = 9.8346 t * 10 = 98.35 kN; ratio of the unrounded widths
-// 100 * 0.4 / 0.45427 = 88.05 % (TheRatioLineReadsTheUnroundedWidth).
+// 100 * 0.4 / 0.47577 = 84.07 % (TheRatioLineReadsTheUnroundedWidth).
 TEST_P(ListadoSeccFisPrueba, ValoresPorDefecto) {
   const std::string c(1, GetParam());
   const std::string mpa = listado::UnidadesDeSistema(0).Tension;
@@ -46,7 +46,7 @@ TEST_P(ListadoSeccFisPrueba, ValoresPorDefecto) {
       {"Tex1", "M1474", "400 m\xC2\xB7kN"},  // the moment unit of every listing
       {"Tex1", "M1475", "0 kN"},
       {"Tit3", "M1473", ""},
-      {"Tex1", "M1923", "88" + c + "05 %"},
+      {"Tex1", "M1923", "84" + c + "07 %"},
       {"Tit3", "M29", ""},
       {"Tex1", "M916", ""},
       {"FinD", "", ""},
@@ -91,28 +91,28 @@ TEST_P(ListadoSeccFisPrueba, SinAvisosMomentoNegativoYNulo) {
 }
 
 // The ratio line and the verdict from the one unrounded width. The
-// defaults' section at 354.4 m·kN: sigma_s = 41 484*354.4/400 = 36 754.8
-// t/m2 (it scales with the moment), sigma_sr 3 658 and sm 0.13580 as at 400
-// (CalcSeccFisPrueba): esm = (36754.8 - 0.5*3658^2/36754.8)/2.1e7 =
-// 1.74156e-3, wk = 1000*1.7*0.13580*1.74156e-3 = 0.40206 mm > 0.4: it
-// fails and warns, its box shows 0.4, and the line reads 100*0.4/0.40206 =
-// 99.49 %, never the boxes' 100 %. The defaults at 400 m·kN: wk = 1000*1.7*
-// 0.13580*1.96775e-3 = 0.45427, 100*0.4/0.45427 = 88.05 % (the boxes'
-// 0.4/0.45 gave 88.89).
+// defaults' section at 338 m·kN: sigma_s = 41 378*338/400 = 34 964.6 t/m2
+// (it scales with the moment), sigma_sr 3 648.3 and sm 0.13580 as at 400
+// (CalcSeccFisPrueba, the bars' Es 2e7): esm = (34964.6 -
+// 0.5*3648.3^2/34964.6)/2e7 = 1.73871e-3, wk = 1000*1.7*0.13580*1.73871e-3
+// = 0.40140 mm > 0.4: it fails and warns, its box shows 0.4, and the line
+// reads 100*0.4/0.40140 = 99.65 %, never the boxes' 100 %. The defaults at
+// 400 m·kN: wk = 1000*1.7*0.13580*2.06087e-3 = 0.47577, 100*0.4/0.47577 =
+// 84.07 % (the boxes' 0.4/0.48 would give 83.33).
 TEST_P(ListadoSeccFisPrueba, TheRatioLineReadsTheUnroundedWidth) {
   const std::string c(1, GetParam());
   EntradaSeccFis e;
-  e.momento = 354.4;
+  e.momento = 338;
   const ResultadoSeccFis r = CalcSeccFis(e, 3, 1);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.wk, 0.40206, 3e-4);
+  EXPECT_NEAR(r.wk, 0.40140, 3e-4);
   EXPECT_EQ(TextosResultadoSeccFis(r).txtWk, "0" + c + "4");
-  std::vector<Linea> l = ListadoFis(e, "354.4", "0");
+  std::vector<Linea> l = ListadoFis(e, "338", "0");
   ASSERT_EQ(l.size(), 20u);
-  EXPECT_EQ(l[16], (Linea{"Tex1", "M1923", "99" + c + "49 %"}));
+  EXPECT_EQ(l[16], (Linea{"Tex1", "M1923", "99" + c + "65 %"}));
   EXPECT_EQ(l[18], (Linea{"Tex1", "M916", ""}));
   l = ListadoFis({}, "400", "0");
-  EXPECT_EQ(l[16], (Linea{"Tex1", "M1923", "88" + c + "05 %"}));
+  EXPECT_EQ(l[16], (Linea{"Tex1", "M1923", "84" + c + "07 %"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Separadores, ListadoSeccFisPrueba, ::testing::Values('.', ','));

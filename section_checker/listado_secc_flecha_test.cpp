@@ -42,14 +42,15 @@ class ListadoSeccFlechaPrueba : public ::testing::TestWithParam<char> {
 // The window's defaults (SI), worked by hand as in the check's test: top
 // 4o12 over each support, As*fyd = 4.5239e-4 * 50000/1.15 = 19.6691 t =
 // 196.69 kN; bottom 2o12 9.8346 t = 98.35 kN; Ib 0.30 x 0.40^3/12 =
-// 1.60e-3 m4, the cracked sections with the deflection's own n = 7.7025:
-// Icr 1.7457e-4, Ie 5.7000e-4 m4 (EHE-08's cracking moment 2.462365, the
-// check's test has the steps), listed in cm4 as the window's boxes give
-// them (160000, 17457, 57000 cm4; not "1,60 e-03 m4"); the typed
-// continuity moments relieve the use share by half (the check's test: fG
-// 0.6368, fQ 1.1234 cm); active, the live load at its characteristic value: 1.00631 cm -> "1.01", 550/1.00631 = 546.5;
-// frequent 0.61651 -> "0.62", 892.1; quasi-permanent 1.56086 -> "1.56",
-// 352.4; long-term 1.73140 -> "1.73", 317.7; L/d = 5.5/0.356 = 15.449 cut
+// 1.60e-3 m4, the cracked sections with the deflection's own modulus and
+// the bars' Es, n = 2e7/2726404 = 7.33567: Icr 1.67134e-4, Ie 5.62213e-4 m4
+// (EHE-08's cracking moment 2.462365, the check's test has the steps),
+// listed in cm4 as the window's boxes give them (160000, 16713, 56221 cm4;
+// not "1,60 e-03 m4"); the typed continuity moments relieve the use share
+// by half (the check's test: fG 0.64562, fQ 1.13900 cm); active, the live
+// load at its characteristic value: 1.02028 cm -> "1.02", 550/1.02028 = 539.1;
+// frequent 0.62505 -> "0.63", 879.9; quasi-permanent 1.58253 -> "1.58",
+// 347.5; long-term 1.75544 -> "1.76", 313.3; L/d = 5.5/0.356 = 15.449 cut
 // to 15.44; limit 81.16 >= 15.45. The quasi-permanent line stays under 5.5/300
 // = 1.8333 and the long-term one under 5.5/250 = 2.2: both verdicts pass
 // (1322, 1324) and "Avisos" holds Msg 84.
@@ -78,12 +79,12 @@ TEST_P(ListadoSeccFlechaPrueba, ValoresPorDefecto) {
       {"Tex1", "M69", "M68"},
       {"Tit3", "M107", ""},
       {"Tex1", "M489", "M359    160000 cm4"},
-      {"Tex1", " ", "M36017457 cm4"},
-      {"Tex1", " ", "M361    57000 cm4"},
-      {"Tex1", "M490", N("1#01M83(1/ 546)")},
-      {"Tex1", "M1130", N("0#62M83(1/ 892)")},
-      {"Tex1", "M1131", N("1#56M83(1/ 352)")},
-      {"Tex1", "M363", N("1#73M83(1/ 317)")},
+      {"Tex1", " ", "M36016713 cm4"},
+      {"Tex1", " ", "M361    56221 cm4"},
+      {"Tex1", "M490", N("1#02M83(1/ 539)")},
+      {"Tex1", "M1130", N("0#63M83(1/ 879)")},
+      {"Tex1", "M1131", N("1#58M83(1/ 347)")},
+      {"Tex1", "M363", N("1#76M83(1/ 313)")},
       {"Tex1", "M491", N("15#44")},
       {"Tex1", "M493 2008:", N("81#16M494")},
       {"Tex1", "M1322", ""},
@@ -102,34 +103,35 @@ TEST_P(ListadoSeccFlechaPrueba, ValoresPorDefecto) {
 // is held at 0.4 M0 = 3.17625; EHE-08's cracking moment at h 400 mm,
 // 2 * (1.2 * 0.30 * 25^(2/3) * 100) * 0.0016 / 0.4 = 2.462365, (2.462365 /
 // 3.17625)^3 = 0.465922; the cracked sections with the deflection's
-// own n = 7.7025: span Icr 1.7457e-4, Ie = Iec = 0.465922 * 0.0016 + 0.534078 *
-// 1.7457e-4 = 8.3871e-4 m4 (83871 cm4; E Ie 2286.66); permanent shares fG = the
-// fixed-end 0.21885 cm (the whole relief takes 5 q L^4/(384 E Ie) = 1.09427
-// below it); the live share fQ:
+// own modulus and the bars' Es, n = 2e7/2726404 = 7.33567: span Icr
+// 1.67134e-4, Ie = Iec = 0.465922 * 0.0016 + 0.534078 * 1.67134e-4 =
+// 8.3474e-4 m4 (83474 cm4; E Ie 2275.83); permanent shares fG = the
+// fixed-end 2.1 * 5.5^4/(384 E Ie) = 0.21989 cm (the whole relief takes
+// 5 q L^4/(384 E Ie) = 1.09943 below it); the live share fQ:
 // the cantilevers' live load may be absent, only the tip loads relieve it:
-// 1.09427 - (4.4 + 6.0) 5.5^2/(16 E Ie) = 0.23436 cm.
-// Span (lambda 0.9042, W 7.4): active (fG 7.399883 + fQ 2.434016)/7.4 =
-// 0.29594 cm (1/ 1858), comfort (5.4 fG + 0.5*2 fQ)/7.4 = 0.19137 (1/ 2874),
-// quasi-permanent 2.8084 (5.4 fG + 0.6 fQ)/7.4 = 0.50188 (1/ 1095),
-// long-term 2.8084 (5.4 fG + 1.0 fQ)/7.4 = 0.53745 (1/ 1023); limit
+// 1.09943 - (4.4 + 6.0) 5.5^2/(16 E Ie) = 0.23546 cm.
+// Span (lambda 0.904244, W 7.4): active (fG 7.400144 + fQ 2.434037)/7.4 =
+// 0.29734 cm (1/ 1849), comfort (5.4 fG + 0.5*2 fQ)/7.4 = 0.19228 (1/ 2860),
+// quasi-permanent 2.808488 (5.4 fG + 0.6 fQ)/7.4 = 0.50426 (1/ 1090),
+// long-term 2.808488 (5.4 fG + 1.0 fQ)/7.4 = 0.54001 (1/ 1018); limit
 // 1.0 [11 + 17.705 + 25.397] = 54.10.
-// Cantilevers (As1 4o12, As2 2o12: Icr 3.1877e-4 m4 = 31877 cm4, lambda
-// 0.9042), each tip its own bending plus its root's turn at the span's E Ie: the root
+// Cantilevers (As1 4o12, As2 2o12: Icr 3.05770e-4 m4 = 30577 cm4, lambda
+// 0.904244), each tip its own bending plus its root's turn at the span's E Ie: the root
 // moment by L/3 and the far cantilever's by L/6, back by the span's
 // 2.1 * 5.5^3/24 = 14.557813 for the permanent shares only:
 //  left, M 5.6705: (2.462365/5.6705)^3 = 0.081883, Ie = 0.081883 * 0.0016 +
-//   0.918117 * 3.1877e-4 = 4.2368e-4 (42368 cm4), own 1.331 (2.1*1.1/8 +
-//   4/3)/(E Ie) = 0.18691 cm; turn 10.395917 + 8.3625 * 5.5/6 = 18.061542: fG = 0.18691 +
-//   1.1 * 3.503729/2286.57 = 0.35546, fQ = 0.18691 + 1.1 * 18.061542/2286.57
-//   = 1.05579 cm; active (7.399883 fG + 2.434016 fQ)/7.4 = 0.70273 (156.5)
-//   > 2.2/400, comfort max(5.4 fG + fQ, 2 fQ)/7.4 = 0.40207 (273.6) <
-//   2.2/350, quasi-permanent 2.8084 (5.4 fG + 0.6 fQ)/7.4 = 0.96888 (113.5)
+//   0.918117 * 3.05770e-4 = 4.11745e-4 (41175 cm4), own 1.331 (2.1*1.1/8 +
+//   4/3)/(E Ie) = 0.19232 cm; turn 10.395917 + 8.3625 * 5.5/6 = 18.061542: fG = 0.19232 +
+//   1.1 * 3.503729/2275.83 = 0.36167, fQ = 0.19232 + 1.1 * 18.061542/2275.83
+//   = 1.06531 cm; active (7.400144 fG + 2.434037 fQ)/7.4 = 0.71209 (154.5)
+//   > 2.2/400, comfort max(5.4 fG + fQ, 2 fQ)/7.4 = 0.40788 (269.7) <
+//   2.2/350, quasi-permanent 2.808488 (5.4 fG + 0.6 fQ)/7.4 = 0.98381 (111.8)
 //   > 2.2/300: two fail;
-//  right, M 8.3625: (2.462365/8.3625)^3 = 0.025530, Ie 3.5148e-4 (35148 cm4),
-//   own 3.375 (2.1*1.5/8 + 4/3)/(E Ie) = 0.60828; turn 8.3625 * 5.5/3 +
-//   5.6705 * 5.5/6 = 20.529208: fG = 1.00000, fQ = 1.95500; active 1.64303
-//   (91.3) > 3.0/400 and > 1 cm, comfort 0.99392 (150.9) > 3.0/350,
-//   quasi-permanent 2.49455 (60.1) > 3.0/300: all four fail;
+//  right, M 8.3625: (2.462365/8.3625)^3 = 0.025530, Ie 3.38811e-4 (33881 cm4),
+//   own 3.375 (2.1*1.5/8 + 4/3)/(E Ie) = 0.63101; turn 8.3625 * 5.5/3 +
+//   5.6705 * 5.5/6 = 20.529208: fG = 1.02459, fQ = 1.98409; active 1.67722
+//   (89.4) > 3.0/400 and > 1 cm, comfort 1.01579 (147.7) > 3.0/350,
+//   quasi-permanent 2.55164 (58.8) > 3.0/300: all four fail;
 //  each failing line warns, naming its cantilever, and the verdicts fail;
 //  L/d 1.1/0.356 = 3.089 -> 3.08, 1.5/0.356 = 4.213 -> 4.21; limit (K 0.4,
 //  rho 0.0042359 <= rho0) 0.4 [11 + 8.8529 + 1.2259] = 8.43.
@@ -150,12 +152,12 @@ TEST_P(ListadoSeccFlechaPrueba, VoladizosEnAmbosExtremos) {
       {"Tex1", "M103", N("40#00 kN")},
       {"Tit3", "M107", ""},
       {"Tex1", "M489", "M359    160000 cm4"},
-      {"Tex1", " ", "M36017457 cm4"},
-      {"Tex1", " ", "M361    83871 cm4"},
-      {"Tex1", "M490", N("0#30M83(1/ 1858)")},
-      {"Tex1", "M1130", N("0#19M83(1/ 2874)")},
-      {"Tex1", "M1131", N("0#50M83(1/ 1095)")},
-      {"Tex1", "M363", N("0#54M83(1/ 1023)")},
+      {"Tex1", " ", "M36016713 cm4"},
+      {"Tex1", " ", "M361    83474 cm4"},
+      {"Tex1", "M490", N("0#30M83(1/ 1849)")},
+      {"Tex1", "M1130", N("0#19M83(1/ 2860)")},
+      {"Tex1", "M1131", N("0#50M83(1/ 1090)")},
+      {"Tex1", "M363", N("0#54M83(1/ 1018)")},
       {"Tex1", "M491", N("15#44")},
       {"Tex1", "M493 2008:", N("54#10M494")},
       {"Tex1", "M1323", ""},
@@ -163,22 +165,22 @@ TEST_P(ListadoSeccFlechaPrueba, VoladizosEnAmbosExtremos) {
       {"Tex1", "M1326", ""},
       {"Tit3", "M920", ""},
       {"Tex1", "M489", "M359    160000 cm4"},
-      {"Tex1", " ", "M36031877 cm4"},
-      {"Tex1", " ", "M361    42368 cm4"},
-      {"Tex1", "M490", N("0#70M83(1/ 156)")},
-      {"Tex1", "M1130", N("0#40M83(1/ 273)")},
-      {"Tex1", "M1131", N("0#97M83(1/ 113)")},
+      {"Tex1", " ", "M36030577 cm4"},
+      {"Tex1", " ", "M361    41175 cm4"},
+      {"Tex1", "M490", N("0#71M83(1/ 154)")},
+      {"Tex1", "M1130", N("0#41M83(1/ 269)")},
+      {"Tex1", "M1131", N("0#98M83(1/ 111)")},
       {"Tex1", "M491", N("3#08")},
       {"Tex1", "M493 2008:", N("8#43M494")},
       {"Tex1", "M944", "M943"},
       {"Tex1", "M942", "M943"},
       {"Tit3", "M921", ""},
       {"Tex1", "M489", "M359    160000 cm4"},
-      {"Tex1", " ", "M36031877 cm4"},
-      {"Tex1", " ", "M361    35148 cm4"},
-      {"Tex1", "M490", N("1#64M83(1/ 91)")},
-      {"Tex1", "M1130", N("0#99M83(1/ 150)")},
-      {"Tex1", "M1131", N("2#49M83(1/ 60)")},
+      {"Tex1", " ", "M36030577 cm4"},
+      {"Tex1", " ", "M361    33881 cm4"},
+      {"Tex1", "M490", N("1#68M83(1/ 89)")},
+      {"Tex1", "M1130", N("1#02M83(1/ 147)")},
+      {"Tex1", "M1131", N("2#55M83(1/ 58)")},
       {"Tex1", "M491", N("4#21")},
       {"Tex1", "M493 2008:", N("8#43M494")},
       {"Tex1", "M944", "M943"},

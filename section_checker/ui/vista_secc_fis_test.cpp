@@ -44,8 +44,8 @@ TEST_F(VistaSeccFisTest, CalculateCloseReopenAndPick) {
   QTest::keyClicks(mf, "400");
   ProcesaPendientesQt();
   QTest::mouseClick(v->Widget("CmdCalcular"), Qt::LeftButton);
-  // The defaults' hand values (calc_secc_fis_test.cpp): wk 0.45 mm against 0.4 mm.
-  EXPECT_EQ(Caja(*v, "txtWk")->text(), "0.45");
+  // The defaults' hand values (calc_secc_fis_test.cpp): wk 0.4758 mm, "0.48", against 0.4 mm.
+  EXPECT_EQ(Caja(*v, "txtWk")->text(), "0.48");
   EXPECT_EQ(Caja(*v, "txtWmax")->text(), "0.4");
   auto* panel = qobject_cast<QTextEdit*>(v->Widget("RichTextBox1"));
   ASSERT_NE(panel, nullptr);

@@ -61,9 +61,9 @@ TEST_F(VistaSeccFlechaTest, CalculateCloseReopenPickAndDelete) {
   QTest::keyClicks(Caja(*v, "TxtQ", 8), "40");
   QTest::mouseClick(v->Widget("CmdCalcular"), Qt::LeftButton);
   const std::pair<const char*, const char*> esperados[] = {
-      {"TxtRes1", "1/ 546"}, {"TxtRes2", "1/ 317"}, {"TxtRes3", "6.78"}, {"txtIb", "160000"},
-      {"txtIf", "17457"},    {"TxtIe", "57000"},    {"Text1", "0.62"},   {"Text2", "1.56"},
-      {"Text3", "1.73"},     {"Text4", "1.01"}};
+      {"TxtRes1", "1/ 539"}, {"TxtRes2", "1/ 313"}, {"TxtRes3", "6.78"}, {"txtIb", "160000"},
+      {"txtIf", "16713"},    {"TxtIe", "56221"},    {"Text1", "0.63"},   {"Text2", "1.58"},
+      {"Text3", "1.76"},     {"Text4", "1.02"}};
   for (auto [n, t] : esperados) EXPECT_EQ(Caja(*v, n)->text().toStdString(), t) << n;
   auto* panel = qobject_cast<QTextEdit*>(v->Widget("RichTextBox1"));
   ASSERT_NE(panel, nullptr);
@@ -83,7 +83,7 @@ TEST_F(VistaSeccFlechaTest, CalculateCloseReopenPickAndDelete) {
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualItemRect(lista->item(0)).center());
   EXPECT_EQ(Caja(*v, "TxtQ", 1)->text(), "21");
-  EXPECT_EQ(Caja(*v, "TxtRes1")->text(), "1/ 546");
+  EXPECT_EQ(Caja(*v, "TxtRes1")->text(), "1/ 539");
   EXPECT_EQ(g["ChVigDer"].Value(), 1);
   EXPECT_EQ(g("ShQ", 1).Width(), 7005);
   {
