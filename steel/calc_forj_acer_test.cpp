@@ -1177,6 +1177,37 @@ TEST(CalcForjAcer, EndSpanCantileverReliefHasNoStep) {
   EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoVano, 0.739142, 1e-3);
 }
 
+// A cantilever's tip load may be a use load, which the window never asks:
+// it relieves the span not at all (a variable favourable action counts at
+// 0, CTE DB SE table 4.1), while the root takes it at its design value.
+// The hand joist isolated (L 4.5), 1.1 m cantilevers at both ends, the tip
+// load Pv on each: the span's sagging with the tips absent, the roots'
+// relief only from the cantilevers' permanent share at 0.8:
+//   g q = 1.35 x 0.378 + 1.5 x 0.14 = 0.7203; g q L^2/8 = 0.7203 x 20.25/8
+//   = 1.823259; relief A = 0.8 x 0.378 x 1.1^2/2 = 0.182952 at each end:
+//   M = 1.823259 - 0.182952 = 1.640307, whatever Pv.
+// The left support's shear: its own root at design, the tip at 1.5 (its
+// nature not asked), against the far root's sure relief A:
+//   root = 0.7203 x 1.21/2 + 1.1 x 1.5 Pv = 0.435782 + 1.65 Pv;
+//   V = 0.7203 x 2.25 + (root - 0.182952)/4.5.
+TEST(CalcForjAcer, ACantileverTipLoadRelievesTheSpanNotAtAll) {
+  struct Caso {
+    double Pv, V;
+  };
+  const Caso casos[] = {{0.0, 1.676859}, {1.0, 2.043526}, {3.0, 2.776859}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Pv);
+    EntradaForjadoAcer e = Ipe160();
+    e.extremo_izq = e.extremo_der = kForjAcerVoladizo;
+    e.P_vuelo_izq = e.P_vuelo_der = c.Pv;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    ASSERT_EQ(r.TipoTramo, 1);
+    EXPECT_NEAR(r.MomentoVano, 1.640307, 1e-6);
+    EXPECT_NEAR(r.CortanteIzq, c.V, 1e-6);
+  }
+}
+
 // A class 4 section buckles locally below its elastic moment: the hand
 // joist, which passes on Wel as class 3 (2.844940 / 1.823259 = 1.56), is
 // not checked as class 4: no coefficient, no deflection, warning 2018 alone,
