@@ -1107,14 +1107,17 @@ TEST(CalcForjAcer, AGreyBoxOnTheSimpleEndHoldsNoCantilever) {
 // and s = 1 - x/L for continuity at the right. IPE 160, end span L 4
 // continuous at the right (situation 0), G = Q = 0.01 t/m (g 1.425), P 2 t
 // at a = 3.5 (at 1.5, its nature not asked), a 1.00 m left cantilever with
-// 1 t at its tip: A = 0.8 x 0.01 x 1^2/2 + 0.8 x 1 x 1 = 0.804.
+// 1 t at its tip, which relieves nothing (its nature not asked, a variable
+// favourable action counts at 0): A = 0.8 x 0.01 x 1^2/2 = 0.004.
 //   m(3.5) = 0.01425 x 3.5 x 0.5 + 3 x 3.5 x 0.5/4 = 0.0249375 + 1.3125
 //   = 1.3374375; the hinge under the load (u = 0.875) governs:
-//   M = (1.3374375 - 0.804 x 0.125)/1.875 = 0.659700 (0.713300 without
-//   the cantilever: it takes off only 0.1005/1.875 = 0.053600).
+//   M = (1.3374375 - 0.004 x 0.125)/1.875 = 0.713033 (0.713300 without
+//   the cantilever: it takes off only 0.0005/1.875 = 0.000267).
 //   The coefficients: 1.3125 x 4/(4 + 3.5) = 0.7 + 0.456/11.65 = 0.039142,
-//   0.739142; less a third of the relief, 0.268, it read 0.471142, 29 %
-//   below the mechanism. Less the mechanism's 0.053600: 0.685542.
+//   0.739142; less a third of the relief, 0.001333, would read more than
+//   the mechanism gives. Less the mechanism's 0.000267: 0.738875. A span
+//   moment of 0.471142 (the tip's relief at 0.8, a third of 0.804) falls
+//   below the mechanism, which the bound catches.
 // Mirrored (situation 4, a = 0.5, the cantilever at the right) the same.
 // Under the line load alone (SpanSituationsAndCantilevers' first span) the
 // mechanism takes off more than a third, 0.0816 of 0.2, and the third
@@ -1133,7 +1136,7 @@ TEST(CalcForjAcer, EndSpanCantileverReliefByTheMechanism) {
     e.P_vuelo_izq = e.P_vuelo_der = 1;
     const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-    EXPECT_NEAR(r.MomentoVano, 0.685542, 1e-5);
+    EXPECT_NEAR(r.MomentoVano, 0.738875, 1e-5);
     EXPECT_FALSE(CotaContinuidadForjAcer(e, r).has_value());
     ResultadoForjadoAcer m = r;
     m.MomentoVano = 0.471142;
