@@ -806,6 +806,29 @@ TEST_F(VigaMet, SpanPointLoadSteppedAcrossZeroNeverRaisesACoefficient) {
   }
 }
 
+// A cantilever's tip load may be a use load, which the window never asks:
+// it relieves the span not at all (a variable favourable action counts at
+// 0, CTE DB SE table 4.1). Isolated span L 4, one stretch of q 1 t/m,
+// 1.1 m cantilevers at both ends, the tip load Pv on each: the span's
+// sagging with the tips absent, each root relieving only by its permanent
+// share at 0.8:
+//   g q = 1.390541; g q L^2/8 = 2.781081; relief A = 0.8 x 0.54/0.74 x 1
+//   x 1.1^2/2 = 0.353189 at each end: M = 2.781081 - 0.353189 = 2.427892,
+//   whatever Pv.
+TEST_F(VigaMet, ACantileverTipLoadRelievesTheSpanNotAtAll) {
+  for (const double Pv : {0.0, 2.0, 10.0}) {
+    SCOPED_TRACE(Pv);
+    EntradaVigaMet e = VigaMetDefecto();
+    e.luz = 4.0;
+    e.tramos_carga = 1, e.q1 = 1.0, e.P1 = e.P2 = 0.0;
+    e.extremo_izq = e.extremo_der = kExtremoVoladizo;
+    e.P_voladizo_izq = e.P_voladizo_der = Pv;
+    const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.MomentoVano, 2.427892, 1e-6);
+  }
+}
+
 // Own weight stepped up (x1.01 .. x30) under a heavy point load and tiny
 // line loads, the beam carrying 1 m of floor: G = 0.01 k, Q 0.01 t/m2, q =
 // G + Q t/m. The weighted factor falls from near 1.5 to near 1.35, and a
