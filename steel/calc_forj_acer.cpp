@@ -313,14 +313,16 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   // end span's point load takes M_P L / (L + s), s its distance from the
   // simple support: the fixed-fixed half holds only between two restrained
   // ends. A cantilever relieves the span only with what is sure to be
-  // there: its permanent share and the tip load at the favourable factor
-  // 0.8, unfactored, the use load not at all (CTE DB SE table 4.1).
+  // there: its permanent share at the favourable factor 0.8, unfactored.
+  // Neither the use load nor a downward tip load relieves: the window never
+  // asks the tip's nature, and a variable favourable action counts at 0
+  // (CTE DB SE table 4.1); an upward tip sags the span at its design value.
   // Those coefficients are plastic-hinge values: a plastic global analysis
   // needs class 1 sections (CTE DB SE-A 5.4); any other class takes elastic
   // support moments (ElasticoForjAcer).
   const double favorable = kGammaGFavorable * e.G / S;
   const auto alivio = [&](double cv, double P) {
-    return MomentoRaizVoladizo(favorable * q, cv, P, kGammaGFavorable, gP);
+    return MomentoRaizVoladizo(favorable * q, cv, P, 0.0, gP);
   };
   const double AI = alivio(r.LuzIzq, r.PuntualIzq), AD = alivio(r.LuzDer, r.PuntualDer);
   const auto iso = [&](double x) {
@@ -903,12 +905,13 @@ std::optional<std::string> CotaContinuidadForjAcer(const EntradaForjadoAcer& e,
     // coefficients' admitted redistribution; the mechanism asks M_p (1 +
     // (1 - x/L) + x/L at continuous ends) >= m(x) at every section. A
     // cantilever at a simple end holds it with what is sure to be there,
-    // its permanent share and its tip at the favourable 0.8 (CTE DB SE
-    // table 4.1): m(x) less that moment times the end's share.
+    // its permanent share at the favourable 0.8, its tip load (its nature
+    // not asked) not at all (CTE DB SE table 4.1): m(x) less that moment
+    // times the end's share.
     const bool izq = r.TipoTramo == 3 || r.TipoTramo == 4, der = r.TipoTramo == 2 || r.TipoTramo == 4;
     const auto seguro = [&](bool continuo, int extremo, double vuelo, double Pv) {
       if (continuo || extremo != kForjAcerVoladizo) return 0.0;
-      return MomentoRaizVoladizo(kGammaGFavorable * e.G, vuelo, Pv, kGammaGFavorable,
+      return MomentoRaizVoladizo(kGammaGFavorable * e.G, vuelo, Pv, 0.0,
                                  FactorAccionSinNaturaleza(r.GammaG, r.GammaQ));
     };
     const double tI = seguro(izq, e.extremo_izq, e.vuelo_izq, e.P_vuelo_izq);

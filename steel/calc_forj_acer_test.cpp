@@ -1107,14 +1107,17 @@ TEST(CalcForjAcer, AGreyBoxOnTheSimpleEndHoldsNoCantilever) {
 // and s = 1 - x/L for continuity at the right. IPE 160, end span L 4
 // continuous at the right (situation 0), G = Q = 0.01 t/m (g 1.425), P 2 t
 // at a = 3.5 (at 1.5, its nature not asked), a 1.00 m left cantilever with
-// 1 t at its tip: A = 0.8 x 0.01 x 1^2/2 + 0.8 x 1 x 1 = 0.804.
+// 1 t at its tip, which relieves nothing (its nature not asked, a variable
+// favourable action counts at 0): A = 0.8 x 0.01 x 1^2/2 = 0.004.
 //   m(3.5) = 0.01425 x 3.5 x 0.5 + 3 x 3.5 x 0.5/4 = 0.0249375 + 1.3125
 //   = 1.3374375; the hinge under the load (u = 0.875) governs:
-//   M = (1.3374375 - 0.804 x 0.125)/1.875 = 0.659700 (0.713300 without
-//   the cantilever: it takes off only 0.1005/1.875 = 0.053600).
+//   M = (1.3374375 - 0.004 x 0.125)/1.875 = 0.713033 (0.713300 without
+//   the cantilever: it takes off only 0.0005/1.875 = 0.000267).
 //   The coefficients: 1.3125 x 4/(4 + 3.5) = 0.7 + 0.456/11.65 = 0.039142,
-//   0.739142; less a third of the relief, 0.268, it read 0.471142, 29 %
-//   below the mechanism. Less the mechanism's 0.053600: 0.685542.
+//   0.739142; less a third of the relief, 0.001333, would read more than
+//   the mechanism gives. Less the mechanism's 0.000267: 0.738875. A span
+//   moment of 0.471142 (the tip's relief at 0.8, a third of 0.804) falls
+//   below the mechanism, which the bound catches.
 // Mirrored (situation 4, a = 0.5, the cantilever at the right) the same.
 // Under the line load alone (SpanSituationsAndCantilevers' first span) the
 // mechanism takes off more than a third, 0.0816 of 0.2, and the third
@@ -1133,7 +1136,7 @@ TEST(CalcForjAcer, EndSpanCantileverReliefByTheMechanism) {
     e.P_vuelo_izq = e.P_vuelo_der = 1;
     const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-    EXPECT_NEAR(r.MomentoVano, 0.685542, 1e-5);
+    EXPECT_NEAR(r.MomentoVano, 0.738875, 1e-5);
     EXPECT_FALSE(CotaContinuidadForjAcer(e, r).has_value());
     ResultadoForjadoAcer m = r;
     m.MomentoVano = 0.471142;
@@ -1175,6 +1178,37 @@ TEST(CalcForjAcer, EndSpanCantileverReliefHasNoStep) {
   e.P = 2, e.distancia_carga = 3.5, e.P_vuelo_izq = 1;
   e.vuelo_izq = 0.01;
   EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoVano, 0.739142, 1e-3);
+}
+
+// A cantilever's tip load may be a use load, which the window never asks:
+// it relieves the span not at all (a variable favourable action counts at
+// 0, CTE DB SE table 4.1), while the root takes it at its design value.
+// The hand joist isolated (L 4.5), 1.1 m cantilevers at both ends, the tip
+// load Pv on each: the span's sagging with the tips absent, the roots'
+// relief only from the cantilevers' permanent share at 0.8:
+//   g q = 1.35 x 0.378 + 1.5 x 0.14 = 0.7203; g q L^2/8 = 0.7203 x 20.25/8
+//   = 1.823259; relief A = 0.8 x 0.378 x 1.1^2/2 = 0.182952 at each end:
+//   M = 1.823259 - 0.182952 = 1.640307, whatever Pv.
+// The left support's shear: its own root at design, the tip at 1.5 (its
+// nature not asked), against the far root's sure relief A:
+//   root = 0.7203 x 1.21/2 + 1.1 x 1.5 Pv = 0.435782 + 1.65 Pv;
+//   V = 0.7203 x 2.25 + (root - 0.182952)/4.5.
+TEST(CalcForjAcer, ACantileverTipLoadRelievesTheSpanNotAtAll) {
+  struct Caso {
+    double Pv, V;
+  };
+  const Caso casos[] = {{0.0, 1.676859}, {1.0, 2.043526}, {3.0, 2.776859}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Pv);
+    EntradaForjadoAcer e = Ipe160();
+    e.extremo_izq = e.extremo_der = kForjAcerVoladizo;
+    e.P_vuelo_izq = e.P_vuelo_der = c.Pv;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    ASSERT_EQ(r.TipoTramo, 1);
+    EXPECT_NEAR(r.MomentoVano, 1.640307, 1e-6);
+    EXPECT_NEAR(r.CortanteIzq, c.V, 1e-6);
+  }
 }
 
 // A class 4 section buckles locally below its elastic moment: the hand

@@ -494,15 +494,16 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
 
   // Span moment: the span's largest sagging moment between hogging end
   // moments. A cantilever relieves it only with what is sure to be there:
-  // its permanent share and a downward tip load at the favourable factor
-  // 0.8, the use load not at all (CTE DB SE table 4.1). An upward tip load
+  // its permanent share at the favourable factor 0.8; the use load and a
+  // downward tip load, whose nature the window never asks, not at all (a
+  // variable favourable action counts at 0, CTE DB SE table 4.1). An upward tip load
   // lifts the span's moment: it adds at its design value, the larger
   // factor, its nature not asked. Continuity relieves with its design moment,
   // a typed moment as typed. An end moment that sags the span (negative
   // typed moment) adds to it at its design value.
   const auto alivio = [&](int s, double luz, double q, double P, double M, double Md) {
     const double m = !e.momentos_dados && s == kExtremoVoladizo
-                         ? MomentoRaizVoladizo(favorable * q, luz, P, kGammaGFavorable, gP)
+                         ? MomentoRaizVoladizo(favorable * q, luz, P, 0.0, gP)
                          : M;
     return MomentoSeguroOtroExtremo(m, Md);
   };

@@ -183,17 +183,19 @@ TEST_F(VigaMet, CaseBCantileverMomentIsFactoredForDesign) {
   EXPECT_NEAR(r.MomentoIzq, 5.6705, 1e-9);
   EXPECT_NEAR(r.MomentoIzqDiseno, 8.366682, 1e-5);
   EXPECT_NEAR(r.MomentoDer, 7.58233, 1e-5);
-  // The cantilever relieves the span by its permanent share and tip load at
-  // 0.8: 0.8 x 0.54 / 0.74 x 2.1 x 1.1^2 / 2 + 0.8 x 4 x 1.1 = 4.261697;
-  // the continuous end by its 7.582324. With w = gamma 2.1 = 2.920135 the
-  // largest moment stands at x = 2.75 + (4.261697 - 7.582324) / (w 5.5) =
-  // 2.543246: w x (5.5 - x) / 2 - 4.261697 (1 - x / 5.5) - 7.582324 x / 5.5
-  // = 5.18216.
-  EXPECT_NEAR(r.MomentoVano, 5.18216, 1e-5);
+  // The cantilever relieves the span by its permanent share at 0.8 alone,
+  // the tip load (its nature not asked) not at all: 0.8 x 0.54 / 0.74 x
+  // 2.1 x 1.1^2 / 2 = 0.741697; the continuous end by its 7.582324. With
+  // w = gamma 2.1 = 2.920135 the largest moment stands at x = 2.75 +
+  // (0.741697 - 7.582324) / (w 5.5) = 2.324078: w x (5.5 - x) / 2 -
+  // 0.741697 (1 - x / 5.5) - 7.582324 x / 5.5 = 7.144621.
+  EXPECT_NEAR(r.MomentoVano, 7.144621, 1e-5);
   EXPECT_NEAR(r.MomentoDiseno, 8.366682, 1e-5);
   EXPECT_NEAR(r.TensionFlexion, 15011.98, 0.01);
   EXPECT_NEAR(r.CortanteVanoIzq, 7.73496, 1e-5);
-  EXPECT_NEAR(r.CortanteVanoDer, 8.19610, 1e-5);
+  // The continuous end's shear no longer loses the tip's 0.8 x 4 x 1.1 /
+  // 5.5 = 0.64 carried over the span: 8.19610 + 0.64 = 8.83610.
+  EXPECT_NEAR(r.CortanteVanoDer, 8.83610, 1e-5);
   EXPECT_NEAR(r.CortanteMax, 9.212148, 1e-5);
   // The deflection, EI = 2.1e7 x 8360e-8 = 1755.6, sag 5 x 2.1 x 5.5^4 /
   // (384 EI) = 0.0142522, k = 5.5^2 / (16 EI) = 0.0010769 per t m: the
@@ -803,6 +805,29 @@ TEST_F(VigaMet, SpanPointLoadSteppedAcrossZeroNeverRaisesACoefficient) {
       EXPECT_LE(*r.RelacionFlechaActiva, *flecha + 1e-12);
     }
     flexion = r.CoefFlexion, cortante = r.CoefCortante, flecha = r.RelacionFlechaActiva;
+  }
+}
+
+// A cantilever's tip load may be a use load, which the window never asks:
+// it relieves the span not at all (a variable favourable action counts at
+// 0, CTE DB SE table 4.1). Isolated span L 4, one stretch of q 1 t/m,
+// 1.1 m cantilevers at both ends, the tip load Pv on each: the span's
+// sagging with the tips absent, each root relieving only by its permanent
+// share at 0.8:
+//   g q = 1.390541; g q L^2/8 = 2.781081; relief A = 0.8 x 0.54/0.74 x 1
+//   x 1.1^2/2 = 0.353189 at each end: M = 2.781081 - 0.353189 = 2.427892,
+//   whatever Pv.
+TEST_F(VigaMet, ACantileverTipLoadRelievesTheSpanNotAtAll) {
+  for (const double Pv : {0.0, 2.0, 10.0}) {
+    SCOPED_TRACE(Pv);
+    EntradaVigaMet e = VigaMetDefecto();
+    e.luz = 4.0;
+    e.tramos_carga = 1, e.q1 = 1.0, e.P1 = e.P2 = 0.0;
+    e.extremo_izq = e.extremo_der = kExtremoVoladizo;
+    e.P_voladizo_izq = e.P_voladizo_der = Pv;
+    const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.MomentoVano, 2.427892, 1e-6);
   }
 }
 
