@@ -412,6 +412,30 @@ void PasosViga::Flecha() {
            FlechaPuntaMayor(p.confort, pg.confort + ps.confort - psp.confort)};
     }
   }
+  // A span its neighbours' hogging lifts at mid-span under every span
+  // loaded (a long neighbour), no cantilever: the lift and the use share's
+  // sag stand at different places, and the pushed-down figure, never below
+  // the fixed-ended one, dropped the lift. The beam that lifts it most is
+  // judged along the span, both shares' lines at each station, the largest
+  // active deflection in size kept (an upward one fails by its size), and
+  // each figure takes it where it outweighs the span pushed down.
+  if (!e.momentos_dados && !ms_extremos && !volI && !volD && (contI || contD) && wL2 > 0.0 &&
+      !(1.0 - 4.8 * (M1sube + M2sube) / wL2 > 0.0)) {
+    const double escala = wL2 * L * L / (E * Ie);
+    constexpr int n = 1000;
+    Partes arriba{};
+    for (int j = 1; j < n; ++j) {
+      const double x = static_cast<double>(j) / n;
+      const Partes f =
+          combina(FlechaVanoMomentosExtremosEn(x, M1sube / wL2, M2sube / wL2) * escala,
+                  FlechaVanoMomentosExtremosEn(x, M1uso / wL2, M2uso / wL2) * escala,
+                  r.CoefFlechaDiferida);
+      if (j == 1 || std::fabs(f.activa) > std::fabs(arriba.activa)) arriba = f;
+    }
+    p = {FlechaPuntaMayor(p.activa, arriba.activa), FlechaPuntaMayor(p.total, arriba.total),
+         FlechaPuntaMayor(p.apariencia, arriba.apariencia),
+         FlechaPuntaMayor(p.confort, arriba.confort)};
+  }
   r.FlechaActiva = p.activa;
   r.FlechaTotal = p.total;
   r.FlechaApariencia = p.apariencia;

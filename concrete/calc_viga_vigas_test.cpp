@@ -821,6 +821,35 @@ TEST_F(VigasCompletas, ALiftedSpansSupportHogsPastItsCapInService) {
   EXPECT_TRUE(CotaSubidaViga(v.e, capado, v.unidades).has_value());
 }
 
+// A span its long neighbour lifts, no cantilever: beam (c) with its left
+// end simple and no cantilever, L 5.5 beside a 12 m span, the floor's use
+// load off (every share the permanent one, lambda' 0.903012 as beam (c)).
+// Three-moment equation, every span loaded with q 2.5 t/m, hogging
+// positive: two spans M = q (5.5^3 + 12^3)/(8 x 17.5) = 2.5 x 1894.375/140
+// = 33.828125 (three spans 20.12, four 21.38: two hog most), m = M/(q L^2)
+// = 0.447314. Elastic line in q L^4/(E I), the moment at the right end:
+// y(s) = s (1 - 2 s^2 + s^3)/24 - m s (1 - s^2)/6; mid-span (1 - 4.8 m)
+// 5/384 = -0.0149363, most upward at s = 0.64: 0.64 x 0.442944/24 -
+// 0.447314 x 0.64 x 0.5904/6 = 0.0118118 - 0.0281700 = -0.0163582.
+// Creep weight of the permanent shares 0.4, 0.08 and 0.12 of 0.6:
+// 0.903012 x 0.666667 + 1.903012 x 0.133333 + (1 + 0.903012 x 0.8) x 0.2
+// = 1.200225. Active x EI = 1.200225 x -0.0163582 x 2.5 x 5.5^4 (2287.656)
+// = -44.9148: upward, and larger in size than the span pushed down beside
+// an equal neighbour (q L^2/10, k 2.64: 2.64/384 x 2287.656 x 1.200225 =
+// 18.877), so it governs.
+TEST_F(VigasCompletas, ASpanItsLongNeighbourLiftsIsJudgedAlongItByItsLift) {
+  prueba::Viga v = prueba::VigaC();
+  v.e.extremo_izq = kExtremoLibre;
+  v.e.P_voladizo_izq = 0.0;
+  v.e.long_der = 12.0;
+  v.o.sobrecarga = 0.0;
+  const ResultadoViga r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
+  ASSERT_TRUE(r.calculado);
+  ASSERT_NEAR(r.CoefFlechaDiferida, 0.903012, 1e-6);
+  const double EI = r.ModuloHormigon * r.InerciaEquivalente;
+  EXPECT_NEAR(r.FlechaActiva * EI, -44.9148, 2e-3);
+}
+
 // Stepped loads (x1.01, x1.1, x1.5) on the two beams above: the line load
 // where the span is pushed down and the tip load where the cantilever
 // lifts it never lower the active deflection's magnitude, and a lift is

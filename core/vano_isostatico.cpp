@@ -205,16 +205,17 @@ std::vector<double> LineaElasticaVanoSimpleEI(double L, const std::function<doub
   return y;
 }
 
+double FlechaVanoMomentosExtremosEn(double s, double mL, double mR) {
+  // The simple span's line less each end moment's share.
+  return s * (1.0 - 2.0 * s * s + s * s * s) / 24.0 -
+         (mL * s * (1.0 - s) * (2.0 - s) + mR * s * (1.0 - s * s)) / 6.0;
+}
+
 double CoefFlechaMomentosExtremos(double mL, double mR) {
-  // y(x) E I / (q L4) at s = x / L: the simple span's s (1 - 2 s2 + s3)/24
-  // less each end moment's share (m_L s (1 - s)(2 - s) + m_R s (1 - s2))/6.
-  const auto y = [&](double s) {
-    return s * (1.0 - 2.0 * s * s + s * s * s) / 24.0 -
-           (mL * s * (1.0 - s) * (2.0 - s) + mR * s * (1.0 - s * s)) / 6.0;
-  };
   constexpr int kEstaciones = 2000;
   double mejor = 0.0;
-  for (int j = 1; j < kEstaciones; ++j) mejor = std::max(mejor, y(double(j) / kEstaciones));
+  for (int j = 1; j < kEstaciones; ++j)
+    mejor = std::max(mejor, FlechaVanoMomentosExtremosEn(double(j) / kEstaciones, mL, mR));
   return 384.0 * mejor;
 }
 

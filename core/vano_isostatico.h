@@ -111,6 +111,9 @@ std::vector<double> LineaElasticaVanoSimpleEI(double L, const std::function<doub
 // moments mL q L2 and mR q L2: its largest deflection is k q L4 / (384 E I)
 // (5 for a simple span, 1 between fixed ends).
 double CoefFlechaMomentosExtremos(double mL, double mR);
+// That span's deflection at s = x / L from its left end, in q L4 / (E I):
+// s (1 - 2 s2 + s3)/24 less (mL s (1 - s)(2 - s) + mR s (1 - s2))/6.
+double FlechaVanoMomentosExtremosEn(double s, double mL, double mR);
 
 // The deflection of a span under a uniform load w with hogging end
 // moments Mi, Md (t m), `simple` its simple deflection 5 w L4/(384 E I)

@@ -122,12 +122,17 @@ Referencia Ref(const std::string& r) {
 
 // The verdicts a coefficient box may show in place of a figure: "Cumple"
 // (Msg 294), a side left with no demand; "No cumple" (Msg 579), a check
-// failed past any figure (a wall's resultant outside its base).
+// failed past any figure (a wall's resultant outside its base); "Sección
+// consumida" (Msg 786), a timber section fire burns away before its
+// required time, failed as surely. A failing one stands for a coefficient
+// below 1.00: it goes with the window's warning as such a figure does.
 struct VeredictoSinCifra {
   int msg;
   const char* texto;
+  bool falla;
 };
-constexpr VeredictoSinCifra kVeredictosSinCifra[] = {{294, "Cumple"}, {579, "No cumple"}};
+constexpr VeredictoSinCifra kVeredictosSinCifra[] = {
+    {294, "Cumple", false}, {579, "No cumple", true}, {786, "Sección consumida", true}};
 
 // A coefficient as its box shows it: ">100" above any figure, nothing for
 // an empty box or a text that is no figure (a check that does not apply).
@@ -1559,7 +1564,11 @@ class Arnes {
     for (const auto& [c, t] : k.textos) {
       if (a_.EsDemanda(c) || t.find("1/") != std::string::npos) continue;
       const auto v = Coeficiente(t);
-      if (v && *v < 1 - 1e-9 && !Pendiente("no warning", c)) bajos += " " + c + "=" + t;
+      const bool falla =
+          std::any_of(std::begin(kVeredictosSinCifra), std::end(kVeredictosSinCifra),
+                      [&t](const VeredictoSinCifra& x) { return x.falla && t == Msg(x.msg); });
+      if (((v && *v < 1 - 1e-9) || falla) && !Pendiente("no warning", c))
+        bajos += " " + c + "=" + t;
     }
     if (bajos.empty()) return;
     for (const auto& r : rec_->registros())
@@ -2875,6 +2884,10 @@ enum class Falta {
   // The unrounded figure declared for the box is another one than the box
   // shows (a figure paired with its neighbour's box): 10 % above it.
   CifraAjena,
+  // Above 12 t the box reads the consumed section's failing verdict in
+  // place of a figure, with its warning (sound), or with none.
+  Consumida,
+  ConsumidaSinAviso,
   // The box empties above 12 t as in Desaparece, the load declared free to
   // raise the coefficient where a condition holds: from 8 t on (where the
   // harness's x1.5 passes 12 t), which excuses it, or beyond 1000 t, which
@@ -2893,6 +2906,7 @@ struct EntradaTirante {
 };
 struct ResultadoTirante {
   double coef = 0;
+  bool consumida = false;
 };
 
 bool EdicionConSegundaCarga() {
@@ -2991,15 +3005,18 @@ class FrmTirante : public VentanaCalculo<EntradaTirante, ResultadoTirante> {
       c *= 1.1;
     if (g_falta == Falta::EdicionPequena && EHE == 1998) c *= 1.006;
     if (g_falta == Falta::EdicionBajoCarga && EHE == 1998 && e.Q > 12) c *= 1.1;
-    return ResultadoTirante{c};
+    return ResultadoTirante{c, (g_falta == Falta::Consumida || g_falta == Falta::ConsumidaSinAviso) &&
+                                   e.Q > 12};
   }
   void EscribeResultado(Formulario& f, const EntradaTirante& e, const ResultadoTirante& r) override {
     const bool vacia = g_falta == Falta::Desaparece || g_falta == Falta::DesapareceLiberada ||
                        g_falta == Falta::DesapareceSinLiberar;
-    if (!(vacia && e.Q > 12)) f["TxtRes1"].FijaText(FormatoDec2Punto(r.coef));
+    if (r.consumida) f["TxtRes1"].FijaText(Msg(786));
+    else if (!(vacia && e.Q > 12)) f["TxtRes1"].FijaText(FormatoDec2Punto(r.coef));
     if (g_falta == Falta::SinDeclarar) f["TxtRes2"].FijaText(FormatoDec2Punto(2 * r.coef));
   }
   std::vector<std::string> Avisos(const ResultadoTirante& r) override {
+    if (r.consumida && g_falta == Falta::Consumida) return {"Fuego: la sección se consume"};
     if (r.coef < 1 && g_falta != Falta::SinAviso) return {"No cumple"};
     return {};
   }
@@ -3079,6 +3096,8 @@ TEST_F(ArnesPropio, EachFaultPutBackFailsItsProperty) {
       {Falta::CifraAjena, "does not show as its box's \"1.50\""},
       // Freed by a condition no run meets: still a vanished check.
       {Falta::DesapareceSinLiberar, "a check vanished"},
+      // 15 t > 12 t: the box reads "Sección consumida" with no warning.
+      {Falta::ConsumidaSinAviso, "with no warning and no failing verdict"},
       {Falta::SinCota, "PRUE: declares no sound bound (Cota)"},
       {Falta::SinResistencia, "PRUE: declares no resistance the harness tries (Resistencia)"},
   };
@@ -3094,6 +3113,10 @@ TEST_F(ArnesPropio, EachFaultPutBackFailsItsProperty) {
   // demand.
   const auto condicionada = Fallos(Falta::EdicionCondicionada);
   EXPECT_TRUE(condicionada.empty()) << ::testing::PrintToString(condicionada);
+  // A section fire consumes reads its failing verdict with its warning:
+  // failed, not vanished.
+  const auto consumida = Fallos(Falta::Consumida);
+  EXPECT_TRUE(consumida.empty()) << ::testing::PrintToString(consumida);
   const auto liberada = Fallos(Falta::DesapareceLiberada);
   EXPECT_FALSE(std::any_of(liberada.begin(), liberada.end(), [](const std::string& m) {
     return m.find("a check vanished") != std::string::npos;

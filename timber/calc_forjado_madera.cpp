@@ -301,9 +301,10 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
   // moments of the three-moment equation with the adjacent span the window
   // shows (L otherwise) and the spans beyond it the worst of 2 to 5 in all;
   // options 6 and 7 are a two-span joist.
-  const CoefFlechaContinua kd = CoefFlechaVanoContinuo(
+  const MomentosFlechaContinua mf = MomentosFlechaVanoContinuo(
       L, izq_continuo, der_continuo, op == 1 || op == 7 ? La : 0.0, op == 3 || op == 6 ? La : 0.0,
       op == 6 || op == 7, op == 1, op == 3);
+  const CoefFlechaContinua kd = CoefFlechaDeMomentos(L, izq_continuo, der_continuo, mf);
   r.CoefFlechaPermanente = kd.permanente;
   r.CoefFlechaUso = kd.uso;
   const double wL4 = CargaEquivalenteK * std::pow(L, 4);
@@ -324,9 +325,34 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
   // The shares of the typed G and Q where they give more than the floor's
   // own: a use load heavier than the floor's share deflects as it is; the
   // point load, of unasked nature, in the floor's proportion.
-  const FlechasMadera fl =
+  FlechasMadera fl =
       FlechasDiferidasMaderaTecleadas(r.FlechaCargaPermanente, r.FlechaCargaUso, L, r.base, obra,
                                       G, Q, CargaEquivalenteK - G - Q);
+  // A span its neighbours' hogging lifts at mid-span under the permanent
+  // share: that lift and the use share's largest sag stand at different
+  // places, and the sag alone is not the span's active deflection. Judged
+  // along the span as the timber beam judges it, both shares' lines at
+  // each station, the largest in size kept.
+  const double L2 = L * L;
+  if ((izq_continuo || der_continuo) &&
+      !(1.0 - 4.8 * (mf.permanente_izq + mf.permanente_der) / L2 > 0.0)) {
+    constexpr int n = 1000;
+    for (int j = 1; j < n; ++j) {
+      const double s = static_cast<double>(j) / n;
+      const double p = flecha(384.0 * FlechaVanoMomentosExtremosEn(s, mf.permanente_izq / L2,
+                                                                   mf.permanente_der / L2));
+      const double u =
+          flecha(384.0 * FlechaVanoMomentosExtremosEn(s, mf.uso_izq / L2, mf.uso_der / L2));
+      const FlechasMadera k = FlechasDiferidasMaderaTecleadas(p, u, L, r.base, obra, G, Q,
+                                                             CargaEquivalenteK - G - Q);
+      if (j == 1 || std::fabs(k.activa) > std::fabs(fl.activa)) {
+        fl = k;
+        r.FlechaCargaPermanente = p;
+        r.FlechaCargaUso = u;
+      }
+    }
+    r.FlechaCarga = (r.FlechaCargaPermanente * b.CargaPerm + r.FlechaCargaUso * b.CargaVar) / GQp;
+  }
   r.FlechaActiva = fl.activa;
   r.FlechaFinal = fl.final_;
   r.FlechaInstantanea = fl.instantanea;

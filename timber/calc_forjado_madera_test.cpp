@@ -917,5 +917,29 @@ TEST(CalcForjMadera, UnknownSpansBeyondAtTheWorstOfTwoToFive) {
   }
 }
 
+// The joist of the timber beam's lifted span (calc_viga_madera_test.cpp,
+// ASpanItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionIsLargest): 20 x
+// 50 C24 at 1.00 m, L 5.5 beside a 12 m span of a two-span joist, G + Q =
+// 2.1 t/m in the floor's mix (0.54 and 0.2 of 0.74). The same lines, the
+// same station s = 0.316, the same active deflection -0.0080511 (L/683
+// upward): dropping the permanent share's lift read the use share's sag
+// alone, 0.838530 x 0.318919 x 0.0105782 = 0.0028288, downward.
+TEST(CalcForjadoMadera, AJoistItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionIsLargest) {
+  for (const int op : {7, 6}) {
+    EntradaForjadoMadera e;
+    e.ancho = 0.20, e.canto = 0.50, e.separacion = 1.0, e.espesor_tablero = 0.05;
+    e.luz = 5.5;
+    e.luz_adyacente = {12.0, 12.0, 12.0, 12.0};
+    e.situacion = op;
+    e.flexion_lateral = kFlexionLateralImpedida;
+    e.G = 2.1 * 0.54 / 0.74, e.Q = 2.1 * 0.2 / 0.74;
+    e.clase_resistente = 6, e.clase_servicio = 1;
+    const ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());
+    ASSERT_TRUE(r.calculado) << op;
+    EXPECT_NEAR(r.FlechaActiva, -0.0080511, 2e-6) << op;
+    EXPECT_EQ(r.RelacionFlecha, -683) << op;
+  }
+}
+
 }  // namespace
 }  // namespace zv

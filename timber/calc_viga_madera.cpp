@@ -603,6 +603,32 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     if (cont_izq) sube_izq = wk * m.permanente_sube_izq / g;
     if (cont_der) sube_der = wk * m.permanente_sube_der / g;
     r.FlechaCargaUso = CoefFlechaMomentosExtremos(m.uso_izq / L2, m.uso_der / L2) / 5.0 * base / g;
+    // A span its neighbours' hogging lifts at mid-span under the permanent
+    // share (a long neighbour): that lift and the use share's largest sag
+    // stand at different places, and neither the pair of them nor the sag
+    // alone is the span's active deflection. It is judged along the span,
+    // both shares' lines at each station, the largest in size kept (an
+    // upward one fails by its size).
+    const double mi = (cont_izq ? wk * m.permanente_izq : MkI) / (wk * L2);
+    const double md = (cont_der ? wk * m.permanente_der : MkD) / (wk * L2);
+    // (A cantilever's lift is judged below, with its own use arrangement.)
+    if (!e.momentos_dados && ext_izq != kMaderaExtremoVoladizo &&
+        ext_der != kMaderaExtremoVoladizo && !(1.0 - 4.8 * (mi + md) > 0.0)) {
+      const double escala = wk * L2 * L2 / EI / g;
+      constexpr int n = 1000;
+      double peor = 0.0;
+      for (int j = 1; j < n; ++j) {
+        const double s = static_cast<double>(j) / n;
+        const double p = FlechaVanoMomentosExtremosEn(s, mi, md) * escala;
+        const double u = FlechaVanoMomentosExtremosEn(s, m.uso_izq / L2, m.uso_der / L2) * escala;
+        const double activa = FlechasDiferidasMadera(p, u, L, b, obra).activa;
+        if (j == 1 || std::fabs(activa) > std::fabs(peor)) {
+          peor = activa;
+          r.FlechaCarga = p;
+          r.FlechaCargaUso = u;
+        }
+      }
+    }
   }
 
   // Cantilever tips under the characteristic load: the cantilever's own

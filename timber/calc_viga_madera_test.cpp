@@ -1969,5 +1969,35 @@ TEST(CalcVigaMadera, MoreOfATypedHoggingMomentMayRaiseOnlyWhatTheSpanOrTheOtherE
   EXPECT_TRUE(SubenConMomentoDadoVigaMadera(e, calcVigaMadera(e, o), true).empty());
 }
 
+// A span its long neighbour lifts under the permanent share is judged
+// where its active deflection is largest along it, not by the permanent
+// share's mid-span lift against the use share's largest sag elsewhere.
+// Option 7 (option 6 its mirror): the hand beam, 5.5 m, beside a 12 m
+// span of a two-span beam, its far end simple. Three-moment equation:
+//   every span loaded: M = w (12^3 + 5.5^3)/(8 x 17.5) = 13.5313 w, m_p =
+//   M/(w L2) = 0.447314; the use share on this span alone: M = q 5.5^3 /
+//   (8 x 17.5) = 1.18839 q, m_u = 0.0392857.
+// Deflection in w L4/EI = 2.1 x 915.0625/2291.667 = 0.838530 (m) at s =
+// x/L from the continuous support: y(s) = s(1 - 2s2 + s3)/24 - m s(1 -
+// s)(2 - s)/6. Active (as the hand beam's): 0.762162 y_p + 0.318919 y_u
+// (own weight kdef 0.6, partitions 1.6, use 0.2/0.74 x 1.18). The span
+// rises everywhere; most at s = 0.316: y_p = -0.0161836, y_u = 0.0085694
+// -> 0.838530 x (0.762162 x -0.0161836 + 0.318919 x 0.0085694) =
+// -0.0080511, L/683 upward. The mid-span lift y_p(0.5) = -0.0149363 with
+// the use share's largest sag 0.0105782 read -0.0067169, L/818 (cut).
+TEST(CalcVigaMadera, ASpanItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionIsLargest) {
+  for (const int op : {7, 6}) {
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.situacion = op;
+    e.extremo_izq = op == 7 ? kMaderaExtremoContinuo : kMaderaExtremoLibre;
+    e.extremo_der = op == 6 ? kMaderaExtremoContinuo : kMaderaExtremoLibre;
+    e.luz_adyacente = {12.0, 12.0, 12.0, 12.0};
+    const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+    ASSERT_TRUE(r.calculado) << op;
+    EXPECT_NEAR(r.FlechaActiva, -0.0080511, 2e-6) << op;
+    EXPECT_EQ(r.RelacionFlecha, -683) << op;
+  }
+}
+
 }  // namespace
 }  // namespace zv
