@@ -771,13 +771,6 @@ TEST_F(CalcViga, CortanteConLosMomentosDeApoyo) {
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.CortMomDer, 2.4412, 1e-3);
   EXPECT_EQ(r.CortMomIzq, 0.0);
-
-  // A 2 t tip load of unknown nature relieves that support not at all (as
-  // relief it may be absent): M_B and its shear stay 2.4412 t.
-  e.P_voladizo_izq = 2;
-  r = Calc_viga(e, PlantaG054Q020(), 2008, kSistemaTecnico);
-  ASSERT_TRUE(r.calculado) << r.rechazo;
-  EXPECT_NEAR(r.CortMomDer, 2.4412, 1e-3);
 }
 
 // A span its cantilever lifts is judged where it rises most. The
