@@ -1320,15 +1320,16 @@ TEST(CalcVigaMadera, BarridoSinNaN) {
 // La = L), h 0.285, whole load gamma 1.390541:
 //   continuous M_B, the beam beyond unknown, two spans govern: w L2/8 less
 //   the cantilever's favourable moment carried over, 11.041761 -
-//   1.181697/4 = 10.746337 (the former k 10: 0.8*M0' = 8.833408);
-//   cantilever design 1.766682 + 0.7425 = 2.509182, favourable 0.741697 + 0.44
-//   = 1.181697; R_B' = 5.775*1.390541 = 8.030374.
+//   0.741697/4 = 10.856337 (the former k 10: 0.8*M0' = 8.833408);
+//   cantilever design 1.766682 + 0.7425 = 2.509182, favourable: its
+//   permanent share 0.741697 only (the tip, its nature not asked, may be
+//   absent; at 0.8 it added 0.44); R_B' = 5.775*1.390541 = 8.030374.
 //   Before: 8.030374 + (8.833408 - 2.509182)/5.5 = 9.180233,
 //   tau = 1.5*9.180233/(0.67*0.2*0.285 = 0.03819) = 360.57 against f_v,d
 //   246.15: 0.6827.
-//   After: 8.030374 + (8.833408 - 1.181697)/5.5 = 9.421594, tau 370.05:
-//   0.6652 with Msg 25; two spans: 8.030374 + (10.746337 - 1.181697)/5.5 =
-//   9.769399, tau 1.5 x 9.769399/0.03819 = 383.716: 0.6415.
+//   Two spans: 8.030374 + (10.856337 - 0.741697)/5.5 = 8.030374 +
+//   1.839025 = 9.869399, tau 1.5 x 9.869399/0.03819 = 387.643: 246.15 /
+//   387.643 = 0.6350, Msg 25.
 TEST(CalcVigaMadera, TheOtherEndRelievesTheShearOnlyWithItsSureShare) {
   EntradaVigaMadera e = VigaMaderaMano();
   e.situacion = 0;
@@ -1340,13 +1341,13 @@ TEST(CalcVigaMadera, TheOtherEndRelievesTheShearOnlyWithItsSureShare) {
   const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_EQ(r.CombinacionCortante, 0);
-  EXPECT_NEAR(r.MomentoApoyoDer, 10.746337, 1e-5);
-  EXPECT_NEAR(r.MomentoFavIzq, 1.181697, 1e-6);
-  EXPECT_NEAR(r.CortanteDer, 9.769399, 1e-5);
-  EXPECT_NEAR(r.CortanteDiseno, 9.769399, 1e-5);
-  EXPECT_NEAR(r.TensionCortante, 383.716, 1e-3);
+  EXPECT_NEAR(r.MomentoApoyoDer, 10.856337, 1e-5);
+  EXPECT_NEAR(r.MomentoFavIzq, 0.741697, 1e-6);
+  EXPECT_NEAR(r.CortanteDer, 9.869399, 1e-5);
+  EXPECT_NEAR(r.CortanteDiseno, 9.869399, 1e-5);
+  EXPECT_NEAR(r.TensionCortante, 387.643, 1e-3);
   ASSERT_TRUE(r.CoefCortante);
-  EXPECT_NEAR(*r.CoefCortante, 0.6415, 1e-3);
+  EXPECT_NEAR(*r.CoefCortante, 0.6350, 1e-3);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
   EXPECT_NE(std::find(a.begin(), a.end(), 25), a.end());
 }
