@@ -663,11 +663,20 @@ TEST_F(CalcViga, VoladizoSinPilarPrestaSoloSuMomento) {
   EXPECT_NEAR(r.CoefFlexion, 0.90, 0.02);
   EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), "#24"), r.avisos.end());
 
-  // A 6 kN tip load (a facade, permanent) adds 0.6 x 0.30 = 0.18 m t.
-  e.P_voladizo_izq = 6;
-  r = Calc_viga(e, PlantaG054Q020(), 1998, kSistemaSI);
-  ASSERT_TRUE(r.calculado) << r.rechazo;
-  EXPECT_NEAR(r.MomApoyoIzq, 0.72973 * 4 * 0.09 / 2 + 0.18, 1e-4);
+  // The window never asks whether the tip load is permanent: as relief a
+  // load that may be absent counts at 0, so a downward tip of any size
+  // leaves the span's support moment at the cantilever's permanent share,
+  // 0.54 / 0.74 x 4 x 0.30^2 / 2 = 0.131351 m t, and the span's check as
+  // it was (q L^2/8 at gamma against the same relief). Before, 6 kN and
+  // 30 kN read 0.311351 and 1.031351 and raised the coefficient.
+  const double coef_sin_punta = r.CoefFlexion;
+  for (const double P_kN : {6.0, 30.0}) {
+    e.P_voladizo_izq = P_kN;
+    r = Calc_viga(e, PlantaG054Q020(), 1998, kSistemaSI);
+    ASSERT_TRUE(r.calculado) << r.rechazo;
+    EXPECT_NEAR(r.MomApoyoIzq, 0.131351, 1e-5) << "tip " << P_kN;
+    EXPECT_DOUBLE_EQ(r.CoefFlexion, coef_sin_punta) << "tip " << P_kN;
+  }
 
   e.P_voladizo_izq = 0;
   e.pilar_canto_izq = e.pilar_ancho_izq = 30;

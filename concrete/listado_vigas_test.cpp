@@ -576,17 +576,18 @@ TEST_P(ListadoVigas, CargasYVoladizosEnSuOrden) {
 
 // (c) without its left column: the cantilever lends the span no more than
 // its root moment under the permanent share (0.6 of 0.9 t/m2) of its load
-// and its tip load at factor 1.00: 0.66667 x 2.5 x 1.5^2/2 + 2 x 1.5 =
-// 4.875 m t -> 48.75 m kN, printed after the capacities (the span's
+// at factor 1.00; its 2 t tip load, its nature not asked, lends nothing:
+// 0.66667 x 2.5 x 1.5^2/2 = 1.875 m t -> 18.75 m kN (the tip at 1.00 read
+// 4.875), printed after the capacities (the span's
 // 6.67628 -> 66.76 m kN, the cantilever's 1.75615 -> 1.76 at fyd
 // 43478.26); the right support lends its capacity and prints no such line.
 TEST_P(ListadoVigas, VoladizoSinPilarPrestaSuMomento) {
   Viga v = VigaC();
   v.e.pilar_canto_izq = 0;
   const auto l = Lista(v);
-  EXPECT_NEAR(v.r.MomApoyoIzq, 4.875, 1e-9);
+  EXPECT_NEAR(v.r.MomApoyoIzq, 1.875, 1e-9);
   Compara(Tramo(l, "Tex1", "M344", 3), Esperado({{"Tex1", "M344", "66#76 " + kMkN},
-                                                 {"Tex1", "M1612", "48#75 " + kMkN},
+                                                 {"Tex1", "M1612", "18#75 " + kMkN},
                                                  {"Tex1", "M475", "1#76"}}));
   EXPECT_TRUE(Tramo(l, "Tex1", "M1613", 1).empty());
 }

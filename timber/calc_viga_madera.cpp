@@ -273,7 +273,9 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     Md = Mfav = Vvuelo = 0;
     if (estado == kMaderaExtremoVoladizo) {
       Md = MomentoRaizVoladizo(k.linea * q_e, vuelo, P_v, k.punta, k.punta_fav);
-      Mfav = MomentoRaizVoladizo(k.linea_fav * q_e, vuelo, P_v, k.punta_fav, k.punta);
+      // As the span's relief a downward tip load, its nature not asked,
+      // may be absent (0); an upward one sags the span at its design factor.
+      Mfav = MomentoRaizVoladizo(k.linea_fav * q_e, vuelo, P_v, 0.0, k.punta);
       // The cantilever's root carries its whole load: it may shear more than
       // the span's supports do.
       Vvuelo = q_e * vuelo * k.linea + P_v * k.punta;
@@ -282,8 +284,8 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
       Md = Mfav = k.w * (L * L * L + La * La * La) / (kk * (L + La));
     }
   };
-  // A tip load, its nature not asked either, adds at the larger factor and
-  // relieves at the favourable 0.8.
+  // A tip load, its nature not asked either, adds at the larger factor;
+  // lifting, it relieves the root at the favourable 0.8.
   const Factores diseno{g, b.FraccionFavorable, gP, kGammaGFavorable, w};
   apoyo(diseno, ext_izq, r.VueloIzq, r.CargaExtIzq, e.P_vuelo_izq, e.situacion == 7,
         r.MomentoApoyoIzq, r.MomentoFavIzq, r.CortanteVueloIzq);

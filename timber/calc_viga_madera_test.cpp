@@ -253,48 +253,48 @@ TEST(CalcVigaMadera, SpanSagsWithItsNeighboursBare) {
 TEST(CalcVigaMadera, VoladizoConCargaEnPunta) {
   // Left cantilever 1.1 m, q 2.1, tip 4 t (its nature not asked: the
   // larger factor of each combination, 1.5 with the use load, 1.35 in the
-  // permanent-only one), gamma 1.390541 of 1.35 G + 1.5 Q, 0.985135 of
+  // permanent-only one, where it adds; where it would relieve it may be
+  // absent, factor 0), gamma 1.390541 of 1.35 G + 1.5 Q, 0.985135 of
   // 1.35 G:
   //   whole load, kmod 0.8:
   //     design 1.1^2*2.1/2*1.390541 + 1.1*4*1.5 = 1.766682 + 6.6 = 8.366682
-  //     (0.8 / 8.366682 = 0.0956; as permanent, 1.35, it read 7.706682)
-  //     favourable 0.8*0.54/0.74*1.2705 + 0.8*1.1*4 = 0.741697 + 3.52 = 4.261697
+  //     (0.8 / 8.366682 = 0.0956)
+  //     favourable, the cantilever's permanent share only:
+  //     0.8*0.54/0.74*1.2705 = 0.741697 (the tip at 0.8 added 3.52)
   //     span: the law w x (L - x)/2 - M_fav (1 - x/L), w = 2.1*1.390541 =
-  //     2.920136, peaks at M0 - M/2 + M^2/(2 w L^2) = 11.04176 - 2.130849 +
-  //     18.16206/176.6682 = 9.013717 -> Md (was 8.910913, the mean of the
-  //     ends off M0); 0.8 / 9.013717 = 0.0888
+  //     2.920136, peaks at M0 - M/2 + M^2/(2 w L^2) = 11.04176 - 0.370849
+  //     + 0.550114/176.6682 = 10.670911 + 0.003114 = 10.674025 -> Md;
+  //     0.8 / 10.674025 = 0.0749: governs (the tip's relief read 9.013717)
   //     root shear 2.1*1.1*1.390541 + 4*1.5 = 9.212149; 0.8 / 9.212149 =
   //     0.0868
   //   permanent only, kmod 0.6 (the tip load weighs the same):
   //     design 1.2705*0.985135 + 5.94 = 7.191614; span 7.940625*0.985135 -
-  //     4.261697/2 + 18.16206/(2*2.068784*30.25) = 5.691740 + 0.145109 =
-  //     5.836849 (was 5.691740) -> Md 7.191614; 0.6 / 7.191614 = 0.0834: governs
+  //     0.741697/2 + 0.550114/(2*2.068784*30.25) = 7.451740 + 0.004395 =
+  //     7.456135; 0.6 / 7.456135 = 0.0805
   //     root shear 2.31*0.985135 + 5.4 = 7.675662; 0.6 / 7.675662 = 0.0782:
   //     governs
+  // The span's sagging is the same whatever the tip load: a lighter tip of
+  // 0.5 t (whole 1.766682 + 1.5 x 0.55 = 2.591682 at the root) leaves Md
+  // at 10.674025 (its relief at 0.8 read 10.458816).
   EntradaVigaMadera e = VigaMaderaMano();
   e.extremo_izq = kMaderaExtremoVoladizo;
   const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
   ASSERT_TRUE(r.calculado);
-  EXPECT_EQ(r.CombinacionFlexion, 1);
+  EXPECT_EQ(r.CombinacionFlexion, 0);
   EXPECT_EQ(r.CombinacionCortante, 1);
-  EXPECT_NEAR(r.MomentoApoyoIzq, 7.191614, 1e-6);
-  EXPECT_NEAR(r.MomentoFavIzq, 4.261697, 1e-6);
-  EXPECT_NEAR(r.MomentoVano, 5.836849, 1e-6);
-  EXPECT_NEAR(r.MomentoDiseno, 7.191614, 1e-6);
+  EXPECT_NEAR(r.MomentoApoyoIzq, 8.366682, 1e-6);
+  EXPECT_NEAR(r.MomentoFavIzq, 0.741697, 1e-6);
+  EXPECT_NEAR(r.MomentoDiseno, 10.674025, 1e-5);
   EXPECT_DOUBLE_EQ(r.VueloDer, 0);  // the free end's length does not count
   EXPECT_NEAR(r.CortanteVueloIzq, 7.675662, 1e-5);
   EXPECT_NEAR(r.CortanteDiseno, 7.675662, 1e-5);
   EXPECT_NEAR(r.TensionCortante, 1.5 * 7.675662 / (0.67 * 0.1), 1e-3);
-  // A lighter tip load: the whole load governs. Tip 0.5 t: whole 1.766682 +
-  // 1.5 x 0.55 = 2.591682 at the root, span 11.04176 - (0.741697 + 0.44)/2 +
-  // 1.181697^2/176.6682 = 10.450912 + 0.007904 = 10.458816 (was 10.450912)
-  // -> 0.8 / 10.458816 = 0.0765; permanent only: 7.822589 - 0.590849 +
-  // 1.396408/125.1614 = 7.242897 -> 0.6 / 7.242897 = 0.0828: the whole load.
   e.P_vuelo_izq = 0.5;
   const ResultadoVigaMadera v = calcVigaMadera(e, PlantaMadera());
   EXPECT_EQ(v.CombinacionFlexion, 0);
   EXPECT_NEAR(v.MomentoApoyoIzq, 2.591682, 1e-6);
-  EXPECT_NEAR(v.MomentoDiseno, 10.458816, 1e-5);
+  EXPECT_NEAR(v.MomentoFavIzq, 0.741697, 1e-6);
+  EXPECT_NEAR(v.MomentoDiseno, 10.674025, 1e-5);
 }
 
 // A tip load relieves the span's deflection as typed, whatever the floor's
@@ -1320,15 +1320,16 @@ TEST(CalcVigaMadera, BarridoSinNaN) {
 // La = L), h 0.285, whole load gamma 1.390541:
 //   continuous M_B, the beam beyond unknown, two spans govern: w L2/8 less
 //   the cantilever's favourable moment carried over, 11.041761 -
-//   1.181697/4 = 10.746337 (the former k 10: 0.8*M0' = 8.833408);
-//   cantilever design 1.766682 + 0.7425 = 2.509182, favourable 0.741697 + 0.44
-//   = 1.181697; R_B' = 5.775*1.390541 = 8.030374.
+//   0.741697/4 = 10.856337 (the former k 10: 0.8*M0' = 8.833408);
+//   cantilever design 1.766682 + 0.7425 = 2.509182, favourable: its
+//   permanent share 0.741697 only (the tip, its nature not asked, may be
+//   absent; at 0.8 it added 0.44); R_B' = 5.775*1.390541 = 8.030374.
 //   Before: 8.030374 + (8.833408 - 2.509182)/5.5 = 9.180233,
 //   tau = 1.5*9.180233/(0.67*0.2*0.285 = 0.03819) = 360.57 against f_v,d
 //   246.15: 0.6827.
-//   After: 8.030374 + (8.833408 - 1.181697)/5.5 = 9.421594, tau 370.05:
-//   0.6652 with Msg 25; two spans: 8.030374 + (10.746337 - 1.181697)/5.5 =
-//   9.769399, tau 1.5 x 9.769399/0.03819 = 383.716: 0.6415.
+//   Two spans: 8.030374 + (10.856337 - 0.741697)/5.5 = 8.030374 +
+//   1.839025 = 9.869399, tau 1.5 x 9.869399/0.03819 = 387.643: 246.15 /
+//   387.643 = 0.6350, Msg 25.
 TEST(CalcVigaMadera, TheOtherEndRelievesTheShearOnlyWithItsSureShare) {
   EntradaVigaMadera e = VigaMaderaMano();
   e.situacion = 0;
@@ -1340,13 +1341,13 @@ TEST(CalcVigaMadera, TheOtherEndRelievesTheShearOnlyWithItsSureShare) {
   const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_EQ(r.CombinacionCortante, 0);
-  EXPECT_NEAR(r.MomentoApoyoDer, 10.746337, 1e-5);
-  EXPECT_NEAR(r.MomentoFavIzq, 1.181697, 1e-6);
-  EXPECT_NEAR(r.CortanteDer, 9.769399, 1e-5);
-  EXPECT_NEAR(r.CortanteDiseno, 9.769399, 1e-5);
-  EXPECT_NEAR(r.TensionCortante, 383.716, 1e-3);
+  EXPECT_NEAR(r.MomentoApoyoDer, 10.856337, 1e-5);
+  EXPECT_NEAR(r.MomentoFavIzq, 0.741697, 1e-6);
+  EXPECT_NEAR(r.CortanteDer, 9.869399, 1e-5);
+  EXPECT_NEAR(r.CortanteDiseno, 9.869399, 1e-5);
+  EXPECT_NEAR(r.TensionCortante, 387.643, 1e-3);
   ASSERT_TRUE(r.CoefCortante);
-  EXPECT_NEAR(*r.CoefCortante, 0.6415, 1e-3);
+  EXPECT_NEAR(*r.CoefCortante, 0.6350, 1e-3);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
   EXPECT_NE(std::find(a.begin(), a.end(), 25), a.end());
 }
