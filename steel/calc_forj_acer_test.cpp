@@ -292,6 +292,35 @@ TEST(CalcForjAcer, ALiftedSpanBesideAContinuousSupportTakesTheBeamThatLiftsItMos
   EXPECT_NEAR(r.Flecha.frecuente, -0.0092705, 1e-7);
 }
 
+// A span its long neighbour lifts, no cantilever: the hand joist (w = G =
+// 0.378 t/m, no use load; floor 0.3/0.14/0 and partitions 0.1, so the
+// total takes the whole permanent line and the active one (0.14 + 0.1)/0.54
+// = 0.444444 of it), L 5.5, its left support continuous beside a 12 m span,
+// its right end simple. Every span loaded, two spans hog that support most
+// (three-moment equation): M = w (12^3 + 5.5^3)/(8 x 17.5) = 13.53125 w, m
+// = M/(w L^2) = 0.447314 (three spans 0.266109, four 0.312692, five
+// 0.299995). Along the span, in w L^4/EI (EI = 2.1e7 x 869e-8 = 182.49,
+// L^4 = 915.0625): y(s) = s (1 - 2 s^2 + s^3)/24 - m s (1 - s)(2 - s)/6,
+// lifted everywhere, most at s = 0.36: 0.0118118 - 0.0281700 = -0.0163582.
+// total = 0.378 x 915.0625/182.49 x -0.0163582 = -0.0310055 m; active
+// 0.444444 of it, -0.0137802 (L/399 upward). The beam that pushes it down
+// most (three spans) still lifts it (at most -2.7e-6 w L^4/EI), so the lift
+// stands.
+TEST(CalcForjAcer, ASpanItsLongNeighbourLiftsIsJudgedByItsLift) {
+  EntradaForjadoAcer e = Ipe160();
+  e.luz = 5.5;
+  e.situacion = 4;
+  e.luz_adyacente_izq = 12;
+  e.Q = 0;
+  DatosPlanta o = PlantaIpe();
+  o.sobrecarga = 0;
+  const ResultadoForjadoAcer r = CalcForjAcer(e, o);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  ASSERT_EQ(r.TipoTramo, 3);
+  EXPECT_NEAR(r.Flecha.total, -0.0310055, 2e-6);
+  EXPECT_NEAR(r.Flecha.activa, -0.0137802, 1e-6);
+}
+
 // A span point load relieves the lifted span by what it truly bends, not
 // by the uniform load of the same simple moment (which overstates a
 // central load's deflection by a quarter, 5/48 against 1/12 of M0 L^2).
