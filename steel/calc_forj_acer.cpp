@@ -703,6 +703,31 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   // never enters.
   r.Flecha = VigaMetReparteTecleada(flecha(k.permanente), flecha(k.uso), o, r.Escalon5,
                                     r.Escalon6, e.G, e.Q, r.CargaEquivalente - q);
+  // A span its neighbours lift, every span loaded, with no cantilever: the
+  // coefficient counts a sag only, so once the permanent share lifts the
+  // span at mid-span it reads nothing and the use share's sag stood alone.
+  // The deflection is linear in the coefficient: judged along the span,
+  // both shares' lines at each station, the station of the largest active
+  // deflection against the figure above, the larger in size standing (a
+  // lifted span cracks its partitions as one pushed down).
+  {
+    const double mI = m_flecha.permanente_sube_izq / (L * L);
+    const double mD = m_flecha.permanente_sube_der / (L * L);
+    if (r.TipoTramo != 1 && !r.VueloIzq && !r.VueloDer && 1.0 - 4.8 * (mI + mD) <= 0.0) {
+      const double uI = m_flecha.uso_izq / (L * L), uD = m_flecha.uso_der / (L * L);
+      constexpr int n = 1000;
+      FlechasMet sube;
+      for (int j = 1; j < n; ++j) {
+        const double x = static_cast<double>(j) / n;
+        const FlechasMet f = VigaMetReparteTecleada(
+            flecha(384.0 * FlechaVanoMomentosExtremosEn(x, mI, mD)),
+            flecha(384.0 * FlechaVanoMomentosExtremosEn(x, uI, uD)), o, r.Escalon5, r.Escalon6,
+            e.G, e.Q, r.CargaEquivalente - q);
+        if (j == 1 || std::abs(f.activa) > std::abs(sube.activa)) sube = f;
+      }
+      r.Flecha = FlechasMetPunta(r.Flecha, sube, sube);
+    }
+  }
   // The arrangements that lift the span or load a cantilever carry tip
   // loads in other proportions to the line loads: the floor's shares.
   const auto reparte = [&](double fG, double fQ) {
