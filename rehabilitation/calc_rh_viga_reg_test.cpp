@@ -435,13 +435,13 @@ TEST(RhVigaRegCalc, CapacitiesNeverReadAStifferSpanThanTheirBars) {
 // Beam (a) with top 4 o 32 (T = 32.169909e-4 * 43478.26 = 139.86917 t at r
 // = 0.025 + 0.008 + 0.016 = 0.049, d 0.344), bottom 3 o 20 (C = 9.424778e-4
 // * 40000 = 37.69911 t at d' = 0.025 + 0.008 + 0.010 = 0.043; 40.97730 at
-// fyd); ylim = 0.8 d/(1 + fyd/(0.0035 Es)) = 0.172914 (Es 2.1e7; 0.169759
-// at 2e7). T - C > q ylim: Mu = q ylim (d - ylim/2) + C (d - d'), below T
+// fyd); ylim = 0.8 d/(1 + fyd/(0.0035 Es)) = 0.169759 (the bars' Es 2e7; 0.172914
+// at 2.1e7). T - C > q ylim: Mu = q ylim (d - ylim/2) + C (d - d'), below T
 // (d - ylim/2) = 36.02231:
 //   EHE-08, q = 0.30 * 1666.667 = 500: 86.45709 * 0.257543 + 37.69911 *
-//   0.301 = 22.26640 + 11.34743 = 33.61384 (33.34148 at 2e7; at fyd
+//   0.301 = 22.26640 + 11.34743 = 33.61384 at 2.1e7, 33.34148 at 2e7 (at fyd
 //   34.60058);
-//   EHE-98, q = 425: 73.48853 * 0.257543 + 11.34743 = 30.27388 (30.04238;
+//   EHE-98, q = 425: 73.48853 * 0.257543 + 11.34743 = 30.27388 (30.04238 at 2e7;
 //   at fyd 31.26061).
 // Frame moments -16 / 6 / -8 t*m, no redistribution; the column carries
 // 1.35 * 2 * 0.30^2/8 = 0.030375; the support's quotient is Mu/(1.35 * 16)
@@ -468,14 +468,11 @@ TEST(RhVigaRegCalc, TypedSupportMomentAgainstCompressedBarsAtMost400NPerMm2) {
       SCOPED_TRACE(testing::Message() << c.que << " EHE " << ehe);
       const ResultadoRhVigaReg r = Calc_Rh_viga_reg(*c.e, VigaRegPlanta(), ehe, c.unidades);
       ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-      // Either modulus: the bars at 400 N/mm2, never those at fyd.
-      const double alto = (ehe == 1998 ? 30.27388 : 33.61384) + 0.030375;
-      const double bajo = (ehe == 1998 ? 30.04238 : 33.34148) + 0.030375;
-      EXPECT_LE(r.MomUltIzq, alto + 2e-3);
-      EXPECT_GE(r.MomUltIzq, bajo - 2e-3);
+      // The bars' modulus 2e7 and the compressed bars at 400 N/mm2.
+      const double Mu_mano = (ehe == 1998 ? 30.04238 : 33.34148) + 0.030375;
+      EXPECT_NEAR(r.MomUltIzq, Mu_mano, 2e-3);
       ASSERT_TRUE(r.CoefFlexApoyoIzq.has_value());
-      EXPECT_LE(*r.CoefFlexApoyoIzq, (alto + 2e-3) / 21.6);
-      EXPECT_GE(*r.CoefFlexApoyoIzq, (bajo - 2e-3) / 21.6);
+      EXPECT_NEAR(*r.CoefFlexApoyoIzq, Mu_mano / 21.6, 2e-3 / 21.6);
     }
 }
 

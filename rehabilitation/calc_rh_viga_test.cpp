@@ -1145,14 +1145,14 @@ TEST_F(CalcRhViga, LaVigaEspejadaDaLaMismaComprobacion) {
 // 43478.26 = 85.36937 t at r = 0.030 + 0.008 + 0.0125 = 0.0505, d 0.2495;
 // bottom 3 o 20 at d' = 0.030 + 0.008 + 0.010 = 0.048: C = 9.424778e-4 *
 // 40000 = 37.69911 t (40.97730 at fyd). The limit block ylim = 0.8 d/(1 +
-// fyd/(0.0035 Es)) = 0.125413 (Es 2.1e7 t/m2; 0.123125 at 2e7); T - C > q
+// fyd/(0.0035 Es)) = 0.123125 (the bars' Es 2e7 t/m2; 0.125413 at 2.1e7); T - C > q
 // ylim: the block stays at ylim and the bars lend C, Mu = q ylim (d -
 // ylim/2) + C (d - d'), never above T (d - ylim/2) = 15.94644 (16.04411):
 //   EHE-08, q = 0.2 * 1666.667 = 333.333: 41.80448 * 0.1867935 + 37.69911
-//   * 0.2015 = 7.80885 + 7.59637 = 15.40515 (15.30964 at 2e7; the bars at
-//   fyd read 16.06570 and the cap 15.94644);
-//   EHE-98, q = 283.333: 35.53381 * 0.1867935 + 7.59637 = 14.23383
-//   (14.15265; at fyd 14.89439).
+//   * 0.2015 = 7.80885 + 7.59637 = 15.40515 at 2.1e7, 15.30964 at the bars'
+//   2e7 (the bars at fyd read 16.06570 and the cap 15.94644);
+//   EHE-98, q = 283.333: 35.53381 * 0.1867935 + 7.59637 = 14.23383 at
+//   2.1e7, 14.15265 at 2e7 (at fyd 14.89439).
 // The column adds 1.39 * 1.0 * 0.30^2/8 = 0.0156375 (in SI the load typed
 // 10 kN/m).
 TEST_F(CalcRhViga, CompressedSupportBarsAtMost400NPerMm2) {
@@ -1177,13 +1177,9 @@ TEST_F(CalcRhViga, CompressedSupportBarsAtMost400NPerMm2) {
       SCOPED_TRACE(testing::Message() << c.que << " EHE " << ehe);
       const ResultadoRhViga r = Calc_Rh_viga(*c.e, PlantaVivienda(), ehe, c.unidades);
       ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-      // Either modulus: the bars at 400 N/mm2, never those at fyd.
-      const double alto = (ehe == 1998 ? 14.23383 : 15.40515) + 0.0156375;
-      const double bajo = (ehe == 1998 ? 14.15265 : 15.30964) + 0.0156375;
-      for (double Mu : {r.MomUltIzq, r.MomUltDer}) {
-        EXPECT_LE(Mu, alto + 2e-3);
-        EXPECT_GE(Mu, bajo - 2e-3);
-      }
+      // The bars' modulus 2e7 and the compressed bars at 400 N/mm2.
+      const double Mu_mano = (ehe == 1998 ? 14.15265 : 15.30964) + 0.0156375;
+      for (double Mu : {r.MomUltIzq, r.MomUltDer}) EXPECT_NEAR(Mu, Mu_mano, 2e-3);
       // The harness's bound rebuilds the limit block from the bars (given
       // as bars): the check keeps it, and the bars read at fyd (EHE-08
       // 15.94644 + 0.0156375, the cap T (d - ylim/2)) break it.
