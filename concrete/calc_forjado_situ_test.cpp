@@ -881,6 +881,27 @@ TEST(CalcForjadoSitu, CargasHaciaArribaSeRechazanNombrandoSuCasilla) {
   EXPECT_EQ(r.rechazo.valores, std::vector<double>{5});
 }
 
+// An upward tip load, its nature not asked, may be absent: the root keeps
+// its whole hogging and shear (EHE art. 12.1, a favourable variable action
+// at 0). Rib (a) with a 1.10 m left cantilever, q = 0.64575 t/m:
+//   root 0.64575 x 1.10^2/2 = 0.390679 t m whatever the upward tip (the tip
+//   at 1.00 read 0.280679 with -0.1, 0.170679 with -0.2);
+//   root shear 0.64575 x 1.10 = 0.710325 t (read 0.610325, 0.510325); the
+//   tip standing against the sure permanent 0.245 x 1.10 - 1.5 x 0.2 =
+//   -0.0305 turns it by less.
+TEST(CalcForjadoSitu, UnaPuntaHaciaArribaNoAliviaLaRaiz) {
+  for (const double PL : {0.0, -0.1, -0.2}) {
+    SCOPED_TRACE(PL);
+    auto e = NervioA();
+    e.voladizo_izq = true, e.long_voladizo_izq = 1.10, e.P_voladizo_izq = PL;
+    const auto r = CalcForjadoSitu(e);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.MdVueloIzq, 0.390679, 1e-6);
+    EXPECT_NEAR(r.MdApoyoIzq, 0.390679, 1e-6);
+    EXPECT_NEAR(r.VvL, 0.710325, 1e-6);
+  }
+}
+
 // Every numeric input set to awkward values, upward loads included: a
 // refusal, or finite results with coefficients not below zero; never inf,
 // NaN or an internal error.

@@ -503,6 +503,28 @@ TEST(CalcForjado, CargasHaciaArribaQueInviertenUnEsfuerzoSeRechazan) {
   }
 }
 
+// An upward tip load, its nature not asked, may be absent: the root keeps
+// its whole hogging and shear (EHE art. 12.1, a favourable variable action
+// at 0). Floor (a) with a 1.10 m left cantilever: q = 0.28 x 1.5 + 0.21 x
+// 1.6 = 0.756 t/m, the tip at gP 1.6 where it adds:
+//   root 0.756 x 1.10^2/2 = 0.45738 t m whatever the upward tip (the tip at
+//   1.00 read 0.45738 - 0.11 = 0.34738 with -0.1, 0.23738 with -0.2);
+//   root shear 0.756 x 1.10 = 0.8316 t (read 0.7316, 0.6316); the tip
+//   standing against the sure permanent 0.28 x 1.10 - 1.6 x 0.2 = -0.012
+//   turns it by less.
+TEST(CalcForjado, UnaPuntaHaciaArribaNoAliviaLaRaiz) {
+  for (const double PL : {0.0, -0.1, -0.2}) {
+    SCOPED_TRACE(PL);
+    auto e = ForjadoA();
+    e.voladizo_izq = true, e.long_voladizo_izq = 1.10, e.P_voladizo_izq = PL;
+    const auto r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.MdVueloIzq, 0.45738, 1e-6);
+    EXPECT_NEAR(r.MdApoyoIzq, 0.45738, 1e-6);
+    EXPECT_NEAR(r.VvL, 0.8316, 1e-6);
+  }
+}
+
 // The span situations with q = 1 t/m and no point load.
 TEST(CalcForjado, MomentosPorSituacionConCargaUnidad) {
   // Isolated, L 5: M0 = 25/8 = 3.125, each support M0/4 = 0.78125, no
