@@ -488,16 +488,17 @@ TEST(ForjadoUnidireccional, FichaConLaRigidezDeLaSeccion) {
 }
 
 // An upward tip load adds to the span at its design value and relieves the
-// root at 1.00. Floor A (L 5.00, bottom 2Ø12, load factors 1.5/1.6) with
+// root by nothing (it may be absent). Floor A (L 5.00, bottom 2Ø12, load factors 1.5/1.6) with
 // a left cantilever of 1.50 and -0.30 t at its tip, at the larger load
 // factor 1.6 (its nature is not asked): the span's end moment 1.5 x 1.6 x
 // (-0.3) + 1.5² x 0.28/2 = -0.72 + 0.315 = -0.405 (the favourable 1.00
 // gave -0.45 + 0.315 = -0.135); at every section (2.54756 - 0.405 (1 -
 // x/5))/(0.378 x (5 - x)), least at x = 2.3925: (2.54756 - 0.21121)/
 // 2.35815 = 0.9908, below 1: Msg 40 (the favourable 1.00 gave 1.05). The
-// root's design
-// moment with the tip relieving at 1.00: -0.45 + 0.756 x 1.125 = 0.4005,
-// its shear -0.3 + 0.756 x 1.5 = 0.834.
+// root's design moment with the tip absent 0.756 x 1.125 = 0.8505, its
+// shear 0.756 x 1.5 = 1.134 (the tip present against the sure permanent,
+// 0.28 x 1.5 - 1.6 x 0.3 = -0.06, turns it by less; relieving at 1.00 the
+// tip read -0.45 + 0.8505 = 0.4005 and -0.3 + 1.134 = 0.834).
 TEST(ForjadoUnidireccional, CargaEnPuntaHaciaArribaConSuValorDeCalculo) {
   EntradaForjado e = ForjadoA();
   e.voladizo_izq = true, e.long_voladizo_izq = 1.5, e.P_voladizo_izq = -0.3;
@@ -508,8 +509,8 @@ TEST(ForjadoUnidireccional, CargaEnPuntaHaciaArribaConSuValorDeCalculo) {
   EXPECT_NEAR(r.mL, -0.405, 1e-5);
   EXPECT_NEAR(r.CoefFlexionGlobal, 0.9908, 1e-3);
   EXPECT_TRUE(AvisaUni(r, 40));
-  EXPECT_NEAR(r.MdVueloIzq, 0.4005, 1e-9);
-  EXPECT_NEAR(r.VvL, 0.834, 1e-9);
+  EXPECT_NEAR(r.MdVueloIzq, 0.8505, 1e-9);
+  EXPECT_NEAR(r.VvL, 1.134, 1e-9);
 }
 
 // Each face at its own bars: the span at its bottom bars, each support at

@@ -22,15 +22,21 @@ VoladizosForjado CalculaVoladizos(int tt, bool izq, double vuelo_izq, double P_i
   // A tip load acts at its design value where it adds and at the
   // favourable 1.00 where it relieves, whatever its sign: a downward one
   // relieves the span and loads the root, an upward one the reverse.
-  auto sobre_raiz = [&](double P) { return P < 0 ? P : factor_punta * P; };
   v.ML0 = MomentoRaizVoladizo(G, vi, PL, 1.0, factor_punta);
   v.MR0 = MomentoRaizVoladizo(G, vd, PR, 1.0, factor_punta);
-  v.MdVueloIzq = MomentoRaizVoladizo(q, vi, PL, factor_punta, 1.0);
-  v.VvL = sobre_raiz(PL) + q * vi;
-  v.MdVueloDer = MomentoRaizVoladizo(q, vd, PR, factor_punta, 1.0);
-  v.VvR = sobre_raiz(PR) + q * vd;
-  v.raiz_inversa_izq = vi > 0 && !(v.MdVueloIzq > 0);
-  v.raiz_inversa_der = vd > 0 && !(v.MdVueloDer > 0);
+  // The root's own demands: the window never asks the tip's nature, so an
+  // upward one (a suction, a use load from below) may be absent and
+  // relieves the root by nothing (EHE art. 12.1, a favourable variable
+  // action at 0); present, it turns the root's shear against the sure
+  // permanent share.
+  v.MdVueloIzq = MomentoRaizVoladizo(q, vi, PL, factor_punta, 0.0);
+  v.VvL = CortanteRaizVoladizo(q * vi, G * vi, PL, factor_punta);
+  v.MdVueloDer = MomentoRaizVoladizo(q, vd, PR, factor_punta, 0.0);
+  v.VvR = CortanteRaizVoladizo(q * vd, G * vd, PR, factor_punta);
+  // The checks model the hogging root only: one the typed upward tip
+  // turns under the design line load is refused.
+  v.raiz_inversa_izq = vi > 0 && !(MomentoRaizVoladizo(q, vi, PL, factor_punta, 1.0) > 0);
+  v.raiz_inversa_der = vd > 0 && !(MomentoRaizVoladizo(q, vd, PR, factor_punta, 1.0) > 0);
   if (v.MdVueloIzq == 0.0) v.MdVueloIzq = 0.001;
   if (v.MdVueloDer == 0.0) v.MdVueloDer = 0.001;
   return v;

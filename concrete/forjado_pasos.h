@@ -26,8 +26,10 @@ struct VoladizosForjado {
   // the favourable factor 1.00, an upward one at its design value (it adds
   // to the span); live load does not relieve.
   double ML0 = 0, MR0 = 0;
-  double MdVueloIzq = 0.001, MdVueloDer = 0.001;  // root moments, full load
-  double VvL = 0, VvR = 0;            // root shears
+  // The roots' design moments and shears (by size), full load, an upward
+  // tip absent where it would relieve (CortanteRaizVoladizo).
+  double MdVueloIzq = 0.001, MdVueloDer = 0.001;
+  double VvL = 0, VvR = 0;
   // A cantilever whose loads leave its root sagging or unloaded (an upward
   // tip load): the checks model the hogging root only.
   bool raiz_inversa_izq = false, raiz_inversa_der = false;

@@ -1,5 +1,8 @@
 #include "core/cte_combinacion.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace zv {
 
 double FactorUsoFlechaActiva(double psi2, double fluencia) { return 1.0 + fluencia * psi2; }
@@ -21,6 +24,11 @@ double MomentoRaizVoladizo(double q, double vuelo, double P, double factor_bajad
                            double factor_subida) {
   return q * vuelo * vuelo / 2.0 +
          FactorPuntualSegunSentido(P, factor_bajada, factor_subida) * P * vuelo;
+}
+
+double CortanteRaizVoladizo(double Vq, double Vq_seguro, double P, double factor_punta) {
+  if (P >= 0.0) return std::fabs(Vq + factor_punta * P);
+  return std::max(std::fabs(Vq), std::fabs(Vq_seguro + factor_punta * P));
 }
 
 double FactorPuntualSegunSentido(double P, double factor_bajada, double factor_subida) {

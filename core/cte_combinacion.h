@@ -26,10 +26,21 @@ struct CoefPsi {
 //   a downward tip at its favourable factor, an upward one (it makes the
 //   span sag) at its design value;
 // - the root's design hogging: q at its design value, a downward tip at its
-//   design value, an upward one (it relieves the root) at its favourable
-//   factor.
+//   design value, an upward one (it relieves the root) at 0 where the
+//   element does not ask its nature: a suction or a use load from below
+//   may be absent, so nothing of it is sure to stand there.
 double MomentoRaizVoladizo(double q, double vuelo, double P, double factor_bajada,
                            double factor_subida);
+
+// The shear by size at a cantilever's root: `Vq` its line load's at its
+// design value, `Vq_seguro` the share of it sure to stand there (the
+// permanent share at its favourable factor), P the tip load (downward
+// positive, its nature not asked) at `factor_punta` where it adds. A
+// downward tip adds to the line load; an upward one may be absent, so it
+// relieves nothing (a favourable variable action at 0, CTE DB SE 4.2.2
+// table 4.1, EHE art. 12.1), or stands at its design value against the
+// line load's sure share and turns the shear the other way.
+double CortanteRaizVoladizo(double Vq, double Vq_seguro, double P, double factor_punta);
 
 // The partial factor of an unfavourable action whose nature the element
 // does not ask (a point load typed on a joist or rib, a cantilever's tip

@@ -40,5 +40,18 @@ TEST(CteCombinacion, MomentoRaizVoladizo) {
   EXPECT_NEAR(MomentoRaizVoladizo(2.1 * 1.39, 1.5, -2.0, 1.39, 0.8), 0.883875, 1e-9);
 }
 
+// The root's shear: a line load of 2.0 t at design, 1.0 t of it sure, the
+// tip at 1.5 where it adds:
+//   downward 1 t: 2.0 + 1.5 = 3.5;
+//   upward -0.5 t: absent 2.0; present against the sure share |1.0 - 0.75|
+//   = 0.25: 2.0 (at the favourable factor it read 2.0 - 0.5 = 1.5);
+//   upward -3 t: |1.0 - 4.5| = 3.5 over the line load's 2.0 (reversed).
+TEST(CteCombinacion, CortanteRaizVoladizo) {
+  const struct {
+    double P, V;
+  } casos[] = {{1.0, 3.5}, {0.0, 2.0}, {-0.5, 2.0}, {-3.0, 3.5}};
+  for (const auto& c : casos) EXPECT_DOUBLE_EQ(CortanteRaizVoladizo(2.0, 1.0, c.P, 1.5), c.V) << c.P;
+}
+
 }  // namespace
 }  // namespace zv
