@@ -559,32 +559,42 @@ TEST(CalcVigaRegMadera, MoreUseLoadNeverLowersALiftedSpansDeflection) {
   }
 }
 
-// An upward tip load relieves its own root: in the supports' runs it takes
-// its favourable factor too, not only the design 1.35: 0.8 of its
-// permanent share, the floor's 0.594595 (a tip load is the floor's load
-// the plan scheme gathers, its use share possibly absent): 0.475676. The
-// frame above with a 3.50 m cantilever and a -1.5 t tip load, 20 x 64 (W =
-// 0.2 x 0.64^2/6 = 0.0136533 m3), design line load 4.232432 t/m:
-//   root at 1.35: 4.232432 x 3.5^2/2 - 1.35 x 1.5 x 3.5 = 25.923646 -
-//   7.0875 = 18.836146, the frame's two decimals 18.84 (1379.9 t/m2: 1.070,
-//   a pass; the fully loaded frame
-//   gives 1.410811 x (18.375 - 5.25) = 18.517, the span less);
-//   at 0.475676: 25.923646 - 0.475676 x 1.5 x 3.5 = 25.923646 - 2.497297 =
-//   23.426349 -> 23.43: 1716.07 t/m2 against 1476.923: 0.861, Msg 24 (0.8
-//   of the whole tip gave 21.72 and 0.928). (1.35 G alone: 0.802703 x
-//   13.125 = 10.535 against 0.75 of the strength, 1.67: the whole load
-//   governs.)
-TEST(CalcVigaRegMadera, AnUpwardTipLoadRelievesItsRootAtTheFavourableFactor) {
-  EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 3.5, 20, 64, 1.1e6);
-  p.P_vuelo_izq = -1.5;
-  const ResultadoPortico lleno = Portico(p);
-  ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
-  EXPECT_NEAR(lleno.MomIzq, -13.125, 0.006);  // two decimals
-  EntradaVigaRegMadera e = VigaConVoladizoIzq(lleno, 3.5, -1.5, 0.64);
-  ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
-  ASSERT_EQ(EnvolventeVivaMadera(p, PlantaMadera(), e).error, 0);
-  EXPECT_NEAR(e.MomEnvolvente, 23.43, 0.005);
-  FallaFlexionConMomento(calcVigaRegMadera(e, PlantaMadera()), 23.43, 0.861);
+// An upward tip load, its nature not asked (a suction, a use load from
+// below), may be absent: it relieves its own root by nothing (CTE DB SE
+// 4.2.2 table 4.1, a favourable variable action at 0; in fire, annex E,
+// the same), in the supports' runs and in fire. The frame above with a
+// 3.50 m cantilever and an upward tip load, 20 x 64 (W = 0.2 x 0.64^2/6 =
+// 0.0136533 m3), design line load 4.232432 t/m:
+//   root 4.232432 x 3.5^2/2 = 25.923646 -> the frame's two decimals 25.92
+//   whatever the upward tip: 25.92/0.0136533 = 1898.44 t/m2 against
+//   1476.923: 0.778, Msg 24 (the tip of -1.5 at 0.8 of its permanent share,
+//   0.475676, read 25.923646 - 2.497297 = 23.43 and 0.861; at 1.35, 18.84);
+//   the span's left end 4.232432 x 2.5 + 25.923646/5 = 10.581081 + 5.184729
+//   = 15.77 (read 15.27);
+//   fire, eta_fi = (0.54 + 0.5 x 0.20)/0.74 = 0.864865: root 0.864865 x 3 x
+//   3.5^2/2 = 15.89 (read 15.891892 - 1.5 x 3.5 = 10.64), the span's left
+//   end 0.864865 x 3 x 2.5 + 15.891892/5 = 6.486486 + 3.178378 = 9.66 (read
+//   8.61), over the root's own 0.864865 x 3 x 3.5 = 9.08.
+TEST(CalcVigaRegMadera, AnUpwardTipLoadRelievesItsRootNotAtAll) {
+  for (const double P : {-1.5, -0.5}) {
+    SCOPED_TRACE(P);
+    EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 3.5, 20, 64, 1.1e6);
+    p.P_vuelo_izq = P;
+    const ResultadoPortico lleno = Portico(p);
+    ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
+    // 3 x 3.5^2/2 + P x 3.5, two decimals.
+    EXPECT_NEAR(lleno.MomIzq, -(18.375 + P * 3.5), 0.006);
+    EntradaVigaRegMadera e = VigaConVoladizoIzq(lleno, 3.5, P, 0.64);
+    ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
+    ASSERT_EQ(EnvolventeVivaMadera(p, PlantaMadera(), e).error, 0);
+    ASSERT_EQ(IncendioMadera(p, PlantaMadera(), e).error, 0);
+    EXPECT_NEAR(e.MomEnvolvente, 25.92, 0.006);
+    EXPECT_NEAR(e.CorEnvolvente, 15.77, 0.006);
+    ASSERT_TRUE(e.FuerzasIncendio);
+    EXPECT_NEAR((*e.FuerzasIncendio)[0], 15.89, 0.006);
+    EXPECT_NEAR((*e.FuerzasIncendio)[1], 9.66, 0.006);
+    FallaFlexionConMomento(calcVigaRegMadera(e, PlantaMadera()), 25.92, 0.778);
+  }
 }
 
 // Each end's shear and each support's hogging from every run, the span's
