@@ -647,11 +647,15 @@ std::int16_t InfluenciaApoyosPortico(const EntradaPortico& p, const ParamEnvolve
           e.factor_puntual_vano[static_cast<size_t>(r)] = nivel(r);
         }, std::max(0.0, puntual_vano - k.gammaG * g), 0.0))
       return env.error;
-    for (int t = 0; t < 2; ++t)
-      if ((t == 0 ? p.P_vuelo_izq : p.P_vuelo_der) != 0 && existe(t == 0 ? 0 : 6) &&
+    // An upward tip load, its nature not asked, may be absent: where it
+    // relieves, 0 (CTE DB SE 4.2.2 table 4.1, a favourable variable action).
+    for (int t = 0; t < 2; ++t) {
+      const double P = t == 0 ? p.P_vuelo_izq : p.P_vuelo_der;
+      if (P != 0 && existe(t == 0 ? 0 : 6) &&
           !anade([&](EntradaPortico& e) { e.factor_puntual[static_cast<size_t>(r)][t] = 1.0; },
-                 k.puntual_diseno, k.puntual_favorable))
+                 k.puntual_diseno, P < 0 ? 0.0 : k.puntual_favorable))
         return env.error;
+    }
   }
   // The figure `de` of every run taken towards `sentido` (+1 or -1).
   const auto peor = [&](auto de, double sentido) {
@@ -699,9 +703,10 @@ EnvolventePortico EnvolventeVivaPortico(const EntradaPortico& p, const ParamEnvo
       disposiciones.push_back([=](int, int j) { return j == v || j == n; });
     }
   // The supports' runs load the cantilevers at their design value; an
-  // upward tip load relieves its own root there (at its favourable factor)
-  // and may add at the other support (at its design value): both runs
-  // count. The span's runs relieve it with the favourable shares.
+  // upward tip load, its nature not asked, may be absent from its own root
+  // (a suction or a use load from below: nothing of it is sure to stand
+  // there) and may add at the other support (at its design value): both
+  // runs count. The span's runs relieve it with the favourable shares.
   // The span's runs take each cantilever both at its favourable share and
   // at its design load (bit 0 the left, bit 1 the right one fully loaded):
   // which of them harms the chosen span depends on where it stands.
@@ -711,9 +716,9 @@ EnvolventePortico EnvolventeVivaPortico(const EntradaPortico& p, const ParamEnvo
   // (that of `voladizo_favorable`, EHE art. 13) and their use share off, the
   // cantilevers that sag it at their design value (bits as the span's
   // runs'), the others relieving as there. Once: no use share to arrange.
-  enum Corrida { kApoyos, kApoyosPuntaFavorable, kVano, kPositivo };
+  enum Corrida { kApoyos, kApoyosSinPuntaArriba, kVano, kPositivo };
   std::vector<std::pair<Corrida, int>> corridas = {{kApoyos, 0}};
-  if (p.P_vuelo_izq < 0 || p.P_vuelo_der < 0) corridas.push_back({kApoyosPuntaFavorable, 0});
+  if (p.P_vuelo_izq < 0 || p.P_vuelo_der < 0) corridas.push_back({kApoyosSinPuntaArriba, 0});
   const bool vuelo_izq = p.cotas[0] > 0, vuelo_der = p.cotas[5] > 0 && nv < 5;
   for (int cargados = 0; cargados < 4; ++cargados)
     if ((vuelo_izq || !(cargados & 1)) && (vuelo_der || !(cargados & 2))) {
@@ -747,8 +752,8 @@ EnvolventePortico EnvolventeVivaPortico(const EntradaPortico& p, const ParamEnvo
         fila[6] = lv * (vano && !(cargados & 2) ? favorable : diseno);
         const auto punta = [&](double P, bool cargado) {
           if (corrida == kApoyos) return k.puntual_diseno;
-          if (corrida == kApoyosPuntaFavorable || cargado)
-            return P >= 0 ? k.puntual_diseno : k.puntual_favorable;
+          if (corrida == kApoyosSinPuntaArriba) return P >= 0 ? k.puntual_diseno : 0.0;
+          if (cargado) return P >= 0 ? k.puntual_diseno : k.puntual_favorable;
           return P >= 0 ? k.puntual_favorable : k.puntual_desfavorable;
         };
         e.factor_puntual[static_cast<size_t>(r)] = {punta(p.P_vuelo_izq, (cargados & 1) != 0),
@@ -802,7 +807,7 @@ EnvolventePortico EnvolventeVivaPortico(const EntradaPortico& p, const ParamEnvo
               fila[static_cast<size_t>(j)] =
                   nivel(r) * (fG * g + (viva(r, j) ? k.gammaQ * s : 0.0));
             const auto punta = [&](double P, int j) {
-              if (P < 0) return k.puntual_favorable;
+              if (P < 0) return 0.0;  // it may be absent
               return viva(r, j) ? k.puntual_diseno : fG * k.puntual_favorable;
             };
             e.factor_puntual[static_cast<size_t>(r)] = {punta(p.P_vuelo_izq, 0),

@@ -145,7 +145,7 @@ std::string TextoValorPortico(ValorNumerico v);
 // permanent share takes one factor on every beam and tip load, 1.00 (where
 // it is favourable at the section where the hogging ends) and gammaG; a
 // loaded neighbour cantilever's tip load takes its design factor, an upward
-// one its favourable factor.
+// one (it would pull the hogging back) none: it may be absent.
 struct ParamEnvolventePortico {
   double gammaG = 1.35, gammaQ = 1.5;
   double parte_perm = 1;           // G / (G + Q) of the chosen level's q

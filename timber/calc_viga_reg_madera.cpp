@@ -39,19 +39,18 @@ std::optional<Aviso> ValidaVigaRegMadera(const EntradaVigaRegMadera& e) {
 
 // The shear at a cantilever's root (t, by size): its line load q c at
 // `linea` and its tip load, its nature not asked, at `punta` (CTE DB SE
-// 4.2.2: the combination's larger factor).
-// An upward tip load relieves the line load's shear at `punta_fav`; where
-// it governs it adds at its design value against the line load's
-// favourable share `linea_fav`. 0 where the end is no cantilever.
+// 4.2.2: the combination's larger factor) where it adds. An upward tip load
+// may be absent and relieves the line load's shear by nothing; where it
+// governs it adds at its design value against the line load's favourable
+// share `linea_fav` (CortanteRaizVoladizo). 0 where the end is no
+// cantilever.
 double CortanteRaizVoladizoReg(const EntradaVigaRegMadera& e, bool izquierda, double linea,
-                               double linea_fav, double punta, double punta_fav) {
+                               double linea_fav, double punta) {
   const int extremo = izquierda ? e.extremo_izq : e.extremo_der;
   const double c = izquierda ? e.vuelo_izq : e.vuelo_der;
   if (extremo != kRegMaderaExtremoVoladizo || !(c > 0)) return 0.0;
   const double P = izquierda ? e.P_vuelo_izq : e.P_vuelo_der;
-  const double baja = linea * e.q * c + (P >= 0 ? punta : punta_fav) * P;
-  const double sube = linea_fav * e.q * c + punta * P;
-  return std::max(std::fabs(baja), P >= 0 ? 0.0 : std::fabs(sube));
+  return CortanteRaizVoladizo(linea * e.q * c, linea_fav * e.q * c, P, punta);
 }
 
 ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& e,
@@ -113,10 +112,8 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   if (combinacion == 0) cortante.Toma(e.CorEnvolvente, e.DondeCorEnvolvente);
   cortante.Toma(e.CorVanoFavorable[k], e.DondeCorVanoFavorable[k]);
   cortante.Toma(e.CorPuntualPermanente[k], e.DondeCorPuntualPermanente[k]);
-  cortante.Toma(CortanteRaizVoladizoReg(e, true, g, b.FraccionFavorable, gP, kGammaGFavorable),
-                {-1, false});
-  cortante.Toma(CortanteRaizVoladizoReg(e, false, g, b.FraccionFavorable, gP, kGammaGFavorable),
-                {1, false});
+  cortante.Toma(CortanteRaizVoladizoReg(e, true, g, b.FraccionFavorable, gP), {-1, false});
+  cortante.Toma(CortanteRaizVoladizoReg(e, false, g, b.FraccionFavorable, gP), {1, false});
   r.CortanteDiseno = cortante.valor;
   r.SeccionCortante = cortante.donde;
   r.TensionCortante = TensionCortanteMadera(r.CortanteDiseno, e.ancho, e.canto);
@@ -302,12 +299,21 @@ ResultadoPortico IncendioMadera(const EntradaPortico& p, const DatosPlanta& obra
   if (a.error != 0) return a;
   MayorRegMadera M, V;
   M.TomaMomentos(a.MomIzq, a.MomVano, a.MomDer);
+  V.TomaCortantes(a.CorIzq, a.CorDer);
+  // An upward tip load may be absent in fire too (every gamma 1.00, a
+  // favourable variable action 0): its root then hogs and shears the span
+  // with its line load alone.
+  if (p.P_vuelo_izq < 0 || p.P_vuelo_der < 0) {
+    const ResultadoPortico sin = Portico(PorticoVoladizosFavorables(p, eta, eta, 1.0, 0.0));
+    if (sin.error != 0) return sin;
+    M.TomaMomentos(sin.MomIzq, sin.MomVano, sin.MomDer);
+    V.TomaCortantes(sin.CorIzq, sin.CorDer);
+  }
   // Each cantilever's root in the fire combination: its line load at
   // eta_fi, its tip load at its own value (the permanent share alone
   // where an upward tip load governs).
-  V.TomaCortantes(a.CorIzq, a.CorDer);
-  V.Toma(CortanteRaizVoladizoReg(e, true, eta, G / (G + Q), 1.0, 1.0), {-1, false});
-  V.Toma(CortanteRaizVoladizoReg(e, false, eta, G / (G + Q), 1.0, 1.0), {1, false});
+  V.Toma(CortanteRaizVoladizoReg(e, true, eta, G / (G + Q), 1.0), {-1, false});
+  V.Toma(CortanteRaizVoladizoReg(e, false, eta, G / (G + Q), 1.0), {1, false});
   if (PorticoConVoladizos(p)) {
     // The cantilevers' line and downward tip loads at their permanent share
     // (every gamma 1.00, a relieving use share absent): the span's moment
