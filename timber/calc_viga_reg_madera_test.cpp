@@ -599,31 +599,53 @@ TEST(CalcVigaRegMadera, AnUpwardTipLoadRelievesItsRootNotAtAll) {
 
 // Each end's shear and each support's hogging from every run, the span's
 // runs (a cantilever at its favourable share) too: one span of 5.00 on the
-// timber frame's pins, cantilevers of 1.60 at both ends with 1.5 t at each
+// timber frame's pins, cantilevers of c at both ends with 1.5 t at each
 // tip, q 3 t/m, floor G 0.44 / Q 0.30 (statics, the beam determinate):
 //   design line 1.35 x 0.594595 x 3 + 1.5 x 0.405405 x 3 = 4.232432 t/m,
 //   a cantilever's favourable share 0.8 x 0.594595 x 3 = 1.427027 t/m, the
-//   tips, their nature not asked, at the larger factor 1.5 (2.25 t) or,
-//   relieving, at 0.8 of their permanent share (0.475676 x 1.5 = 0.713514
-//   t; the whole tip at 0.8, 1.2 t, let the use share relieve);
-//   both cantilevers loaded: M_A = M_B = 4.232432 x 1.28 + 2.25 x 1.6 =
-//   9.017513, V_A = 4.232432 x 2.5 = 10.58 (the supports' runs gave this);
-//   the left loaded, the right favourable: M_B = 1.427027 x 1.28 + 0.713514
-//   x 1.6 = 2.968217, V_A = 10.581081 + (9.017513 - 2.968217)/5 = 11.79
-//   (11.72 with the tips at 1.35, 11.56 with the whole tip at 0.8);
-//   the hogging stays the loaded one's 9.02 (equal cantilevers); the
-//   largest moment is the span's with both relieved, 4.232432 x 25/8 -
-//   2.968217 = 10.26 (9.48).
+//   tips, their nature not asked, at the larger factor 1.5 (2.25 t) where
+//   they add; where they relieve they may be absent (CTE DB SE 4.2.2 table
+//   4.1, a favourable variable action at 0: 0.8 of their permanent share,
+//   0.713514 t, let a load that may not be there relieve);
+//   c 1.60: both cantilevers loaded: M_A = M_B = 4.232432 x 1.28 + 2.25 x
+//   1.6 = 9.017513, V_A = 4.232432 x 2.5 = 10.581081; the left loaded, the
+//   right favourable: M_B = 1.427027 x 1.28 = 1.826595, V_A = 10.581081 +
+//   (9.017513 - 1.826595)/5 = 12.02 (the tip at 0.713514 read 11.79); the
+//   hogging stays the loaded one's 9.02 (equal cantilevers); the largest
+//   moment is the span's with both relieved, 4.232432 x 25/8 - 1.826595 =
+//   13.226350 - 1.826595 = 11.40 (read 10.26), the same the span's
+//   favourable run of the whole load gives;
+//   c 1.00: M_A = 4.232432 x 0.5 + 2.25 = 4.366216, M_B = 1.427027 x 0.5 =
+//   0.713514, V_A = 10.581081 + 3.652702/5 = 11.31 (read 11.17); the span
+//   13.226350 - 0.713514 = 12.51 (read 11.80);
+//   fire, eta_fi = (0.54 + 0.5 x 0.20)/0.74 = 0.864865 (the partitions
+//   permanent): the span 2.594595 t/m, the cantilevers' permanent share
+//   0.72973 x 3 = 2.189189 t/m, the tips at 1.00 where they add: c 1.60:
+//   the roots 2.594595 x 1.28 + 1.5 x 1.6 = 5.721082 -> 5.72 over the span
+//   2.594595 x 25/8 - 2.189189 x 1.28 = 8.108108 - 2.802162 = 5.31; c 1.00:
+//   the span 8.108108 - 1.094595 = 7.01 (the tips at 0.72973 read 5.92)
+//   over the roots' 2.797297.
 TEST(CalcVigaRegMadera, EndShearsFromEveryRun) {
-  EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 1.6, 20, 46, 1.1e6);
-  p.cotas[5] = 1.6;
-  p.P_vuelo_izq = p.P_vuelo_der = 1.5;
-  const ResultadoPortico lleno = Portico(p);
-  ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
-  EntradaVigaRegMadera e = VigaConVoladizoIzq(lleno, 1.6, 1.5, 0.46);
-  ASSERT_EQ(EnvolventeVivaMadera(p, PlantaMadera(), e).error, 0);
-  EXPECT_NEAR(e.CorEnvolvente, 11.79, 0.006);
-  EXPECT_NEAR(e.MomEnvolvente, 10.26, 0.006);
+  const struct {
+    double c, V, M, M_fi;
+  } casos[] = {{1.6, 12.02, 11.40, 5.72}, {1.0, 11.31, 12.51, 7.01}};
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.c);
+    EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, k.c, 20, 46, 1.1e6);
+    p.cotas[5] = k.c;
+    p.P_vuelo_izq = p.P_vuelo_der = 1.5;
+    const ResultadoPortico lleno = Portico(p);
+    ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
+    EntradaVigaRegMadera e = VigaConVoladizoIzq(lleno, k.c, 1.5, 0.46);
+    ASSERT_EQ(EnvolventeVivaMadera(p, PlantaMadera(), e).error, 0);
+    ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
+    ASSERT_EQ(IncendioMadera(p, PlantaMadera(), e).error, 0);
+    EXPECT_NEAR(e.CorEnvolvente, k.V, 0.006);
+    EXPECT_NEAR(e.MomEnvolvente, k.M, 0.006);
+    EXPECT_NEAR(e.MomVanoFavorable[0], k.M, 0.006);
+    ASSERT_TRUE(e.FuerzasIncendio);
+    EXPECT_NEAR((*e.FuerzasIncendio)[0], k.M_fi, 0.006);
+  }
 }
 
 // A heavy cantilever sags the next support, and the spans' loads hold it
