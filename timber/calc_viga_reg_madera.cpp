@@ -258,8 +258,9 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
     // A tip load, its nature not asked, at the combination's larger factor
     // where it adds (CTE DB SE 4.2.2).
     const double gP = FactorAccionSinNaturaleza(comb[c].gamma_G, comb[c].gamma_Q);
-    const EntradaPortico f =
-        PorticoVoladizosFavorables(p, comb[c].gamma, favorable, favorable, gP);
+    // The cantilevers relieve by their line load's favourable share; a
+    // downward tip load, its nature not asked, may be absent (factor 0).
+    const EntradaPortico f = PorticoVoladizosFavorables(p, comb[c].gamma, favorable, 0.0, gP);
     const ResultadoPortico rf = Portico(f);
     if (rf.error != 0) return rf;
     e.MomVanoFavorable[c] = rf.MomVano;
@@ -315,11 +316,11 @@ ResultadoPortico IncendioMadera(const EntradaPortico& p, const DatosPlanta& obra
   V.Toma(CortanteRaizVoladizoReg(e, true, eta, G / (G + Q), 1.0), {-1, false});
   V.Toma(CortanteRaizVoladizoReg(e, false, eta, G / (G + Q), 1.0), {1, false});
   if (PorticoConVoladizos(p)) {
-    // The cantilevers' line and downward tip loads at their permanent share
-    // (every gamma 1.00, a relieving use share absent): the span's moment
-    // and the far end's shear.
+    // The cantilevers' line loads at their permanent share (every gamma
+    // 1.00, a relieving use share absent), a downward tip load, its nature
+    // not asked, absent: the span's moment and the far end's shear.
     const double perm = G / (G + Q);
-    const ResultadoPortico b = Portico(PorticoVoladizosFavorables(p, eta, perm, perm, 1.0));
+    const ResultadoPortico b = Portico(PorticoVoladizosFavorables(p, eta, perm, 0.0, 1.0));
     if (b.error != 0) return b;
     M.Toma(b.MomVano, kVanoRegMadera);
     V.TomaCortantes(b.CorIzq, b.CorDer);
@@ -343,10 +344,12 @@ ResultadoPortico EnvolventeVivaMadera(const EntradaPortico& p, const DatosPlanta
   k.gammaQ = 1.5;
   k.parte_perm = G / (G + Q);
   k.voladizo_favorable = 0.8;
-  // The tip loads: 0.8 of their permanent share where they relieve; where
-  // they harm, their nature not asked, at the larger factor (1.35 was below
-  // the floor's mix under a use load).
-  k.puntual_favorable = 0.8 * k.parte_perm;
+  // The tip loads, their nature not asked: where they harm, at the larger
+  // factor (1.35 was below the floor's mix under a use load); where they
+  // relieve, absent (CTE DB SE 4.2.2 table 4.1: a favourable variable
+  // action at 0; 0.8 of their permanent share let a load that may not be
+  // there relieve the span, the far support and its own root).
+  k.puntual_favorable = 0.0;
   k.puntual_desfavorable = k.puntual_diseno = FactorAccionSinNaturaleza(k.gammaG, k.gammaQ);
   k.positivos = true;
   const EnvolventePortico env = EnvolventeVivaPortico(p, k);

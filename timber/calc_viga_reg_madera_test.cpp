@@ -670,46 +670,40 @@ TEST(CalcVigaRegMadera, ASupportACantileverSagsTakesTheSpansAtTheirFavourableSha
   EXPECT_NEAR(e.MomEnvolvente, 30.481, 0.01);
 }
 
-// A tip load relieves the far end's shear only with its favourable share
-// (CTE DB SE 4.2.2: 0.8 of its permanent share; the plan scheme gathers it
-// from the floor, use share included), while its own root takes it at its
-// design value. Two spans of 5.00 on the timber frame's pins, the first
-// chosen, a left cantilever of 2.00, q 3 t/m, 20 x 46, C24 class 1, floor
-// G 0.44 / Q 0.30: w = 4.232432 t/m, permanent only p = 2.408108, a
-// cantilever at 0.8 x 0.594595 = 0.475676 of its load, the tip P at
-// 0.475676 P relieving and, its nature not asked, 1.5 P harming.
+// A tip load, its nature not asked, relieves the far end's shear by
+// nothing (CTE DB SE 4.2.2 table 4.1: it may be a use load, favourable at
+// 0), while its own root takes it at its design value. Two spans of 5.00
+// on the timber frame's pins, the first chosen, a left cantilever of 2.00,
+// q 3 t/m, 20 x 46, C24 class 1, floor G 0.44 / Q 0.30: w = 4.232432 t/m,
+// permanent only p = 2.408108, a cantilever at 0.8 x 0.594595 = 0.475676
+// of its line load, the tip P absent where it relieves and 1.5 P harming.
 // Three-moment equation, M_C = 0:
 // 4 L M_B = (w1 + w2) L^3/4 - M_A L, M_B = (w1 + w2) 25/16 - M_A/4.
 //   far end, both spans at w, the cantilever relieving: M_A = 1.427027 x 2
-//   + 0.475676 x 2 P = 2.854054 + 0.951351 P; V_B = 2.5 w + (M_B - M_A)/5
-//   = 10.581081 + 2.645270 - 0.25 M_A = 12.512838 - 0.237838 P;
+//   = 2.854054; V_B = 2.5 w + (M_B - M_A)/5 = 10.581081 + 2.645270 - 0.25
+//   M_A = 12.512838 whatever P (at 0.475676 of it the tip took 0.237838 P);
 //   near end, the cantilever at w and 1.5 P, the second span at p: M_A =
 //   8.464865 + 3 P, V_A = 10.581081 - (10.375845 - 1.25 M_A)/5 =
 //   10.622128 + 0.75 P;
 //   the root: 4.232432 x 2 + 1.5 P = 8.464865 + 1.5 P.
-// P = 0: 12.5128 (the far end; tau = 1.5 x 12.5128/(0.67 x 0.092 =
-// 0.06164) = 304.50 t/m2 against 0.8 x 400/1.3 = 246.15: 0.8084); P = 1:
-// 12.2750; the near end
-// from P = 1.890710/0.987838 = 1.9140 on: P = 2: 12.1221; the root from
-// P = 2.157263/0.75 = 2.8764 on: P = 3: 12.9649 (with the tip at 1.35,
-// 12.0372 and 12.6471), tau 315.50: 0.7802; there the permanent-only
+// P = 0, 1, 2: 12.5128 (the far end; tau = 1.5 x 12.5128/(0.67 x 0.092 =
+// 0.06164) = 304.50 t/m2 against 0.8 x 400/1.3 = 246.15: 0.8084; the tip
+// relieving read 12.2750 and 12.1221 at 1 and 2); the near end from P =
+// 1.890710/0.75 = 2.5209 on, the root from P = 4.047973/1.5 = 2.6986 on:
+// P = 3: 12.9649, tau 315.50: 0.7802; there the permanent-only
 // combination, the partitions in it (1.35 x 0.54/0.74 = 0.985135, kmod
 // 0.6: 184.615), shears the root 0.985135 x 6 + 1.35 x 3 = 9.9608, tau
-// 242.39: 0.7616, and governs. The
-// far end falls by the tip's favourable share alone, 0.237838 a tonne
-// (the whole tip at 0.8 took 0.4, the permanent-only combination's frame
-// at 1.35 took 0.675 and let a weaker kmod pass): stepped by 0.1 t the
-// shear never falls by more than 0.0238, and from the near end on it
-// grows.
+// 242.39: 0.7616, and governs. More tip load never lowers the shear:
+// stepped by 0.1 t it never falls.
 // In fire (every gamma 1.00, the partitions whole: eta_fi = (0.54 + 0.5 x
 // 0.20)/0.74 = 0.864865 on the floor's loads): the relieving cantilever at
-// its permanent share, 0.729730 of its line and tip loads, the use share
-// absent: M_A = 2.189189 x 2 + 1.459459 P, V_B = 2.594595 x 2.5 + 2 x
-// 2.594595 x 5/16 - 0.25 M_A = 7.013514 - 0.364865 P: 7.0135 at P = 0;
-// the whole cantilever at eta_fi and its tip whole, M_A = 5.189189 + 2 P,
-// shears the near end 1.875 x 2.594595 + 0.25 M_A = 6.162162 + 0.5 P, at
-// P = 1 6.6622 above the far end's 6.6486 (the root 5.189189 + P below).
-TEST(CalcVigaRegMadera, TipLoadRelievesTheFarEndOnlyWithItsFavourableShare) {
+// its permanent share, 0.729730 of its line load, the tip and the use share
+// absent: M_A = 2.189189 x 2, V_B = 2.594595 x 2.5 + 2 x 2.594595 x 5/16 -
+// 0.25 M_A = 7.013514 whatever P (at 0.729730 of it the tip read 6.6486 at
+// P = 1); the whole cantilever at eta_fi and its tip whole, M_A = 5.189189
+// + 2 P, shears the near end 1.875 x 2.594595 + 0.25 M_A = 6.162162 + 0.5
+// P, 6.6622 at P = 1, below (the root 5.189189 + P below too).
+TEST(CalcVigaRegMadera, TipLoadRelievesTheFarEndNotAtAll) {
   const auto calcula = [](double P) {
     EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, 2, 20, 46, 1.1e6);
     p.P_vuelo_izq = P;
@@ -725,7 +719,7 @@ TEST(CalcVigaRegMadera, TipLoadRelievesTheFarEndOnlyWithItsFavourableShare) {
     double P, V;
     int combinacion;
   };
-  for (const Caso c : {Caso{0, 12.5128, 0}, Caso{1, 12.2750, 0}, Caso{2, 12.1221, 0},
+  for (const Caso c : {Caso{0, 12.5128, 0}, Caso{1, 12.5128, 0}, Caso{2, 12.5128, 0},
                        Caso{3, 9.9608, 1}}) {
     SCOPED_TRACE(c.P);
     const ResultadoVigaRegMadera r = calcula(c.P);
@@ -745,13 +739,10 @@ TEST(CalcVigaRegMadera, TipLoadRelievesTheFarEndOnlyWithItsFavourableShare) {
   for (int k = 1; k <= 40; ++k) {
     const ResultadoVigaRegMadera r = calcula(0.1 * k);
     ASSERT_TRUE(r.calculado);
-    EXPECT_GE(cortante(r), antes - 0.0238 - 0.01) << 0.1 * k;
-    if (0.1 * k > 2.1) {
-      EXPECT_GE(cortante(r), antes - 0.01) << 0.1 * k;
-    }
+    EXPECT_GE(cortante(r), antes - 0.01) << 0.1 * k;
     antes = cortante(r);
   }
-  for (const Caso c : {Caso{0, 7.0135, 0}, Caso{1, 6.6622, 0}}) {
+  for (const Caso c : {Caso{0, 7.0135, 0}, Caso{1, 7.0135, 0}}) {
     SCOPED_TRACE(c.P);
     EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, 2, 20, 46, 1.1e6);
     p.P_vuelo_izq = c.P;
