@@ -1318,9 +1318,18 @@ TEST(CalcVigaRegMadera, TheCantileverRootInShear) {
     EXPECT_TRUE(CotaRaizVoladizoMadera(e, o, corto));
   }
   // No tip: the span's ends govern and the root's 1.385593 x 0.60 = 0.83
-  // t is far below; the tip stepped up never raises the coefficient. Where
-  // a heavier tip raises a coefficient, in cold or in fire, the force it
-  // lowered stood where the tip relieves it: in the span or at the far end.
+  // t is far below; the tip stepped up never raises the coefficient. Nor
+  // any other, in cold or in fire: a tip load, its nature not asked,
+  // relieves nothing (it may be absent), not the span, not the far end, not
+  // the far support's hogging. In fire the far support B of the five spans
+  // of 4.00 on pins, all at eta_fi = 0.915254: w = 1.372881 t/m, K = w L2/2
+  // = 10.983051; the three-moment equations M_A + 4 M_B + M_C = K, ...,
+  // M_D + 4 M_E = K give M_B = (44 K - 56 M_A)/209; the cantilever at its
+  // permanent share 0.49/0.59 x 1.5 = 1.245763 t/m, the tip absent: M_A =
+  // 1.245763 x 0.08 = 0.099661, M_B = (483.254237 - 5.581017)/209 =
+  // 2.285518 whatever the tip (the whole cantilever at eta_fi with the tip
+  // read M_A = 0.109830 + 0.4 P: 2.282793 at P = 0, 2.229204 at 0.5,
+  // 1.639731 at 6).
   double antes = std::numeric_limits<double>::infinity();
   ResultadoVigaRegMadera previo;
   for (int k = 0; k <= 12; ++k) {
@@ -1331,6 +1340,7 @@ TEST(CalcVigaRegMadera, TheCantileverRootInShear) {
     if (k == 0) {
       EXPECT_GT(r.CortanteDiseno, 3 * 1.385593 * 0.60);
     }
+    EXPECT_GE(r.fuego.M_fi, 2.285518 - 0.005);
     // Once the root governs (8.77 t against the span's ends' 4.5), a
     // heavier tip never raises the coefficient.
     if (P >= 4.0) {
@@ -1348,10 +1358,9 @@ TEST(CalcVigaRegMadera, TheCantileverRootInShear) {
                    {previo.fuego.coef_cortante, r.fuego.coef_cortante, previo.SeccionCortanteFuego,
                     false}};
       for (const auto& x : pares)
-        if (x.antes && x.despues && *x.despues > *x.antes + 1e-9) {
-          EXPECT_TRUE(PuntaAliviaRegMadera(x.donde, true, x.momento))
-              << (x.momento ? "moment" : "shear") << " at " << x.donde.lado << " rose "
-              << *x.antes << " -> " << *x.despues;
+        if (x.antes && x.despues) {
+          EXPECT_LE(*x.despues, *x.antes + 1e-9)
+              << (x.momento ? "moment" : "shear") << " at " << x.donde.lado;
         }
     }
     antes = *r.CoefCortante;
