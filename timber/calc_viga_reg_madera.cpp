@@ -19,7 +19,8 @@ std::optional<Aviso> ValidaVigaRegMadera(const EntradaVigaRegMadera& e) {
                    e.canto, e.tiempo_fuego, double{e.MomIzq}, double{e.MomVano}, double{e.MomDer},
                    double{e.CorIzq}, double{e.CorDer}, double{e.GiroIzq}, double{e.GiroDer},
                    e.MomVanoFavorable[0], e.MomVanoFavorable[1], e.CorVanoFavorable[0],
-                   e.CorVanoFavorable[1], e.MomEnvolvente, e.CorEnvolvente,
+                   e.CorVanoFavorable[1], e.MomApoyoFavorable[0], e.MomApoyoFavorable[1],
+                   e.MomEnvolvente, e.CorEnvolvente,
                    e.MomPuntualPermanente[0], e.MomPuntualPermanente[1],
                    e.CorPuntualPermanente[0], e.CorPuntualPermanente[1]})
     if (!std::isfinite(v)) return refusa(1819);
@@ -95,6 +96,7 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   MayorRegMadera momento;
   momento.TomaMomentos(g * M_izq, g * M_vano, g * M_der);
   momento.Toma(e.MomVanoFavorable[k], kVanoRegMadera);
+  momento.Toma(e.MomApoyoFavorable[k], e.DondeMomApoyoFavorable[k]);
   momento.Toma(e.MomPuntualPermanente[k], e.DondeMomPuntualPermanente[k]);
   if (combinacion == 0) momento.Toma(e.MomEnvolvente, e.DondeMomEnvolvente);
   r.MomentoDiseno = momento.valor;
@@ -218,6 +220,8 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
                                            EntradaVigaRegMadera& e) {
   e.MomVanoFavorable = {};
   e.CorVanoFavorable = {};
+  e.MomApoyoFavorable = {};
+  e.DondeMomApoyoFavorable = {};
   e.MomPuntualPermanente = {};
   e.CorPuntualPermanente = {};
   e.DondeCorVanoFavorable = {};
@@ -268,6 +272,10 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
     favorable_v.TomaCortantes(rf.CorIzq, rf.CorDer);
     e.CorVanoFavorable[c] = favorable_v.valor;
     e.DondeCorVanoFavorable[c] = favorable_v.donde;
+    MayorRegMadera favorable_m;
+    favorable_m.TomaMomentos(rf.MomIzq, 0.0, rf.MomDer);
+    e.MomApoyoFavorable[c] = favorable_m.valor;
+    e.DondeMomApoyoFavorable[c] = favorable_m.donde;
     // The tip loads at their own factor where the mix is below it.
     if (comb[c].gamma < gP && (p.P_vuelo_izq != 0.0 || p.P_vuelo_der != 0.0)) {
       const ResultadoPortico rp =
@@ -322,7 +330,10 @@ ResultadoPortico IncendioMadera(const EntradaPortico& p, const DatosPlanta& obra
     const double perm = G / (G + Q);
     const ResultadoPortico b = Portico(PorticoVoladizosFavorables(p, eta, perm, 0.0, 1.0));
     if (b.error != 0) return b;
+    // The far support's hogging too: the root carried over relieves it
+    // by its sure share alone.
     M.Toma(b.MomVano, kVanoRegMadera);
+    M.TomaMomentos(b.MomIzq, 0.0, b.MomDer);
     V.TomaCortantes(b.CorIzq, b.CorDer);
   }
   e.FuerzasIncendio = std::array<double, 2>{M.valor, V.valor};

@@ -94,6 +94,11 @@ struct EntradaVigaRegMadera {
   // a cantilever beside it relieves the far end's shear only with what is
   // sure to stand on it; 0 with no cantilever (VoladizosFavorablesMadera).
   std::array<double, 2> CorVanoFavorable{};
+  // The supports' largest moment (design, t*m, by size) of that same run:
+  // a cantilever's root carried over relieves the far support's hogging
+  // only with what is sure to stand on it (its tip load, its nature not
+  // asked, absent); 0 with no cantilever (VoladizosFavorablesMadera).
+  std::array<double, 2> MomApoyoFavorable{};
   // The tip loads are typed loads of their own: the frame run of each
   // persistent combination with the beams at its mix and the tip loads at
   // the worse of it and gamma_G 1.35 (the permanent-only mix is gamma_G
@@ -137,7 +142,8 @@ struct EntradaVigaRegMadera {
   std::optional<std::array<double, 2>> FuerzasIncendio;
   // Where each of the forces above stands: a tip load relieves some
   // sections and loads others (PuntaAliviaRegMadera).
-  std::array<SeccionRegMadera, 2> DondeCorVanoFavorable{}, DondeMomPuntualPermanente{},
+  std::array<SeccionRegMadera, 2> DondeCorVanoFavorable{}, DondeMomApoyoFavorable{},
+      DondeMomPuntualPermanente{},
       DondeCorPuntualPermanente{}, DondeIncendio{};
   SeccionRegMadera DondeMomEnvolvente{}, DondeCorEnvolvente{};
 };
