@@ -408,38 +408,18 @@ void FrmVigRegMad::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("TxtQ(7)").Tipico(800);
   // A downward tip load adds to its own end's moment and shears (its
   // cantilever's root, the support's span side) and, carried over, sags a
-  // far end the span holds back; it relieves the span's sagging, the far
-  // support's hogging and the far end's shear, with the permanent share
-  // of it that is sure to stand there (0.8, 1.00 in fire). Each
-  // coefficient may rise only where its design force stands in a section
-  // the tip relieves.
-  for (const bool izquierda : {true, false}) {
-    const auto alivia = [izquierda](bool momento, bool fuego) {
-      return CuandoDeUltimoCalculo<FrmVigRegMad>(
-          [izquierda, momento, fuego](const auto&, const ResultadoVigaRegMadera& r) {
-            const SeccionRegMadera& s = momento ? (fuego ? r.SeccionFlexionFuego : r.SeccionFlexion)
-                                                : (fuego ? r.SeccionCortanteFuego : r.SeccionCortante);
-            return PuntaAliviaRegMadera(s, izquierda, momento);
-          });
-    };
-    constexpr const char* kMomento =
-        "the design moment stands in the span or hogs the support at the other end";
-    constexpr const char* kCortante = "the design shear stands at the other end";
+  // far end the span holds back. Its nature is not asked, so where it would
+  // relieve (the span's sagging, the far support's hogging, the far end's
+  // shear) it may be absent: no strength coefficient rises under more of
+  // it, in cold or in fire. It lifts the span towards level only while the
+  // span deflects down; a span it already lifts it lifts further.
+  for (const bool izquierda : {true, false})
     a.Accion(izquierda ? "TxtQ(5)" : "TxtQ(6)", Autocomprobacion::Efecto::Ambos,
-             "a tip load lifts the span, and the permanent share of it that is sure to stand "
-             "there (0.8 of it, 1.00 in fire) relieves the span and the far end",
-             {"TxtRes1", "TxtRes2", "TxtRes3", "txtResF1", "txtResF2"})
+             "a tip load lifts the span", {"TxtRes3"})
         .Tipico(izquierda ? 1 : 0)
-        // It lifts the span towards level only while the span deflects down;
-        // a span it already lifts it lifts further.
         .CuandoPara("TxtRes3", "the span's active deflection is downward",
                     CuandoDeUltimoCalculo<FrmVigRegMad>(
-                        [](const auto&, const auto& r) { return r.FlechaActiva > 0.0; }))
-        .CuandoPara("TxtRes1", kMomento, alivia(true, false))
-        .CuandoPara("TxtRes2", kCortante, alivia(false, false))
-        .CuandoPara("txtResF1", kMomento, alivia(true, true))
-        .CuandoPara("txtResF2", kCortante, alivia(false, true));
-  }
+                        [](const auto&, const auto& r) { return r.FlechaActiva > 0.0; }));
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
   a.NoTomaEdicion();
