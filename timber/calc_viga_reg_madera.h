@@ -38,16 +38,6 @@ struct SeccionRegMadera {
 };
 inline constexpr SeccionRegMadera kVanoRegMadera{0, true};
 
-// Whether a downward tip load on the cantilever at one end (`izquierda`)
-// relieves the section `s` of the frame: a moment in the span or hogging
-// the other end, a shear (`momento` false) at the other end. It adds to
-// its own end's moment and shear, and sags a far end the span holds back.
-constexpr bool PuntaAliviaRegMadera(const SeccionRegMadera& s, bool izquierda, bool momento) {
-  const int otro = izquierda ? 1 : -1;
-  if (!momento) return s.lado == otro;
-  return s.lado == 0 || (s.lado == otro && !s.positivo);
-}
-
 // The largest of candidate forces by size with where it stands (the first
 // of equal ones).
 struct MayorRegMadera {
@@ -140,8 +130,7 @@ struct EntradaVigaRegMadera {
   // frame's own runs (IncendioMadera); unset: the design forces scaled by
   // eta_fi over the weighted factor.
   std::optional<std::array<double, 2>> FuerzasIncendio;
-  // Where each of the forces above stands: a tip load relieves some
-  // sections and loads others (PuntaAliviaRegMadera).
+  // Where each of the forces above stands.
   std::array<SeccionRegMadera, 2> DondeCorVanoFavorable{}, DondeMomApoyoFavorable{},
       DondeMomPuntualPermanente{},
       DondeCorPuntualPermanente{}, DondeIncendio{};
