@@ -523,28 +523,38 @@ TEST(CalcForjadoSitu, CortanteSinCuantiaSoloConVminOMasDelDosPorCiento) {
   }
 }
 
-// A tip load hogs its root and relieves the far support's shear: rib (b)
-// (NervioExtremoConVoladizoYCercos), whose right support gives the shear
-// (1.30134), with 0.4 t at the tip for 0.2. The root's least moment, at
-// the favourable factor 1.00, ML0 = 1.1 x 0.4 + 1.21 x 0.245 / 2 =
-// 0.58823 (0.36823): VdR = 1.51846 - (0.58823 - 1.94073) / 4.5 = 1.81902,
-// (1.28397 + 1.14681) / 1.81902 = 1.33632. The left end takes more: its
-// design root 1.6 x 1.1 x 0.4 + 0.42562 = 1.12962, VdL = 1.67846 +
-// (1.12962 - 1.25505) / 4.5 = 1.65059 (2.43078 / 1.65059 = 1.47267), the
-// root 1.6 x 0.4 + 0.77385 - 0.7035 x 0.319 = 1.18943 (2.04366): the right
-// support still gives it, so the declared rise holds there.
-TEST(CalcForjadoSitu, UnaCargaEnPuntaAliviaElApoyoLejano) {
+// A tip load hogs its root but relieves neither the span nor the far
+// support: the window never asks what it is, so where it relieves it may be
+// absent (a favourable action of unknown nature counts at 0). Rib (b)
+// (NervioExtremoConVoladizoYCercos) with 0, 0.2 or 0.4 t at the tip. The
+// root's least moment is its permanent load's at the favourable factor
+// 1.00, ML0 = 1.21 x 0.245 / 2 = 0.148225 whatever the tip (with the tip at
+// 1.00: 0.36823 and 0.58823).
+// Span: Global at every section (2.07817 + 0.148225 (1 - x/L) + 1.36716
+// x/L)/m(x); beyond the point load m = -0.35175 x2 + (1.582875 - 0.16) x +
+// 0.72, N = 2.226395 + 0.270874 x, and d/dx (N/m) = 0 gives 0.095280 x2 +
+// 1.566269 x - 2.972852 = 0: x = 1.718412, m = 0.7035 x 1.718412 x
+// 2.781588 / 2 + 0.72 x 2.781588 / 4.5 = 1.681335 + 0.445054 = 2.126389,
+// N = 2.691869: 1.26593 (1.3289 with the 0.2 t tip relieving at 1.00).
+// Far support at d: VdR = 1.51846 - (0.148225 - 1.94073) / 4.5 = 1.51846
+// + 0.398334 = 1.916794, (1.28397 + 1.14681) / 1.916794 = 2.43078 /
+// 1.916794 = 1.26815 (1.30134 and 1.33632 with the tip relieving). The
+// left end takes more with the tip: its design root 1.6 x 1.1 x Pv +
+// 0.42562, VdL = 1.67846 + (1.76 Pv + 0.42562 - 1.25505) / 4.5, at 0.4 t
+// 1.65059 (2.43078 / 1.65059 = 1.47267): the right support gives the
+// shear throughout.
+TEST(CalcForjadoSitu, UnaCargaEnPuntaNoAliviaNiElVanoNiElApoyoLejano) {
   auto e = NervioB();
-  struct Caso {
-    double punta, VdR, coef;
-  };
-  for (const Caso c : {Caso{0.2, 1.86790, 1.30134}, Caso{0.4, 1.81902, 1.33632}}) {
-    SCOPED_TRACE(c.punta);
-    e.P_voladizo_izq = c.punta;
+  for (double Pv : {0.0, 0.2, 0.4}) {
+    SCOPED_TRACE(Pv);
+    e.P_voladizo_izq = Pv;
     const auto r = CalcForjadoSitu(e);
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-    EXPECT_NEAR(r.VdCantoDer, c.VdR, 1e-5);
-    EXPECT_NEAR(r.CoefCortante, c.coef, 5e-5);
+    EXPECT_NEAR(r.mcL, 0.148225, 1e-9);
+    EXPECT_NEAR(r.CoefFlexionGlobal, 1.26593, 5e-4);
+    EXPECT_NEAR(r.VdCantoIzq, 1.67846 + (1.76 * Pv + 0.42562 - 1.25505) / 4.5, 1e-5);
+    EXPECT_NEAR(r.VdCantoDer, 1.916794, 1e-5);
+    EXPECT_NEAR(r.CoefCortante, 1.26815, 5e-5);
     EXPECT_TRUE(r.CortanteRigeApoyoDer);
     EXPECT_FALSE(r.CortanteRigeIzq);
   }

@@ -1177,41 +1177,60 @@ TEST(CalcForjado, CoeficienteContraElMayorMomentoIsostatico) {
   EXPECT_TRUE(Tiene(r, 40));
 }
 
-// Floor (a) with a left cantilever of 1.50 m and 0.8 t at its tip, top
-// 2 d16 on the left, bottom 1 d12: the cantilever relieves the span by its
-// permanent load and the tip load at the favourable factor 1.00, never by
-// the concrete's factor; the root takes the tip load at the larger load
-// factor, 1.6 (its nature is not asked).
-TEST(CalcForjado, AlivioDelVoladizoConFactorUno) {
+// Floor (a) with a left cantilever of 1.50 m, top 2 d16 on the left,
+// bottom 1 d12, and a tip load of 0, 0.8 or 2 t: the window never asks what
+// the tip load is, so where it relieves it may be absent (a favourable
+// action of unknown nature counts at 0). The span counts on the
+// cantilever's permanent load alone, at the favourable factor 1.00, never
+// at the concrete's factor; the root takes the tip at the larger load
+// factor, 1.6.
+TEST(CalcForjado, AlivioDelVoladizoSinLaCargaDePunta) {
   auto e = ForjadoA();
-  e.voladizo_izq = true, e.long_voladizo_izq = 1.5, e.P_voladizo_izq = 0.8;
+  e.voladizo_izq = true, e.long_voladizo_izq = 1.5;
   e.sup_izq = {GrupoBarras{true, 2, 16}, GrupoBarras{false, 1, 12}};
   e.inferior = {GrupoBarras{true, 1, 12}, GrupoBarras{}, GrupoBarras{}};
-  auto r = CalcForjado(e);
-  ASSERT_TRUE(r.calculado);
-  // ML0 = 1.5*0.8 + 1.5^2*0.28/2 = 1.2 + 0.315 = 1.515 (the old rule's
-  // 1.5 times that, 2.2725, gave 1.03).
-  EXPECT_NEAR(r.mcL, 1.515, 1e-9);
-  // Span: T = pi 0.006^2 43478.26 = 4.91728; y = T/(0.70*0.85*1666.67) =
-  // 0.0049586; Mu = T (0.264 - 0.0024793) = 1.28597. Left support 2 d16 on
-  // the web: T = 17.4836, y = 0.12341 < 0.1317; Mu = 17.4836 (0.264 -
-  // 0.06171) = 3.5368 > 1.515.
-  EXPECT_NEAR(r.MuVano, 1.28597, 5e-4);
-  EXPECT_NEAR(r.mL, 1.515, 1e-9);
-  // At every section (1.28597 + 1.515 (1 - x/5))/(0.378 x (5 - x)), least
-  // at x = 2.98: (1.28597 + 0.61206)/2.27541 = 0.8342: Msg(40).
-  EXPECT_NEAR(r.CoefFlexionGlobal, 0.8342, 1e-3);
-  EXPECT_NEAR(r.CoefFlexion, 0.8342, 1e-3);
-  EXPECT_TRUE(Tiene(r, 40));
-  // Root: 1.6*1.5*0.8 + 0.756*2.25/2 = 1.92 + 0.8505 = 2.7705; shear
-  // 1.6*0.8 + 0.756*1.5 = 1.28 + 1.134 = 2.414.
-  EXPECT_NEAR(r.MdVueloIzq, 2.7705, 1e-5);
-  EXPECT_NEAR(r.VvL, 2.414, 1e-5);
-  // The concrete's factor changes the section, never the relief.
-  e.gamma_c = 2.0;
-  r = CalcForjado(e);
-  EXPECT_NEAR(r.mcL, 1.515, 1e-9);
-  EXPECT_NEAR(r.MdVueloIzq, 2.7705, 1e-5);
+  for (double Pv : {0.0, 0.8, 2.0}) {
+    SCOPED_TRACE(Pv);
+    e.gamma_c = 1.5;
+    e.P_voladizo_izq = Pv;
+    auto r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado);
+    // ML0 = 1.5^2*0.28/2 = 0.315 whatever the tip (the tip at 1.00 read
+    // 1.515 with 0.8 t).
+    EXPECT_NEAR(r.mcL, 0.315, 1e-9);
+    // Span: T = pi 0.006^2 43478.26 = 4.91728; y = T/(0.70*0.85*1666.67)
+    // = 0.0049586; Mu = T (0.264 - 0.0024793) = 1.28597. Left support
+    // 2 d16 on the web: T = 17.4836, y = 0.12341 < 0.1317; Mu = 17.4836
+    // (0.264 - 0.06171) = 3.5368 > 0.315.
+    EXPECT_NEAR(r.MuVano, 1.28597, 5e-4);
+    EXPECT_NEAR(r.mL, 0.315, 1e-9);
+    // Isolated span's largest moment with the relief: 0.378 x (5 - x) -
+    // 0.315 (1 - x/5), its shear zero at x = (1.89 + 0.063)/0.756 =
+    // 2.583333: 0.378*2.583333*2.416667 - 0.315*0.483333 = 2.359875 -
+    // 0.15225 = 2.207625.
+    EXPECT_NEAR(r.Miso, 2.207625, 1e-6);
+    // At every section (1.28597 + 0.315 (1 - x/5))/(0.378 x (5 - x)),
+    // least where 0.063 x^2 - 2 (1.60097) x + 1.60097*5 = 0: x = 2.636798,
+    // (1.60097 - 0.166118)/(0.378*2.636798*2.363202) = 1.434852/2.355429
+    // = 0.60917: Msg(40). The root, 3.5368/(1.6*1.5*2 + 0.8505) =
+    // 3.5368/5.6505 = 0.6259 at 2 t, never governs. (0.8342 with the 0.8 t
+    // tip relieving at 1.00.)
+    EXPECT_NEAR(r.CoefFlexionGlobal, 0.60917, 1e-3);
+    EXPECT_NEAR(r.CoefFlexion, 0.60917, 1e-3);
+    EXPECT_TRUE(Tiene(r, 40));
+    // The far (simple) end's shear at d: 0.756 (2.5 - 0.15 - 0.264) less
+    // the root's sure relief 0.315/5 = 1.577016 - 0.063 = 1.514016.
+    EXPECT_NEAR(r.VdCantoDer, 1.514016, 1e-6);
+    // Root: 1.6*1.5*Pv + 0.756*2.25/2 = 2.4 Pv + 0.8505 (0.8 t: 2.7705);
+    // shear 1.6 Pv + 0.756*1.5 = 1.6 Pv + 1.134 (0.8 t: 2.414).
+    EXPECT_NEAR(r.MdVueloIzq, 2.4 * Pv + 0.8505, 1e-5);
+    EXPECT_NEAR(r.VvL, 1.6 * Pv + 1.134, 1e-5);
+    // The concrete's factor changes the section, never the relief.
+    e.gamma_c = 2.0;
+    r = CalcForjado(e);
+    EXPECT_NEAR(r.mcL, 0.315, 1e-9);
+    EXPECT_NEAR(r.MdVueloIzq, 2.4 * Pv + 0.8505, 1e-5);
+  }
 }
 
 // A free end without a cantilever has no hogging service moment: its
