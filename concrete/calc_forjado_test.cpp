@@ -723,8 +723,9 @@ TEST(CalcForjado, SobrecargaPorMetroCuadradoExentaHasta4kN) {
 }
 
 TEST(CalcForjado, VanoSinTraccionConVoladizosPesados) {
-  // Cantilevers of 2.5 m with 1 t at the tips: ML0 = 2.5 + 6.25*0.28/2
-  // = 3.375 > M0 on both sides once the supports can take it (two layers
+  // Cantilevers of 2.5 m with 1 t at the tips: the roots' service moment
+  // (MomentoRaizServicio, the tip in it) 2.5 + 6.25*0.28/2 = 3.375 > M0 on
+  // both sides once the supports can take it (two layers
   // of 2 of 16 over each support), so Ma < 0: Ie = Ib, no span crack. Each
   // support carries its root's design moment (no longer a quarter of the
   // negative span moment), so it has a ratio, Mu over the root's moment.
@@ -902,16 +903,19 @@ TEST(CalcForjado, PretensadaExtremaConVoladizoYValoresPorMetro) {
   // Supports without the (unknown) bottom bars as compression steel:
   // T = pi 0.006^2 43478.26 = 4.91728, y = 4.91728/(1666.7*0.10) =
   // 0.029504, Mu = 4.91728 (0.264 - 0.014752) = 1.22562; mL = min(Mu, ML0
-  // = 1.1*0.2 + 1.21*0.28/2 = 0.3894), mR = min(Mu, X = 0.756*25/12 +
+  // = 1.21*0.28/2 = 0.1694: the tip load, of unknown nature, relieves
+  // nothing; 0.3894 with it at 1.00), mR = min(Mu, X = 0.756*25/12 +
   // 0.48*1.5/4 = 1.755).
   EXPECT_NEAR(r.MuApoyoDer, 1.22562, 5e-4);
   EXPECT_EQ(r.CapArmaduraInf, 0);
-  // Global at every section, (3.24 + 0.3894 (1 - x/5) + 1.22562 x/5)/m(x),
-  // least at x = 2.158: m = 0.756*2.158*2.842/2 + 0.48*1.5*2.842/5 =
-  // 2.318318 + 0.409248 = 2.727566, end moments 0.3894 + 0.83622*2.158/5 =
-  // 0.750913 (to the grid's L/2000): 3.990354/2.727566 = 1.4630; the right
-  // support 1.22562/1.802318 = 0.68002 governs.
-  EXPECT_NEAR(r.CoefFlexionGlobal, 1.4630, 5e-4);
+  // Global at every section, (3.24 + 0.1694 (1 - x/5) + 1.22562 x/5)/m(x);
+  // beyond the point load m = -0.378 x2 + (1.89 - 0.144) x + 0.72 and
+  // N = 3.4094 + 0.211244 x, d/dx (N/m) = 0: 0.079850 x2 + 2.577506 x -
+  // 5.800717 = 0, x = 2.112291: m = 0.756*2.112291*2.887709/2 +
+  // 0.48*1.5*2.887709/5 = 2.305680 + 0.415830 = 2.721510, N = 3.855609:
+  // 1.41672 (1.4630 with the tip relieving at 1.00); the right support
+  // 1.22562/1.802318 = 0.68002 governs.
+  EXPECT_NEAR(r.CoefFlexionGlobal, 1.41672, 5e-4);
   EXPECT_NEAR(r.CoefFlexion, 0.68002, 5e-4);
   // At d (0.15 + 0.264): loads 0.48*3.5/5 + 0.756*2.086 = 1.913016;
   // end moments: the root's design 0.80938 on the left against the right's
@@ -923,14 +927,14 @@ TEST(CalcForjado, PretensadaExtremaConVoladizoYValoresPorMetro) {
   // E I rotations over the support, the span's 0.756 x 125/24 + P a (L2 -
   // a2)/(6 L) = 3.9375 + 0.48 x 1.5 x 22.75/30 = 3.9375 + 0.546 = 4.4835,
   // a loaded neighbour's 3.9375; two spans, 4 L M_B = 6 (4.4835 + 3.9375),
-  // M_B = 2.5263 (above X = 1.755, a fixed end's). The root's 0.3894
-  // relieving, (0.3894 - 2.5263)/5 = -0.42738 taken off: VdR = 2.148396
-  // (X gave 1.994136), above the cantilever root 1.1516: 2.70/2.148396 =
-  // 1.256752. The left end's relief, the right support at its least (three
+  // M_B = 2.5263 (above X = 1.755, a fixed end's). The root's sure 0.1694
+  // relieving, (0.1694 - 2.5263)/5 = -0.47138 taken off: VdR = 2.192396
+  // (2.148396 with the tip relieving; X gave 1.994136), above the
+  // cantilever root 1.1516: 2.70/2.192396 = 1.231529. The left end's relief, the right support at its least (three
   // spans, the middle bare, the third loaded), is still its bars' 1.22562.
   EXPECT_NEAR(r.VdCantoIzq, 1.829768, 1e-5);
-  EXPECT_NEAR(r.VdCantoDer, 2.148396, 1e-5);
-  EXPECT_NEAR(r.CoefCortante, 1.256752, 5e-5);
+  EXPECT_NEAR(r.VdCantoDer, 2.192396, 1e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.231529, 5e-5);
   EXPECT_EQ(r.C, 23);  // end span, prestressed, partitions
   EXPECT_DOUBLE_EQ(r.TxLv[2], 1.5);  // continuous right end: 0.3 L
   EXPECT_DOUBLE_EQ(r.TxLv[3], 0.9);
