@@ -547,7 +547,9 @@ TEST(CalcForjadoSitu, CortanteSinCuantiaSoloConVminOMasDelDosPorCiento) {
 // left end takes more with the tip: its design root 1.6 x 1.1 x Pv +
 // 0.42562, VdL = 1.67846 + (1.76 Pv + 0.42562 - 1.25505) / 4.5, at 0.4 t
 // 1.65059 (2.43078 / 1.65059 = 1.47267): the right support gives the
-// shear throughout.
+// shear throughout. The root's crack in service still takes the tip, where
+// it adds: min(Mu 1.37757, 1.1 Pv + 0.148225)/gm, gm = 0.7035/0.455 =
+// 1.546154 (0.2 t: 0.368225/1.546154 = 0.238154).
 TEST(CalcForjadoSitu, UnaCargaEnPuntaNoAliviaNiElVanoNiElApoyoLejano) {
   auto e = NervioB();
   for (double Pv : {0.0, 0.2, 0.4}) {
@@ -556,6 +558,7 @@ TEST(CalcForjadoSitu, UnaCargaEnPuntaNoAliviaNiElVanoNiElApoyoLejano) {
     const auto r = CalcForjadoSitu(e);
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
     EXPECT_NEAR(r.mcL, 0.148225, 1e-9);
+    EXPECT_NEAR(r.mLs, (1.1 * Pv + 0.148225) / 1.546154, 1e-6);
     EXPECT_NEAR(r.CoefFlexionGlobal, 1.26593, 5e-4);
     EXPECT_NEAR(r.VdCantoIzq, 1.67846 + (1.76 * Pv + 0.42562 - 1.25505) / 4.5, 1e-5);
     EXPECT_NEAR(r.VdCantoDer, 1.916794, 1e-5);

@@ -118,7 +118,8 @@ FlexionForjado CoeficienteFlexion(const MomentosForjado& m, double MuApoyoIzq, d
 // (`min`, it relieves the other end's). A free end without a cantilever
 // has none; a cantilever's root its design moment where it adds and its
 // smallest moment (ML0: its permanent load at the favourable factor, a
-// downward tip load not at all) where it relieves; a continuous end its continuity moment where it adds and
+// downward tip load not at all) where it relieves; a continuous end its
+// continuity moment where it adds and
 // the moment the span credits in bending (capped at the top bars'
 // capacity, and never more than its moment in the arrangement that gives
 // the other end's shear its largest) where it relieves. A support that
