@@ -1069,11 +1069,16 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   }
   if (e.fisuracion) {
     // A support whose service moment is not hogging (a free end without a
-    // cantilever) opens no crack over it, whatever bars it has.
-    if (r.k * r.mL > 0)
+    // cantilever) opens no crack over it, whatever bars it has. A
+    // cantilever's root hogs under its tip load too, which the span's
+    // relief r.mL leaves out.
+    const auto negativo = [&](double Mu, double raiz, double m, double vuelo) {
+      return vuelo > 0 ? std::min(std::max(Mu, 0.0), raiz) : m;
+    };
+    if (r.k * negativo(r.MuApoyoIzq, vol.ML0Fisura, r.mL, vol.VueloIzq) > 0)
       r.AberturaApoyoIzq = AberturaApoyoForjado(sf, rcIzq, bw, ancho_seccion, r.TL / fyd, r.DiamIzq,
                                                 r.h0 + 0.01, r.MuApoyoIzq / gm, e.ehe, kForjFuente);
-    if (r.k * r.mR > 0)
+    if (r.k * negativo(r.MuApoyoDer, vol.MR0Fisura, r.mR, vol.VueloDer) > 0)
       r.AberturaApoyoDer = AberturaApoyoForjado(sf, rcDer, bw, ancho_seccion, r.TR / fyd, r.DiamDer,
                                                 r.h0, r.MuApoyoDer / gm, e.ehe, kForjFuente);
   }

@@ -423,8 +423,10 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   // The supports' crack widths in service take the end moments they can
   // carry over gm.
   const double E = r.Modulo;
-  r.mLs = std::min(r.MuApoyoIzq, r.mcL) / gm;
-  r.mRs = std::min(r.MuApoyoDer, r.mcR) / gm;
+  // A cantilever's root at its own sure hogging with the tip, never at
+  // the span's relief (which leaves the tip out).
+  r.mLs = std::min(r.MuApoyoIzq, vol.VueloIzq > 0 ? vol.ML0Fisura : r.mcL) / gm;
+  r.mRs = std::min(r.MuApoyoDer, vol.VueloDer > 0 ? vol.MR0Fisura : r.mcR) / gm;
   // Deflection: the end moments the supports hold in service, and the
   // span's service moment with them, never below 0.4 M0 (the beam's rule).
   const ExtremosServicio ms =

@@ -98,11 +98,13 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   // q = 1.5*0.245 + 1.6*0.21 = 0.7035; the point loads at the larger load
   // factor (their nature is not asked): P = 1.6*0.3 = 0.48.
-  // Cantilever: the relief at the favourable factor 1.00, ML0 = 1.1*0.2 +
-  // 1.21*0.245/2 = 0.36823; the root with the tip load at 1.6:
+  // Cantilever: the relief its permanent load's at the favourable factor
+  // 1.00, the tip load (its nature unknown) not at all: ML0 = 1.21*0.245/2
+  // = 0.148225 (0.36823 with the tip at 1.00); the root with the tip load
+  // at 1.6:
   // MdVueloIzq = 1.6*1.1*0.2 + 0.7035*1.21/2 = 0.352 + 0.42562 = 0.77762;
   // VvL = 0.32 + 0.77385 = 1.09385.
-  EXPECT_NEAR(r.mcL, 0.36823, 1e-5);
+  EXPECT_NEAR(r.mcL, 0.148225, 1e-9);
   EXPECT_NEAR(r.MdVueloIzq, 0.77762, 1e-5);
   EXPECT_NEAR(r.VvL, 1.09385, 1e-5);
   EXPECT_EQ(r.VueloDer, 0);  // no cantilever at a continuous end
@@ -123,13 +125,12 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
   // M0 the largest simply supported moment: the shear vanishes at x = 2.25
   // - 0.48*1.5/(0.7035*4.5) = 2.02257: 0.7035*2.02257*2.47743/2 +
   // 0.48*1.5*2.47743/4.5 = 1.76254 + 0.39639 = 2.15893. Global at every
-  // section, (2.07817 + 0.36823 (1 - x/L) + 1.36716 x/L)/m(x), least at
-  // x = 1.784: m = 0.7035*1.784*2.716/2 + 0.48*1.5*2.716/4.5 = 1.70443 +
-  // 0.43452 = 2.13895, end moments there 0.36823 + 0.99893*1.784/4.5 =
-  // 0.76430: 2.84247/2.13895 = 1.3289; the right support 1.37757/1.40282 =
-  // 0.9820 governs and fails.
+  // section, (2.07817 + 0.148225 (1 - x/L) + 1.36716 x/L)/m(x), least at
+  // x = 1.718412 (UnaCargaEnPuntaNoAliviaNiElVanoNiElApoyoLejano): 1.26593
+  // (1.3289 with the tip relieving at 1.00); the right support
+  // 1.37757/1.40282 = 0.9820 governs and fails.
   EXPECT_NEAR(r.M0, 2.15893, 1e-5);
-  EXPECT_NEAR(r.CoefFlexionGlobal, 1.3289, 5e-4);
+  EXPECT_NEAR(r.CoefFlexionGlobal, 1.26593, 5e-4);
   EXPECT_NEAR(r.CoefFlexion, 0.9820, 5e-4);
   // Shears at d (xL = 0.15 + 0.169): loads 0.48*3/4.5 + 0.7035*1.931 =
   // 1.67846 and 0.48*1.5/4.5 + 1.35846 = 1.51846. The right end's own
@@ -144,34 +145,38 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
   // 4 M_B + M_C = 6 (3.15110 + 1.39535)/4.5 = 6.06194, M_B + 4 M_C = 6
   // (1.39535 + 2.67110)/4.5 = 5.42194, M_B = 1.25505 (two spans, bare:
   // 1.51548), below the 1.36716 credited, so it lends 1.25505. The root's
-  // design 0.77762 adds on the left, its permanent 0.36823 relieves the
-  // right: dM left (0.77762 - 1.25505)/4.5 = -0.10610, right (0.36823 -
-  // 1.94073)/4.5 = -0.34944: VdL = 1.57236, VdR = 1.86790.
+  // design 0.77762 adds on the left, its permanent 0.148225 alone relieves
+  // the right: dM left (0.77762 - 1.25505)/4.5 = -0.10610, right (0.148225
+  // - 1.94073)/4.5 = -0.398334: VdL = 1.57236, VdR = 1.916794 (1.86790
+  // with the tip relieving).
   EXPECT_NEAR(r.VdCantoIzq, 1.57236, 1e-5);
-  EXPECT_NEAR(r.VdCantoDer, 1.86790, 1e-5);
+  EXPECT_NEAR(r.VdCantoDer, 1.916794, 1e-5);
   // EHE-98: xi = 2.08786 uncapped; Vcu = 0.1*2.08786*(0.011154*2500)^(1/3)
   // *0.12*0.169*100 = 1.28397; Vsu = 0.9*0.169*(pi 0.003^2 40000)*100/15
-  // = 1.14681; the right end (same bars) (1.28397 + 1.14681)/1.86790 =
-  // 1.30134 governs.
+  // = 1.14681; the right end (same bars) (1.28397 + 1.14681)/1.916794 =
+  // 1.26815 governs (1.30134 with the tip relieving).
   EXPECT_NEAR(r.xi, 2.08786, 1e-5);
   EXPECT_NEAR(r.VcuIzq, 1.28397, 5e-5);
   EXPECT_NEAR(r.VsuIzq, 1.14681, 5e-5);
-  EXPECT_NEAR(r.CoefCortante, 1.30134, 5e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.26815, 5e-5);
   // Lengths needing reinforcement, with Vc0 = 1.2*1.28397 = 1.54076 (no
   // Vmin under EHE-98): xL = 2.25 - (1.54076 - 0.32 + 0.10610)/0.7035 =
-  // 0.36392, xR = 2.25 - (1.54076 - 0.16 - 0.34944)/0.7035 = 0.78402.
+  // 0.36392, xR = 2.25 - (1.54076 - 0.16 - 0.398334)/0.7035 = 2.25 -
+  // 0.982426/0.7035 = 0.853517 (0.78402 with the tip relieving).
   EXPECT_NEAR(r.LongCortante[0], 0.36392, 1e-4);
-  EXPECT_NEAR(r.LongCortante[1], 0.78402, 1e-4);
+  EXPECT_NEAR(r.LongCortante[1], 0.853517, 1e-4);
   // One cantilever: row 2 (18 to 24), B 500 S, rho of the steel the span's
-  // largest design moment needs: max over x of m(x) - 0.36823 (1 - x/L) -
-  // 1.36716 x/L, at x = 1.7070: 0.7035*1.7070*2.7930/2 + 0.48*1.5*2.7930/
-  // 4.5 - 0.36823 - 0.99893*1.7070/4.5 = 1.67705 + 0.44688 - 0.36823 -
-  // 0.37893 = 1.37677; EHE-98 block 0.85*1666.67*0.70 = 991.67 t/m, d 0.162:
-  // y = 0.162 - sqrt(0.026244 - 2*1.37677/991.67) = 0.0088094, T = 8.73594,
-  // rho = 8.73594/(43478.26*0.024) = 0.0083719: C = 18 + (0.012 -
-  // 0.0083719)(24 - 18)/0.008 = 20.7210.
+  // largest design moment needs: max over x of m(x) - 0.148225 (1 - x/L) -
+  // 1.36716 x/L, its shear zero beyond the point load at x = (1.582875 -
+  // 0.16 - 1.218935/4.5)/0.7035 = 1.637527: 0.7035*1.637527*2.862473/2 +
+  // 0.48*1.5*2.862473/4.5 - 0.148225 - 1.218935*1.637527/4.5 = 1.648785 +
+  // 0.457996 - 0.591789 = 1.514991; EHE-98 block 0.85*1666.67*0.70 =
+  // 991.669 t/m, d 0.162: y = 0.162 - sqrt(0.026244 - 2*1.514991/991.669)
+  // = 0.0097221, T = 9.64109, rho = 9.64109/(43478.26*0.024) = 0.0092394:
+  // C = 18 + (0.012 - 0.0092394)(24 - 18)/0.008 = 20.0705 (20.7210 with
+  // the tip relieving).
   EXPECT_EQ(r.K, 2);
-  EXPECT_NEAR(r.C, 20.7210, 1e-3);
+  EXPECT_NEAR(r.C, 20.0705, 1e-3);
   // Free left end with a cantilever: the span hogs under the root's 0.77762
   // with the permanent 0.245 alone to x0 = 2 x 0.77762/(0.245 x 4.5) =
   // 1.41064; lbII of the d12 (HA-25, B 500 S) max(1.4 x 15 x 1.44, 500 x
@@ -523,28 +528,41 @@ TEST(CalcForjadoSitu, CortanteSinCuantiaSoloConVminOMasDelDosPorCiento) {
   }
 }
 
-// A tip load hogs its root and relieves the far support's shear: rib (b)
-// (NervioExtremoConVoladizoYCercos), whose right support gives the shear
-// (1.30134), with 0.4 t at the tip for 0.2. The root's least moment, at
-// the favourable factor 1.00, ML0 = 1.1 x 0.4 + 1.21 x 0.245 / 2 =
-// 0.58823 (0.36823): VdR = 1.51846 - (0.58823 - 1.94073) / 4.5 = 1.81902,
-// (1.28397 + 1.14681) / 1.81902 = 1.33632. The left end takes more: its
-// design root 1.6 x 1.1 x 0.4 + 0.42562 = 1.12962, VdL = 1.67846 +
-// (1.12962 - 1.25505) / 4.5 = 1.65059 (2.43078 / 1.65059 = 1.47267), the
-// root 1.6 x 0.4 + 0.77385 - 0.7035 x 0.319 = 1.18943 (2.04366): the right
-// support still gives it, so the declared rise holds there.
-TEST(CalcForjadoSitu, UnaCargaEnPuntaAliviaElApoyoLejano) {
+// A tip load hogs its root but relieves neither the span nor the far
+// support: the window never asks what it is, so where it relieves it may be
+// absent (a favourable action of unknown nature counts at 0). Rib (b)
+// (NervioExtremoConVoladizoYCercos) with 0, 0.2 or 0.4 t at the tip. The
+// root's least moment is its permanent load's at the favourable factor
+// 1.00, ML0 = 1.21 x 0.245 / 2 = 0.148225 whatever the tip (with the tip at
+// 1.00: 0.36823 and 0.58823).
+// Span: Global at every section (2.07817 + 0.148225 (1 - x/L) + 1.36716
+// x/L)/m(x); beyond the point load m = -0.35175 x2 + (1.582875 - 0.16) x +
+// 0.72, N = 2.226395 + 0.270874 x, and d/dx (N/m) = 0 gives 0.095280 x2 +
+// 1.566269 x - 2.972852 = 0: x = 1.718412, m = 0.7035 x 1.718412 x
+// 2.781588 / 2 + 0.72 x 2.781588 / 4.5 = 1.681335 + 0.445054 = 2.126389,
+// N = 2.691869: 1.26593 (1.3289 with the 0.2 t tip relieving at 1.00).
+// Far support at d: VdR = 1.51846 - (0.148225 - 1.94073) / 4.5 = 1.51846
+// + 0.398334 = 1.916794, (1.28397 + 1.14681) / 1.916794 = 2.43078 /
+// 1.916794 = 1.26815 (1.30134 and 1.33632 with the tip relieving). The
+// left end takes more with the tip: its design root 1.6 x 1.1 x Pv +
+// 0.42562, VdL = 1.67846 + (1.76 Pv + 0.42562 - 1.25505) / 4.5, at 0.4 t
+// 1.65059 (2.43078 / 1.65059 = 1.47267): the right support gives the
+// shear throughout. The root's crack in service still takes the tip, where
+// it adds: min(Mu 1.37757, 1.1 Pv + 0.148225)/gm, gm = 0.7035/0.455 =
+// 1.546154 (0.2 t: 0.368225/1.546154 = 0.238154).
+TEST(CalcForjadoSitu, UnaCargaEnPuntaNoAliviaNiElVanoNiElApoyoLejano) {
   auto e = NervioB();
-  struct Caso {
-    double punta, VdR, coef;
-  };
-  for (const Caso c : {Caso{0.2, 1.86790, 1.30134}, Caso{0.4, 1.81902, 1.33632}}) {
-    SCOPED_TRACE(c.punta);
-    e.P_voladizo_izq = c.punta;
+  for (double Pv : {0.0, 0.2, 0.4}) {
+    SCOPED_TRACE(Pv);
+    e.P_voladizo_izq = Pv;
     const auto r = CalcForjadoSitu(e);
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-    EXPECT_NEAR(r.VdCantoDer, c.VdR, 1e-5);
-    EXPECT_NEAR(r.CoefCortante, c.coef, 5e-5);
+    EXPECT_NEAR(r.mcL, 0.148225, 1e-9);
+    EXPECT_NEAR(r.mLs, (1.1 * Pv + 0.148225) / 1.546154, 1e-6);
+    EXPECT_NEAR(r.CoefFlexionGlobal, 1.26593, 5e-4);
+    EXPECT_NEAR(r.VdCantoIzq, 1.67846 + (1.76 * Pv + 0.42562 - 1.25505) / 4.5, 1e-5);
+    EXPECT_NEAR(r.VdCantoDer, 1.916794, 1e-5);
+    EXPECT_NEAR(r.CoefCortante, 1.26815, 5e-5);
     EXPECT_TRUE(r.CortanteRigeApoyoDer);
     EXPECT_FALSE(r.CortanteRigeIzq);
   }

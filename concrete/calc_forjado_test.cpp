@@ -745,8 +745,9 @@ TEST(CalcForjado, SobrecargaPorMetroCuadradoExentaHasta4kN) {
 }
 
 TEST(CalcForjado, VanoSinTraccionConVoladizosPesados) {
-  // Cantilevers of 2.5 m with 1 t at the tips: ML0 = 2.5 + 6.25*0.28/2
-  // = 3.375 > M0 on both sides once the supports can take it (two layers
+  // Cantilevers of 2.5 m with 1 t at the tips: the roots' service moment
+  // (MomentoRaizServicio, the tip in it) 2.5 + 6.25*0.28/2 = 3.375 > M0 on
+  // both sides once the supports can take it (two layers
   // of 2 of 16 over each support), so Ma < 0: Ie = Ib, no span crack. Each
   // support carries its root's design moment (no longer a quarter of the
   // negative span moment), so it has a ratio, Mu over the root's moment.
@@ -924,16 +925,19 @@ TEST(CalcForjado, PretensadaExtremaConVoladizoYValoresPorMetro) {
   // Supports without the (unknown) bottom bars as compression steel:
   // T = pi 0.006^2 43478.26 = 4.91728, y = 4.91728/(1666.7*0.10) =
   // 0.029504, Mu = 4.91728 (0.264 - 0.014752) = 1.22562; mL = min(Mu, ML0
-  // = 1.1*0.2 + 1.21*0.28/2 = 0.3894), mR = min(Mu, X = 0.756*25/12 +
+  // = 1.21*0.28/2 = 0.1694: the tip load, of unknown nature, relieves
+  // nothing; 0.3894 with it at 1.00), mR = min(Mu, X = 0.756*25/12 +
   // 0.48*1.5/4 = 1.755).
   EXPECT_NEAR(r.MuApoyoDer, 1.22562, 5e-4);
   EXPECT_EQ(r.CapArmaduraInf, 0);
-  // Global at every section, (3.24 + 0.3894 (1 - x/5) + 1.22562 x/5)/m(x),
-  // least at x = 2.158: m = 0.756*2.158*2.842/2 + 0.48*1.5*2.842/5 =
-  // 2.318318 + 0.409248 = 2.727566, end moments 0.3894 + 0.83622*2.158/5 =
-  // 0.750913 (to the grid's L/2000): 3.990354/2.727566 = 1.4630; the right
-  // support 1.22562/1.802318 = 0.68002 governs.
-  EXPECT_NEAR(r.CoefFlexionGlobal, 1.4630, 5e-4);
+  // Global at every section, (3.24 + 0.1694 (1 - x/5) + 1.22562 x/5)/m(x);
+  // beyond the point load m = -0.378 x2 + (1.89 - 0.144) x + 0.72 and
+  // N = 3.4094 + 0.211244 x, d/dx (N/m) = 0: 0.079850 x2 + 2.577506 x -
+  // 5.800717 = 0, x = 2.112291: m = 0.756*2.112291*2.887709/2 +
+  // 0.48*1.5*2.887709/5 = 2.305680 + 0.415830 = 2.721510, N = 3.855609:
+  // 1.41672 (1.4630 with the tip relieving at 1.00); the right support
+  // 1.22562/1.802318 = 0.68002 governs.
+  EXPECT_NEAR(r.CoefFlexionGlobal, 1.41672, 5e-4);
   EXPECT_NEAR(r.CoefFlexion, 0.68002, 5e-4);
   // At d (0.15 + 0.264): loads 0.48*3.5/5 + 0.756*2.086 = 1.913016;
   // end moments: the root's design 0.80938 on the left against the right's
@@ -945,14 +949,14 @@ TEST(CalcForjado, PretensadaExtremaConVoladizoYValoresPorMetro) {
   // E I rotations over the support, the span's 0.756 x 125/24 + P a (L2 -
   // a2)/(6 L) = 3.9375 + 0.48 x 1.5 x 22.75/30 = 3.9375 + 0.546 = 4.4835,
   // a loaded neighbour's 3.9375; two spans, 4 L M_B = 6 (4.4835 + 3.9375),
-  // M_B = 2.5263 (above X = 1.755, a fixed end's). The root's 0.3894
-  // relieving, (0.3894 - 2.5263)/5 = -0.42738 taken off: VdR = 2.148396
-  // (X gave 1.994136), above the cantilever root 1.1516: 2.70/2.148396 =
-  // 1.256752. The left end's relief, the right support at its least (three
+  // M_B = 2.5263 (above X = 1.755, a fixed end's). The root's sure 0.1694
+  // relieving, (0.1694 - 2.5263)/5 = -0.47138 taken off: VdR = 2.192396
+  // (2.148396 with the tip relieving; X gave 1.994136), above the
+  // cantilever root 1.1516: 2.70/2.192396 = 1.231529. The left end's relief, the right support at its least (three
   // spans, the middle bare, the third loaded), is still its bars' 1.22562.
   EXPECT_NEAR(r.VdCantoIzq, 1.829768, 1e-5);
-  EXPECT_NEAR(r.VdCantoDer, 2.148396, 1e-5);
-  EXPECT_NEAR(r.CoefCortante, 1.256752, 5e-5);
+  EXPECT_NEAR(r.VdCantoDer, 2.192396, 1e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.231529, 5e-5);
   EXPECT_EQ(r.C, 23);  // end span, prestressed, partitions
   EXPECT_DOUBLE_EQ(r.TxLv[2], 1.5);  // continuous right end: 0.3 L
   EXPECT_DOUBLE_EQ(r.TxLv[3], 0.9);
@@ -1199,41 +1203,60 @@ TEST(CalcForjado, CoeficienteContraElMayorMomentoIsostatico) {
   EXPECT_TRUE(Tiene(r, 40));
 }
 
-// Floor (a) with a left cantilever of 1.50 m and 0.8 t at its tip, top
-// 2 d16 on the left, bottom 1 d12: the cantilever relieves the span by its
-// permanent load and the tip load at the favourable factor 1.00, never by
-// the concrete's factor; the root takes the tip load at the larger load
-// factor, 1.6 (its nature is not asked).
-TEST(CalcForjado, AlivioDelVoladizoConFactorUno) {
+// Floor (a) with a left cantilever of 1.50 m, top 2 d16 on the left,
+// bottom 1 d12, and a tip load of 0, 0.8 or 2 t: the window never asks what
+// the tip load is, so where it relieves it may be absent (a favourable
+// action of unknown nature counts at 0). The span counts on the
+// cantilever's permanent load alone, at the favourable factor 1.00, never
+// at the concrete's factor; the root takes the tip at the larger load
+// factor, 1.6.
+TEST(CalcForjado, AlivioDelVoladizoSinLaCargaDePunta) {
   auto e = ForjadoA();
-  e.voladizo_izq = true, e.long_voladizo_izq = 1.5, e.P_voladizo_izq = 0.8;
+  e.voladizo_izq = true, e.long_voladizo_izq = 1.5;
   e.sup_izq = {GrupoBarras{true, 2, 16}, GrupoBarras{false, 1, 12}};
   e.inferior = {GrupoBarras{true, 1, 12}, GrupoBarras{}, GrupoBarras{}};
-  auto r = CalcForjado(e);
-  ASSERT_TRUE(r.calculado);
-  // ML0 = 1.5*0.8 + 1.5^2*0.28/2 = 1.2 + 0.315 = 1.515 (the old rule's
-  // 1.5 times that, 2.2725, gave 1.03).
-  EXPECT_NEAR(r.mcL, 1.515, 1e-9);
-  // Span: T = pi 0.006^2 43478.26 = 4.91728; y = T/(0.70*0.85*1666.67) =
-  // 0.0049586; Mu = T (0.264 - 0.0024793) = 1.28597. Left support 2 d16 on
-  // the web: T = 17.4836, y = 0.12341 < 0.1317; Mu = 17.4836 (0.264 -
-  // 0.06171) = 3.5368 > 1.515.
-  EXPECT_NEAR(r.MuVano, 1.28597, 5e-4);
-  EXPECT_NEAR(r.mL, 1.515, 1e-9);
-  // At every section (1.28597 + 1.515 (1 - x/5))/(0.378 x (5 - x)), least
-  // at x = 2.98: (1.28597 + 0.61206)/2.27541 = 0.8342: Msg(40).
-  EXPECT_NEAR(r.CoefFlexionGlobal, 0.8342, 1e-3);
-  EXPECT_NEAR(r.CoefFlexion, 0.8342, 1e-3);
-  EXPECT_TRUE(Tiene(r, 40));
-  // Root: 1.6*1.5*0.8 + 0.756*2.25/2 = 1.92 + 0.8505 = 2.7705; shear
-  // 1.6*0.8 + 0.756*1.5 = 1.28 + 1.134 = 2.414.
-  EXPECT_NEAR(r.MdVueloIzq, 2.7705, 1e-5);
-  EXPECT_NEAR(r.VvL, 2.414, 1e-5);
-  // The concrete's factor changes the section, never the relief.
-  e.gamma_c = 2.0;
-  r = CalcForjado(e);
-  EXPECT_NEAR(r.mcL, 1.515, 1e-9);
-  EXPECT_NEAR(r.MdVueloIzq, 2.7705, 1e-5);
+  for (double Pv : {0.0, 0.8, 2.0}) {
+    SCOPED_TRACE(Pv);
+    e.gamma_c = 1.5;
+    e.P_voladizo_izq = Pv;
+    auto r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado);
+    // ML0 = 1.5^2*0.28/2 = 0.315 whatever the tip (the tip at 1.00 read
+    // 1.515 with 0.8 t).
+    EXPECT_NEAR(r.mcL, 0.315, 1e-9);
+    // Span: T = pi 0.006^2 43478.26 = 4.91728; y = T/(0.70*0.85*1666.67)
+    // = 0.0049586; Mu = T (0.264 - 0.0024793) = 1.28597. Left support
+    // 2 d16 on the web: T = 17.4836, y = 0.12341 < 0.1317; Mu = 17.4836
+    // (0.264 - 0.06171) = 3.5368 > 0.315.
+    EXPECT_NEAR(r.MuVano, 1.28597, 5e-4);
+    EXPECT_NEAR(r.mL, 0.315, 1e-9);
+    // Isolated span's largest moment with the relief: 0.378 x (5 - x) -
+    // 0.315 (1 - x/5), its shear zero at x = (1.89 + 0.063)/0.756 =
+    // 2.583333: 0.378*2.583333*2.416667 - 0.315*0.483333 = 2.359875 -
+    // 0.15225 = 2.207625.
+    EXPECT_NEAR(r.Miso, 2.207625, 1e-6);
+    // At every section (1.28597 + 0.315 (1 - x/5))/(0.378 x (5 - x)),
+    // least where 0.063 x^2 - 2 (1.60097) x + 1.60097*5 = 0: x = 2.636798,
+    // (1.60097 - 0.166118)/(0.378*2.636798*2.363202) = 1.434852/2.355429
+    // = 0.60917: Msg(40). The root, 3.5368/(1.6*1.5*2 + 0.8505) =
+    // 3.5368/5.6505 = 0.6259 at 2 t, never governs. (0.8342 with the 0.8 t
+    // tip relieving at 1.00.)
+    EXPECT_NEAR(r.CoefFlexionGlobal, 0.60917, 1e-3);
+    EXPECT_NEAR(r.CoefFlexion, 0.60917, 1e-3);
+    EXPECT_TRUE(Tiene(r, 40));
+    // The far (simple) end's shear at d: 0.756 (2.5 - 0.15 - 0.264) less
+    // the root's sure relief 0.315/5 = 1.577016 - 0.063 = 1.514016.
+    EXPECT_NEAR(r.VdCantoDer, 1.514016, 1e-6);
+    // Root: 1.6*1.5*Pv + 0.756*2.25/2 = 2.4 Pv + 0.8505 (0.8 t: 2.7705);
+    // shear 1.6 Pv + 0.756*1.5 = 1.6 Pv + 1.134 (0.8 t: 2.414).
+    EXPECT_NEAR(r.MdVueloIzq, 2.4 * Pv + 0.8505, 1e-5);
+    EXPECT_NEAR(r.VvL, 1.6 * Pv + 1.134, 1e-5);
+    // The concrete's factor changes the section, never the relief.
+    e.gamma_c = 2.0;
+    r = CalcForjado(e);
+    EXPECT_NEAR(r.mcL, 0.315, 1e-9);
+    EXPECT_NEAR(r.MdVueloIzq, 2.4 * Pv + 0.8505, 1e-5);
+  }
 }
 
 // A free end without a cantilever has no hogging service moment: its

@@ -1574,11 +1574,13 @@ namespace zv::forjado::unidireccional {
 // 1.10 m and 0.2 t at its tip, a typed capacity of 1300 kg per joist: Vu =
 // 1.542857 x 1.3 = 2.005714; over the right support 2Ø16 + 1Ø12, then
 // 1Ø16 + 1Ø12, both ticked: d = 0.30 - 0.030 - 0.008 = 0.262 in each.
-//   Root 0.756 x 1.21/2 + 1.6 x 0.2 x 1.1 = 0.45738 + 0.352 = 0.80938, at
-//   the favourable 1.00: 0.28 x 1.21/2 + 0.2 x 1.1 = 0.3894. The right end
+//   Root 0.756 x 1.21/2 + 1.6 x 0.2 x 1.1 = 0.45738 + 0.352 = 0.80938; its
+//   sure relief, the permanent load at the favourable 1.00 and the tip
+//   (its nature unknown) at 0: 0.28 x 1.21/2 = 0.1694. The right end
 //   takes the root's design moment against the free left end's nothing:
 //   VdR = 0.756 x (2.5 - 0.15 - 0.262) + 0.80938/5 = 1.578528 + 0.161876 =
-//   1.740404; the left 0.756 x (2.5 - 0.15 - 0.264) - 0.3894/5 = 1.499136;
+//   1.740404; the left 0.756 x (2.5 - 0.15 - 0.264) - 0.1694/5 = 1.577016
+//   - 0.03388 = 1.543136 (1.499136 with the tip relieving);
 //   the root 0.32 + 0.756 x 1.1 = 1.1516: 2.005714/1.740404 = 1.152442.
 // With the lattice Ø6/20 in place of the typed capacity the coefficient,
 // stepped the same way, never rises either.
@@ -1600,7 +1602,7 @@ TEST(ForjadoUnidireccional, MenosGruposSuperioresNuncaAlejanLaSeccionDelCortante
       ASSERT_TRUE(r.calculado);
       SCOPED_TRACE(cercos * 100 + sup[0].num);
       EXPECT_NEAR(r.VdCantoDer, 1.740404, 1e-6);
-      EXPECT_NEAR(r.VdCantoIzq, 1.499136, 1e-6);
+      EXPECT_NEAR(r.VdCantoIzq, 1.543136, 1e-6);
       if (!cercos) {
         EXPECT_NEAR(r.CoefCortante, 1.152442, 1e-6);
       }

@@ -756,6 +756,9 @@ EntradaForjado LeeEntradaForjUnid(Formulario& f, const MaterialesGenerales& g, i
   e.ficha = f("OpSiNo", 0).Value() != 0;
   // Without the data sheet its boxes are none: the check takes the bars.
   if (!e.ficha) return e;
+  // With it the given span moment and shear are none (hidden with their
+  // frame): the check takes the sheet's figures.
+  e.momento_dado = e.cortante_dado = 0;
   e.txf_mom_ult = FormForjTexto(f, "TXFmomUlt");
   e.txf_cort3 = FormForjTexto(f, "TXFcort3");
   e.txf_ras = FormForjTexto(f, "TXFras");

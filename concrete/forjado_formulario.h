@@ -326,10 +326,32 @@ void DeclaraContinuidadForjado(Autocomprobacion& a, Caras caras) {
              [](const auto&, const ResultadoForjado& r) { return CotaPuntaVoladizoForjado(r); }));
 }
 
+// Whether a cantilever's tip box (TxtQ(5) left, TxtQ(6) right) holds an
+// upward load, and the last calculation of a window of class V leaves the
+// bending (`flexion`) or the shear to that end's own sections: its root or
+// its support, not the span's sagging nor the far support. Only there may
+// more of that tip load read safer: it relieves its own root, and a
+// downward tip relieves nothing (its nature is never asked, so it may be
+// absent where it would).
+template <class V>
+std::function<bool(const Formulario&)> CuandoPuntaArribaRigeSuExtremo(bool izq, bool flexion) {
+  const auto rige = CuandoDeUltimoCalculo<V>([izq, flexion](const auto&, const auto& r) {
+    if (flexion) return r.CoefFlexion < r.CoefFlexionGlobal * (1.0 - 1e-9);
+    return izq ? r.CortanteRigeIzq : r.CortanteRigeDer;
+  });
+  return [izq, rige](const Formulario& f) {
+    const std::optional<double> P = CifraDeCaja(f, izq ? "TxtQ(5)" : "TxtQ(6)");
+    return P && *P < 0.0 && rige(f);
+  };
+}
+
 // The cantilevers' tips and the solid zones (window class V): the tips'
 // deflections against their limits as a figure of the last result; the
 // tip loads TxtQ(5), TxtQ(6) add to it, and hog the span beside them,
-// relieving its sagging, its far end's shear and its deflection; each
+// relieving its deflection; in strength a downward tip relieves neither
+// the span's sagging nor the far end's shear (it may be absent there), so
+// only an upward one, relieving its own root, may raise the bending or
+// the shear, where that end's sections give them; each
 // solid zone's length (TxtPil(2), (3)) a switch between the joist's first
 // section at d and at the zone's end, stepped shorter: no coefficient
 // rises as the zone shrinks, and one shorter than d leaves them all.
@@ -342,23 +364,17 @@ void DeclaraPuntasYMacizadosForjado(Autocomprobacion& a) {
   });
   for (bool izq : {true, false})
     a.Accion(izq ? "TxtQ(5)" : "TxtQ(6)", Autocomprobacion::Efecto::Ambos,
-             "a tip load hogs the span beside it: it lifts the span, relieving its sagging, "
-             "its far end's shear and its deflection; and it brings a tip the span turns up "
-             "down towards level",
+             "a tip load hogs the span beside it: it lifts the span, relieving its "
+             "deflection; an upward one relieves its own root and support; and it brings a "
+             "tip the span turns up down towards level",
              {"TxtRes1", "TxtRes2", "TxtRes3", kFiguraPuntas})
         .CuandoPara(kFiguraPuntas, kCuandoPuntaArriba, CuandoPuntaArriba<V>())
-        // Its root and its own support's section take more; the span's
-        // sagging and the far support's shear less.
-        .CuandoPara("TxtRes1", "the span's sagging gives the bending",
-                    CuandoDeUltimoCalculo<V>([](const auto&, const auto& r) {
-                      return std::fabs(r.CoefFlexion - r.CoefFlexionGlobal) <=
-                             1e-9 * r.CoefFlexionGlobal;
-                    }))
-        .CuandoPara("TxtRes2", "the far support's section gives the shear, this end's does not",
-                    CuandoDeUltimoCalculo<V>([izq](const auto&, const auto& r) {
-                      return izq ? r.CortanteRigeApoyoDer && !r.CortanteRigeIzq
-                                 : r.CortanteRigeApoyoIzq && !r.CortanteRigeDer;
-                    }))
+        .CuandoPara("TxtRes1",
+                    "the tip load is upward and its root or its support gives the bending",
+                    CuandoPuntaArribaRigeSuExtremo<V>(izq, true))
+        .CuandoPara("TxtRes2",
+                    "the tip load is upward and its root or its support gives the shear",
+                    CuandoPuntaArribaRigeSuExtremo<V>(izq, false))
         .CuandoPara("TxtRes3", "the span sags (its active deflection downward)",
                     CuandoDeUltimoCalculo<V>(
                         [](const auto&, const auto& r) { return r.FlechaActiva > 0.0; }));

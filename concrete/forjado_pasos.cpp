@@ -19,16 +19,20 @@ VoladizosForjado CalculaVoladizos(int tt, bool izq, double vuelo_izq, double P_i
   if ((tt == 1 || tt == 2) && izq) v.VueloIzq = vuelo_izq, PL = P_izq;
   if ((tt == 1 || tt == 6) && der) v.VueloDer = vuelo_der, PR = P_der;
   const double vi = v.VueloIzq, vd = v.VueloDer;
-  // A tip load acts at its design value where it adds and at the
-  // favourable 1.00 where it relieves, whatever its sign: a downward one
-  // relieves the span and loads the root, an upward one the reverse.
-  v.ML0 = MomentoRaizVoladizo(G, vi, PL, 1.0, factor_punta);
-  v.MR0 = MomentoRaizVoladizo(G, vd, PR, 1.0, factor_punta);
-  // The root's own demands: the window never asks the tip's nature, so an
-  // upward one (a suction, a use load from below) may be absent and
-  // relieves the root by nothing (EHE art. 12.1, a favourable variable
-  // action at 0); present, it turns the root's shear against the sure
-  // permanent share.
+  // A tip load acts at its design value where it adds, whatever its sign:
+  // a downward one loads the root, an upward one the span. Where it
+  // relieves, its nature decides, and the window never asks it: it may be
+  // absent (a favourable action of unknown nature counts at 0, EHE art.
+  // 12.1), so a downward tip lends the span nothing and the span counts on
+  // the cantilever's permanent line load alone, at the favourable 1.00.
+  v.ML0 = MomentoRaizVoladizo(G, vi, PL, 0.0, factor_punta);
+  v.MR0 = MomentoRaizVoladizo(G, vd, PR, 0.0, factor_punta);
+  // The root's own hogging in service, for its crack: there the tip adds.
+  v.ML0Fisura = MomentoRaizVoladizo(G, vi, PL, 1.0, factor_punta);
+  v.MR0Fisura = MomentoRaizVoladizo(G, vd, PR, 1.0, factor_punta);
+  // The root's own demands: an upward tip (a suction, a use load from
+  // below) may be absent and relieves the root by nothing; present, it
+  // turns the root's shear against the sure permanent share.
   v.MdVueloIzq = MomentoRaizVoladizo(q, vi, PL, factor_punta, 0.0);
   v.VvL = CortanteRaizVoladizo(q * vi, G * vi, PL, factor_punta);
   v.MdVueloDer = MomentoRaizVoladizo(q, vd, PR, factor_punta, 0.0);

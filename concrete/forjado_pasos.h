@@ -21,11 +21,16 @@ namespace zv::forjado {
 // situation (left in 1 and 2, right in 1 and 6) carries one.
 struct VoladizosForjado {
   double VueloIzq = 0, VueloDer = 0;  // m
-  // Preliminary root moments, the cantilevers' relief of the span: the
-  // permanent load and a downward tip load (a facade load, permanent) at
-  // the favourable factor 1.00, an upward one at its design value (it adds
-  // to the span); live load does not relieve.
+  // Preliminary root moments, the cantilevers' relief of the span (its
+  // sagging, and the far support's shear): the permanent load at the
+  // favourable factor 1.00, a downward tip load at 0 (the window never asks
+  // its nature, so it may be absent where it relieves), an upward one at its
+  // design value (it adds to the span); live load does not relieve.
   double ML0 = 0, MR0 = 0;
+  // The root's sure hogging with a downward tip load at 1.00, as the
+  // supports' crack widths in service take it (there the tip adds): never
+  // the span's relief.
+  double ML0Fisura = 0, MR0Fisura = 0;
   // The roots' design moments and shears (by size), full load, an upward
   // tip absent where it would relieve (CortanteRaizVoladizo).
   double MdVueloIzq = 0.001, MdVueloDer = 0.001;
@@ -114,8 +119,9 @@ FlexionForjado CoeficienteFlexion(const MomentosForjado& m, double MuApoyoIzq, d
 // end the larger (`max`, it adds to that end's shear) and the smaller
 // (`min`, it relieves the other end's). A free end without a cantilever
 // has none; a cantilever's root its design moment where it adds and its
-// smallest moment (permanent and tip load at the favourable factor) where
-// it relieves; a continuous end its continuity moment where it adds and
+// smallest moment (ML0: its permanent load at the favourable factor, a
+// downward tip load not at all) where it relieves; a continuous end its
+// continuity moment where it adds and
 // the moment the span credits in bending (capped at the top bars'
 // capacity, and never more than its moment in the arrangement that gives
 // the other end's shear its largest) where it relieves. A support that

@@ -125,6 +125,9 @@ void FrmForjUnid::OpCort_Click(Formulario& f, int i) { forjado::OpCortForjado_Cl
 bool FrmForjUnid::CajaNoLeida(const Control& c) const {
   // Without the data sheet its figures are none: the bars are checked.
   if (c.Name().rfind("TXF", 0) == 0) return C("OpSiNo", 0).Value() == 0;
+  // With it the given span moment and shear are none, hidden with their
+  // frame: the sheet's figures are checked.
+  if (c.Name() == "TxtQ" && (c.Index() == 3 || c.Index() == 4)) return C("OpSiNo", 0).Value() != 0;
   return forjado::CajaNoLeidaForjado(*this, c);
 }
 

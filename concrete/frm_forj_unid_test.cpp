@@ -874,6 +874,30 @@ TEST_F(FrmForjTest, ADamagedElementFileLoadsWithOneWarning) {
   EXPECT_EQ(w->UltimaEntrada()->forjado.tipo_tramo, 1);
 }
 
+// Under a data sheet the given span moment and shear (TxtQ(3), TxtQ(4))
+// stand hidden with their frame and the check reads the sheet's figures:
+// whatever those boxes hold (too large, too small, no number), the window
+// calculates the same.
+TEST_F(FrmForjTest, UnderADataSheetTheHiddenGivenMomentAndShearSteerNothing) {
+  auto w = Abre<FrmForjUnid>();
+  Formulario& f = *w;
+  f("OpSiNo", 0).FijaValue(1);
+  rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  const auto resultados = [&f] {
+    return f["TxtRes1"].Text() + "|" + f["TxtRes2"].Text() + "|" + f["TxtRes3"].Text();
+  };
+  const std::string antes = resultados();
+  for (const char* t : {"1e308", "1e-300", "abc"}) {
+    SCOPED_TRACE(t);
+    f("TxtQ", 3).FijaText(t);
+    f("TxtQ", 4).FijaText(t);
+    rec->Limpia();
+    EXPECT_TRUE(w->Calcula());
+    EXPECT_EQ(resultados(), antes);
+  }
+}
+
 // A data sheet that cannot be written back: the user is told, the
 // calculation goes on, the shipped catalogue stays.
 TEST_F(FrmForjTest, AFailedWriteBackIsReportedAndTheCalculationGoesOn) {

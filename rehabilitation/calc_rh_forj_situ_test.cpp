@@ -176,17 +176,19 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
 
 // Rib (b) by hand. fyd = 34782.61, fcd = 1333.33; forces typed in kN /10:
 // TL 6, TR 10, TB 14 t. q = 0.64575, gm = 0.64575/0.455 = 1.41923.
-// Cantilever 1.10 m, tip 0.2 t: relief at the favourable factor 1.00,
-// ML0 = 1.1 x 0.2 + 1.1^2 x 0.245/2 = 0.36823; root moment with the tip
+// Cantilever 1.10 m, tip 0.2 t: relief by the permanent load at the
+// favourable factor 1.00, the tip (its nature unknown) not at all, ML0 =
+// 1.1^2 x 0.245/2 = 0.148225 (0.36823 with the tip); root moment with the tip
 // load at the larger load factor, 1.5 x 0.22 + q 1.21/2 = 0.33 + 0.39068 =
 // 0.72068.
 // Code 2: span q L^2/11.65 = 1.12244, left M/4 = 0.28061, right 1.12244;
-// continuity left 0.36823, right q L^2/12 = 1.08970; M0 = 1.63455.
+// continuity left 0.148225, right q L^2/12 = 1.08970; M0 = 1.63455.
 // Mu: left 6 (0.169 - 0.0375/2) = 0.9015, right 10 (0.169 - 0.03125) =
 // 1.3775, span 14 (0.169 - 0.0075) = 2.261. Global at every section,
-// (2.261 + 0.36823 (1 - x/L) + 1.08970 x/L)/(q x (L - x)/2), least at
-// x = 2.114: (2.261 + 0.70714)/1.62857 = 1.82254 (half of each end moment
-// at mid-span gave 1.82925); right 1.3775/1.12244 = 1.22724 -> "1.23".
+// (2.261 + 0.148225 (1 - x/L) + 1.08970 x/L)/(q x (L - x)/2), least where
+// 0.209217 x^2 + 2 (2.409225) x - 2.409225 x 4.5 = 0: x = 2.064871,
+// 2.841230/1.623489 = 1.75008 (1.82254 with the tip relieving); right
+// 1.3775/1.12244 = 1.22724 -> "1.23".
 // Shear, loads at d 1.24694 at each end; end moments by the three-moment
 // statics of an end span of two or three spans of 4.50 (g 0.33075 on all,
 // u 0.315 where worst): the right support's largest, two spans both
@@ -194,17 +196,19 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
 // its least, with which it relieves the left, three spans, the middle bare
 // and the third loaded, g L^2/10 + u L^2/20 = 0.66977 + 0.31894 = 0.98871
 // (below the credited 1.08970). The root's design 0.72068 adds on the
-// left, dM left (0.72068 - 0.98871)/4.5 = -0.05956; the root's 0.36823
-// relieves the right, dM right (0.36823 - 1.63456)/4.5 = -0.28141: VdL =
-// 1.18738, VdR = 1.52835 (X at both ends gave 1.16494, 1.40727).
+// left, dM left (0.72068 - 0.98871)/4.5 = -0.05956; the root's sure
+// 0.148225 relieves the right, dM right (0.148225 - 1.63456)/4.5 =
+// -0.330297: VdL = 1.18738, VdR = 1.24694 + 0.330297 = 1.577237 (1.52835
+// with the tip relieving; X at both ends gave 1.16494, 1.40727).
 // "Ninguno": rho 0.0085058 and 0.014176; Vcu x 1.2
 // left 1.2 x 0.1 x 2 x (0.0085058 x 2000)^(1/3) x 100 x 0.02028 = 1.25188,
 // below Vmin = 5 x 2^1.5 x sqrt(20) x 0.02028 = 1.28262; right 1.48415;
-// min(1.28262/1.18738, 1.48415/1.52835) = 0.97108 -> "0.97", Msg 41 (X
-// gave 1.05463), the right end needing reinforcement.
+// min(1.28262/1.18738, 1.48415/1.577237) = 0.94098 -> "0.94", Msg 41
+// (0.97108 with the tip relieving; X gave 1.05463), the right end needing
+// reinforcement.
 // Lengths, each end with its own web capacity: left 1.28262, x = 2.25 -
 // (1.28262 + 0.05956)/q = 0.17151 -> "17", right 2.25 - (1.48415 -
-// 0.28141)/q = 0.38745 -> "38".
+// 0.330297)/q = 0.463158 -> "46" (0.38745 with the tip relieving).
 // TxLv code 2 with the left cantilever: the span hogs under the root's
 // 0.72068 with the permanent 0.245 alone to 2 x 0.72068/(0.245 x 4.5) =
 // 1.30735; lbII of the d12 at fck 20, the measured 400 being the B 400 S
@@ -217,42 +221,43 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
 // The left support carries the root's 0.72068 (a quarter of the span's
 // 0.28061 before).
 // Limit: rho of the steel the span's largest design moment needs, not
-// the 14 t given: q x (L - x)/2 - 0.36823 (1 - x/L) - 1.08970 x/L peaks
-// at x = 2.0017: 1.61465 - 0.68916 = 0.92549; over the flange at fck 20
-// (q = 0.70 x 1333.33 = 933.33 t/m, d 0.169): y = 0.169 - sqrt(0.028561 -
-// 2 x 0.92549/933.33) = 0.0059730, T = 5.57480, rho = 5.57480/(0.12 x
-// 34782.61 x 0.20) = 0.0066781, one cantilever (row 2), the B 400 S
-// column: 23 + (0.012 - 0.0066781)(32 - 23)/0.008 = 28.9871; L/d = 26.63
-// < 28.99: no Msg(292) nor (293). Capacities: Msg(1390) last.
+// the 14 t given: q x (L - x)/2 - 0.148225 (1 - x/L) - 1.08970 x/L peaks
+// at x = 2.25 - 0.941475/(4.5 q) = 1.926010: 1.600663 - 0.551178 =
+// 1.049484; over the flange at fck 20 (q = 0.70 x 1333.33 = 933.33 t/m,
+// d 0.169): y = 0.169 - sqrt(0.028561 - 2 x 1.049484/933.33) = 0.0067900,
+// T = 6.33727, rho = 6.33727/(0.12 x 34782.61 x 0.20) = 0.0075915, one
+// cantilever (row 2), the B 400 S column: 23 + (0.012 - 0.0075915)(32 -
+// 23)/0.008 = 27.9595 (28.9871 with the tip relieving); L/d = 26.63 <
+// 27.96: no Msg(292) nor (293). Capacities: Msg(1390) last.
 TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   const ResultadoForjadoSitu r = Calcula(prueba::RhForjSituB(), kSistemaSI);
   EXPECT_DOUBLE_EQ(r.TL, 6);
   EXPECT_DOUBLE_EQ(r.TR, 10);
   EXPECT_DOUBLE_EQ(r.TB, 14);
-  EXPECT_NEAR(r.mcL, 0.36823, 5e-5);
+  EXPECT_NEAR(r.mcL, 0.148225, 5e-5);
   EXPECT_NEAR(r.MdVueloIzq, 0.72068, 5e-5);
   EXPECT_NEAR(r.MdVano, 1.12244, 5e-5);
   EXPECT_NEAR(r.MdApoyoIzq, 0.72068, 5e-5);
   EXPECT_NEAR(r.MuApoyoIzq, 0.9015, 5e-5);
   EXPECT_NEAR(r.MuApoyoDer, 1.3775, 5e-5);
   EXPECT_NEAR(r.MuVano, 2.261, 5e-5);
-  EXPECT_NEAR(r.CoefFlexionGlobal, 1.82254, 5e-4);
+  EXPECT_NEAR(r.CoefFlexionGlobal, 1.75008, 5e-4);
   EXPECT_NEAR(r.CoefFlexion, 1.22724, 5e-5);
   EXPECT_NEAR(r.VcuIzq, 1.28262, 5e-5);
   EXPECT_NEAR(r.VcuDer, 1.48415, 5e-5);
   EXPECT_NEAR(r.VdCantoIzq, 1.18738, 5e-5);
-  EXPECT_NEAR(r.VdCantoDer, 1.52835, 5e-5);
-  EXPECT_NEAR(r.CoefCortante, 0.97108, 5e-5);
+  EXPECT_NEAR(r.VdCantoDer, 1.577237, 5e-5);
+  EXPECT_NEAR(r.CoefCortante, 0.94098, 5e-5);
   EXPECT_NEAR(r.LongCortante[0], 0.17151, 5e-5);
-  EXPECT_NEAR(r.LongCortante[1], 0.38745, 5e-5);
+  EXPECT_NEAR(r.LongCortante[1], 0.463158, 5e-5);
   EXPECT_FALSE(r.LbCort[0]);
   EXPECT_TRUE(r.LbCort[1]);
   const std::array<double, 4> lv = {2.12, 0.57, 1.35, 0.81};
   for (size_t i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(r.TxLv[i], lv[i]);
-  EXPECT_NEAR(r.EsbeltezLimite, 28.9871, 1e-3);
+  EXPECT_NEAR(r.EsbeltezLimite, 27.9595, 1e-3);
   const auto t = forjado::TextosResultadoForjSitu(r);
   EXPECT_EQ(t.TxtRes1, "1.23");
-  EXPECT_EQ(t.TxtRes2, "0.97");
+  EXPECT_EQ(t.TxtRes2, "0.94");
   // The cantilever relieves the span by 0.36823 only, so the active
   // deflection passes 4.5/400 = 1.125 cm (1.25 cm): Msg(291), (292), (293),
   // then the capacities' Msg(1390).
@@ -532,9 +537,10 @@ TEST(RhForjSitu, CargaSobreApoyoSoloEnM0) {
 
 // A cantilever box unticked (or grey, read as not ticked) gives none: a1 =
 // 0 and a root moment of 0.001. The tip load enters the root at the
-// larger load factor (its nature is not asked) and the span relief at the
-// favourable 1.00, whatever the panel's concrete factor: 0.4 t on 1.50 m:
-// root 1.5 x 0.6 + q 1.5^2/2 = 0.9 + 0.72647 = 1.62647.
+// larger load factor (its nature is not asked) and none of the span's
+// relief, which is the permanent load's at the favourable 1.00, whatever
+// the panel's concrete factor: 0.4 t on 1.50 m: root 1.5 x 0.6 + q
+// 1.5^2/2 = 0.9 + 0.72647 = 1.62647.
 TEST(RhForjSitu, VoladizoConFactoresDeCarga) {
   EntradaRhForjSitu e = prueba::RhForjSituB();
   e.forjado.voladizo_izq = false;
@@ -546,15 +552,15 @@ TEST(RhForjSitu, VoladizoConFactoresDeCarga) {
   e.gammaC = 1.0;
   const ResultadoForjadoSitu con = Calcula(e, kSistemaSI);
   EXPECT_NEAR(con.MdVueloIzq, 1.5 * 0.6 + 0.64575 * 2.25 / 2, 1e-9);
-  // Relief: 0.6 + 0.245 x 2.25/2 = 0.6 + 0.275625 = 0.875625.
-  EXPECT_NEAR(con.mcL, 0.875625, 1e-9);
+  // Relief: 0.245 x 2.25/2 = 0.275625 (0.875625 with the tip's 0.6).
+  EXPECT_NEAR(con.mcL, 0.275625, 1e-9);
   // The concrete's factor enters the sections only: the relief and the
   // root stay, and the coefficient does not rise with it.
   double antes = Calcula(e, kSistemaSI).CoefFlexion;
   for (double gc : {1.5, 2.0}) {
     e.gammaC = gc;
     const ResultadoForjadoSitu r = Calcula(e, kSistemaSI);
-    EXPECT_NEAR(r.mcL, 0.875625, 1e-9) << gc;
+    EXPECT_NEAR(r.mcL, 0.275625, 1e-9) << gc;
     EXPECT_NEAR(r.MdVueloIzq, con.MdVueloIzq, 1e-12) << gc;
     EXPECT_LE(r.CoefFlexion, antes + 1e-12) << gc;
     antes = r.CoefFlexion;

@@ -639,15 +639,19 @@ TEST_F(RhForjUnidTextos, VoladizoQueNoResisteConservaSuCoeficiente) {
 // panel gammaC 1.50, gammaS 1.15, gammaG = gammaQ = 1.344; per joist G 0.32
 // and Q 0.10 t/m; left cantilever 1.00 m with 0.3 t at its tip, right
 // 1.30 m with 0.4 t; bottom 1 d12, top 2 d12 over each support (r = 0.036,
-// d = 0.214). The cantilevers relieve the span at the favourable factor
-// 1.00, their roots take the tip loads with gm, and the concrete's factor
+// d = 0.214). The cantilevers relieve the span by their permanent load at
+// the favourable factor 1.00 (the tip loads, of unknown nature, not at
+// all), their roots take the tip loads with gm, and the concrete's factor
 // only enters the sections.
 //   q = 1.344 x 0.42 = 0.56448; M0 = q 25/8 = 1.764
-//   ML0 = 0.3 x 1 + 0.32 x 1/2 = 0.46; MR0 = 0.4 x 1.3 + 0.32 x 1.69/2 = 0.7904
+//   ML0 = 0.32 x 1/2 = 0.16; MR0 = 0.32 x 1.69/2 = 0.2704 (with the tips
+//   at 1.00: 0.46 and 0.7904)
 //   span: fcd 1333.33, fyd 34782.6, T = pi 0.006^2 fyd = 3.9338, y = T/(0.70
 //   x 0.85 x 1333.33) = 0.0049585, Mu = T (0.214 - 0.0024793) = 0.83208
-//   (0.83208 + (0.46 + 0.7904)/2)/1.764 = 0.8261: Msg(40); the old rule's
-//   1.5 times the relief gave 1.00
+//   at every section (0.99208 + 0.02208 x)/(0.28224 x (5 - x)), least where
+//   0.02208 x^2 + 2 (0.99208) x - 0.99208 x 5 = 0: x = 2.434069,
+//   1.045824/1.762773 = 0.59328: Msg(40) (0.8261 with the tips relieving;
+//   the old rule's 1.5 times that relief gave 1.00)
 //   roots: gm 0.3 + q/2 = 0.4032 + 0.28224 = 0.68544; gm 0.52 + q 1.69/2 =
 //   0.69888 + 0.47699 = 1.17587; shears gm 0.3 + q = 0.96768, gm 0.4 + 1.3 q
 //   = 1.27142
@@ -667,11 +671,11 @@ TEST(RhForjUnid, AlivioDeVoladizosSinFactorDelHormigon) {
   ResultadoForjado r = Calc_Rh_ForjUnid(e, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_NEAR(r.M0, 1.764, 1e-9);
-  EXPECT_NEAR(r.mcL, 0.46, 1e-9);
-  EXPECT_NEAR(r.mcR, 0.7904, 1e-9);
+  EXPECT_NEAR(r.mcL, 0.16, 1e-9);
+  EXPECT_NEAR(r.mcR, 0.2704, 1e-9);
   EXPECT_NEAR(r.MuVano, 0.83208, 5e-4);
-  EXPECT_NEAR(r.CoefFlexionGlobal, 0.83, 0.02);
-  EXPECT_NEAR(r.CoefFlexion, 0.83, 0.02);
+  EXPECT_NEAR(r.CoefFlexionGlobal, 0.59328, 5e-4);
+  EXPECT_NEAR(r.CoefFlexion, 0.59328, 5e-4);
   EXPECT_TRUE(Tiene(r, 40));
   EXPECT_NEAR(r.MdVueloIzq, 0.68544, 1e-5);
   EXPECT_NEAR(r.MdVueloDer, 1.17587, 1e-5);
@@ -684,8 +688,8 @@ TEST(RhForjUnid, AlivioDeVoladizosSinFactorDelHormigon) {
     e.gammaC = gc;
     r = Calc_Rh_ForjUnid(e, kSistemaTecnico);
     ASSERT_TRUE(r.calculado);
-    EXPECT_NEAR(r.mcL, 0.46, 1e-9) << gc;
-    EXPECT_NEAR(r.mcR, 0.7904, 1e-9) << gc;
+    EXPECT_NEAR(r.mcL, 0.16, 1e-9) << gc;
+    EXPECT_NEAR(r.mcR, 0.2704, 1e-9) << gc;
     EXPECT_NEAR(r.MdVueloDer, 1.17587, 1e-5) << gc;
     if (gc > 1.0) {
       EXPECT_LE(r.CoefFlexion, antes + 1e-12) << gc;

@@ -178,13 +178,15 @@ TEST_P(ListadoRhForjSitu, NervioInteriorConCercos) {
 // moments x 10 (0.28061 -> 2.81, 1.12244 -> 11.22, Mu 9.02/13.77/22.61
 // m*kN, 9.015/2.8061 = 3.21, 13.775/11.2244 = 1.23, 22.61/11.2244 = 2.01),
 // shears x 10 (the right end's, with its own support's three-moment
-// moment 1.63456 against the root's 0.36823, see RhForjSituTextos: face
-// 0.64575 x 2.1 + 0.28141 = 1.63749, at d 1.52835, Vu1 0.3 x 1333.33 x
-// 0.12 x 0.169 = 8.112 t, Vcu 1.48415, Vsu 0: 0.97), lengths 16 and 38 cm; fyk 400 measured, the B
-// 400 S grade: Msg(492), row 2 of the table in its B 400 S column, 23; the cantilever relieves the
-// span at the favourable factor 1.00 (0.36823, global (2.261 + (0.36823 + 1.08970)/2)/1.63455
-// = 1.83), so the active deflection passes 4.5/400 (Msg(291), (293)) and the total 4.5/300; no
-// cracking section; Msg(1390) last.
+// moment 1.63456 against the root's sure 0.148225, see RhForjSituTextos:
+// face 0.64575 x 2.1 + 0.330297 = 1.686372, at d 1.577237, Vu1 0.3 x
+// 1333.33 x 0.12 x 0.169 = 8.112 t, Vcu 1.48415, Vsu 0: 0.94), lengths 17
+// and 46 cm; fyk 400 measured, the B 400 S grade: Msg(492), row 2 of the
+// table in its B 400 S column, 23; the cantilever relieves the span by its
+// permanent load at the favourable factor 1.00, the tip load (its nature
+// unknown) not at all (0.148225, global 1.75008); the active deflection
+// passes 4.5/400 (Msg(291), (293)) and the total 4.5/300; no cracking
+// section; Msg(1390) last.
 TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
   const listado::Unidades u = listado::UnidadesDeSistema(kSistemaSI);
   forjado::TextosVentanaForjado tx = Textos();
@@ -216,25 +218,27 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
       // span's before, 2.81 kN*m); 9.02/7.21 = 1.25.
       {"Tex1", "M1400", "7#21" + m},
       {"Tex1", "M1401", "11#22" + m},
-      // The span's largest moment with the ends' 0.36823 and 1.08970
-      // credited at each section: 0.92549 t*m at x = 2.00 (q L^2/11.65 gave
-      // 11.22 kN*m); 22.61/9.25 = 2.44; the global ratio least at x = 2.11,
-      // 1.82 (see RhForjSituTextos).
-      {"Tex1", "M1402", "9#25" + m},
+      // The span's largest moment with the ends' 0.148225 and 1.08970
+      // credited at each section: 1.049484 t*m at x = 1.93 (9.25 kN*m with
+      // the tip relieving; q L^2/11.65 gave 11.22 kN*m); 22.61/10.49484 =
+      // 2.15; the global ratio least at x = 2.06, 1.75 (see
+      // RhForjSituTextos).
+      {"Tex1", "M1402", "10#49" + m},
       {"Tex1", "M342", "9#02" + m + "     Coef= 1#25"},
       {"Tex1", "M343", "13#77" + m + "     Coef= 1#23"},
-      {"Tex1", "M344", "22#61" + m + "     Coef= 2#44"},
+      {"Tex1", "M344", "22#61" + m + "     Coef= 2#15"},
       {"Tex1", "M650", "1#23"},
-      {"Tex1", "M478", "1#82"},
+      {"Tex1", "M478", "1#75"},
       {"Tit3", "M345M340", ""},
       // The left end with its own bars' 1.28262 (not the right's 1.48415):
       // 2.25 - (1.28262 + 0.05956)/0.64575 = 0.1715 (see RhForjSituTextos).
       {"Tex1", "Long. armado extr. izq. de la vigueta: ", "17 cm"},
       // The shears with the end moments (see RhForjSituTextos): right face
-      // 0.64575 x 2.1 + 0.28141 = 1.63749 t, at d 1.52835 t, 0.97.
-      {"Tex1", "Long. armado extr. der. de la vigueta: ", "38 cm"},
-      {"Tex1", "M346", "16#37" + kN},
-      {"Tex1", "M347", "15#28" + kN},
+      // 0.64575 x 2.1 + 0.330297 = 1.686372 t, at d 1.577237 t, 0.94;
+      // 2.25 - (1.48415 - 0.330297)/0.64575 = 0.4632.
+      {"Tex1", "Long. armado extr. der. de la vigueta: ", "46 cm"},
+      {"Tex1", "M346", "16#86" + kN},
+      {"Tex1", "M347", "15#77" + kN},
       {"Tex1", "M348", "81#12" + kN},
       {"Tex1", "M1948", "12#83" + kN},
       {"Tex1", "M1949", "14#84" + kN},
@@ -243,7 +247,7 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
       // 1.5 x 0.2 + 0.64575 x (1.10 - 0.15 - 0.169) = 0.80433 t, the
       // left end's 1.28262 over it: 1.59.
       {"Tex1", "M2133", "8#04" + kN + "     Coef= 1#59"},
-      {"Tex1", "M74", "0#97"},
+      {"Tex1", "M74", "0#94"},
       {"Tit3", "M352", ""},
       {"Tex1", "M78", "*"},
       {"Tex1", " ", "*"},
@@ -253,7 +257,7 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
       {"Tex1", "M1131", "*"},
       // 4.5/0.169 = 26.627, cut.
       {"Tex1", "M491", "26#62"},
-      {"Tex1", "M492", "28#99M494"},  // the span's steel (RhForjSituTextos): 28.9871
+      {"Tex1", "M492", "27#96M494"},  // the span's steel (RhForjSituTextos): 27.9595
       {"Tex1", "M944", "M943"},
       {"Tex1", "M942", "M943"},
       // EHE-08's long-term total above min(4.5/250, 4.5/500 + 0.01) = 1.80
