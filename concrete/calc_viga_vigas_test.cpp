@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include "concrete/calc_viga.h"
 #include "concrete/listado_vigas_prueba.h"
@@ -689,59 +690,64 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   EXPECT_NEAR(r.VolIzq.LimiteActiva, 2.0 * 1.5 / 300.0, 1e-12);  // no partitions
 }
 
-// A cantilever lifts its span only by what always stands on it (EHE art.
-// 12.1, CTE DB SE 4.2.2: a favourable variable action at 0): its line
-// load's permanent share and its tip load's, the tip taken at the floor's
-// mix as the span's loads are. The use share stands where it is most
-// unfavourable (CTE DB SE 4.3.3.1): on the span with the cantilever off
-// (down), or on the cantilever with the span off (up); the deflection is
-// the one of larger magnitude, with its sign.
-// Beam (c) with a simple right end, tip load 40 kN (4 t), q 2.5 t/m on the
-// span and the 1.5 m cantilever; the deflection per EI (E Ie as the check
-// takes them, held fixed). Shares of 0.9 and lambda' 0.903012 as beam (c):
-// permanent weight Wp = 0.903012*0.44444 + 1.903012*0.08889 + (1 +
-// 0.903012*0.8)*0.13333 = 0.800150, use Wu, the whole use load 0.3/0.9
-// at once with its psi2 0.3 creeping, (1 + 0.903012*0.6*0.3)*0.33333 =
-// 0.387514, whole Wa = 1.187664 (the frequent share alone gave Wu
-// 0.220847: 17.081237 at L 5.5, +1.701662 at L 4).
-//   root M = 2.5*1.5^2/2 + 4*1.5 = 2.8125 + 6 = 8.8125 (below Mu/gamma
-//   14.85691/1.4 = 10.612: no cap)
-//   Pushed down, each share read where the span sags most: the root's
-//   moment at one end, mL = M/(q L^2), the peak of 16 s (1 - 2 s^2 + s^3)
-//   - 64 mL s (1 - s)(2 - s), times q L^4/384.
-//   L 5.5: span 5*2.5*5.5^4/384 = 29.787191, root M L^2/16 = 16.661133 (line
-//     5.317383, tip 11.34375), fixed-ended 5.957438. The permanent shares
-//     under the whole root, mL = 8.8125/75.625 = 0.116529, s = 0.56939,
-//     13.516621 (mid-span 29.787191 - 16.661133 = 13.126058); the use
-//     shares the simple span's 29.787191: down 13.516621*0.800150 +
-//     29.787191*0.387514 = 10.815325 + 11.542953 = 22.358278; up
-//     (29.787191 - 16.661133)*0.800150 - 16.661133*0.387514 = 4.046392:
-//     down, 22.358278/EI (at mid-span 22.045770). Elastic, the root's
-//     permanent 5.875: mL 0.0776860, s = 0.53705, 18.817517 (mid-span
-//     29.787191 - 16.661133*0.6/0.9 = 18.679769).
-//   L 4: span 5*2.5*4^4/384 = 8.333333, root 8.8125, fixed-ended 1.666667.
-//     Down (8.333333 - 8.8125)*0.800150 + 8.333333*0.387514 = 2.845878,
-//     above the fixed-ended 1.666667*1.187664 = 1.979440; up (8.333333 -
-//     8.8125)*0.800150 - 8.8125*0.387514 = -3.798373 at mid-span: the
-//     cantilever's use load lifts the span further than the span's pushes
-//     it down. Judged where it rises most, EI y = q L^4 s (1 - 2 s^2 +
-//     s^3)/24 and the root's lift M L^2 s (1 - s)(2 - s)/6: at s = 0.316
-//     the span's 7.009659, the root's 8.8125 x 0.970631 = 8.553683: up
-//     (7.009659 - 8.553683)*0.800150 - 8.553683*0.387514 = -1.235451 -
-//     3.314672 = -4.550122/EI unrounded (the check integrates the typed law
-//     between its stations: to 1e-4). Elastic,
-//     mL = 5.875/40 = 0.146875, the peak at s = 0.60645, 2.672817 (mid-span
-//     8.333333 - 8.8125*0.6/0.9 = 2.458333).
+// A cantilever holds its span's sagging back only by what always stands
+// on it (EHE art. 12.1, CTE DB SE 4.2.2: a favourable action of unknown
+// nature at 0): its line load's permanent share. A downward tip load may
+// be absent while the span is loaded, so where it relieves it counts at
+// 0; where it lifts the span it adds, and counts whole. The use share
+// stands where it is most unfavourable (CTE DB SE 4.3.3.1): on the span
+// with the cantilever off (down), or on the cantilever with the span off
+// (up); the deflection is the one of larger magnitude, with its sign.
+// Beam (c) with a simple right end, tip load 0, 40 or 80 kN, q 2.5 t/m on
+// the span and the 1.5 m cantilever; the deflection per EI (E Ie as the
+// check takes them, held fixed). Shares of 0.9 and lambda' 0.903012 as
+// beam (c): permanent weight Wp = 0.903012*0.44444 + 1.903012*0.08889 +
+// (1 + 0.903012*0.8)*0.13333 = 0.800150, use Wu, the whole use load
+// 0.3/0.9 at once with its psi2 0.3 creeping, (1 + 0.903012*0.6*0.3)*
+// 0.33333 = 0.387514.
+//   The line load's root 2.5*1.5^2/2 = 2.8125 (below Mu/gamma 14.85691/1.4
+//   = 10.612: no cap); a 40 kN tip adds 4*1.5 = 6 (root 8.8125), an 80 kN
+//   one 12 (root 14.8125). Pushed down, each share read where the span
+//   sags most: the root's moment at one end, mL = M/(q L^2), the peak of
+//   16 s (1 - 2 s^2 + s^3) - 64 mL s (1 - s)(2 - s), times q L^4/384.
+//   L 5.5: q L^4/384 = 5.957438, span 5*5.957438 = 29.787191. The
+//     permanent shares under the line's root alone, mL = 2.8125/75.625 =
+//     0.0371901, at s = 0.5145: 16*0.51453*0.606735 - 64*0.0371901*
+//     0.371054 = 4.994934 - 0.883170 = 4.111764, 24.495581 (mid-span
+//     29.787191 - 2.8125*30.25/16 = 24.469808); the use shares the simple
+//     span's 29.787191: down 24.495581*0.800150 + 29.787191*0.387514 =
+//     19.600137 + 11.542955 = 31.143092, whatever the tip (with the 40 kN
+//     tip as sure relief it read 22.358278); up (29.787191 - 8.8125*
+//     30.25/16)*0.800150 - 16.661133*0.387514 = 4.046392: down governs.
+//     Elastic, the line's permanent share 2.8125*0.6/0.9 = 1.875: mL
+//     0.0247934, s = 0.5092, 26.253103 (mid-span 29.787191 - 1.875*
+//     30.25/16 = 26.242269; with the tip 18.817517).
+//   L 4: q L^4/384 = 1.666667, span 8.333333. Down: mL = 2.8125/40 =
+//     0.0703125, at s = 0.5323, 5.551178 (mid-span 8.333333 - 2.8125 =
+//     5.520833): 5.551178*0.800150 + 8.333333*0.387514 = 4.441774 +
+//     3.229284 = 7.671058. Up, the root whole lifting the span by M L^2
+//     s (1 - s)(2 - s)/6 against the span's q L^4 s (1 - 2 s^2 + s^3)/24,
+//     judged where it rises most: 40 kN, at s = 0.316, the span's
+//     7.009659, the root's 8.8125*0.970631 = 8.553683: (7.009659 -
+//     8.553683)*0.800150 - 8.553683*0.387514 = -4.550122, smaller than
+//     the 7.671058 down, which governs (the tip as sure relief read the
+//     lift -4.550122); 80 kN, at s = 0.377, the span's 7.734084, the
+//     root's 14.8125*1.016513 = 15.057098: (7.734084 - 15.057098)*
+//     0.800150 - 15.057098*0.387514 = -5.859509 - 5.834837 = -11.694346,
+//     the lift governs. Elastic, mL = 1.875/40 = 0.046875, s = 0.5192,
+//     6.470321 (mid-span 8.333333 - 1.875 = 6.458333; with the tip 2.672817).
+//   (The check integrates the typed law between its stations: to 1e-4.)
 TEST_F(VigasCompletas, CantileverLiftsTheSpanByItsPermanentShareAndItsUseLoadUp) {
   struct Caso {
-    double luz, activa, elastica;  // per EI
+    double luz, punta, activa, elastica;  // m, kN, per EI
   };
-  for (const Caso c : {Caso{5.5, 22.358278, 18.817517}, Caso{4.0, -4.550122, 2.672817}}) {
-    SCOPED_TRACE(c.luz);
+  for (const Caso c : {Caso{5.5, 0.0, 31.143092, 26.253103}, Caso{5.5, 40.0, 31.143092, 26.253103},
+                       Caso{4.0, 40.0, 7.671058, 6.470321}, Caso{4.0, 80.0, -11.694345, 6.470321}}) {
+    SCOPED_TRACE(std::to_string(c.luz) + " m, tip " + std::to_string(c.punta) + " kN");
     prueba::Viga v = prueba::VigaC();
     v.e.luz = c.luz;
     v.e.extremo_der = kExtremoLibre;
-    v.e.P_voladizo_izq = 40.0;
+    v.e.P_voladizo_izq = c.punta;
     const ResultadoViga r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
     ASSERT_TRUE(r.calculado);
     ASSERT_NEAR(r.CoefFlechaDiferida, 0.903012, 1e-6);
