@@ -348,7 +348,8 @@ INSTANTIATE_TEST_SUITE_P(Separadores, ListadoRhViga, ::testing::Values(",", ".")
 // 2.473958: 9.723281 - 0.727247 - 3.113061 = 5.882973 (before, at x =
 // 2.598958, 9.839167 - 1.324988 - 3.097091 = 5.417087): sigma_s by that
 // ratio 1.086003, its strain's factor 1 - 0.5 (3.526825/Ma)^2 from 0.788061
-// to 0.820301: w x 1.130435, 0.25 -> 0.29 mm.
+// to 0.820301: w x 1.130435, 0.254482 (before, unrounded) -> 0.287675:
+// 0.25 -> 0.29 mm.
 TEST(ListadoRhVigaFichero, ByteAByteConElPackEspanol) {
   prueba::ObraDePrueba obra({.sep_decimal = ","});
   FrmPruebaCoef w;
