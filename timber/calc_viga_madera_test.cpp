@@ -297,28 +297,33 @@ TEST(CalcVigaMadera, VoladizoConCargaEnPunta) {
   EXPECT_NEAR(v.MomentoDiseno, 10.674025, 1e-5);
 }
 
-// A tip load relieves the span's deflection as typed, whatever the floor's
-// mix (it relieved at gamma_G / g of itself, more as the own weight grew).
-// The hand beam (EI = 1.1e6 x 0.2 x 0.5^3 / 12 = 2291.667 t m2), q 2.1 on
-// 5.50, left cantilever 1.1 with 4 t at its tip:
-//   the simple span 5 x 2.1 x 5.5^4 / (384 EI) = 0.0109184; the root's
-//   typed moment 2.1 x 1.21 / 2 + 4 x 1.1 = 5.6705 at the left end, m =
-//   5.6705 / (2.1 x 5.5^2) = 0.089264: 384 E I y / (q L4) = 16 s (1 - 2 s2
-//   + s3) - 64 m s (1 - s)(2 - s) peaks off the middle, at s 0.545, at k
-//   2.890232: 2.890232 / 5 x 0.0109184 = 0.0063113 (mid-span's 5.6705 x
-//   5.5^2 / (16 EI) = 0.0046782 off read 0.0062402);
+// A tip load relieves the span's deflection by nothing: its nature is not
+// asked, and where it relieves it may be absent (CTE DB SE 4.2.2, a
+// favourable action at 0); the cantilever holds the span back by its line
+// load alone. (It relieved as typed, 4 x 1.1 = 4.4 t m at the root, and
+// before that at gamma_G / g of itself.) The hand beam (EI = 1.1e6 x 0.2 x
+// 0.5^3 / 12 = 2291.667 t m2), q 2.1 on 5.50, left cantilever 1.1 with no
+// tip load or 4 t at its tip:
+//   the simple span 5 x 2.1 x 5.5^4 / (384 EI) = 0.0109184; the line
+//   load's root 2.1 x 1.21 / 2 = 1.2705 at the left end, m = 1.2705 / (2.1
+//   x 5.5^2) = 0.02: 384 E I y / (q L4) = 16 s (1 - 2 s2 + s3) - 64 m s (1
+//   - s)(2 - s) peaks at s 0.507, k 4.521159: 4.521159 / 5 x 0.0109184 =
+//   0.0098727 whatever the tip (mid-span's 1.2705 x 5.5^2 / (16 EI) =
+//   0.0010482 off read 0.0098702; with the 4 t tip's 4.4 as relief, m
+//   0.089264, k 2.890232, it read 0.0063113);
 //   the use share where it pushes the span down, the cantilever's use
-//   load off, its tip's share of it too (a tip load is taken at the
-//   floor's mix, its use share possibly absent): the simple span,
-//   0.0109184 (relieved by the tip, 4.4 x 5.5^2/(16 EI) = 0.00363, it read
-//   0.0072884).
-TEST(CalcVigaMadera, TipLoadRelievesTheSpanDeflectionAsTyped) {
-  EntradaVigaMadera e = VigaMaderaMano();
-  e.extremo_izq = kMaderaExtremoVoladizo;
-  const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
-  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.FlechaCarga, 0.0063113, 1e-7);
-  EXPECT_NEAR(r.FlechaCargaUso, 0.0109184, 1e-7);
+//   load off: the simple span, 0.0109184.
+TEST(CalcVigaMadera, ATipLoadRelievesTheSpanDeflectionNotAtAll) {
+  for (const double punta : {0.0, 4.0}) {
+    SCOPED_TRACE(punta);
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.extremo_izq = kMaderaExtremoVoladizo;
+    e.P_vuelo_izq = punta;
+    const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.FlechaCarga, 0.0098727, 1e-7);
+    EXPECT_NEAR(r.FlechaCargaUso, 0.0109184, 1e-7);
+  }
 }
 
 // A cantilever's tip (CTE DB SE 4.3.3.1: limits over twice its length c,
