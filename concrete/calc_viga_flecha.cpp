@@ -95,44 +95,72 @@ void PasosViga::Flecha() {
   // deflection fails by its size, the beam that pushes the span down most
   // lifts it least, and Mu/gamma is below what the support really carries.
   double M1sube = M1, M2sube = M2;
+  // A cantilever's root relieves the span pushed down only by its sure
+  // part: a downward tip load's nature is never asked and it may be absent
+  // while the span is loaded (CTE DB SE 4.2.2, a favourable action at 0),
+  // so there the root is its line load's alone (the beam's bending takes
+  // it so too). An upward tip sags the root and stays whole. Where the
+  // root lifts the span or the tip bends its own cantilever, the tip adds
+  // and is counted whole.
+  const auto raiz_segura = [&](double M, double q, double l, double P) {
+    return std::min(M, MomentoRaizVoladizo(q, l, P, 0.0, 1.0));
+  };
+  const double M1seg = e.extremo_izq == kExtremoVoladizo
+                           ? raiz_segura(M1, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq)
+                           : M1;
+  const double M2seg = e.extremo_der == kExtremoVoladizo
+                           ? raiz_segura(M2, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer)
+                           : M2;
   if ((contI || contD) && !e.momentos_dados && !ms_extremos && wL2 > 0.0) {
     double s_sube = -std::numeric_limits<double>::infinity();
     const double w = wL2 / (L * L);
-    ExtremosFlechaContinua x;
-    if (e.extremo_izq == kExtremoVoladizo) x.raiz_izq = M1 / w;
-    if (e.extremo_der == kExtremoVoladizo) x.raiz_der = M2 / w;
-    x.tope_izq = r.MomUltIzq / gamma / w, x.tope_der = r.MomUltDer / gamma / w;
+    // The roots carried over to a continuous support: the lift's whole,
+    // the span pushed down by its sure part (the root without the tip
+    // hogs the far support more, but relieves its own end less, by more).
+    ExtremosFlechaContinua x, xseg;
+    if (e.extremo_izq == kExtremoVoladizo) x.raiz_izq = M1 / w, xseg.raiz_izq = M1seg / w;
+    if (e.extremo_der == kExtremoVoladizo) x.raiz_der = M2 / w, xseg.raiz_der = M2seg / w;
+    x.tope_izq = xseg.tope_izq = r.MomUltIzq / gamma / w;
+    x.tope_der = xseg.tope_der = r.MomUltDer / gamma / w;
     double k_perm = -1.0, k_uso = -1.0, s_perm = 0.0, s_uso = 0.0;
     for (const auto& [Li, Ld] : {std::pair{0.0, 0.0}, std::pair{e.long_izq, e.long_der}}) {
-      const MomentosFlechaContinua m = MomentosFlechaVanoContinuo(
-          L, contI, contD, contI ? Li : 0.0, contD ? Ld : 0.0, false, false, false, x);
+      const double La_i = contI ? Li : 0.0, La_d = contD ? Ld : 0.0;
+      const MomentosFlechaContinua m =
+          MomentosFlechaVanoContinuo(L, contI, contD, La_i, La_d, false, false, false, x);
+      const MomentosFlechaContinua mseg =
+          M1seg == M1 && M2seg == M2
+              ? m
+              : MomentosFlechaVanoContinuo(L, contI, contD, La_i, La_d, false, false, false, xseg);
       const auto par = [&](double izq, double der) {
-        return std::pair{contI ? w * izq : M1, contD ? w * der : M2};
+        return std::pair{contI ? w * izq : M1seg, contD ? w * der : M2seg};
       };
-      const auto [pI, pD] = par(m.permanente_izq, m.permanente_der);
-      const auto [uI, uD] = par(m.uso_izq, m.uso_der);
+      const auto [pI, pD] = par(mseg.permanente_izq, mseg.permanente_der);
+      const auto [uI, uD] = par(mseg.uso_izq, mseg.uso_der);
       if (PeorFlechaContinua(CoefFlechaMomentosExtremos(pI / wL2, pD / wL2), pI + pD, k_perm,
-                             s_perm))
-        M1 = pI, M2 = pD;
+                             s_perm)) {
+        if (contI) M1 = pI;
+        if (contD) M2 = pD;
+      }
       if (PeorFlechaContinua(CoefFlechaMomentosExtremos(uI / wL2, uD / wL2), uI + uD, k_uso,
                              s_uso))
         M1uso = uI, M2uso = uD;
-      const auto [sI, sD] = par(m.permanente_sube_izq, m.permanente_sube_der);
+      const auto [sI, sD] =
+          std::pair{contI ? w * m.permanente_sube_izq : M1, contD ? w * m.permanente_sube_der : M2};
       if (sI + sD > s_sube) s_sube = sI + sD, M1sube = sI, M2sube = sD;
     }
   }
 
   // A cantilever holds the span's sagging down only by what always stays
-  // on it, its permanent share and its tip load: its use load may be off
-  // while the span is loaded. The span's service moment (the effective
-  // inertia's) and its crack width take that.
+  // on it, its line load's permanent share: its use load may be off while
+  // the span is loaded, and so may a downward tip load, whose nature is
+  // never asked. The span's service moment (the effective inertia's) and
+  // its crack width take that.
   double M1f = M1, M2f = M2;
   if (voladizo_con_giro && !e.momentos_dados) {
     const double perm = (o.peso_propio + o.tabiqueria + o.concargas) / (r.CargaPerm + r.CargaVar);
-    // A downward tip load is of the floor's mix, its use share possibly
-    // absent too; an upward one pushes the span down and stays whole.
+    // An upward tip load pushes the span down and stays whole.
     const auto queda = [&](double M, double q, double l, double P) {
-      return std::min(M, q * l * l / 2.0 * perm + P * l * (P > 0.0 ? perm : 1.0));
+      return std::min(M, MomentoRaizVoladizo(q * perm, l, P, 0.0, 1.0));
     };
     if (e.extremo_izq == kExtremoVoladizo)
       M1f = queda(M1, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq);
@@ -263,12 +291,12 @@ void PasosViga::Flecha() {
   const bool volI = e.extremo_izq == kExtremoVoladizo, volD = e.extremo_der == kExtremoVoladizo;
   if (voladizo_con_giro && !e.momentos_dados && (volI || volD)) {
     // A cantilever relieves the span only by what always stands on it:
-    // the permanent shares of its line load and of a downward tip load,
-    // taken like the span's loads at the floor's mix (EHE art. 12.1, CTE
-    // DB SE 4.2.2: a favourable variable action at 0). An upward tip load
-    // pushes the span down and stays whole. Spread over every share, the
-    // tip load's relief lowered the use shares by a use load that may be
-    // absent. The use share stands where it is most unfavourable (CTE DB
+    // the permanent shares of its line load, taken like the span's loads
+    // at the floor's mix (EHE art. 12.1, CTE DB SE 4.2.2: a favourable
+    // action at 0). A downward tip load, its nature never asked, relieves
+    // nothing (taken as sure, a heavier tip read a smaller deflection); it
+    // stays whole where the root lifts the span. An upward tip load pushes
+    // the span down and stays whole. The use share stands where it is most unfavourable (CTE DB
     // SE 4.3.3.1), each arrangement with its sign: on the span with the
     // cantilevers' use share off, which pushes it down, or on the
     // cantilevers (line and tip) with the span off, which lifts it; each
@@ -285,10 +313,10 @@ void PasosViga::Flecha() {
     // (base), a root's lift (sube) and an upward tip's push (empuja).
     double base_M[2] = {0.0, 0.0}, sube_M[2] = {0.0, 0.0}, empuja_M[2] = {0.0, 0.0};
     // Each end's moment (hogging positive, [0] the left one) of the span
-    // pushed down: its permanent shares' (a cantilever's root whole, its
-    // relieving part and an upward tip's push), its use shares' (an upward
-    // tip's push alone) and the whole load's elastic one (the relieving
-    // part's permanent share).
+    // pushed down: its permanent shares' (a cantilever's line load's root,
+    // no more than the root carries, and an upward tip's push), its use
+    // shares' (an upward tip's push alone) and the whole load's elastic
+    // one (the line's root's permanent share).
     double Mp[2] = {0.0, 0.0}, Mu[2] = {0.0, 0.0}, Me[2] = {0.0, 0.0};
     double raiz_sube[2] = {0.0, 0.0};  // each root's lifting moment
     const auto extremo = [&](int lado, bool vol, double M, double Muso, double Msube, double Ms,
@@ -303,10 +331,12 @@ void PasosViga::Flecha() {
       const double baja = std::max(MP, 0.0) / Mt;  // a downward tip's part of the moment
       raiz_sube[lado] = std::max(M, Ms) * (Mq / Mt + baja);
       sube_M[lado] = raiz_sube[lado];
-      empuja_M[lado] = M * std::min(MP, 0.0) / Mt;
-      Mp[lado] = M * (Mq / Mt + baja + std::min(MP, 0.0) / Mt);
-      Mu[lado] = M * std::min(MP, 0.0) / Mt;
-      Me[lado] = M * ((Mq / Mt + baja) * perm + std::min(MP, 0.0) / Mt);
+      const double empuje = M * std::min(MP, 0.0) / Mt;  // an upward tip's push
+      const double linea = MP > 0.0 ? std::min(M, Mq) : M * Mq / Mt;
+      empuja_M[lado] = empuje;
+      Mp[lado] = linea + empuje;
+      Mu[lado] = empuje;
+      Me[lado] = linea * perm + empuje;
     };
     extremo(0, volI, M1, M1uso, M1sube, MsI, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq);
     extremo(1, volD, M2, M2uso, M2sube, MsD, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer);

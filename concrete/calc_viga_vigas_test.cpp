@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include "concrete/calc_viga.h"
 #include "concrete/listado_vigas_prueba.h"
@@ -638,6 +639,37 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 //  esm 1.45090e-3 (1.38437e-3 at 210 000): w = 0.3809*1.45090/1.38437 =
 //  0.3992; right x 0.077007, If 6.0667e-4, sigma_s 31647, sigma_sr 14864,
 //  esm 1.40782e-3 (1.34313e-3): w = 0.4005*1.40782/1.34313 = 0.4198.
+// The tip load (2 t, its nature not asked) relieves the span by nothing
+// (CTE DB SE 4.2.2, a favourable action at 0): the cantilever holds the
+// span back by its line load's root alone, 2.5*1.5^2/2 = 2.8125, its
+// permanent share 1.875; the whole root 5.8125 still turns the cantilever
+// down. Redone from the chain above (it took the tip's 3 t m as relief):
+//  the right support's every-span moment with the root 2.8125 carried
+//  over: three equal spans 7.5625 - 2.8125/3.75 = 6.8125 (two 9.453125 -
+//  0.703125 = 8.75; four 8.102679 - 0.753348 = 7.349330; five 7.960526 -
+//  0.753589 = 7.206938; beside the 6.00 spans 21.5 M_B = 238.984 -
+//  15.469 - 67.5, 7.2566): 6.8125 relieves least;
+//  the service moment 9.453125 - (1.875 + 6.8125)/2 = 5.109375 > Mf
+//  5.06153: the span cracks. Its cracked section at n 7.33567 (bottom and
+//  top 4 o 12, d 0.351, r 0.049): x 0.056371, If 3.24080e-4; (Mf/Ma)^3 =
+//  0.972170, Iec = 0.972170*0.0032 + 0.027830*3.24080e-4 = 0.0031200; Ie
+//  = 0.75*0.0031200 + 0.25*0.0011375 = 0.0026243 (EI = 7155.03);
+//  elastic, mL 1.875/75.625 = 0.0247934, mR 6.8125/75.625 = 0.0900826:
+//  peak at s = 0.46034, k 2.263780, x 5.957438 = 13.486332: 0.0018849;
+//  active, the permanent shares under 2.8125 and 6.8125 (s = 0.46451, k
+//  1.960523, 11.679697), the use shares under 3.26672 alone (23.646805):
+//  (11.679697*0.800143 + 23.646805*0.387514)/7155.03 = 0.0025868 (the lift,
+//  under the whole root, is smaller), 5.5/0.0025868 = 2126.1 -> "1/2126";
+//  the largest service sagging 1.25 x (5.5 - x) - 1.875 (1 - x/5.5) -
+//  6.8125 x/5.5 at x = 2.390909: 9.291942 - 1.059917 - 2.961467 =
+//  5.270558; its crack width sigma_s = 8.04695*5.270558*0.292416/3.5182e-4
+//  = 35250, sigma_sr 27448, esm = 35250/2e7*(1 - 0.5*(27448/35250)^2) =
+//  1.22821e-3, w = 1.7*0.21024*1.22821e-3*1000 = 0.4390;
+//  the cantilever tip through the span's EI 7155.03: elastic 0.00060076 -
+//  1.5*0.67316/7155.03 = 0.0004596; lifted, permanent 0.00060076 -
+//  1.5*6.67445/7155.03 = -0.00079849, use 1.5*17.3307/7155.03 = 0.0036333:
+//  -0.00079849*0.83914 - 0.0036333*0.391169 = -0.0020913 (the drop
+//  0.0010221 is smaller).
 TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   const prueba::Viga v = prueba::VigaC();
   ResultadoMostrado r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
@@ -658,8 +690,8 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
               {0, 0.57437, 0, 0, 4.09750, 5.5, 5.5, 2.73167, 2.76833},
               2.641, 1.917,
               {"", "1.45", "0.74", "0.74", "2.25", "0.71", "0.71", "2.12", "2.16"},
-              24.0, 0.0026844, 0.0015194, 0.0020645, "1/2664",
-              0.1f, 0.3209, 0.3992, 0.4198,
+              24.0, 0.0026243, 0.0018849, 0.0025868, "1/2126",
+              0.1f, 0.4390, 0.3992, 0.4198,
               {"#448( 67.31% )", "#450", "#460", "#1978: #119", "#916", "#917", "#918"}});
   EXPECT_NEAR(r.MomVolDisIzq, 8.4375, 1e-6);
   EXPECT_NEAR(r.CortVolCantoDisIzq, 6.5005, 1e-6);
@@ -671,9 +703,10 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   EXPECT_NEAR(r.CortCercosDer, 16.89204, 1e-3);
   EXPECT_DOUBLE_EQ(r.CoefCortVolIzq, 2.414);
   EXPECT_NEAR(r.EsbeltezLimVolIzq, 9.0, 1e-9);
-  EXPECT_NEAR(r.MomServVano, 4.509375, 1e-4);
-  // The largest sagging moment, the cantilever holding its permanent
-  // 1.875 + 2 = 3.875 and the right support 6.0125: 1.25 x (5.5 - x) -
+  EXPECT_NEAR(r.MomServVano, 5.109375, 1e-4);
+  // The largest sagging moment, before the tip stopped relieving (the
+  // cantilever holding its permanent 1.875 + 2 = 3.875 and the right
+  // support 6.0125; now 5.270558 and 0.4390, above): 1.25 x (5.5 - x) -
   // 3.875 (1 - x/5.5) - 6.0125 x/5.5 at x = 2.75 - 2.1375/13.75 = 2.594545,
   // 9.422917 - 2.047025 - 2.836310 = 4.539583 (the law read at its
   // stations, a hair below). The crack width there (the span's sm 0.21024,
@@ -681,67 +714,72 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   // 0.21024 x 30408.8/2.1e7 x (1 - 0.5 x (27490/30408.8)^2 = 0.591377) x
   // 1000 = 0.30606 (0.18494 with the support's 7.5625); at 200 000 (n
   // 8.04695, above) sigma_s 30362, sigma_sr 27448: 0.3209.
-  EXPECT_NEAR(r.MomServFisura, 4.539583, 2e-4);
+  EXPECT_NEAR(r.MomServFisura, 5.270558, 2e-4);
   EXPECT_NEAR(r.InerciaBruta, 0.0032, 1e-9);
   EXPECT_NEAR(r.VolIzq.InerciaEq, 0.0023396, 2e-7);
-  EXPECT_NEAR(r.VolIzq.FlechaElastica, 0.0004628, 2e-7);
-  EXPECT_NEAR(r.VolIzq.FlechaActiva, -0.0020332, 2e-7);
+  EXPECT_NEAR(r.VolIzq.FlechaElastica, 0.0004596, 2e-7);
+  EXPECT_NEAR(r.VolIzq.FlechaActiva, -0.0020913, 2e-7);
   EXPECT_NEAR(r.VolIzq.LimiteActiva, 2.0 * 1.5 / 300.0, 1e-12);  // no partitions
 }
 
-// A cantilever lifts its span only by what always stands on it (EHE art.
-// 12.1, CTE DB SE 4.2.2: a favourable variable action at 0): its line
-// load's permanent share and its tip load's, the tip taken at the floor's
-// mix as the span's loads are. The use share stands where it is most
-// unfavourable (CTE DB SE 4.3.3.1): on the span with the cantilever off
-// (down), or on the cantilever with the span off (up); the deflection is
-// the one of larger magnitude, with its sign.
-// Beam (c) with a simple right end, tip load 40 kN (4 t), q 2.5 t/m on the
-// span and the 1.5 m cantilever; the deflection per EI (E Ie as the check
-// takes them, held fixed). Shares of 0.9 and lambda' 0.903012 as beam (c):
-// permanent weight Wp = 0.903012*0.44444 + 1.903012*0.08889 + (1 +
-// 0.903012*0.8)*0.13333 = 0.800150, use Wu, the whole use load 0.3/0.9
-// at once with its psi2 0.3 creeping, (1 + 0.903012*0.6*0.3)*0.33333 =
-// 0.387514, whole Wa = 1.187664 (the frequent share alone gave Wu
-// 0.220847: 17.081237 at L 5.5, +1.701662 at L 4).
-//   root M = 2.5*1.5^2/2 + 4*1.5 = 2.8125 + 6 = 8.8125 (below Mu/gamma
-//   14.85691/1.4 = 10.612: no cap)
-//   Pushed down, each share read where the span sags most: the root's
-//   moment at one end, mL = M/(q L^2), the peak of 16 s (1 - 2 s^2 + s^3)
-//   - 64 mL s (1 - s)(2 - s), times q L^4/384.
-//   L 5.5: span 5*2.5*5.5^4/384 = 29.787191, root M L^2/16 = 16.661133 (line
-//     5.317383, tip 11.34375), fixed-ended 5.957438. The permanent shares
-//     under the whole root, mL = 8.8125/75.625 = 0.116529, s = 0.56939,
-//     13.516621 (mid-span 29.787191 - 16.661133 = 13.126058); the use
-//     shares the simple span's 29.787191: down 13.516621*0.800150 +
-//     29.787191*0.387514 = 10.815325 + 11.542953 = 22.358278; up
-//     (29.787191 - 16.661133)*0.800150 - 16.661133*0.387514 = 4.046392:
-//     down, 22.358278/EI (at mid-span 22.045770). Elastic, the root's
-//     permanent 5.875: mL 0.0776860, s = 0.53705, 18.817517 (mid-span
-//     29.787191 - 16.661133*0.6/0.9 = 18.679769).
-//   L 4: span 5*2.5*4^4/384 = 8.333333, root 8.8125, fixed-ended 1.666667.
-//     Down (8.333333 - 8.8125)*0.800150 + 8.333333*0.387514 = 2.845878,
-//     above the fixed-ended 1.666667*1.187664 = 1.979440; up (8.333333 -
-//     8.8125)*0.800150 - 8.8125*0.387514 = -3.798373 at mid-span: the
-//     cantilever's use load lifts the span further than the span's pushes
-//     it down. Judged where it rises most, EI y = q L^4 s (1 - 2 s^2 +
-//     s^3)/24 and the root's lift M L^2 s (1 - s)(2 - s)/6: at s = 0.316
-//     the span's 7.009659, the root's 8.8125 x 0.970631 = 8.553683: up
-//     (7.009659 - 8.553683)*0.800150 - 8.553683*0.387514 = -1.235451 -
-//     3.314672 = -4.550122/EI unrounded (the check integrates the typed law
-//     between its stations: to 1e-4). Elastic,
-//     mL = 5.875/40 = 0.146875, the peak at s = 0.60645, 2.672817 (mid-span
-//     8.333333 - 8.8125*0.6/0.9 = 2.458333).
+// A cantilever holds its span's sagging back only by what always stands
+// on it (EHE art. 12.1, CTE DB SE 4.2.2: a favourable action of unknown
+// nature at 0): its line load's permanent share. A downward tip load may
+// be absent while the span is loaded, so where it relieves it counts at
+// 0; where it lifts the span it adds, and counts whole. The use share
+// stands where it is most unfavourable (CTE DB SE 4.3.3.1): on the span
+// with the cantilever off (down), or on the cantilever with the span off
+// (up); the deflection is the one of larger magnitude, with its sign.
+// Beam (c) with a simple right end, tip load 0, 40 or 80 kN, q 2.5 t/m on
+// the span and the 1.5 m cantilever; the deflection per EI (E Ie as the
+// check takes them, held fixed). Shares of 0.9 and lambda' 0.903012 as
+// beam (c): permanent weight Wp = 0.903012*0.44444 + 1.903012*0.08889 +
+// (1 + 0.903012*0.8)*0.13333 = 0.800150, use Wu, the whole use load
+// 0.3/0.9 at once with its psi2 0.3 creeping, (1 + 0.903012*0.6*0.3)*
+// 0.33333 = 0.387514.
+//   The line load's root 2.5*1.5^2/2 = 2.8125 (below Mu/gamma 14.85691/1.4
+//   = 10.612: no cap); a 40 kN tip adds 4*1.5 = 6 (root 8.8125), an 80 kN
+//   one 12 (root 14.8125). Pushed down, each share read where the span
+//   sags most: the root's moment at one end, mL = M/(q L^2), the peak of
+//   16 s (1 - 2 s^2 + s^3) - 64 mL s (1 - s)(2 - s), times q L^4/384.
+//   L 5.5: q L^4/384 = 5.957438, span 5*5.957438 = 29.787191. The
+//     permanent shares under the line's root alone, mL = 2.8125/75.625 =
+//     0.0371901, at s = 0.5145: 16*0.51453*0.606735 - 64*0.0371901*
+//     0.371054 = 4.994934 - 0.883170 = 4.111764, 24.495581 (mid-span
+//     29.787191 - 2.8125*30.25/16 = 24.469808); the use shares the simple
+//     span's 29.787191: down 24.495581*0.800150 + 29.787191*0.387514 =
+//     19.600137 + 11.542955 = 31.143092, whatever the tip (with the 40 kN
+//     tip as sure relief it read 22.358278); up (29.787191 - 8.8125*
+//     30.25/16)*0.800150 - 16.661133*0.387514 = 4.046392: down governs.
+//     Elastic, the line's permanent share 2.8125*0.6/0.9 = 1.875: mL
+//     0.0247934, s = 0.5092, 26.253103 (mid-span 29.787191 - 1.875*
+//     30.25/16 = 26.242269; with the tip 18.817517).
+//   L 4: q L^4/384 = 1.666667, span 8.333333. Down: mL = 2.8125/40 =
+//     0.0703125, at s = 0.5323, 5.551178 (mid-span 8.333333 - 2.8125 =
+//     5.520833): 5.551178*0.800150 + 8.333333*0.387514 = 4.441774 +
+//     3.229284 = 7.671058. Up, the root whole lifting the span by M L^2
+//     s (1 - s)(2 - s)/6 against the span's q L^4 s (1 - 2 s^2 + s^3)/24,
+//     judged where it rises most: 40 kN, at s = 0.316, the span's
+//     7.009659, the root's 8.8125*0.970631 = 8.553683: (7.009659 -
+//     8.553683)*0.800150 - 8.553683*0.387514 = -4.550122, smaller than
+//     the 7.671058 down, which governs (the tip as sure relief read the
+//     lift -4.550122); 80 kN, at s = 0.377, the span's 7.734084, the
+//     root's 14.8125*1.016513 = 15.057098: (7.734084 - 15.057098)*
+//     0.800150 - 15.057098*0.387514 = -5.859509 - 5.834837 = -11.694346,
+//     the lift governs. Elastic, mL = 1.875/40 = 0.046875, s = 0.5192,
+//     6.470321 (mid-span 8.333333 - 1.875 = 6.458333; with the tip 2.672817).
+//   (The check integrates the typed law between its stations: to 1e-4.)
 TEST_F(VigasCompletas, CantileverLiftsTheSpanByItsPermanentShareAndItsUseLoadUp) {
   struct Caso {
-    double luz, activa, elastica;  // per EI
+    double luz, punta, activa, elastica;  // m, kN, per EI
   };
-  for (const Caso c : {Caso{5.5, 22.358278, 18.817517}, Caso{4.0, -4.550122, 2.672817}}) {
-    SCOPED_TRACE(c.luz);
+  for (const Caso c : {Caso{5.5, 0.0, 31.143092, 26.253103}, Caso{5.5, 40.0, 31.143092, 26.253103},
+                       Caso{4.0, 40.0, 7.671058, 6.470321}, Caso{4.0, 80.0, -11.694345, 6.470321}}) {
+    SCOPED_TRACE(std::to_string(c.luz) + " m, tip " + std::to_string(c.punta) + " kN");
     prueba::Viga v = prueba::VigaC();
     v.e.luz = c.luz;
     v.e.extremo_der = kExtremoLibre;
-    v.e.P_voladizo_izq = 40.0;
+    v.e.P_voladizo_izq = c.punta;
     const ResultadoViga r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
     ASSERT_TRUE(r.calculado);
     ASSERT_NEAR(r.CoefFlechaDiferida, 0.903012, 1e-6);
@@ -759,12 +797,16 @@ TEST_F(VigasCompletas, CantileverLiftsTheSpanByItsPermanentShareAndItsUseLoadUp)
 // 40 x 3/28 - 8.8125 x 15/56 = 1.925223, five 40 x 2/19 - 8.8125 x 56/209
 // = 1.849282 (the support's bars carry more: no cap). Per EI (L^2/16 = 1
 // per t m of end moment):
-//   down: the span lifted in every beam, the least hogging (three spans)
-//     pushes it down most: permanent 8.333333 - 8.8125 - 1.65 = -2.129167
+//   down: the tip load relieving nothing, the root its line load's
+//     2.8125 (m 0.0703125), carried over: three spans 4 - 2.8125/3.75 =
+//     3.25 (two 5 - 0.703125 = 4.296875, four 4.285714 - 0.753348 =
+//     3.532366, five 4.210526 - 0.753589 = 3.456937), the least hogging
+//     pushes it down most: permanent 8.333333 - 2.8125 - 3.25 = 2.270833
 //     (mid-span); use on the span and alternate spans, the cantilever's
-//     off, three spans' q L^2/20 = 2, k 3.808308: 6.347180; -2.129167 x
-//     0.800150 + 6.347180 x 0.387514 = 0.755967, below the fixed-ended
-//     1.666667 x 1.187664 = 1.979440;
+//     off, three spans' q L^2/20 = 2, k 3.808308: 6.347180; 2.270833 x
+//     0.800150 + 6.347180 x 0.387514 = 4.276628 at mid-span (a hair more
+//     at its peak), smaller in size than the lift below (with the tip
+//     as relief, 8.8125 and 1.65, it read 0.755967);
 //   up: the permanent shares under the beam that lifts it most, two
 //     spans' 2.796875; the use shares on the cantilever and on the
 //     neighbour, off the span, which hog the support by (q La^3/4 - M L)/
@@ -850,10 +892,12 @@ TEST_F(VigasCompletas, ASpanItsLongNeighbourLiftsIsJudgedAlongItByItsLift) {
   EXPECT_NEAR(r.FlechaActiva * EI, -44.9148, 2e-3);
 }
 
-// Stepped loads (x1.01, x1.1, x1.5) on the two beams above: the line load
-// where the span is pushed down and the tip load where the cantilever
-// lifts it never lower the active deflection's magnitude, and a lift is
-// judged by its size. (More line load on the lifted
+// Stepped loads (x1.01, x1.1, x1.5) on two beams above (L 5.5 with the
+// 40 kN tip, pushed down; L 4 with the 80 kN tip, lifted: a 40 kN tip no
+// longer lifts it, its relief of the span pushed down being gone): the
+// line load where the span is pushed down and the tip load where the
+// cantilever lifts it never lower the active deflection's magnitude, and
+// a lift is judged by its size. (More line load on the lifted
 // span brings it towards level, and more tip load on the pushed-down one
 // lifts it: both statics, not stepped here.)
 TEST_F(VigasCompletas, CantileverSpanDeflectionNeverFallsWithTheLoadThatDrivesIt) {
@@ -869,16 +913,16 @@ TEST_F(VigasCompletas, CantileverSpanDeflectionNeverFallsWithTheLoadThatDrivesIt
     SCOPED_TRACE(k);
     EXPECT_GE(std::fabs(activa(5.5, 25.0 * k, 40.0).FlechaActiva),
               std::fabs(activa(5.5, 25.0, 40.0).FlechaActiva));
-    EXPECT_GE(std::fabs(activa(4.0, 25.0, 40.0 * k).FlechaActiva),
-              std::fabs(activa(4.0, 25.0, 40.0).FlechaActiva));
+    EXPECT_GE(std::fabs(activa(4.0, 25.0, 80.0 * k).FlechaActiva),
+              std::fabs(activa(4.0, 25.0, 80.0).FlechaActiva));
   }
   // The lifted span (L 4) comes down towards level under 1 % more line
   // load: its own load's sag grows faster than the cantilever's lift
   // (per t/m, 8.333333/2.5*0.800150 - (1.125*16/16)*(0.800150 + 0.220847) =
   // 2.667167 - 1.148622 > 0), a relief statics confirms.
-  const double arriba = activa(4.0, 25.0, 40.0).FlechaActiva;
+  const double arriba = activa(4.0, 25.0, 80.0).FlechaActiva;
   ASSERT_LT(arriba, 0.0);
-  EXPECT_GT(activa(4.0, 25.0 * 1.01, 40.0).FlechaActiva, arriba);
+  EXPECT_GT(activa(4.0, 25.0 * 1.01, 80.0).FlechaActiva, arriba);
   // L 4 with a 120 kN tip (the root's moment capped at Mu/gamma): the span
   // lifts, and its limit is compared with the lift's size, the warning and
   // the verdict alike.
@@ -893,8 +937,8 @@ TEST_F(VigasCompletas, CantileverSpanDeflectionNeverFallsWithTheLoadThatDrivesIt
 // 4.5239e-4 m2, d 0.351: b 0.60 -> 1/(1 + 0.107408) = 0.903012; b 0.59 ->
 // 1/(1 + 0.109226) = 0.901530; its instantaneous deflection never falls.
 // Beam (c), simple right end, tip 40 kN: the span cracks (M0 = 2.5*5.5^2/8
-// = 9.453 less half the cantilever's permanent root moment, 8.8125*0.6/0.9
-// /2 = 2.9375: 6.516 > Mf 5.06).
+// = 9.453 less half the cantilever's line load's permanent root moment,
+// the tip relieving nothing, 2.8125*0.6/0.9/2 = 0.9375: 8.516 > Mf 5.06).
 TEST_F(VigasCompletas, ANarrowerCrackedSpanCreepsLessByItsCompressionBars) {
   const auto calcula = [](double ancho) {
     prueba::Viga v = prueba::VigaC();

@@ -379,26 +379,29 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
                     // The tip with its root's rotation, each line the
                     // larger in magnitude of the use load on the
                     // cantilever and on the span (calc_viga_vigas_test):
-                    // the rise governs, the permanent shares of -0.00076719
+                    // the rise governs, the permanent shares of -0.00079849
                     // and the use shares of the span's turn alone
-                    // -0.0035520 (the bars at 200 000: the span's EI
-                    // 7318.7, its right support cracked under its service
-                    // moment): active -0.00076719*0.83914 -
-                    // 0.0035520*0.391169 = -0.0020332 (the whole use load
+                    // -0.0036333 (the bars at 200 000: the span's EI
+                    // 7155.03, cracked now that the tip load relieves it
+                    // by nothing, its right support cracked under its
+                    // service moment): active -0.00079849*0.83914 -
+                    // 0.0036333*0.391169 = -0.0020913 (the whole use load
                     // at once, its psi2 share creeping), comfort
-                    // -0.00076719*0.66667 - 0.0035520*0.16667 = -0.0011035,
-                    // appearance 2.92786*(-0.00076719*0.66667 -
-                    // 0.0035520*0.1) = -0.0025375 m; to 2a = 3.00:
-                    // 3/0.0020332 = 1475.5, 3/0.0011035 = 2718.7,
-                    // 3/0.0025375 = 1182.3; each its size "hacia
-                    // arriba" (M2590), never "-0,14 cm (1/-2083)".
-                    {"Tex1", "M490", "0#20M2590(1/ 1475)"},
-                    {"Tex1", "M1130", "0#11M2590(1/ 2718)"},
-                    {"Tex1", "M1131", "0#25M2590(1/ 1182)"},
+                    // -0.00079849*0.66667 - 0.0036333*0.16667 = -0.0011379,
+                    // appearance 2.92786*(-0.00079849*0.66667 -
+                    // 0.0036333*0.1) = -0.0026224 m; to 2a = 3.00:
+                    // 3/0.0020913 = 1434.5, 3/0.0011379 = 2636.5,
+                    // 3/0.0026224 = 1144.0; each its size "hacia
+                    // arriba" (M2590), never "-0,14 cm (1/-2083)". (With
+                    // the tip as the span's sure relief, EI 7318.7: 1/ 1475,
+                    // 1/ 2718, 1/ 1182.)
+                    {"Tex1", "M490", "0#21M2590(1/ 1434)"},
+                    {"Tex1", "M1130", "0#11M2590(1/ 2636)"},
+                    {"Tex1", "M1131", "0#26M2590(1/ 1144)"},
                     {"Tex1", "M2183", ""},
                     {"Tex1", "M491", "4#28"},
                     {"Tex1", "M493 1998:", "9#00M494"},
-                    // |-0.0020332| within 2a/400 = 0.0075 and 1 cm; comfort
+                    // |-0.0020913| within 2a/400 = 0.0075 and 1 cm; comfort
                     // within 2a/350 = 0.00857, appearance within 2a/300.
                     {"Tex1", "M1322", ""},
                     {"Tex1", "M1324", ""},
@@ -406,9 +409,10 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
                     {"Tex1", "M925", "IIb+Qa"},
                     {"Tex1", "M926", "0#10"},
                     // sigma_sr at fct,m: the span at its largest service
-                    // sagging, the bars at 200 000, 0.3209
-                    // (calc_viga_vigas_test), 0.3992, 0.4198.
-                    {"Tex1", "M1113", "0#32M931"},
+                    // sagging, the bars at 200 000, 0.4390 (the tip
+                    // relieving nothing, calc_viga_vigas_test; 0.3209
+                    // with it), 0.3992, 0.4198.
+                    {"Tex1", "M1113", "0#44M931"},
                     {"Tex1", "M928", "0#40M931"},
                     {"Tex1", "M929", "0#42M931"},
                     {"Tit3", "M29", ""},

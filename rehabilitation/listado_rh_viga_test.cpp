@@ -317,6 +317,39 @@ INSTANTIATE_TEST_SUITE_P(Separadores, ListadoRhViga, ::testing::Values(",", ".")
 // cm, appearance 1.00 -> 1.02, total 1.12 -> 1.14, the tip 0.82 -> 0.84
 // cm up; the cracks, each at its smaller n and larger strain sigma/Es,
 // 0.24 -> 0.25, 0.44 -> 0.46 and 0.48 -> 0.50 mm.
+// The 1 t tip load, its nature not asked, relieves the span by nothing:
+// the cantilever holds it back by its line load's root alone, 1.5 x
+// 1.5^2/2 = 1.6875 t m (its permanent share 0.55/0.75 of it, 1.2375, in the
+// span's service moment, where 3.1875 x 0.733333 = 2.3375 stood), carried
+// over to the continuous support: 8.0 - 1.6875/3.75 = 7.55 (two spans
+// 10 - 0.421875, four 8.571429 - 0.452009, five 8.421053 - 0.452183 hog
+// more). The span's service moment 10 - (1.2375 + 7.55)/2 = 5.60625
+// (5.25625 before), Mf = 2 x 282.146 x 0.003125/0.5 = 3.526825: (Mf/Ma)^3
+// = 0.248961, Iec = 0.248961 x 312500 + 0.751039 x 66286 = 127583.7, the
+// support's Ie2 unchanged (84484, from 126618 = 0.75 x 140662.6 + 0.25
+// Ie2): Ie = 0.75 x 127583.7 + 0.25 x 84484 = 116809 cm4 (EI = 2726400 x
+// 116809e-8 = 3184.69 t m2). Each share where the span sags most, in w L^4/
+// (384 E I) = 80 x 36/384/3184.69 = 0.00235501: the permanent shares under
+// 1.6875 and 7.55, mL 0.0210938, mR 0.094375, k 2.255001 (s 0.455), the use
+// shares under the alternate spans' 4.0 alone, k 3.808308; lambda = 1/(1 +
+// 50 x 4.02124e-4/(0.3 x 0.454)) = 0.871367; shares sP 0.4, sT 0.133333, sC
+// 0.2, sU 0.266667 (sQ 0.08, sF 0.053333): active 0.00531057 x (0.871367 x
+// 0.4 + 1.871367 x 0.333333) + 0.00896863 x (1 + 0.3 x 0.8 x 0.871367) x
+// 0.266667 = 0.0080554 -> "0,81 cm (1/ 744)"; comfort 0.00531057 x
+// 0.733333 + 0.00896863 x 0.133333 = 0.0050902 -> "0,51 (1/ 1178)";
+// appearance 2.742733 x (0.0038944 + 0.00896863 x 0.08) = 0.0126492 ->
+// "1,26 (1/ 474)"; total 2.742733 x 0.0050902 = 0.0139611 -> "1,40 (1/
+// 429)" (the same chain with the old 3.1875 and 7.15, Ie 126618, reads the
+// old 0,67/0,41/1,02/1,14 cm). The cantilever's tip rises by its root's
+// turn through the span's EI, 1/1.08397 of before (126618/116809), less
+// its own bending (unchanged): 0.84 -> 0.91, 0.52 -> 0.56, 1.35 -> 1.47 cm
+// up. The span's crack at its largest service sagging, 6 x - 1.5 x 2 (x -
+// 1) - (x - 2) - (x - 2)^2 less 1.2375 (1 - x/6) + 7.55 x/6, at x =
+// 2.473958: 9.723281 - 0.727247 - 3.113061 = 5.882973 (before, at x =
+// 2.598958, 9.839167 - 1.324988 - 3.097091 = 5.417087): sigma_s by that
+// ratio 1.086003, its strain's factor 1 - 0.5 (3.526825/Ma)^2 from 0.788061
+// to 0.820301: w x 1.130435, 0.254482 (before, unrounded) -> 0.287675:
+// 0.25 -> 0.29 mm.
 TEST(ListadoRhVigaFichero, ByteAByteConElPackEspanol) {
   prueba::ObraDePrueba obra({.sep_decimal = ","});
   FrmPruebaCoef w;

@@ -553,7 +553,19 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   const auto alivio_uso = [&](int estado, double M) {
     return estado == kMaderaExtremoVoladizo ? 0.0 : M;
   };
-  double MdefIzq = MkI, MdefDer = MkD;
+  // The span pushed down is held back by a cantilever's line load alone: a
+  // downward tip load, its nature not asked, may be absent while the span
+  // is loaded (CTE DB SE 4.2.2, a favourable action at 0; as the design's
+  // relief takes it). An upward one sags the root and stays; where the
+  // root lifts the span (sube_*, the lift below) the tip adds, whole.
+  const auto raiz_segura = [&](int estado, double vuelo, double q_e, double P_v, double M) {
+    return estado == kMaderaExtremoVoladizo
+               ? MomentoRaizVoladizo(g * q_e, vuelo, P_v, 0.0, kGammaGFavorable)
+               : M;
+  };
+  const double MsegI = raiz_segura(ext_izq, r.VueloIzq, r.CargaExtIzq, e.P_vuelo_izq, MkI);
+  const double MsegD = raiz_segura(ext_der, r.VueloDer, r.CargaExtDer, e.P_vuelo_der, MkD);
+  double MdefIzq = MsegI, MdefDer = MsegD;
   // Typed end moments are characteristic: they deflect the span as typed,
   // a hogging one lifting it, a sagging one pushing it down (taken at g as
   // the loads here, divided back below); the ends themselves are simple.
@@ -592,18 +604,24 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   double sube_izq = MkI / g, sube_der = MkD / g;
   if ((cont_izq || cont_der) && wk > 0.0) {
     const int op = e.situacion;
-    ExtremosFlechaContinua x;
-    if (ext_izq == kMaderaExtremoVoladizo) x.raiz_izq = MkI / wk;
-    if (ext_der == kMaderaExtremoVoladizo) x.raiz_der = MkD / wk;
-    const MomentosFlechaContinua m = MomentosFlechaVanoContinuo(
-        L, cont_izq, cont_der, op == 1 || op == 7 ? La : 0.0, op == 3 || op == 6 ? La : 0.0,
-        op == 6 || op == 7, op == 1, op == 3, x);
-    r.FlechaCarga = flecha(cont_izq ? wk * m.permanente_izq : MkI,
-                           cont_der ? wk * m.permanente_der : MkD) / g;
+    // The roots carried over to the continuous support: the span pushed
+    // down with their sure part, the lift with the whole.
+    ExtremosFlechaContinua x, xseg;
+    if (ext_izq == kMaderaExtremoVoladizo) x.raiz_izq = MkI / wk, xseg.raiz_izq = MsegI / wk;
+    if (ext_der == kMaderaExtremoVoladizo) x.raiz_der = MkD / wk, xseg.raiz_der = MsegD / wk;
+    const auto vigas = [&](const ExtremosFlechaContinua& ex) {
+      return MomentosFlechaVanoContinuo(L, cont_izq, cont_der, op == 1 || op == 7 ? La : 0.0,
+                                        op == 3 || op == 6 ? La : 0.0, op == 6 || op == 7,
+                                        op == 1, op == 3, ex);
+    };
+    const MomentosFlechaContinua m_sube = vigas(x);
+    const MomentosFlechaContinua m = MsegI == MkI && MsegD == MkD ? m_sube : vigas(xseg);
+    r.FlechaCarga = flecha(cont_izq ? wk * m.permanente_izq : MsegI,
+                           cont_der ? wk * m.permanente_der : MsegD) / g;
     // Lifted by a cantilever, the span's permanent shares take the beam
     // that lifts it most: an upward deflection fails by its size.
-    if (cont_izq) sube_izq = wk * m.permanente_sube_izq / g;
-    if (cont_der) sube_der = wk * m.permanente_sube_der / g;
+    if (cont_izq) sube_izq = wk * m_sube.permanente_sube_izq / g;
+    if (cont_der) sube_der = wk * m_sube.permanente_sube_der / g;
     r.FlechaCargaUso = CoefFlechaMomentosExtremos(m.uso_izq / L2, m.uso_der / L2) / 5.0 * base / g;
     // A span its neighbours' hogging lifts at mid-span under the permanent
     // share (a long neighbour): that lift and the use share's largest sag
@@ -611,8 +629,8 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     // alone is the span's active deflection. It is judged along the span,
     // both shares' lines at each station, the largest in size kept (an
     // upward one fails by its size).
-    const double mi = (cont_izq ? wk * m.permanente_izq : MkI) / (wk * L2);
-    const double md = (cont_der ? wk * m.permanente_der : MkD) / (wk * L2);
+    const double mi = (cont_izq ? wk * m.permanente_izq : MsegI) / (wk * L2);
+    const double md = (cont_der ? wk * m.permanente_der : MsegD) / (wk * L2);
     // (A cantilever's lift is judged below, with its own use arrangement.)
     if (!e.momentos_dados && ext_izq != kMaderaExtremoVoladizo &&
         ext_der != kMaderaExtremoVoladizo && !(1.0 - 4.8 * (mi + md) > 0.0)) {

@@ -297,28 +297,33 @@ TEST(CalcVigaMadera, VoladizoConCargaEnPunta) {
   EXPECT_NEAR(v.MomentoDiseno, 10.674025, 1e-5);
 }
 
-// A tip load relieves the span's deflection as typed, whatever the floor's
-// mix (it relieved at gamma_G / g of itself, more as the own weight grew).
-// The hand beam (EI = 1.1e6 x 0.2 x 0.5^3 / 12 = 2291.667 t m2), q 2.1 on
-// 5.50, left cantilever 1.1 with 4 t at its tip:
-//   the simple span 5 x 2.1 x 5.5^4 / (384 EI) = 0.0109184; the root's
-//   typed moment 2.1 x 1.21 / 2 + 4 x 1.1 = 5.6705 at the left end, m =
-//   5.6705 / (2.1 x 5.5^2) = 0.089264: 384 E I y / (q L4) = 16 s (1 - 2 s2
-//   + s3) - 64 m s (1 - s)(2 - s) peaks off the middle, at s 0.545, at k
-//   2.890232: 2.890232 / 5 x 0.0109184 = 0.0063113 (mid-span's 5.6705 x
-//   5.5^2 / (16 EI) = 0.0046782 off read 0.0062402);
+// A tip load relieves the span's deflection by nothing: its nature is not
+// asked, and where it relieves it may be absent (CTE DB SE 4.2.2, a
+// favourable action at 0); the cantilever holds the span back by its line
+// load alone. (It relieved as typed, 4 x 1.1 = 4.4 t m at the root, and
+// before that at gamma_G / g of itself.) The hand beam (EI = 1.1e6 x 0.2 x
+// 0.5^3 / 12 = 2291.667 t m2), q 2.1 on 5.50, left cantilever 1.1 with no
+// tip load or 4 t at its tip:
+//   the simple span 5 x 2.1 x 5.5^4 / (384 EI) = 0.0109184; the line
+//   load's root 2.1 x 1.21 / 2 = 1.2705 at the left end, m = 1.2705 / (2.1
+//   x 5.5^2) = 0.02: 384 E I y / (q L4) = 16 s (1 - 2 s2 + s3) - 64 m s (1
+//   - s)(2 - s) peaks at s 0.507, k 4.521159: 4.521159 / 5 x 0.0109184 =
+//   0.0098727 whatever the tip (mid-span's 1.2705 x 5.5^2 / (16 EI) =
+//   0.0010482 off read 0.0098702; with the 4 t tip's 4.4 as relief, m
+//   0.089264, k 2.890232, it read 0.0063113);
 //   the use share where it pushes the span down, the cantilever's use
-//   load off, its tip's share of it too (a tip load is taken at the
-//   floor's mix, its use share possibly absent): the simple span,
-//   0.0109184 (relieved by the tip, 4.4 x 5.5^2/(16 EI) = 0.00363, it read
-//   0.0072884).
-TEST(CalcVigaMadera, TipLoadRelievesTheSpanDeflectionAsTyped) {
-  EntradaVigaMadera e = VigaMaderaMano();
-  e.extremo_izq = kMaderaExtremoVoladizo;
-  const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
-  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.FlechaCarga, 0.0063113, 1e-7);
-  EXPECT_NEAR(r.FlechaCargaUso, 0.0109184, 1e-7);
+//   load off: the simple span, 0.0109184.
+TEST(CalcVigaMadera, ATipLoadRelievesTheSpanDeflectionNotAtAll) {
+  for (const double punta : {0.0, 4.0}) {
+    SCOPED_TRACE(punta);
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.extremo_izq = kMaderaExtremoVoladizo;
+    e.P_vuelo_izq = punta;
+    const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.FlechaCarga, 0.0098727, 1e-7);
+    EXPECT_NEAR(r.FlechaCargaUso, 0.0109184, 1e-7);
+  }
 }
 
 // A cantilever's tip (CTE DB SE 4.3.3.1: limits over twice its length c,
@@ -928,33 +933,40 @@ TEST(CalcVigaMadera, SinFlechaActiva) {
 
 // A span its cantilevers' tip loads lift: the hand beam (L 5.5, C24 20 x 50,
 // EI 1.1e6 x 0.2 x 0.5^3/12 = 2291.667) with both ends cantilevers of 1.1
-// and 8 t at each tip hogs upwards under q1 2.1. The active deflection
+// and 16 t at each tip hogs upwards under q1 2.1 (8 t no longer lifts it
+// past the span loaded with the tips absent, below). The active deflection
 // takes the permanent shares x (0.14 + 0.1)/0.74 x 1.6 = 0.518919 and the
 // use share x 0.2/0.74 x (1 + 0.3 x 0.6) = 0.318919, the use share where
 // it is most unfavourable (CTE DB SE 4.3.3.1), the larger in size of: down,
-// on the span, the cantilevers off, their line loads and their tips' use
-// share (roots 0); up, on the cantilevers (roots M = q 1.1^2/2 + 1.1 P)
-// with the span off.
+// on the span, the cantilevers off, their line loads' use share (roots 0)
+// and the tips, whose nature is not asked, absent (CTE DB SE 4.2.2: a
+// favourable action at 0), the permanent shares under the line loads'
+// roots q 1.1^2/2 alone; up, on the cantilevers (roots M = q 1.1^2/2 +
+// 1.1 P) with the span off, the tips whole.
 //   span 5 x 5.5^4/384 = 11.914876 q, an end moment M 5.5^2/16 = 1.890625 M
-//   q 2.1, P 8: M 10.0705; whole (25.021240 - 38.079063)/2291.667 =
-//     -0.00569797; down 25.021240/2291.667 = 0.01091836; up
-//     -38.079063/2291.667 = -0.01661633; the permanent shares 0.762162 x
-//     -0.00569797 = -0.00434278 (the own weight creeping after the
-//     partitions); active down -0.00434278 + 0.00348207 = -0.00086071, up
-//     -0.00434278 - 0.00529926 = -0.00964204: the lift governs (L/570; the
-//     span loaded with the tips' use share relieving it gave -0.00434278 -
-//     0.00114864 = -0.00549142)
+//   q 2.1: the line's roots 1.2705 each, the permanent shares pushed down
+//     (25.021240 - 2 x 1.2705 x 1.890625)/2291.667 = 20.217202/2291.667 =
+//     0.00882204, the use share's 25.021240/2291.667 = 0.01091836: down
+//     0.762162 x 0.00882204 + 0.318919 x 0.01091836 = 0.00672382 +
+//     0.00348207 = 0.01020589 whatever the tips;
+//   q 2.1, P 16: M 18.8705; whole (25.021240 - 71.354078)/2291.667 =
+//     -0.02021797; up -71.354078/2291.667 = -0.03113632; the permanent
+//     shares 0.762162 x -0.02021797 = -0.01540937 (the own weight creeping
+//     after the partitions); up -0.01540937 - 0.318919 x 0.03113632 =
+//     -0.01540937 - 0.00992996 = -0.02533933: the lift governs (L/217;
+//     with 8 t, M 10.0705, it read -0.00964204, and then the tips' relief
+//     of the span pushed down, -0.00086071, hid the 0.01020589)
 // The line load q moves the whole deflection by (11.914876 - 2 x 0.605 x
 // 1.890625)/2291.667 = 0.00420097 per t/m and the lifting use share by
 // -2.287656/2291.667 = -0.00099825 per t/m: the active one by 0.762162 x
 // 0.00420097 - 0.00031836 = 0.00320182 - 0.00031836 = 0.00288346 per t/m, bringing the lifted span down towards
-// level (its L/f rises while it is upward), never up.
-//   q 2.1, P 4: M 5.6705, whole (25.021240 - 21.441578)/2291.667 =
-//     +0.00156203 (down); down 0.01091836; up -0.00935633; permanent
-//     0.762162 x 0.00156203 = 0.00119052; active down 0.00119052 +
-//     0.00348207 = 0.00467259, up 0.00119052 - 0.00298391 = -0.00179339:
-//     the span loaded governs (with the tips' use share relieving it,
-//     0.00119052 + 0.00116672 = 0.00235724, the lift had governed)
+// level (its L/f rises while it is upward), never up (at q 3.15 it reads
+// -0.02533933 + 1.05 x 0.00288346 = -0.02231170, still above the
+// 1.5 x 0.01020589 = 0.01530884 down in size).
+//   q 2.1, P 4: M 5.6705, up: whole (25.021240 - 21.441578)/2291.667 =
+//     0.00156203, 0.762162 x 0.00156203 - 0.318919 x 0.00935633 =
+//     0.00119052 - 0.00298391 = -0.00179339; the span loaded governs,
+//     0.01020589 (the tips' 4.4 t m each relieving it read 0.00467259)
 //   q 2.1, one cantilever (left), no tip load: M 1.2705, m = 1.2705 /
 //     63.525 = 0.02 at the left end, the whole load's largest deflection
 //     off the middle, k 4.521159 at s 0.507: 4.521159/5 x 25.021240/2291.667
@@ -974,13 +986,14 @@ TEST(CalcVigaMadera, ASpanItsTipLoadsLiftComesDownTowardsLevelWithMoreLoad) {
     EXPECT_TRUE(r.calculado) << r.rechazo.msg;
     return r.FlechaActiva;
   };
-  const double f0 = activa(2.1, 8, true);
-  EXPECT_NEAR(f0, -0.00964204, 2e-8);
+  const double f0 = activa(2.1, 16, true);
+  EXPECT_NEAR(f0, -0.02533933, 2e-8);
   for (double q : {2.121, 2.31, 3.15}) {
     SCOPED_TRACE(q);
-    EXPECT_NEAR(activa(q, 8, true) - f0, (q - 2.1) * 0.00288346, 1e-8);
+    EXPECT_NEAR(activa(q, 16, true) - f0, (q - 2.1) * 0.00288346, 1e-8);
   }
-  EXPECT_NEAR(activa(2.1, 4, true), 0.00467259, 2e-8);
+  EXPECT_NEAR(activa(2.1, 4, true), 0.01020589, 2e-8);
+  EXPECT_NEAR(activa(2.1, 8, true), 0.01020589, 2e-8);
   EXPECT_NEAR(activa(2.1, 0, false), 0.01100669, 2e-8);
 }
 
@@ -995,32 +1008,37 @@ TEST(CalcVigaMadera, ASpanItsTipLoadsLiftComesDownTowardsLevelWithMoreLoad) {
 // moment M lifts the simple span by M L2 s (1 - s)(2 - s)/(6 EI), a
 // uniform q bends it by q L4 s (1 - 2 s2 + s3)/(24 EI), a point load P at
 // mid-span by P L3/(48 EI) there.
-//   both tips 8 t: M = 2.1 x 1.1^2/2 + 8 x 1.1 = 10.0705 each, symmetric,
-//     at mid-span: whole (25.021240 - 2 x 10.0705 x 5.5^2/16)/EI =
-//     (25.021240 - 38.079078)/2291.667 = -0.00569797, lift alone
-//     -0.01661633; active -0.00434275 - 0.00529929 = -0.00964204 (L/570)
+// Tip loads heavy enough that the lift outweighs the span pushed down with
+// the tips absent (a tip's nature is not asked: it relieves nothing there,
+// CTE DB SE 4.2.2; with both tips, 0.762162 x 0.00882204 + 0.318919 x
+// 0.01091836 = 0.01020589; with the left one, 0.762162 x 0.00987273 +
+// 0.00348207 = 0.01100669):
+//   both tips 16 t: M = 2.1 x 1.1^2/2 + 16 x 1.1 = 18.8705 each, symmetric,
+//     at mid-span: whole (25.021240 - 2 x 18.8705 x 5.5^2/16)/EI =
+//     (25.021240 - 71.354078)/2291.667 = -0.02021797, lift alone
+//     -0.03113632; active -0.01540937 - 0.00992996 = -0.02533933 (L/217)
 //   the same with 2 t at mid-span on two stretches of 2.1 t/m: its
 //     deflection 2 x 5.5^3/48 = 6.932292/EI = 0.00302500 more in the whole
-//     load's, active -0.00964204 + 0.762162 x 0.00302500 = -0.00733649
-//     (L/749); the uniform load of the same simple moment read 5/48 x (2 x
-//     5.5/4) x 5.5^2 = 8.665365, -0.00676011 (L/813)
-//   the left tip alone, 12 t: M = 1.2705 + 13.2 = 14.4705; the active
-//     a(s) = 0.762162 (yq - yM) - 0.318919 yM is least at s = 0.314 (yq =
-//     20.961173/EI, yM = 26.494709/EI): 0.762162 x -5.533536/2291.667 -
-//     0.318919 x 26.494709/2291.667 = -0.00184038 - 0.00368709 =
-//     -0.00552747 (L/995); mid-span read 0.762162 x (25.021240 - 14.4705
-//     x 1.890625)/EI - 0.318919 x 27.358 /EI = -0.00077725 - 0.00380734 =
-//     -0.00458459 (L/1199). Pushed down instead (the span
-//     loaded, the cantilever not): 0.762162 x -0.00101980 + 0.318919 x
-//     0.01091836 = 0.00270484, smaller.
+//     load's, active -0.02533933 + 0.762162 x 0.00302500 = -0.02303379
+//     (L/239; pushed down, the tips absent, 0.762162 x 0.01184704 +
+//     0.318919 x 0.01394336 = 0.01347616, smaller); the uniform load of the
+//     same simple moment reads 5/48 x (2 x 5.5/4) x 5.5^2 = 8.665365 for
+//     6.932292, 0.00075625/EI x 0.762162 less
+//   the left tip alone, 20 t: M = 1.2705 + 22 = 23.2705; the active
+//     a(s) = 0.762162 (yq - yM) - 0.318919 yM is least at s = 0.373 (yq =
+//     23.104945/EI, yM = M L2 s (1 - s)(2 - s)/6 = 44.642013/EI): 0.762162
+//     x -21.537068/2291.667 - 0.318919 x 44.642013/2291.667 = -0.00716279 -
+//     0.00621259 = -0.01337538 (L/411); at mid-span 0.762162 x (25.021240
+//     - 23.2705 x 1.890625)/EI - 0.318919 x 43.995789/EI = -0.00631055 -
+//     0.00612266 = -0.01243321 (L/442).
 TEST(CalcVigaMadera, ALiftedSpanIsJudgedWhereItRisesMostUnderItsLoadsTrueBending) {
   const struct {
     const char* que;
     double P_izq, P_der, P1, activa;
   } casos[] = {
-      {"both tips", 8, 8, 0, -0.00964204},
-      {"both tips and a mid-span point load", 8, 8, 2, -0.00733649},
-      {"the left tip alone", 12, -1, 0, -0.00552747},
+      {"both tips", 16, 16, 0, -0.02533933},
+      {"both tips and a mid-span point load", 16, 16, 2, -0.02303379},
+      {"the left tip alone", 20, -1, 0, -0.01337538},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.que);

@@ -546,7 +546,10 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // root, the support's span side) and relieves, by the share of it sure
   // to stand there (0.8 of its permanent share, 1.00 in fire), the span's
   // sagging, the far support and the far end's shear: each coefficient may
-  // rise only where its design force stands away from the tip's end.
+  // rise only where its design force stands away from the tip's end. The
+  // span's deflection it never relieves: its nature is not asked, so the
+  // span pushed down stands with the tip absent, and lifted it only rises
+  // more (TxtRes3 never rises with it).
   for (const bool izquierda : {true, false}) {
     const auto lejos = [izquierda](bool momento, bool fuego) {
       return CuandoDeUltimoCalculo<FrmVigMade>(
@@ -564,11 +567,8 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     constexpr const char* kCortante = "the design shear stands at the other end";
     a.Accion(izquierda ? "TxtQ(5)" : "TxtQ(6)", Autocomprobacion::Efecto::Ambos,
              "a tip load lifts the span, and the share of it sure to stand there relieves the "
-             "span and the far end",
-             {"TxtRes1", "TxtRes2", "TxtRes3", "txtResF1", "txtResF2"})
-        .CuandoPara("TxtRes3", "the span's active deflection is downward",
-                    CuandoDeUltimoCalculo<FrmVigMade>(
-                        [](const auto&, const auto& r) { return r.FlechaActiva > 0.0; }))
+             "span's bending and the far end",
+             {"TxtRes1", "TxtRes2", "txtResF1", "txtResF2"})
         .CuandoPara("TxtRes1", kMomento, lejos(true, false))
         .CuandoPara("TxtRes2", kCortante, lejos(false, false))
         .CuandoPara("txtResF1", kMomento, lejos(true, true))
