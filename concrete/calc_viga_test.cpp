@@ -761,16 +761,27 @@ TEST_F(CalcViga, CortanteConLosMomentosDeApoyo) {
 
   // The same cantilever against the continuous right end relieves that
   // support only by its permanent share at factor 1.00, as in bending:
-  // 0.54 / 0.74 x 2.8 x 1.5^2 / 2 = 0.72973 x 3.15 = 2.2986 m.t. Two equal
-  // spans govern beyond (w = 3.8935 t/m), the root moment carried over:
-  // 24 M_B = 2 x 3.8935 x 216 / 4 - 6 x 2.2986, M_B = 16.946 m.t, so
-  // (16.946 - 2.2986) / 6 = 2.4412 t (the rule's 15.5736 gave 2.2125); the
+  // 0.54 / 0.74 x 2.8 x 1.5^2 / 2 = 0.7297297 x 3.15 = 2.2986486 m.t. Two
+  // equal spans govern beyond (w = 1.3905405 x 2.8 = 3.8935135 t/m), the
+  // root moment carried over: 24 M_B = 2 x 3.8935135 x 216 / 4 - 6 x
+  // 2.2986486 = 420.49946 - 13.791892, M_B = 16.946149 m.t, so (16.946149 -
+  // 2.2986486) / 6 = 2.4412501 t (the rule's 15.5736 gave 2.2125); the
   // cantilever's own is smaller: 0.
+  // A downward tip load at the cantilever's end, its nature not asked, may
+  // be absent: as relief it counts at 0, and M_B and its shear stay as
+  // above whatever its size (taken at 1.00, 2 t read 2.2986 + 3 = 5.2986:
+  // M_B 16.196 and 1.8162 t). The cantilever's own design root, 1.3905405
+  // x 3.15 + 1.5 x 1.5 P = 4.3802 + 2.25 P, stays below the support's 15.57
+  // up to 4 t: 0.
   e.extremo_der = kExtremoContinuo;
-  r = Calc_viga(e, PlantaG054Q020(), 2008, kSistemaTecnico);
-  ASSERT_TRUE(r.calculado) << r.rechazo;
-  EXPECT_NEAR(r.CortMomDer, 2.4412, 1e-3);
-  EXPECT_EQ(r.CortMomIzq, 0.0);
+  for (const double P : {0.0, 2.0, 4.0}) {
+    e.P_voladizo_izq = P;
+    r = Calc_viga(e, PlantaG054Q020(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo;
+    EXPECT_NEAR(r.MomExtDer, 16.946149, 1e-3) << "tip " << P;
+    EXPECT_NEAR(r.CortMomDer, 2.4412501, 1e-3) << "tip " << P;
+    EXPECT_EQ(r.CortMomIzq, 0.0) << "tip " << P;
+  }
 }
 
 // A span its cantilever lifts is judged where it rises most. The
