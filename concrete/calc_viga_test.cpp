@@ -216,8 +216,14 @@ TEST_F(CalcViga, ContinuityMomentNeverBelowTheStaticsOfTheKnownSpans) {
 }
 
 TEST_F(CalcViga, ExtremosContinuoYVoladizo) {
-  // Continuous left end: CargaEquiv L^2 / 9 = 2.78*25/9 = 7.72222 (factored),
-  // TipoTramo 3. Right cantilever l = 1.1 with tip load 4 t:
+  // Continuous left end, TipoTramo 3, the beam beyond unknown: two equal
+  // spans under the equivalent 2.78 govern (w L^2/8; three spans' 7 w L^2/
+  // 60 at most), less a quarter of what the right cantilever is sure to
+  // hold, its permanent share 0.55/0.75 x 2 x 1.1^2/2 = 0.887333 (its 4 t
+  // tip load, its nature not asked, may be absent): 2.78*25/8 -
+  // 0.887333/4 = 8.6875 - 0.221833 = 8.465667 (factored), above the rule's
+  // 2.78*25/9 = 7.72222 (the tip at 1.00 relieved 5.287333: 7.365667, the
+  // rule stood). Right cantilever l = 1.1 with tip load 4 t:
   // M = 2*1.1^2/2 + 4*1.1 = 1.21 + 4.4 = 5.61; face shear 4 + 2*(1.1 - 0.15)
   // = 5.9; at d from the face 4 + 2*(1.1 - 0.611) = 4.978.
   EntradaViga e = VigaSimple();
@@ -227,7 +233,7 @@ TEST_F(CalcViga, ExtremosContinuoYVoladizo) {
   ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_EQ(r.TipoTramo, 3);
-  EXPECT_NEAR(r.MomExtIzq, 2.78 * 25.0 / 9.0, 1e-5);
+  EXPECT_NEAR(r.MomExtIzq, 8.465667, 1e-4);
   EXPECT_NEAR(r.MomVolDer, 5.61, 1e-12);
   EXPECT_NEAR(r.MomExtDer, 5.61, 1e-12);
   EXPECT_NEAR(r.CortVolDer, 5.9, 1e-12);
