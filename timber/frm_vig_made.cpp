@@ -543,36 +543,40 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         return SubenConMomentoDadoVigaMadera(d.viga, r, izq);
       });
   // A tip load adds to its own end's moment and shears (its cantilever's
-  // root, the support's span side) and relieves, by the share of it sure
-  // to stand there (0.8 of its permanent share, 1.00 in fire), the span's
-  // sagging, the far support and the far end's shear: each coefficient may
-  // rise only where its design force stands away from the tip's end.
+  // root, the support's span side) and lifts the span's deflection. Its
+  // nature never asked, a downward one may be absent: it relieves neither
+  // the span's sagging nor the far support nor the far end's shear, so more
+  // of it never raises a strength coefficient. An upward one relieves only
+  // its own root (at the favourable 0.8 of its permanent share, 1.00 in
+  // fire) and sags the span and the far support: a coefficient may rise
+  // only where its design force stands at the tip's end.
   for (const bool izquierda : {true, false}) {
-    const auto lejos = [izquierda](bool momento, bool fuego) {
+    const auto en_su_raiz = [izquierda](bool momento, bool fuego) {
       return CuandoDeUltimoCalculo<FrmVigMade>(
-          [izquierda, momento, fuego](const auto&, const ResultadoVigaMadera& r) {
+          [izquierda, momento, fuego](const DatosVentanaVigaMadera& d,
+                                      const ResultadoVigaMadera& r) {
+            if (!((izquierda ? d.viga.P_vuelo_izq : d.viga.P_vuelo_der) < 0.0)) return false;
             const int propio = izquierda ? -1 : 1;
-            if (fuego) return momento ? r.LadoFlexionFuego != propio : r.LadoCortanteFuego == -propio;
+            if (fuego) return momento ? r.LadoFlexionFuego == propio : r.LadoCortanteFuego == propio;
             if (momento)
-              return (izquierda ? r.MomentoApoyoIzq : r.MomentoApoyoDer) < r.MomentoDiseno;
-            return std::max(izquierda ? r.CortanteIzq : r.CortanteDer,
-                            izquierda ? r.CortanteVueloIzq : r.CortanteVueloDer) <
-                   r.CortanteDiseno;
+              return !((izquierda ? r.MomentoApoyoIzq : r.MomentoApoyoDer) < r.MomentoDiseno);
+            return !(std::max(izquierda ? r.CortanteIzq : r.CortanteDer,
+                              izquierda ? r.CortanteVueloIzq : r.CortanteVueloDer) <
+                     r.CortanteDiseno);
           });
     };
-    constexpr const char* kMomento = "the design moment stands away from the tip's end";
-    constexpr const char* kCortante = "the design shear stands at the other end";
+    constexpr const char* kMomento = "an upward tip load and the design moment stands at its root";
+    constexpr const char* kCortante = "an upward tip load and the design shear stands at its end";
     a.Accion(izquierda ? "TxtQ(5)" : "TxtQ(6)", Autocomprobacion::Efecto::Ambos,
-             "a tip load lifts the span, and the share of it sure to stand there relieves the "
-             "span and the far end",
+             "a tip load lifts the span; an upward one relieves its own root",
              {"TxtRes1", "TxtRes2", "TxtRes3", "txtResF1", "txtResF2"})
         .CuandoPara("TxtRes3", "the span's active deflection is downward",
                     CuandoDeUltimoCalculo<FrmVigMade>(
                         [](const auto&, const auto& r) { return r.FlechaActiva > 0.0; }))
-        .CuandoPara("TxtRes1", kMomento, lejos(true, false))
-        .CuandoPara("TxtRes2", kCortante, lejos(false, false))
-        .CuandoPara("txtResF1", kMomento, lejos(true, true))
-        .CuandoPara("txtResF2", kCortante, lejos(false, true));
+        .CuandoPara("TxtRes1", kMomento, en_su_raiz(true, false))
+        .CuandoPara("TxtRes2", kCortante, en_su_raiz(false, false))
+        .CuandoPara("txtResF1", kMomento, en_su_raiz(true, true))
+        .CuandoPara("txtResF2", kCortante, en_su_raiz(false, true));
   }
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
