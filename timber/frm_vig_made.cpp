@@ -544,40 +544,15 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       });
   // A tip load adds to its own end's moment and shears (its cantilever's
   // root, the support's span side) and lifts the span's deflection. Its
-  // nature never asked, a downward one may be absent: it relieves neither
-  // the span's sagging nor the far support nor the far end's shear, so more
-  // of it never raises a strength coefficient. An upward one relieves only
-  // its own root (at the favourable 0.8 of its permanent share, 1.00 in
-  // fire) and sags the span and the far support: a coefficient may rise
-  // only where its design force stands at the tip's end.
-  for (const bool izquierda : {true, false}) {
-    const auto en_su_raiz = [izquierda](bool momento, bool fuego) {
-      return CuandoDeUltimoCalculo<FrmVigMade>(
-          [izquierda, momento, fuego](const DatosVentanaVigaMadera& d,
-                                      const ResultadoVigaMadera& r) {
-            if (!((izquierda ? d.viga.P_vuelo_izq : d.viga.P_vuelo_der) < 0.0)) return false;
-            const int propio = izquierda ? -1 : 1;
-            if (fuego) return momento ? r.LadoFlexionFuego == propio : r.LadoCortanteFuego == propio;
-            if (momento)
-              return !((izquierda ? r.MomentoApoyoIzq : r.MomentoApoyoDer) < r.MomentoDiseno);
-            return !(std::max(izquierda ? r.CortanteIzq : r.CortanteDer,
-                              izquierda ? r.CortanteVueloIzq : r.CortanteVueloDer) <
-                     r.CortanteDiseno);
-          });
-    };
-    constexpr const char* kMomento = "an upward tip load and the design moment stands at its root";
-    constexpr const char* kCortante = "an upward tip load and the design shear stands at its end";
-    a.Accion(izquierda ? "TxtQ(5)" : "TxtQ(6)", Autocomprobacion::Efecto::Ambos,
-             "a tip load lifts the span; an upward one relieves its own root",
-             {"TxtRes1", "TxtRes2", "TxtRes3", "txtResF1", "txtResF2"})
+  // nature never asked, it may be absent: it relieves neither the span's
+  // sagging nor the far support nor the far end's shear (the window refuses
+  // an upward one, which alone would relieve its root), so more of it never
+  // raises a strength coefficient.
+  for (const char* caja : {"TxtQ(5)", "TxtQ(6)"})
+    a.Accion(caja, Autocomprobacion::Efecto::Ambos, "a tip load lifts the span", {"TxtRes3"})
         .CuandoPara("TxtRes3", "the span's active deflection is downward",
                     CuandoDeUltimoCalculo<FrmVigMade>(
-                        [](const auto&, const auto& r) { return r.FlechaActiva > 0.0; }))
-        .CuandoPara("TxtRes1", kMomento, en_su_raiz(true, false))
-        .CuandoPara("TxtRes2", kCortante, en_su_raiz(false, false))
-        .CuandoPara("txtResF1", kMomento, en_su_raiz(true, true))
-        .CuandoPara("txtResF2", kCortante, en_su_raiz(false, true));
-  }
+                        [](const auto&, const auto& r) { return r.FlechaActiva > 0.0; }));
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
   // The same beam described from its other end: the end boxes, the
