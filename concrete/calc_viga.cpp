@@ -437,15 +437,12 @@ void PasosViga::Minimos() {
   if (r.MomExtDer == 0.0 && r.CantoPilDer == 0.0) r.MomUltDer = 0.0;
   // A cantilever with no column beneath its support fixes the moment
   // there by statics: the span can count on no more of it than the
-  // cantilever's permanent share gives at factor 1.00. Live load on it
-  // does not relieve, nor does a downward tip load: the window never asks
-  // its nature, and a load that may be absent relieves at 0. An upward one
-  // pulls the root the other way at its design factor. A column takes the
-  // difference, and the support its capacity.
-  const double permanente = r.CargaPerm / (r.CargaPerm + r.CargaVar);
+  // cantilever is sure to hold (RaizSeguraVoladizo: no live load, no
+  // downward tip load). A column takes the difference, and the support its
+  // capacity.
   const auto apoyo = [&](int estado, double c, double Mu, double q, double l, double P) {
     if (estado != kExtremoVoladizo || c != 0.0 || e.momentos_dados) return Mu;
-    return std::min(Mu, MomentoRaizVoladizo(permanente * q, l, P, 0.0, gP));
+    return std::min(Mu, RaizSeguraVoladizo(q, l, P));
   };
   r.MomApoyoIzq = apoyo(e.extremo_izq, r.CantoPilIzq, r.MomUltIzq, r.CargaVolIzq, r.LuzVigaIzq,
                         r.PuntualIzq);

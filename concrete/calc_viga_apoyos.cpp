@@ -237,13 +237,19 @@ void PasosViga::ModeloCargas() {
                                                     : 0.0;
 }
 
+double PasosViga::RaizSeguraVoladizo(double q, double l, double P) const {
+  // Live load on the cantilever may be absent while the span is loaded; so
+  // may a tip load the window never asks the nature of (CTE DB SE table
+  // 4.1: a favourable variable action counts at 0).
+  const double permanente = r.CargaPerm / (r.CargaPerm + r.CargaVar);
+  return MomentoRaizVoladizo(permanente * q, l, P, 0.0, gP);
+}
+
 double PasosViga::AlivioVoladizo(int estado, double Mdis, double q, double l, double P) const {
   // As relief a cantilever gives only what the bending check lets the span
-  // count on: its permanent share and its tip load at factor 1.00; live
-  // load on it may be absent while the span is loaded.
+  // count on.
   if (estado != kExtremoVoladizo) return Mdis;
-  const double permanente = r.CargaPerm / (r.CargaPerm + r.CargaVar);
-  return std::min(Mdis, MomentoRaizVoladizo(permanente * q, l, P, 1.0, gP));
+  return std::min(Mdis, RaizSeguraVoladizo(q, l, P));
 }
 
 CargaVanoPropia PasosViga::CargaPropiaVano(const std::vector<std::pair<double, double>>& propia,

@@ -216,8 +216,14 @@ TEST_F(CalcViga, ContinuityMomentNeverBelowTheStaticsOfTheKnownSpans) {
 }
 
 TEST_F(CalcViga, ExtremosContinuoYVoladizo) {
-  // Continuous left end: CargaEquiv L^2 / 9 = 2.78*25/9 = 7.72222 (factored),
-  // TipoTramo 3. Right cantilever l = 1.1 with tip load 4 t:
+  // Continuous left end, TipoTramo 3, the beam beyond unknown: two equal
+  // spans under the equivalent 2.78 govern (w L^2/8; three spans' 7 w L^2/
+  // 60 at most), less a quarter of what the right cantilever is sure to
+  // hold, its permanent share 0.55/0.75 x 2 x 1.1^2/2 = 0.887333 (its 4 t
+  // tip load, its nature not asked, may be absent): 2.78*25/8 -
+  // 0.887333/4 = 8.6875 - 0.221833 = 8.465667 (factored), above the rule's
+  // 2.78*25/9 = 7.72222 (the tip at 1.00 relieved 5.287333: 7.365667, the
+  // rule stood). Right cantilever l = 1.1 with tip load 4 t:
   // M = 2*1.1^2/2 + 4*1.1 = 1.21 + 4.4 = 5.61; face shear 4 + 2*(1.1 - 0.15)
   // = 5.9; at d from the face 4 + 2*(1.1 - 0.611) = 4.978.
   EntradaViga e = VigaSimple();
@@ -227,7 +233,7 @@ TEST_F(CalcViga, ExtremosContinuoYVoladizo) {
   ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_EQ(r.TipoTramo, 3);
-  EXPECT_NEAR(r.MomExtIzq, 2.78 * 25.0 / 9.0, 1e-5);
+  EXPECT_NEAR(r.MomExtIzq, 8.465667, 1e-4);
   EXPECT_NEAR(r.MomVolDer, 5.61, 1e-12);
   EXPECT_NEAR(r.MomExtDer, 5.61, 1e-12);
   EXPECT_NEAR(r.CortVolDer, 5.9, 1e-12);
@@ -761,16 +767,27 @@ TEST_F(CalcViga, CortanteConLosMomentosDeApoyo) {
 
   // The same cantilever against the continuous right end relieves that
   // support only by its permanent share at factor 1.00, as in bending:
-  // 0.54 / 0.74 x 2.8 x 1.5^2 / 2 = 0.72973 x 3.15 = 2.2986 m.t. Two equal
-  // spans govern beyond (w = 3.8935 t/m), the root moment carried over:
-  // 24 M_B = 2 x 3.8935 x 216 / 4 - 6 x 2.2986, M_B = 16.946 m.t, so
-  // (16.946 - 2.2986) / 6 = 2.4412 t (the rule's 15.5736 gave 2.2125); the
+  // 0.54 / 0.74 x 2.8 x 1.5^2 / 2 = 0.7297297 x 3.15 = 2.2986486 m.t. Two
+  // equal spans govern beyond (w = 1.3905405 x 2.8 = 3.8935135 t/m), the
+  // root moment carried over: 24 M_B = 2 x 3.8935135 x 216 / 4 - 6 x
+  // 2.2986486 = 420.49946 - 13.791892, M_B = 16.946149 m.t, so (16.946149 -
+  // 2.2986486) / 6 = 2.4412501 t (the rule's 15.5736 gave 2.2125); the
   // cantilever's own is smaller: 0.
+  // A downward tip load at the cantilever's end, its nature not asked, may
+  // be absent: as relief it counts at 0, and M_B and its shear stay as
+  // above whatever its size (taken at 1.00, 2 t read 2.2986 + 3 = 5.2986:
+  // M_B 16.196 and 1.8162 t). The cantilever's own design root, 1.3905405
+  // x 3.15 + 1.5 x 1.5 P = 4.3802 + 2.25 P, stays below the support's 15.57
+  // up to 4 t: 0.
   e.extremo_der = kExtremoContinuo;
-  r = Calc_viga(e, PlantaG054Q020(), 2008, kSistemaTecnico);
-  ASSERT_TRUE(r.calculado) << r.rechazo;
-  EXPECT_NEAR(r.CortMomDer, 2.4412, 1e-3);
-  EXPECT_EQ(r.CortMomIzq, 0.0);
+  for (const double P : {0.0, 2.0, 4.0}) {
+    e.P_voladizo_izq = P;
+    r = Calc_viga(e, PlantaG054Q020(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo;
+    EXPECT_NEAR(r.MomExtDer, 16.946149, 1e-3) << "tip " << P;
+    EXPECT_NEAR(r.CortMomDer, 2.4412501, 1e-3) << "tip " << P;
+    EXPECT_EQ(r.CortMomIzq, 0.0) << "tip " << P;
+  }
 }
 
 // A span its cantilever lifts is judged where it rises most. The

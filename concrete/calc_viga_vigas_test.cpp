@@ -467,10 +467,11 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // = max(6.36725, 6.47633) = 6.47633; R1 = R2 = 14.85691; R5 = R6 = 12.23306;
 // R7 = 6.67628. The top bars by the design-load diagram: beside the
 // cantilever the span carries its permanent share at 1.00, 0.6/0.9*2.5 =
-// 1.66667 t/m; ML = 8.4375 (the design root moment), MR = 13.38104 (the
+// 1.66667 t/m; ML = 8.4375 (the design root moment), MR = 14.09851 (the
 // continuous end, the beam beyond unknown: two spans 5.50 + 6.00 under
-// 3.5 t/m, the cantilever's favourable 4.875 carried over, 23 M_B = 3.5 x
-// (5.5^3 + 6^3)/4 - 5.5 x 4.875) held to its capacity 12.23306: M(x) =
+// 3.5 t/m, the cantilever's sure 1.875 carried over (below), 23 M_B = 3.5 x
+// (5.5^3 + 6^3)/4 - 5.5 x 1.875 = 334.578125 - 10.3125 = 324.265625) held
+// to its capacity 12.23306: M(x) =
 // 0.83333(5.5x - x^2) - 8.4375 - 0.690102x. -M = R0 where 0.83333x^2 -
 // 3.893231x + 1.96117 > 0, at 0.57434 and 4.09748 -> on the chord between
 // the stations: -M(31*5.5/300 = 0.56833) = 6.49403, -M(0.58667) = 6.44030,
@@ -494,26 +495,33 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // Left d 0.3498571, xi = 1.756083, rho = 10.5558e-4/0.2099143 = 0.0050286,
 // Vcu = 10*1.756083*(12.5715)^(1/3)*0.2099143 = 8.57136, Vsu = 90*
 // 0.3498571*4.52389/20 = 7.12222 -> (15.69358)/7.8755 = 1.99271 -> 1.993.
-// The right end's design moment 13.38104 is relieved only by the
-// cantilever's permanent share at factor 1.00 and its tip load:
-// 0.6/0.9*2.5*2.25/2 + 2*1.5 = 1.875 + 3 = 4.875; (13.38104 - 4.875)/5.5 =
-// 1.54655 t more at the right (none taken off the left): face 9.1 +
-// 1.54655 = 10.64655, at d (6.875 - 2.5*0.5000588)*1.4 + 1.54655 =
-// 9.42134. Right d 0.3500588, rho = 0.0040684, Vcu = 7.99047, Vsu = 90*
-// 0.3500588*8.04248/15 = 16.89204 -> 24.88251/9.42134 = 2.64106 -> 2.641;
-// 1.993/2.641 = 0.755 < 0.9: 460. The middle zone takes the larger
-// support's 1.54655 too: 1.917. The support's 13.38104 above its 12.23306:
-// 450.
+// The right end's design moment 14.09851 is relieved only by what the
+// cantilever is sure to hold, its permanent share at factor 1.00:
+// 0.6/0.9*2.5*2.25/2 = 1.875; its 2 t tip load, its nature not asked, may
+// be absent (taken at 1.00 it added 2*1.5 = 3: M_B 13.38111, 1.54655 t,
+// face 10.64655, 2.641, middle 1.917). (14.09851 - 1.875)/5.5 = 2.22246 t
+// more at the right (none taken off the left): face 9.1 + 2.22246 =
+// 11.32246, at d (6.875 - 2.5*0.5000588)*1.4 + 2.22246 = 7.87479 + 2.22246
+// = 10.09725. Right d 0.3500588, rho = 0.0040684, Vcu = 7.99047, Vsu = 90*
+// 0.3500588*8.04248/15 = 16.89204 -> 24.88251/10.09725 = 2.46429 -> 2.464;
+// 1.993/2.464 = 0.809 < 0.9: 460. The middle zone, at L/4: (6.875 - 2.5 x
+// 1.375)*1.4 = 4.8125 and the larger support's 2.22246, 7.03496; bottom 4 o
+// 12, rho = 19.6691/(43478.26*0.2106) = 0.0021481, xi = 1 + (200/351)^0.5 =
+// 1.754851, Vcu = 10*1.754851*(5.370275)^(1/3)*0.2106 = 10*1.754851*
+// 1.751186*0.2106 = 6.47189, its two o 6 sets at 25 Vsu = 90*0.351*
+// 4.52389/25 = 5.71639: 12.18827/7.03496 = 1.73253 -> 1.733, which
+// governs. The support's 14.09851 above its 12.23306: 450.
 // Cantilever root: 15.69358/6.5005 = 2.41421 -> 2.414 > 1.993.
 // Lengths, each side shifted by its own face shear and concrete share:
 // left a = 0.9*0.351*(1 - 0.5*(9.1 - 8.57136)/9.1) = 0.30672, right
-// 0.9*0.351*(1 - 0.5*(10.64655 - 7.99047)/10.64655) = 0.27649. B 500 S,
+// 0.9*0.351*(1 - 0.5*(11.32246 - 7.99047)/11.32246) = 0.3159*0.852859 =
+// 0.26942. B 500 S,
 // HA-25 (m = 15): o 16 position II max(53.76, 57.143), o 12 42.857, o 12
 // position I 30 cm. TxLv1 = 0.57437 + 0.57143 + 0.30672 = 1.45252 -> 1.45;
-// TxLv2,3 = 0.42857 + 0.30672 = 0.73529 -> 0.74; TxLv4 = 1.40250 + 0.84792
-// = 2.25042 -> 2.25; TxLv5,6 = 0 + 0.70506 -> 0.71; TxLv7 = 2.73167 - 0.3 -
-// 0.30672 = 2.12495 -> 2.12; TxLv8 = 5.5 - 2.76833 - 0.3 - 0.27649 =
-// 2.15518 -> 2.16.
+// TxLv2,3 = 0.42857 + 0.30672 = 0.73529 -> 0.74; TxLv4 = 1.40250 + 0.57143
+// + 0.26942 = 2.24335 -> 2.24; TxLv5,6 = 0 + 0.42857 + 0.26942 = 0.69799 ->
+// 0.7; TxLv7 = 2.73167 - 0.3 - 0.30672 = 2.12495 -> 2.12; TxLv8 = 5.5 -
+// 2.76833 - 0.3 - 0.26942 = 2.16225 -> 2.16.
 // Slenderness, the steel the design moments need over b d, B 500 S: the
 // span between the root's 8.4375 and the right end's 13.38104 held to its
 // capacity 12.23306: 1.75x(5.5 - x) - 8.4375(1 - x/5.5) - 12.23306x/5.5
@@ -677,10 +685,10 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   EXPECT_EQ(r.TipoTramo, 2);
   EXPECT_NEAR(r.CoefMayPonderado, 1.4, 1e-6);
   EXPECT_NEAR(r.MomMaxIso, 13.23438, 1e-4);
-  EXPECT_NEAR(r.MomExtDer, 13.38104, 1e-4);
-  EXPECT_NEAR(r.CortApoyoDer, 10.64655, 1e-4);
+  EXPECT_NEAR(r.MomExtDer, 14.09851, 1e-4);
+  EXPECT_NEAR(r.CortApoyoDer, 11.32246, 1e-4);
   EXPECT_NEAR(r.DecalajeIzq, 0.30672, 1e-4);
-  EXPECT_NEAR(r.DecalajeDer, 0.27649, 1e-4);
+  EXPECT_NEAR(r.DecalajeDer, 0.26942, 1e-4);
   EXPECT_NEAR(r.CortCantoIzq, 7.8755, 1e-4);
   EXPECT_NEAR(r.CortMomIzq, 0.0, 1e-4);
   EXPECT_NEAR(r.CortHormIzq, 8.57136, 1e-4);
@@ -688,8 +696,8 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   EXPECT_NEAR(r.CortVolCantoIzq, 4.5003571, 1e-6);
   Compara(r, {14.85691, 12.23306, 6.67628, 1.526,
               {0, 0.57437, 0, 0, 4.09750, 5.5, 5.5, 2.73167, 2.76833},
-              2.641, 1.917,
-              {"", "1.45", "0.74", "0.74", "2.25", "0.71", "0.71", "2.12", "2.16"},
+              2.464, 1.733,
+              {"", "1.45", "0.74", "0.74", "2.24", "0.7", "0.7", "2.12", "2.16"},
               24.0, 0.0026243, 0.0018849, 0.0025868, "1/2126",
               0.1f, 0.4390, 0.3992, 0.4198,
               {"#448( 67.31% )", "#450", "#460", "#1978: #119", "#916", "#917", "#918"}});
@@ -1386,14 +1394,19 @@ TEST_F(VigasCompletas, TypedUnequalEndMomentsReadTheLargestDeflectionOffMidSpan)
 //  0.029504) = 4.59265, 4.59265/24.28125 = 0.189 (439, and 449 as 24.28 >
 //  4.62523); right 1.39*3*2^2/2 + 1.5*2*2 = 14.34 t m, 0.320 (440, 450).
 //  Face shear (12 - 3*0.125)*1.39 = 16.159, Vu1 = 0.3*1666.67*0.2*0.263 =
-//  26.3. The left cantilever's 24.28125 is relieved by the right one's
-//  permanent share (0.55/0.75 = 0.73333) and tip load only, at 1.00:
-//  0.73333*3*2^2/2 + 2*2 = 8.4; (24.28125 - 8.4)/8 = 1.98516 t more at the
-//  left: 18.14 > 2Vu1/3 = 17.53, s_max = 30*0.263 = 7.89 (451); the right
-//  between Vu1/5 and 2Vu1/3, 60*0.263 = 15.78 < 30 (453). At d the left
-//  takes (12 - 3*0.388)*1.39 + 1.98516 against the right's on the same
-//  bars: below 0.9 of it (460). The middle zone's own shear, at L/4: (12 -
-//  3*2)*1.39 + 1.98516 = 10.32516, between Vu1/5 = 5.26 and 2Vu1/3: 60*0.263
+//  26.3. Each cantilever's design root is relieved by what the other one
+//  is sure to hold, its permanent share (0.55/0.75 = 0.73333) at 1.00; a
+//  tip load, its nature not asked, may be absent: the right's 0.73333*3*
+//  2^2/2 = 4.4, (24.28125 - 4.4)/8 = 2.48516 t more at the left: 16.159 +
+//  2.48516 = 18.644 > 2Vu1/3 = 17.53, s_max = 30*0.263 = 7.89 (451); the
+//  left's 0.73333*3*2.5^2/2 = 6.875, (14.34 - 6.875)/8 = 0.93313 t more at
+//  the right: 17.092 between Vu1/5 and 2Vu1/3, 60*0.263 = 15.78 < 30 (453).
+//  At d, on the same bars, the left takes (12 - 3*0.388)*1.39 + 2.48516 =
+//  15.06204 + 2.48516 = 17.5472 and the right 15.06204 + 0.93313 =
+//  15.99517: 15.99517/17.5472 = 0.912, not below 0.9 (no 460; the tips at
+//  1.00 relieved by 8.4 and 14.375: 17.0472 against 15.06204, 0.884, read
+//  460). The middle zone's own shear, at L/4: (12 - 3*2)*1.39 + 2.48516 =
+//  10.82516, between Vu1/5 = 5.26 and 2Vu1/3: 60*0.263
 //  = 15.78 (454, after the ends' comparison); its stirrups' 2.26195/0.30 =
 //  7.540 t/m (2*2.8274e-5*40000) stay above EHE-08's fct,m b0/7.5 =
 //  256.5*0.2/7.5 = 6.84 t/m.
@@ -1466,7 +1479,7 @@ TEST_F(VigasCompletas, OrdenDeLosAvisos) {
   ResultadoMostrado r = Calc_viga(VigaDosVoladizosAvisos(), PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   const std::vector<std::string> avisos = {
-      "#439",  "#440",  "#449", "#450", "#451 7.89#452", "#453 15.78#452", "#460",
+      "#439",  "#440",  "#449", "#450", "#451 7.89#452", "#453 15.78#452",
       "#454 15.78#452", "#467", "#468", "#24", "#25", "#291", "#292", "#26",
       "#1597", "#1927: #1114", "#1927: #942", "#1927: #945", "#1598", "#1928: #1114",
       "#1928: #942", "#1928: #945",

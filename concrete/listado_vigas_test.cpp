@@ -326,12 +326,14 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
                     // 4.8 = 0.21656 t m against (34.986 + 15)/20 stations
                     // of 2.45864 t (one top leg of each of the two o 6 at
                     // 43478.26): Fe = 6.14485, Mu = 6.14485*(0.3498571 -
-                    // 0.0036146) = 2.12761; right (1.4*6.875 + 1.54655) =
-                    // 11.17155: 0.25135 against 3.333725*4.37091 =
+                    // 0.0036146) = 2.12761; right (1.4*6.875 + 2.22246) =
+                    // 11.84746 (the support's moments, below):
+                    // 1.2*11.84746*0.09/4.8 = 0.26657 against
+                    // 3.333725*4.37091 =
                     // 14.57144, Mu = 14.57144*(0.3500588 - 0.0085714) =
                     // 4.97596.
                     {"Tex1", "M479", "2#17 " + kMkN + " / 21#28 " + kMkN},
-                    {"Tex1", "M485", "2#51 " + kMkN + " / 49#76 " + kMkN},
+                    {"Tex1", "M485", "2#67 " + kMkN + " / 49#76 " + kMkN},
                     {"Tex1", "M1226", " "},
                     {"Tit3", "M106", ""},
                     {"Tex1", "M348", "1049#57 kN"},
@@ -340,29 +342,34 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
                     {"Tex1", "M481", "78#76 kN"},
                     {"Tex1", "M482", "85#71 kN"},
                     {"Tex1", "M483", "71#22 kN"}}));
-  // The middle zone at L/4: (6.875 - 2.5*1.375)*1.4 + 1.54655 = 6.35905 t
-  // (the right support's moment of two spans, calc_viga_vigas_test);
-  // Vcu with the bottom 4 o 12 (rho 0.0021481 at d 0.351) 6.4724, Vsu of
-  // two o 6 at 25 90*0.351*4.52389/25 = 5.7164: 12.1888/6.35905 = 1.917.
+  // The right support's moment of two spans, the cantilever's sure 1.875
+  // carried over (its tip load, its nature not asked, may be absent), M_B
+  // 14.09851 (calc_viga_vigas_test), adds (14.09851 - 1.875)/5.5 = 2.22246
+  // t: face 9.1 + 2.22246 = 11.32246 -> 113.22 kN, at d 7.87479 + 2.22246 =
+  // 10.09725 -> 100.97 kN, 24.88251/10.09725 = 2.464 -> 2.46. The middle
+  // zone at L/4: (6.875 - 2.5*1.375)*1.4 + 2.22246 = 7.03496 t -> 70.35 kN;
+  // Vcu with the bottom 4 o 12 (rho 0.0021481 at d 0.351) 6.47189, Vsu of
+  // two o 6 at 25 90*0.351*4.52389/25 = 5.71639: 12.18827/7.03496 = 1.733,
+  // the beam's. (The tip at 1.00 read 106.47, 94.21, 2.64, 63.59 and 1.92.)
   // The right support's shear block (after the shear title: the transverse
   // bending lines name the supports too).
   Compara(Tramo(Tramo(l, "Tit3", "M106", l.size()), "Tex1", "M485", 16),
           Esperado({{"Tex1", "M485", " "},
-                    {"Tex1", "M480", "106#47 kN"},
-                    {"Tex1", "M481", "94#21 kN"},
+                    {"Tex1", "M480", "113#22 kN"},
+                    {"Tex1", "M481", "100#97 kN"},
                     {"Tex1", "M482", "79#90 kN"},
                     {"Tex1", "M483", "168#92 kN"},
-                    {"Tex1", "M484", "2#64"},
+                    {"Tex1", "M484", "2#46"},
                     {"Tex1", "M119", " "},
-                    {"Tex1", "M1909", "63#59 kN"},
+                    {"Tex1", "M1909", "70#35 kN"},
                     {"Tex1", "M482", "64#72 kN"},
                     {"Tex1", "M483", "57#16 kN"},
-                    {"Tex1", "M484", "1#92"},
+                    {"Tex1", "M484", "1#73"},
                     {"Tex1", "M486", " "},
                     {"Tex1", "M480", "77#25 kN"},
                     {"Tex1", "M481", "65#01 kN"},
                     {"Tex1", "M484", "2#41"},
-                    {"Tex1", "M488", "1#92"}}));
+                    {"Tex1", "M488", "1#73"}}));
   EXPECT_TRUE(Tramo(l, "Tex1", "M476", 1).empty());
   EXPECT_TRUE(Tramo(l, "Tex1", "M487", 1).empty());
   EXPECT_TRUE(Tramo(l, "Tit3", "M921", 1).empty());

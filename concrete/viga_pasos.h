@@ -223,8 +223,13 @@ struct PasosViga {
   // reactions, the other spans under g with q patterned (t/m). A
   // cantilever at the other end of a one-side continuous span relieves it
   // by `Mvoladizo`, its favourable root moment carried over.
-  // What a cantilever at an end (`estado`) lends a support as relief:
-  // its permanent share and tip load at 1.00, never above its design root
+  // The root moment a cantilever (line load q, length l, tip load P) is
+  // sure to hold, the most a span or the far support may count on: its
+  // line load's permanent share at 1.00; a downward tip load, its nature
+  // never asked, may be absent (0); an upward one sags the root at gP.
+  double RaizSeguraVoladizo(double q, double l, double P) const;
+  // What a cantilever at an end (`estado`) lends a support as relief: its
+  // sure root moment (RaizSeguraVoladizo), never above its design root
   // moment `Mdis`; any other end gives `Mdis`.
   double AlivioVoladizo(int estado, double Mdis, double q, double l, double P) const;
   EnvolventeApoyosContinuos ApoyosVanosDesconocidos(const std::vector<std::pair<double, double>>& propia,

@@ -176,19 +176,22 @@ TEST_F(CalcRhViga, TresVigasCalculadasAMano) {
     // spans: two spans of 6.00, the neighbour under 3.1378 t/m (the span's
     // equivalent 8 x 14.12/36), the span's own law turning the support
     // (6 E I theta 166.66), the cantilever's favourable root moment carried
-    // over: 24 M_B = 166.66 + 3.1378 x 216/4 - 6 x 2.7375, M_B = 13.3197 (the
-    // rule's 8/9 x 14.12 = 12.5511). It is relieved only by the
-    // cantilever's permanent share at factor 1.00 and its tip load:
-    // 0.55/0.75*1.5*2.25/2 + 1*1.5 = 1.2375 + 1.5 = 2.7375; (13.3197 -
-    // 2.7375)/6 = 1.76371 t more at the right, 8.95437 at d; the left
-    // takes no relief. The middle zone (1.50 to 4.50) at its ends: the
-    // line loads' 5 - 1.5*1.5 = 2.75 t and P1's 1 t, 1.39*2.75 + 1.5*1 +
-    // 1.76371 = 7.08621; Vcu with the bottom 3 o 16 (rho = 6.0319e-4/0.1362 =
-    // 0.0044287): 10*1.6637*(11.0717)^(1/3)*0.1362 = 5.0497 (5.0504 with the
-    // check's unrounded figures), Vsu of o 8 at 20: 0.9*0.454*4.0212*100/20
-    // = 8.2154: 13.2658/7.08621 = 1.8721 -> 1.872, which governs the beam.
+    // over: 24 M_B = 166.66 + 3.1378 x 216/4 - 6 x 1.2375 = 166.66 +
+    // 169.44 - 7.425, M_B = 13.69479 (the rule's 8/9 x 14.12 = 12.5511). It
+    // is relieved only by what the cantilever is sure to hold, its
+    // permanent share at factor 1.00: 0.55/0.75*1.5*2.25/2 = 1.2375; its 1 t
+    // tip load, its nature not asked, may be absent (taken at 1.00 it added
+    // 1.5: M_B 13.3197, 1.76371 t, 2.533, 7.08621, 1.872). (13.69479 -
+    // 1.2375)/6 = 2.07621 t more at the right, 7.19066 + 2.07621 = 9.26687
+    // at d; the left takes no relief. The middle zone (1.50 to 4.50) at its
+    // ends: the line loads' 5 - 1.5*1.5 = 2.75 t and P1's 1 t, 1.39*2.75 +
+    // 1.5*1 + 2.07621 = 7.39871; Vcu with the bottom 3 o 16 (rho =
+    // 6.0319e-4/0.1362 = 0.0044287): 10*1.6637*(11.0717)^(1/3)*0.1362 =
+    // 5.0497 (5.0504 with the check's unrounded figures), Vsu of o 8 at 20:
+    // 0.9*0.454*4.0212*100/20 = 8.2154: 13.2658/7.39871 = 1.7930 -> 1.793,
+    // which governs the beam.
     // Transverse bending (k 1): Mt = 8.45*0.1^2/(8*0.3) = 0.035208 m*t at
-    // the left, (8.45 + 1.76371)*0.01/2.4 = 0.042557 at the right, far below
+    // the left, (8.45 + 2.07621)*0.01/2.4 = 0.043859 at the right, far below
     // the stirrups' (45.4 + 15)/15 = 4.02667 stations of one o 8 top leg
     // (2.22917 t): Fe = 8.97612, Mu = 8.97612*(0.454 - 0.008976) = 3.99457:
     // no 911/912.
@@ -196,7 +199,7 @@ TEST_F(CalcRhViga, TresVigasCalculadasAMano) {
     ASSERT_TRUE(r.calculado);
     EXPECT_NEAR(r.Recub, 0.046, 1e-12);
     EXPECT_NEAR(r.MomTransIzq, 0.035208, 1e-5);
-    EXPECT_NEAR(r.MomTransDer, 0.042557, 1e-5);
+    EXPECT_NEAR(r.MomTransDer, 0.043859, 1e-5);
     EXPECT_NEAR(r.MomResTransIzq, 3.99457, 1e-3);
     EXPECT_NEAR(r.MomMaxIso, 14.12, 1e-9);
     EXPECT_NEAR(r.MomVolIzq, 3.1875, 1e-12);
@@ -213,17 +216,17 @@ TEST_F(CalcRhViga, TresVigasCalculadasAMano) {
     // 10.9539 + 6.5723 = 17.5262.
     EXPECT_NEAR(r.CortCercosIzq, 17.5262, 2e-3);
     EXPECT_NEAR(r.CoefCortIzq, 3.210, 1e-3);
-    EXPECT_NEAR(r.CortMomDer, 1.76371, 1e-4);
+    EXPECT_NEAR(r.CortMomDer, 2.07621, 1e-4);
     EXPECT_EQ(r.CortMomIzq, 0.0);
     // With d 0.45472: xi 1.66320, rho 6.2832e-4/0.136416 = 0.0046059, Vcu
     // = 10*1.6632*11.5147^(1/3)*0.136416 = 5.1245, Vsu 0.9*0.45472*4.0212*
-    // 100/15 = 10.9712 + 6.5827, 22.6784 against 8.95437 - 1.39*1.5*0.00072
-    // = 8.95287: 2.533.
-    EXPECT_NEAR(r.CoefCortDer, 2.533, 1e-3);
-    EXPECT_NEAR(r.CortVano, 7.08621, 1e-3);
+    // 100/15 = 10.9712 + 6.5827, 22.6784 against 9.26687 - 1.39*1.5*0.00072
+    // = 9.26537: 2.448.
+    EXPECT_NEAR(r.CoefCortDer, 2.448, 1e-3);
+    EXPECT_NEAR(r.CortVano, 7.39871, 1e-3);
     EXPECT_NEAR(r.CortHormVano, 5.0497, 1e-3);
     EXPECT_NEAR(r.CortCercosVano, 8.2154, 1e-3);
-    EXPECT_NEAR(r.CoefCortante, 1.872, 1e-3);
+    EXPECT_NEAR(r.CoefCortante, 1.793, 1e-3);
     EXPECT_FALSE(r.LbFlexTrans);
     EXPECT_EQ(r.TipoTramo, 2);
     EXPECT_EQ(r.TipoApoyos, 2);
@@ -282,9 +285,9 @@ TEST_F(CalcRhViga, BarrasInclinadasEnElCortante) {
 // - Bars typed, beam (c) at a measured 410 and 400 N/mm2 (EHE-08, stirrups
 //   under the 40000 cap): the middle zone's o 8 at 20, 2 * 5.0265e-5 *
 //   41000/1.15 = 3.5842 t, Vsu = 0.9 * 0.454 * 3.5842 * 100/20 = 7.3224,
-//   (5.0504 + 7.3224)/7.08621 = 1.746; at 400: 3.4967 t, Vsu 7.1438,
-//   (5.0504 + 7.1438)/7.08621 = 1.721 (the point loads at 1.5, the line
-//   loads at 1.39, as in (c) above). The weaker supports carry less of the
+//   (5.0504 + 7.3224)/7.39871 = 1.672; at 400: 3.4967 t, Vsu 7.1438,
+//   (5.0504 + 7.1438)/7.39871 = 1.648 (the point loads at 1.5, the line
+//   loads at 1.39, the right support's 2.07621, as in (c) above). The weaker supports carry less of the
 //   span's moment, so the span's deflection grows.
 // - Capacities typed, beam (b) (EHE-98, SI), the top 15 t at the left
 //   support over fyd: at 220 N/mm2 (d 0.455842, as in (b) above) rho =
@@ -308,7 +311,7 @@ TEST_F(CalcRhViga, AceroMasDebil) {
     bool flecha_crece;
   } casos[] = {
       {"bars", RhVigaC(), 2008, kSistemaTecnico, {41000, 40000},
-       &ResultadoViga::CortCercosVano, {7.3224, 7.1438}, {1.746, 1.721}, true},
+       &ResultadoViga::CortCercosVano, {7.3224, 7.1438}, {1.672, 1.648}, true},
       {"capacities", RhVigaB(), 1998, kSistemaSI, {22000, 21000},
        &ResultadoViga::CortHormIzq, {4.9033, 4.9790}, {1.249, 1.257}, false},
   };

@@ -335,17 +335,12 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // upwards under more of them.
   for (const char* caja : {"TxtQ(0)", "TxtQ(2)", "TxtQ(3)", "TxtQ(4)"})
     DeclaraCargaVanoLevantable<FrmRhVigHorm>(a, caja);
-  // The left tip load hogs its cantilever's root: V = R + (M_own -
-  // M_other)/L, so the far end's shear falls by the tip's share sure to
-  // stand there (1.00, AlivioVoladizo), and the span it lifts sags less.
-  a.Accion("TxtQ(5)", Autocomprobacion::Efecto::Ambos,
-           "the tip load's sure share relieves the far end's shear and lifts the span",
-           {"TxtRes2", "TxtRes3"})
-      .CuandoPara("TxtRes2", "a left cantilever and the right end's shear governs",
-                  CuandoDeUltimoCalculo<FrmRhVigHorm>([](const auto& d, const ResultadoRhViga& r) {
-                    return d.rh.viga.extremo_izq == kExtremoVoladizo && r.CoefCortDer > 0 &&
-                           r.CoefCortDer <= r.CoefCortIzq;
-                  }))
+  // The left tip load hogs its cantilever's root, and the span it lifts
+  // sags less. Its nature never asked, it may be absent: it relieves
+  // neither the span's bending nor the far support's moment and shear
+  // (RaizSeguraVoladizo), so more of it raises no strength coefficient.
+  a.Accion("TxtQ(5)", Autocomprobacion::Efecto::Ambos, "the tip load lifts the span",
+           {"TxtRes3"})
       .CuandoPara("TxtRes3", "a left cantilever and the span sags",
                   CuandoDeUltimoCalculo<FrmRhVigHorm>([](const auto& d, const ResultadoRhViga& r) {
                     return d.rh.viga.extremo_izq == kExtremoVoladizo && r.FlechaActiva > 0.0;

@@ -281,8 +281,13 @@ INSTANTIATE_TEST_SUITE_P(Separadores, ListadoRhViga, ::testing::Values(",", ".")
 // pane's reader takes every line. A refused beam writes nothing. Its shear
 // as calc_rh_viga_test works it, the stirrups and bent-up bars at the 40000
 // cap: Vsu 10.9539 + 6.5723 = 17.53 at the left (23.0849/7.19066 = 3.21),
-// 10.9712 + 6.5827 = 17.55 at the right (22.6784/8.82476 = 2.57), 8.22 in
-// the middle (13.2658/6.9581 = 1.91, the beam's); the cantilever's root
+// 10.9712 + 6.5827 = 17.55 at the right, whose support moment, the
+// cantilever's sure 1.2375 carried over (its tip load, its nature not
+// asked, may be absent), adds 2.07621 t (calc_rh_viga_test): face 1.39 x
+// 4.775 + 1.5 + 2.07621 = 10.21346 -> 10.21, at d 9.26537 -> 9.27,
+// 22.6784/9.26537 = 2.448 -> 2.45; 8.22 in the middle, 1.39 x 2.75 + 1.5 +
+// 2.07621 = 7.39871 -> 7.40, 13.2658/7.39871 = 1.793 -> 1.79, the beam's
+// (the tip at 1.00 read 9.90, 8.95, 2.53, 7.09 and 1.87); the cantilever's root
 // shares the left support's 23.0849 t against its design web shear, the
 // tip load at 1.5: 23.0849/3.3682 = 6.85. The
 // slenderness limits for the measured 510 N/mm2 take 500/510 where they

@@ -543,37 +543,13 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         return SubenConMomentoDadoVigaMadera(d.viga, r, izq);
       });
   // A tip load adds to its own end's moment and shears (its cantilever's
-  // root, the support's span side) and relieves, by the share of it sure
-  // to stand there (0.8 of its permanent share, 1.00 in fire), the span's
-  // sagging, the far support and the far end's shear: each coefficient may
-  // rise only where its design force stands away from the tip's end. The
-  // span's deflection it never relieves: its nature is not asked, so the
-  // span pushed down stands with the tip absent, and lifted it only rises
-  // more (TxtRes3 never rises with it).
-  for (const bool izquierda : {true, false}) {
-    const auto lejos = [izquierda](bool momento, bool fuego) {
-      return CuandoDeUltimoCalculo<FrmVigMade>(
-          [izquierda, momento, fuego](const auto&, const ResultadoVigaMadera& r) {
-            const int propio = izquierda ? -1 : 1;
-            if (fuego) return momento ? r.LadoFlexionFuego != propio : r.LadoCortanteFuego == -propio;
-            if (momento)
-              return (izquierda ? r.MomentoApoyoIzq : r.MomentoApoyoDer) < r.MomentoDiseno;
-            return std::max(izquierda ? r.CortanteIzq : r.CortanteDer,
-                            izquierda ? r.CortanteVueloIzq : r.CortanteVueloDer) <
-                   r.CortanteDiseno;
-          });
-    };
-    constexpr const char* kMomento = "the design moment stands away from the tip's end";
-    constexpr const char* kCortante = "the design shear stands at the other end";
-    a.Accion(izquierda ? "TxtQ(5)" : "TxtQ(6)", Autocomprobacion::Efecto::Ambos,
-             "a tip load lifts the span, and the share of it sure to stand there relieves the "
-             "span's bending and the far end",
-             {"TxtRes1", "TxtRes2", "txtResF1", "txtResF2"})
-        .CuandoPara("TxtRes1", kMomento, lejos(true, false))
-        .CuandoPara("TxtRes2", kCortante, lejos(false, false))
-        .CuandoPara("txtResF1", kMomento, lejos(true, true))
-        .CuandoPara("txtResF2", kCortante, lejos(false, true));
-  }
+  // root, the support's span side). Its nature never asked, it may be
+  // absent: it relieves neither the span's sagging nor the far support nor
+  // the far end's shear, and the span's deflection pushed down stands with
+  // it absent while lifted it only rises more (the window refuses an upward
+  // one, which alone would relieve its root). More of it never raises a
+  // coefficient.
+  for (const char* caja : {"TxtQ(5)", "TxtQ(6)"}) a.Accion(caja);
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
   // The same beam described from its other end: the end boxes, the
