@@ -2030,27 +2030,42 @@ TEST(CalcVigaMadera, MoreOfATypedHoggingMomentMayRaiseOnlyWhatTheSpanOrTheOtherE
 // 0.0072910) = 0.838530 x -0.0105211 = -0.0088222, L/623 upward. The
 // least-hogging four spans lift it least: most at s = 0.314, -0.0079819
 // (L/689).
+// Option 1 beside 6.5 m: the beam that lifts the span most lifts it a
+// little, the one that pushes it down still sags it, and that sag stands.
+// [6.5, 5.5, 5.5]: 24 M_B + 5.5 M_C = (6.5^3 + 5.5^3)/4 = 110.25, M_B =
+// 15.125 - 4 M_C, 90.5 M_C = 363 - 110.25: M_C = 2.792818, M_B = 3.953729,
+// (m_B + m_C) = 6.746547/30.25 = 0.223026 > 1/4.8 = 0.208333, lifted at
+// mid-span; four spans 4.154401, 1.917160 (0.200713, sags: coefficient
+// 0.252003, the most of the three; five spans 0.105793). Pushed down:
+// mid-span 5(1 - 4.8 x 0.200713) = 0.183083 < 0.252003, so 0.252003/5 x
+// 0.0109184 (5/384 x 0.838530) = 0.00055029; the use share in four spans
+// ([0, 1, 0, 1]) 1.476701, 1.118713, coefficient 2.941397: 0.0064230.
+// Active 0.762162 x 0.00055029 + 0.318919 x 0.0064230 = 0.0024678, L/2228
+// downward; the three spans' lift along the span reaches at most
+// 0.0014827 in size (downward too, at s = 0.537: the use share's sag
+// outweighs it).
 TEST(CalcVigaMadera, ASpanItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionIsLargest) {
   struct Caso {
     int op, izq, der;
-    double activa;
+    double La, activa;
     int relacion;
   };
   const Caso casos[] = {
-      {7, kMaderaExtremoContinuo, kMaderaExtremoLibre, -0.0080511, -683},
-      {6, kMaderaExtremoLibre, kMaderaExtremoContinuo, -0.0080511, -683},
-      {1, kMaderaExtremoContinuo, kMaderaExtremoContinuo, -0.0088222, -623},
+      {7, kMaderaExtremoContinuo, kMaderaExtremoLibre, 12.0, -0.0080511, -683},
+      {6, kMaderaExtremoLibre, kMaderaExtremoContinuo, 12.0, -0.0080511, -683},
+      {1, kMaderaExtremoContinuo, kMaderaExtremoContinuo, 12.0, -0.0088222, -623},
+      {1, kMaderaExtremoContinuo, kMaderaExtremoContinuo, 6.5, 0.0024678, 2228},
   };
   for (const Caso& c : casos) {
     EntradaVigaMadera e = VigaMaderaMano();
     e.situacion = c.op;
     e.extremo_izq = c.izq;
     e.extremo_der = c.der;
-    e.luz_adyacente = {12.0, 12.0, 12.0, 12.0};
+    e.luz_adyacente = {c.La, c.La, c.La, c.La};
     const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
-    ASSERT_TRUE(r.calculado) << c.op;
-    EXPECT_NEAR(r.FlechaActiva, c.activa, 2e-6) << c.op;
-    EXPECT_EQ(r.RelacionFlecha, c.relacion) << c.op;
+    ASSERT_TRUE(r.calculado) << c.op << " " << c.La;
+    EXPECT_NEAR(r.FlechaActiva, c.activa, 2e-6) << c.op << " " << c.La;
+    EXPECT_EQ(r.RelacionFlecha, c.relacion) << c.op << " " << c.La;
   }
 }
 
