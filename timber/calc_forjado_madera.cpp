@@ -332,23 +332,36 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
   // share: that lift and the use share's largest sag stand at different
   // places, and the sag alone is not the span's active deflection. Judged
   // along the span as the timber beam judges it, both shares' lines at
-  // each station, the largest in size kept.
+  // each station, the largest in size kept; the lift by the beam that
+  // lifts the span most (`permanente_sube_*`, not the pushed-down pair,
+  // which where every beam lifts hogs least), the pushed-down pair's own
+  // figure where it is larger.
   const double L2 = L * L;
+  const bool baja_sube = !(1.0 - 4.8 * (mf.permanente_izq + mf.permanente_der) / L2 > 0.0);
   if ((izq_continuo || der_continuo) &&
-      !(1.0 - 4.8 * (mf.permanente_izq + mf.permanente_der) / L2 > 0.0)) {
+      (baja_sube ||
+       !(1.0 - 4.8 * (mf.permanente_sube_izq + mf.permanente_sube_der) / L2 > 0.0))) {
     constexpr int n = 1000;
+    const std::pair<double, double> pares[] = {
+        {mf.permanente_sube_izq / L2, mf.permanente_sube_der / L2},
+        {mf.permanente_izq / L2, mf.permanente_der / L2}};
+    const size_t n_pares = baja_sube ? 2 : 1;
+    bool primero = baja_sube;
     for (int j = 1; j < n; ++j) {
       const double s = static_cast<double>(j) / n;
-      const double p = flecha(384.0 * FlechaVanoMomentosExtremosEn(s, mf.permanente_izq / L2,
-                                                                   mf.permanente_der / L2));
       const double u =
           flecha(384.0 * FlechaVanoMomentosExtremosEn(s, mf.uso_izq / L2, mf.uso_der / L2));
-      const FlechasMadera k = FlechasDiferidasMaderaTecleadas(p, u, L, r.base, obra, G, Q,
-                                                             CargaEquivalenteK - G - Q);
-      if (j == 1 || std::fabs(k.activa) > std::fabs(fl.activa)) {
-        fl = k;
-        r.FlechaCargaPermanente = p;
-        r.FlechaCargaUso = u;
+      for (size_t i = 0; i < n_pares; ++i) {
+        const double p =
+            flecha(384.0 * FlechaVanoMomentosExtremosEn(s, pares[i].first, pares[i].second));
+        const FlechasMadera k = FlechasDiferidasMaderaTecleadas(p, u, L, r.base, obra, G, Q,
+                                                               CargaEquivalenteK - G - Q);
+        if (primero || std::fabs(k.activa) > std::fabs(fl.activa)) {
+          primero = false;
+          fl = k;
+          r.FlechaCargaPermanente = p;
+          r.FlechaCargaUso = u;
+        }
       }
     }
     r.FlechaCarga = (r.FlechaCargaPermanente * b.CargaPerm + r.FlechaCargaUso * b.CargaVar) / GQp;

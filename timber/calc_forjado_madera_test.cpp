@@ -923,21 +923,39 @@ TEST(CalcForjMadera, UnknownSpansBeyondAtTheWorstOfTwoToFive) {
 // 2.1 t/m in the floor's mix (0.54 and 0.2 of 0.74). The same lines, the
 // same station s = 0.316, the same active deflection -0.0080511 (L/683
 // upward): dropping the permanent share's lift read the use share's sag
-// alone, 0.838530 x 0.318919 x 0.0105782 = 0.0028288, downward.
+// alone, 0.838530 x 0.318919 x 0.0105782 = 0.0028288, downward. Option 1
+// (the 12 m neighbour ending the beam on the left, the right one's beyond
+// not known) is the beam's option-1 row: the three spans [12, 5.5, 5.5]
+// lift the span most (13.466078, 0.414730 per unit load), the use share
+// in four spans, -0.0088222 at s = 0.336, L/623 upward; the least-hogging
+// four spans read -0.0079819 (L/689). Beside 6.5 m (the beam's last
+// row) the four spans still sag the span, coefficients 0.252003 and
+// 2.941397 of the use share: 0.838530/384 x (0.762162 x 0.252003 +
+// 0.318919 x 2.941397) = 0.0024678, L/2228 downward, more than the three
+// spans' lift along it (0.0014827 at most).
 TEST(CalcForjadoMadera, AJoistItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionIsLargest) {
-  for (const int op : {7, 6}) {
+  struct Caso {
+    int op;
+    double La, activa;
+    int relacion;
+  };
+  const Caso casos[] = {{7, 12.0, -0.0080511, -683},
+                        {6, 12.0, -0.0080511, -683},
+                        {1, 12.0, -0.0088222, -623},
+                        {1, 6.5, 0.0024678, 2228}};
+  for (const auto& [op, La, activa, relacion] : casos) {
     EntradaForjadoMadera e;
     e.ancho = 0.20, e.canto = 0.50, e.separacion = 1.0, e.espesor_tablero = 0.05;
     e.luz = 5.5;
-    e.luz_adyacente = {12.0, 12.0, 12.0, 12.0};
+    e.luz_adyacente = {La, La, La, La};
     e.situacion = op;
     e.flexion_lateral = kFlexionLateralImpedida;
     e.G = 2.1 * 0.54 / 0.74, e.Q = 2.1 * 0.2 / 0.74;
     e.clase_resistente = 6, e.clase_servicio = 1;
     const ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());
-    ASSERT_TRUE(r.calculado) << op;
-    EXPECT_NEAR(r.FlechaActiva, -0.0080511, 2e-6) << op;
-    EXPECT_EQ(r.RelacionFlecha, -683) << op;
+    ASSERT_TRUE(r.calculado) << op << " " << La;
+    EXPECT_NEAR(r.FlechaActiva, activa, 2e-6) << op << " " << La;
+    EXPECT_EQ(r.RelacionFlecha, relacion) << op << " " << La;
   }
 }
 

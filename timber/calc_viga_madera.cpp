@@ -628,24 +628,40 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     // stand at different places, and neither the pair of them nor the sag
     // alone is the span's active deflection. It is judged along the span,
     // both shares' lines at each station, the largest in size kept (an
-    // upward one fails by its size).
+    // upward one fails by its size). The lift takes the beam that lifts
+    // the span most (`permanente_sube_*`): the pushed-down pair is, where
+    // every beam lifts, the one whose supports hog least, and judged by it
+    // a neighbour ending the beam read a tenth of the lift short beside the
+    // three spans that hog most. The pushed-down pair's own figure stands
+    // where it is larger: along the span too where it lifts, as it is
+    // where it sags.
     const double mi = (cont_izq ? wk * m.permanente_izq : MsegI) / (wk * L2);
     const double md = (cont_der ? wk * m.permanente_der : MsegD) / (wk * L2);
+    const double si = (cont_izq ? wk * m_sube.permanente_sube_izq : MkI) / (wk * L2);
+    const double sd = (cont_der ? wk * m_sube.permanente_sube_der : MkD) / (wk * L2);
+    const bool baja_sube = !(1.0 - 4.8 * (mi + md) > 0.0);
     // (A cantilever's lift is judged below, with its own use arrangement.)
     if (!e.momentos_dados && ext_izq != kMaderaExtremoVoladizo &&
-        ext_der != kMaderaExtremoVoladizo && !(1.0 - 4.8 * (mi + md) > 0.0)) {
+        ext_der != kMaderaExtremoVoladizo && (baja_sube || !(1.0 - 4.8 * (si + sd) > 0.0))) {
       const double escala = wk * L2 * L2 / EI / g;
       constexpr int n = 1000;
-      double peor = 0.0;
+      const std::pair<double, double> pares[] = {{si, sd}, {mi, md}};
+      const size_t n_pares = baja_sube ? 2 : 1;
+      bool primero = baja_sube;
+      double peor =
+          primero ? 0.0 : FlechasDiferidasMadera(r.FlechaCarga, r.FlechaCargaUso, L, b, obra).activa;
       for (int j = 1; j < n; ++j) {
         const double s = static_cast<double>(j) / n;
-        const double p = FlechaVanoMomentosExtremosEn(s, mi, md) * escala;
         const double u = FlechaVanoMomentosExtremosEn(s, m.uso_izq / L2, m.uso_der / L2) * escala;
-        const double activa = FlechasDiferidasMadera(p, u, L, b, obra).activa;
-        if (j == 1 || std::fabs(activa) > std::fabs(peor)) {
-          peor = activa;
-          r.FlechaCarga = p;
-          r.FlechaCargaUso = u;
+        for (size_t k = 0; k < n_pares; ++k) {
+          const double p = FlechaVanoMomentosExtremosEn(s, pares[k].first, pares[k].second) * escala;
+          const double activa = FlechasDiferidasMadera(p, u, L, b, obra).activa;
+          if (primero || std::fabs(activa) > std::fabs(peor)) {
+            primero = false;
+            peor = activa;
+            r.FlechaCarga = p;
+            r.FlechaCargaUso = u;
+          }
         }
       }
     }

@@ -2004,17 +2004,68 @@ TEST(CalcVigaMadera, MoreOfATypedHoggingMomentMayRaiseOnlyWhatTheSpanOrTheOtherE
 // -> 0.838530 x (0.762162 x -0.0161836 + 0.318919 x 0.0085694) =
 // -0.0080511, L/683 upward. The mid-span lift y_p(0.5) = -0.0149363 with
 // the use share's largest sag 0.0105782 read -0.0067169, L/818 (cut).
+// Option 1: both ends continuous, the 12 m neighbour ending the beam on the
+// left, the spans beyond the right one not known: beams of 3, 4 and 5
+// spans [12, 5.5, ...]. Three-moment equation per unit load, every span
+// loaded, [12, 5.5, 5.5]:
+//   2(12 + 5.5) M_B + 5.5 M_C = (12^3 + 5.5^3)/4 = 473.59375,
+//   5.5 M_B + 2(11) M_C = 2 x 5.5^3/4 = 83.1875 -> M_B = 15.125 - 4 M_C,
+//   134.5 M_C = 529.375 - 473.59375 = 55.78125: M_C = 0.414730,
+//   M_B = 13.466078 (sum 13.880809, the most hogging);
+// [12, 5.5, 5.5, 5.5] (third row 5.5 M_C + 22 M_D = 83.1875): 13.626926,
+// -0.608847 (sum 13.018079, the least; 35 x 13.626926 - 5.5 x 0.608847
+// = 473.59375); five spans 13.594141, -0.400216 (13.193925). Every beam
+// lifts the span (1 - 4.8(m_B + m_C) < 0), so it is judged by the beam
+// that lifts it most, the three spans: m_p = 13.466078/30.25 = 0.445160,
+// 0.414730/30.25 = 0.013710. The use share on this span and every other
+// one deflects it most in four spans ([0, 1, 0, 1]: 35 M_B + 5.5 M_C =
+// 5.5 M_B + 22 M_C + 5.5 M_D = 5.5 M_C + 22 M_D = 5.5^3/4 = 41.59375 ->
+// 0.992296, 1.247888, its coefficient 3.2229 against 2.9503 and 3.1487):
+// m_u = 0.032803, 0.041252. With y(s) = s(1 - 2s2 + s3)/24 - (m_B s(1 -
+// s)(2 - s) + m_C s(1 - s2))/6, most at s = 0.336 (s(1 - s)(2 - s) =
+// 0.371245, s(1 - s2) = 0.298067, the simple span 0.0113700): y_p =
+// 0.0113700 - (0.445160 x 0.371245 + 0.013710 x 0.298067)/6 = -0.0168550,
+// y_u = 0.0113700 - (0.032803 x 0.371245 + 0.041252 x 0.298067)/6 =
+// 0.0072910; active 0.838530 x (0.762162 x -0.0168550 + 0.318919 x
+// 0.0072910) = 0.838530 x -0.0105211 = -0.0088222, L/623 upward. The
+// least-hogging four spans lift it least: most at s = 0.314, -0.0079819
+// (L/689).
+// Option 1 beside 6.5 m: the beam that lifts the span most lifts it a
+// little, the one that pushes it down still sags it, and that sag stands.
+// [6.5, 5.5, 5.5]: 24 M_B + 5.5 M_C = (6.5^3 + 5.5^3)/4 = 110.25, M_B =
+// 15.125 - 4 M_C, 90.5 M_C = 363 - 110.25: M_C = 2.792818, M_B = 3.953729,
+// (m_B + m_C) = 6.746547/30.25 = 0.223026 > 1/4.8 = 0.208333, lifted at
+// mid-span; four spans 4.154401, 1.917160 (0.200713, sags: coefficient
+// 0.252003, the most of the three; five spans 0.105793). Pushed down:
+// mid-span 5(1 - 4.8 x 0.200713) = 0.183083 < 0.252003, so 0.252003/5 x
+// 0.0109184 (5/384 x 0.838530) = 0.00055029; the use share in four spans
+// ([0, 1, 0, 1]) 1.476701, 1.118713, coefficient 2.941397: 0.0064230.
+// Active 0.762162 x 0.00055029 + 0.318919 x 0.0064230 = 0.0024678, L/2228
+// downward; the three spans' lift along the span reaches at most
+// 0.0014827 in size (downward too, at s = 0.537: the use share's sag
+// outweighs it).
 TEST(CalcVigaMadera, ASpanItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionIsLargest) {
-  for (const int op : {7, 6}) {
+  struct Caso {
+    int op, izq, der;
+    double La, activa;
+    int relacion;
+  };
+  const Caso casos[] = {
+      {7, kMaderaExtremoContinuo, kMaderaExtremoLibre, 12.0, -0.0080511, -683},
+      {6, kMaderaExtremoLibre, kMaderaExtremoContinuo, 12.0, -0.0080511, -683},
+      {1, kMaderaExtremoContinuo, kMaderaExtremoContinuo, 12.0, -0.0088222, -623},
+      {1, kMaderaExtremoContinuo, kMaderaExtremoContinuo, 6.5, 0.0024678, 2228},
+  };
+  for (const Caso& c : casos) {
     EntradaVigaMadera e = VigaMaderaMano();
-    e.situacion = op;
-    e.extremo_izq = op == 7 ? kMaderaExtremoContinuo : kMaderaExtremoLibre;
-    e.extremo_der = op == 6 ? kMaderaExtremoContinuo : kMaderaExtremoLibre;
-    e.luz_adyacente = {12.0, 12.0, 12.0, 12.0};
+    e.situacion = c.op;
+    e.extremo_izq = c.izq;
+    e.extremo_der = c.der;
+    e.luz_adyacente = {c.La, c.La, c.La, c.La};
     const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
-    ASSERT_TRUE(r.calculado) << op;
-    EXPECT_NEAR(r.FlechaActiva, -0.0080511, 2e-6) << op;
-    EXPECT_EQ(r.RelacionFlecha, -683) << op;
+    ASSERT_TRUE(r.calculado) << c.op << " " << c.La;
+    EXPECT_NEAR(r.FlechaActiva, c.activa, 2e-6) << c.op << " " << c.La;
+    EXPECT_EQ(r.RelacionFlecha, c.relacion) << c.op << " " << c.La;
   }
 }
 
