@@ -1713,6 +1713,44 @@ TEST_F(VigaMet, ASpanBetweenCantileversTakesItsWorseUseArrangement) {
   }
 }
 
+// The self-check's sound figure of a span beside its cantilevers (the
+// bound of every span load's and cantilever load's rise of "Flecha act."),
+// built apart from the check, agrees with the hand cases above: L over the
+// larger in size of the span pushed down and lifted.
+//   P 0: down 0.0086015 (up 0.0019569 is downward too): 4/0.0086015 =
+//   465.04;
+//   P 3: up -0.0122002: 4/0.0122002 = 327.86;
+//   P 3, the right end continuous: the beam that hogs its support most
+//   (two spans, 1.948125) and, the span bare, its neighbour loaded
+//   (0.448125; three spans with the neighbour loaded 0.078, with the one
+//   beyond it too less), lifted most at s 0.403: -0.0061046, 4/0.0061046 =
+//   655.25 (its grid of L/200 reads within 0.01 of it).
+// Without a cantilever, or with the end moments typed, there is none.
+TEST_F(VigaMet, TheSoundFigureOfASpanBesideItsCantileversByHand) {
+  struct Caso {
+    double P;
+    bool continuo_der;
+    double figura;
+  };
+  for (const Caso& c : {Caso{0.0, false, 4.0 / 0.0086015}, Caso{3.0, false, 4.0 / 0.0122002},
+                        Caso{3.0, true, 4.0 / 0.0061046}}) {
+    SCOPED_TRACE(testing::Message() << "P " << c.P << (c.continuo_der ? ", continuous" : ""));
+    EntradaVigaMet e = Ipe180EntreVoladizos(c.P);
+    if (c.continuo_der) e.extremo_der = kExtremoContinuo;
+    const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+    ASSERT_TRUE(r.calculado);
+    const auto f = FiguraVanoVoladizosVigaMet(e, PlantaVigaMet(), r);
+    ASSERT_TRUE(f.has_value());
+    EXPECT_NEAR(*f, c.figura, 0.02);
+  }
+  EntradaVigaMet e = Ipe180EntreVoladizos(3.0);
+  e.extremo_izq = e.extremo_der = kExtremoLibre;
+  EXPECT_FALSE(FiguraVanoVoladizosVigaMet(e, PlantaVigaMet(), CalcVigaMet(e, PlantaVigaMet())));
+  e = Ipe180EntreVoladizos(3.0);
+  e.momentos_dados = true;
+  EXPECT_FALSE(FiguraVanoVoladizosVigaMet(e, PlantaVigaMet(), CalcVigaMet(e, PlantaVigaMet())));
+}
+
 // More use load or a heavier tip load never lowers a lifted span's
 // deflection. The beam above with P 3 (up governs):
 //   the floor's use load 0.2 times k, the typed q and P growing with the
@@ -1859,6 +1897,38 @@ TEST_F(VigaMet, ContinuousSpanDeflectionTakesTheElasticServiceMoments) {
       EXPECT_EQ(TextosResultadoVigaMet(r).TxtRes3, c.relacion);
     }
   }
+}
+
+// A span lifted beside a cantilever: its continuous support takes the
+// elastic moment of the beam that hogs it most, not the design moment over
+// the load factor (in service the support carries what it carries; the
+// class 1 cap is the plastic qL2/11.65 at gamma, below the elastic two
+// spans'). The window's defaults, class 1, left end continuous (the
+// neighbour as long as the span), a 0.50 m right cantilever with no tip
+// load: root 2.1 x 0.5^2/2 = 0.2625 t m. Three-moment equation, hogging
+// positive, every span loaded with 2.1 t/m:
+//   two spans 2 M_B (5.5 + 5.5) + 0.2625 x 5.5 = 2.1 (5.5^3 + 5.5^3)/4:
+//   22 M_B = 174.69375 - 1.44375 = 173.25, M_B = 7.875 (qL2/8 - M/4 =
+//   7.940625 - 0.065625);
+//   three spans q L2/10 - M/3.75 = 6.3525 - 0.07 = 6.2825, four and five
+//   between: two spans hog most, 7.875.
+// The old cap, gamma q L2/11.65 = 1.3905405 x 63.525/11.65 = 88.334088/11.65 = 7.582325, is
+// below it; the bound (the same statics by the joints' rotations) takes
+// 7.875 and catches the capped figure.
+TEST_F(VigaMet, ALiftedSpansSupportHogsPastItsDesignMomentInService) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.clase = 1;
+  e.extremo_izq = kExtremoContinuo, e.extremo_der = kExtremoVoladizo;
+  e.luz_der = 0.5, e.P_voladizo_der = 0.0;
+  const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomentoIzqDiseno, 7.582325, 1e-5);
+  EXPECT_NEAR(r.MomentoSubeIzq, 7.875, 1e-6);
+  EXPECT_EQ(r.MomentoSubeDer, 0.0);
+  EXPECT_FALSE(CotaSubidaVigaMet(e, r).has_value());
+  ResultadoVigaMet capado = r;
+  capado.MomentoSubeIzq = r.MomentoIzqDiseno;
+  EXPECT_TRUE(CotaSubidaVigaMet(e, capado).has_value());
 }
 
 // More use load never lowers the deflection of a span beside a continuous

@@ -921,15 +921,18 @@ class Arnes {
     for (const auto& x : a_.Acciones())
       if (x.cuando) k.cumple[x.caja] = x.cuando(*w);
     for (const auto& x : a_.Acciones())
-      for (const auto& c : x.cuando_coeficiente) k.cumple[x.caja + " " + c.coeficiente] = c.f(*w);
+      for (size_t i = 0; i < x.cuando_coeficiente.size(); ++i)
+        k.cumple[ClaveCondicion(x.caja, x.cuando_coeficiente, i)] = x.cuando_coeficiente[i].f(*w);
     for (const auto& x : a_.Resistencias())
       if (x.cuando) k.cumple[x.caja + " weaker"] = x.cuando(*w);
     for (const auto& x : a_.Resistencias())
-      for (const auto& c : x.cuando_coeficiente)
-        k.cumple[x.caja + " weaker " + c.coeficiente] = c.f(*w);
+      for (size_t i = 0; i < x.cuando_coeficiente.size(); ++i)
+        k.cumple[ClaveCondicion(x.caja + " weaker", x.cuando_coeficiente, i)] =
+            x.cuando_coeficiente[i].f(*w);
     for (const auto& x : a_.Interruptores()) {
       if (x.cuando) k.cumple[x.que] = x.cuando(*w);
-      for (const auto& c : x.cuando_coeficiente) k.cumple[x.que + " " + c.coeficiente] = c.f(*w);
+      for (size_t i = 0; i < x.cuando_coeficiente.size(); ++i)
+        k.cumple[ClaveCondicion(x.que, x.cuando_coeficiente, i)] = x.cuando_coeficiente[i].f(*w);
     }
     for (std::size_t i = 0; i < a_.EdicionesDistintas().size(); ++i) {
       const auto& x = a_.EdicionesDistintas()[i];
@@ -975,15 +978,33 @@ class Arnes {
     };
     std::vector<std::string> r;
     for (const std::string& c : x.suben) {
-      const auto propia = std::find_if(x.cuando_coeficiente.begin(), x.cuando_coeficiente.end(),
-                                       [&](const auto& p) { return p.coeficiente == c; });
-      const bool propia_existe = propia != x.cuando_coeficiente.end();
+      // The coefficient's own conditions, the first that holds freeing it
+      // (with its figure, or the declaration's).
+      bool propia_existe = false;
+      const typename decltype(x.cuando_coeficiente)::value_type* libre = nullptr;
+      for (size_t i = 0; i < x.cuando_coeficiente.size(); ++i) {
+        if (x.cuando_coeficiente[i].coeficiente != c) continue;
+        propia_existe = true;
+        if (!libre && cumple(ClaveCondicion(clave, x.cuando_coeficiente, i)))
+          libre = &x.cuando_coeficiente[i];
+      }
       const std::string& figura =
-          propia_existe && !propia->como_sube.empty() ? propia->como_sube : x.como_sube;
-      if (propia_existe ? cumple(clave + " " + c) : !x.cuando || cumple(clave))
+          libre && !libre->como_sube.empty() ? libre->como_sube : x.como_sube;
+      if (propia_existe ? libre != nullptr : !x.cuando || cumple(clave))
         r.push_back(figura.empty() ? c : c + kAcotada + figura);
     }
     return r;
+  }
+  // The key of a coefficient's own condition i under `clave`: a
+  // coefficient freed under several conditions, each with its figure,
+  // keeps each apart.
+  template <class C>
+  static std::string ClaveCondicion(const std::string& clave, const std::vector<C>& v, size_t i) {
+    std::size_t previas = 0;
+    for (size_t j = 0; j < i; ++j)
+      if (v[j].coeficiente == v[i].coeficiente) ++previas;
+    const std::string k = clave + " " + v[i].coeficiente;
+    return previas ? k + " #" + std::to_string(previas) : k;
   }
   // A freed coefficient whose rise a sound figure bounds (ComoSube), as
   // Suben lists it: "TxtRes1|sound load factor".
