@@ -148,9 +148,10 @@ struct VanoVoladizosCota {
   std::function<double(double)> ley;
   double RI = 0, RD = 0;
   // Continuous ends, their neighbours (0: as long as the span) and the
-  // line load every span beyond carries.
+  // line load every span beyond carries, with every span loaded and, where
+  // the use load is placed (below 0: the same), in the use arrangements.
   bool izq = false, der = false;
-  double Li = 0, Ld = 0, w = 0;
+  double Li = 0, Ld = 0, w = 0, w_uso = -1;
   // Each cantilever's root (t·m, hogging positive): of its loads that may
   // be absent (its line load and a downward tip load), and of an upward
   // tip load (negative), which pushes the span down.
