@@ -537,11 +537,11 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     } else if (s == kExtremoVoladizo) {
       M = luz * luz * q / 2.0 + luz * P;
       // The root's hogging: a downward tip load adds at the larger factor,
-      // its nature not asked; an upward one relieves it at its favourable
-      // factor 0.8 (CTE DB SE table 4.1), not at a design factor; one that
-      // leaves the root sagging is checked below with the span's relief
-      // (ML, MR).
-      Md = MomentoRaizVoladizo(g * q, luz, P, gP, kGammaGFavorable);
+      // its nature not asked; an upward one relieves it not at all: it may
+      // be a variable action, and a favourable variable action counts at 0
+      // (CTE DB SE table 4.1). One that leaves the root sagging is checked
+      // below with the span's relief (ML, MR).
+      Md = MomentoRaizVoladizo(g * q, luz, P, gP, 0.0);
     }
   };
   apoyo(sI, sD, r.LuzIzq, r.CargaIzq, r.PuntualIzq, r.MomentoIzq, r.MomentoIzqDiseno);
@@ -666,11 +666,11 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
                                                           g * (r.ReaccionDer - r.CortanteDer));
   }
   // A root's shear: a downward tip load adds at the larger factor; an
-  // upward one relieves the line load's shear at 0.8 and, where it
-  // governs, adds at its design value against the line load's favourable
-  // share.
+  // upward one relieves the line load's shear not at all (its nature not
+  // asked) and, where it governs, adds at its design value against the
+  // line load's favourable share.
   const auto cortante_raiz = [&](double q, double a, double P) {
-    const double baja = g * q * a + (P >= 0.0 ? gP : kGammaGFavorable) * P;
+    const double baja = g * q * a + (P >= 0.0 ? gP : 0.0) * P;
     const double sube = favorable * q * a + gP * P;
     return P >= 0.0 || std::fabs(baja) >= std::fabs(sube) ? baja : sube;
   };

@@ -614,23 +614,27 @@ TEST_F(VigaMet, UpwardTipLoadAddsAtItsDesignValue) {
   EXPECT_NEAR(r.MomentoDiseno, 7.42032, 1e-5);
 }
 
-// An upward tip load relieves its root's hogging: there it takes its
-// favourable factor 0.8 (CTE DB SE table 4.1), not the weighted design
-// factor. The floor and IPE 300 above (gamma 1.4253, Mel 14.597 m t,
-// W 557.33 cm3), span 4.00 with a simple right end, left cantilever 2.50,
-// q 4.5 t/m, tip load -2.5 t:
-//   root 1.4253 x 4.5 x 2.5^2/2 - 0.8 x 2.5 x 2.5 = 20.043281 - 5.0 =
-//   15.043281 m t: sigma 26991.53, 26190.48 / 26991.53 = 0.970 (Msg 24);
-//   (the weighted factor on the whole root, 1.4253 x (14.0625 - 6.25) =
-//   11.135156, left the span to govern, 1.004, a pass). The span, the tip
-//   adding at the larger factor: end moment 1.7928 x 3.125 - 1.5 x 6.25 =
-//   -3.7725 (sagging), peak at x = 2 - 0.943125/6.41385 = 1.852954:
-//   3.206925 x 3.978379 + 3.7725 x 0.536761 = 12.75836 + 2.02493 =
-//   14.78329 (0.987, not governing);
-//   root shear 1.4253 x 4.5 x 2.5 - 0.8 x 2.5 = 14.034625 (was 12.471375);
-//   the span's left shear 1.4253 x (9 - 4.5 x 0.15) + 15.043281/4 =
-//   11.865623 + 3.760820 = 15.626443 (was 14.649412).
-TEST_F(VigaMet, UpwardTipLoadRelievesItsRootAtTheFavourableFactor) {
+// An upward tip load relieves its root's hogging not at all: the window
+// never asks its nature, and a favourable variable action counts at 0 (CTE
+// DB SE table 4.1). The floor and IPE 300 above (gamma 1.4253, W 557.33
+// cm3, fyd 26190.48), span 4.00 with a simple right end, left cantilever
+// 2.50, q 4.5 t/m, tip load -2.5 t:
+//   root 1.4253 x 4.5 x 2.5^2/2 = 20.043281 m t (at its favourable 0.8 the
+//   tip took 5.0 off it, 15.043281): sigma 35962.82, 26190.48/35962.82 =
+//   0.728265;
+//   root shear 1.4253 x 4.5 x 2.5 = 16.034625 (the tip's 0.8 x 2.5 took 2.0
+//   off it); the span's left shear 1.4253 x (9 - 4.5 x 0.15) + 20.043281/4
+//   = 11.865623 + 5.010820 = 16.876443, past half the web's plastic shear
+//   (Av 0.0071 x 0.2786 = 1.97806e-3 m2, Vpl = Av fyd/sqrt 3 = 29.91040):
+//   rho = (2 x 16.876443/29.91040 - 1)^2 = 0.0165036, the web's share
+//   0.0071 x 0.2786^3/(6 x 0.30) = 8.52967e-5 m3, Mv = (557.333e-6 -
+//   0.0165036 x 8.52967e-5) 26190.48 = 14.559957: 14.559957/20.043281 =
+//   0.726426 governs "Flector" (Msg 24).
+//   The span, the tip adding at the larger factor: end moment 1.7928 x
+//   3.125 - 1.5 x 6.25 = -3.7725 (sagging), peak at x = 2 - 0.943125/6.41385
+//   = 1.852954: 3.206925 x 3.978379 + 3.7725 x 0.536761 = 12.75836 +
+//   2.02493 = 14.78329 (not governing).
+TEST_F(VigaMet, UpwardTipLoadRelievesItsRootNotAtAll) {
   EntradaVigaMet e = VigaMetDefecto();
   e.luz = 4.0, e.q1 = 4.5;
   e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = 8360, e.iy_cm4 = 604;
@@ -641,14 +645,15 @@ TEST_F(VigaMet, UpwardTipLoadRelievesItsRootAtTheFavourableFactor) {
   o.peso_propio = 0.30, o.concargas = 0.10, o.sobrecarga = 0.502, o.tabiqueria = 0.098;
   const ResultadoVigaMet r = CalcVigaMet(e, o);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.MomentoIzqDiseno, 15.043281, 1e-5);
+  EXPECT_NEAR(r.MomentoIzqDiseno, 20.043281, 1e-5);
   EXPECT_NEAR(r.MomentoVano, 14.78329, 5e-5);
-  EXPECT_NEAR(r.MomentoDiseno, 15.043281, 1e-5);
+  EXPECT_NEAR(r.MomentoDiseno, 20.043281, 1e-5);
+  EXPECT_NEAR(r.CortanteVoladizoIzq, 16.034625, 1e-5);
+  EXPECT_NEAR(r.CortanteVanoIzq, 16.876443, 1e-5);
+  EXPECT_NEAR(r.MomentoCortanteIzq, 14.559957, 1e-4);
   ASSERT_TRUE(r.CoefFlexion);
-  EXPECT_NEAR(*r.CoefFlexion, 0.970, 1e-3);
+  EXPECT_NEAR(*r.CoefFlexion, 0.726426, 1e-5);
   EXPECT_TRUE(Tiene(r, 24));
-  EXPECT_NEAR(r.CortanteVoladizoIzq, 14.034625, 1e-5);
-  EXPECT_NEAR(r.CortanteVanoIzq, 15.626443, 1e-5);
 }
 
 // A point load whose nature the window does not ask takes the larger
