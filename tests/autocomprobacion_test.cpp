@@ -2517,6 +2517,10 @@ enum class FiguraArnes { Ninguna, BajoLaFigura, SobreLaFigura };
 FiguraArnes figura_arnes = FiguraArnes::Ninguna;
 // ... named for the coefficient alone (CuandoPara), not the whole action.
 bool figura_por_coeficiente = false;
+// ... after a first condition of the coefficient's own, with no figure,
+// that holds or not.
+enum class PrimeraArnes { Ninguna, Cumple, NoCumple };
+PrimeraArnes primera_arnes = PrimeraArnes::Ninguna;
 // A difference from the sibling declared with the quotient its clause
 // makes of the figure (0: none declared).
 double cociente_arnes = 0;
@@ -2545,6 +2549,10 @@ class FrmArnes : public VentanaCalculo<EntradaArnes, ResultadoArnes> {
           [](const EntradaArnes& e, const ResultadoArnes&) { return e.carga > 0; });
       auto& x = a.Accion("TxCarga", Autocomprobacion::Efecto::Ambos,
                          "more load raises the capacity", {"TxtRes1"});
+      if (primera_arnes != PrimeraArnes::Ninguna)
+        x.CuandoPara("TxtRes1", "a first condition", [](const Formulario&) {
+          return primera_arnes == PrimeraArnes::Cumple;
+        });
       if (figura_por_coeficiente)
         x.CuandoPara("TxtRes1", "the load is positive", positiva, kFiguraArnes);
       else
@@ -2686,6 +2694,7 @@ class AutocomprobacionDelArnes : public ::testing::Test {
     menor_arnes = MenorArnes::SinDeclarar;
     figura_arnes = FiguraArnes::Ninguna;
     figura_por_coeficiente = false;
+    primera_arnes = PrimeraArnes::Ninguna;
     cociente_arnes = 0;
   }
   // The failures the harness reports on the window with fault `f`.
@@ -2840,6 +2849,24 @@ TEST_F(AutocomprobacionDelArnes, ACapacityModeReadsLowerOnlyWhereDeclared) {
       EXPECT_TRUE(Alguno(v, c.falla)) << (v.empty() ? "no failure" : v.front());
     else
       EXPECT_TRUE(v.empty()) << v.front();
+  }
+}
+
+// A coefficient freed under two conditions of its own, the first with no
+// figure: where the first does not hold, the second's figure bounds the
+// rise (past it, as above, 1.00 -> 1.17 against 1.08 fails); where the
+// first holds, it frees the rise whole (the bound on the reading still
+// holds it: "above 1.08").
+TEST_F(AutocomprobacionDelArnes, TheFirstOfACoefficientsConditionsThatHoldsFreesIt) {
+  figura_arnes = FiguraArnes::SobreLaFigura;
+  figura_por_coeficiente = true;
+  for (const auto& [primera, acotada] :
+       {std::pair{PrimeraArnes::NoCumple, true}, std::pair{PrimeraArnes::Cumple, false}}) {
+    SCOPED_TRACE(acotada ? "the first not holding" : "the first holding");
+    primera_arnes = primera;
+    const auto v = Fallos(FalloArnes::Ninguno);
+    EXPECT_EQ(Alguno(v, "while the sound figure goes"), acotada)
+        << (v.empty() ? "no failure" : v.front());
   }
 }
 
