@@ -673,21 +673,8 @@ std::optional<std::string> CotaSubidaViga(const EntradaViga& e, const ResultadoV
   const double q = e.q1 / (unidades == kSistemaSI ? 10.0 : 1.0), L = r.LuzViga;
   if (!(L > 0.0)) return std::nullopt;
   const double raiz = volI ? r.MomVolIzq : r.MomVolDer;
-  const double La = contI ? e.long_izq : e.long_der;
-  double M = -std::numeric_limits<double>::infinity();
-  for (const double l : {L, La > 0.0 ? La : L}) {
-    const EnvolventeContinua s = CotaApoyosDosACincoVanos(
-        L, contI, contD, l, l, [&](double x) { return q * x * (L - x) / 2.0; }, q * L / 2.0,
-        q * L / 2.0, q, 0.0, raiz);
-    if (!s.valida) return std::nullopt;
-    M = std::max(M, contI ? s.MI : s.MD);
-  }
-  const double ventana = contI ? r.MomFlechaSubeIzq : r.MomFlechaSubeDer;
-  if (ventana < 0.995 * M - 1e-6)
-    return "span " + FormatoDec2Punto(L) + " m beside a cantilever: the lift's continuous " +
-           "support moment " + FormatoDec2Punto(ventana) + " t·m below the 2 to 5 spans' " +
-           FormatoDec2Punto(M) + " t·m, every span loaded";
-  return std::nullopt;
+  return CotaSubidaApoyoVoladizo(L, contI, contD, {L, contI ? e.long_izq : e.long_der}, q, raiz,
+                                 contI ? r.MomFlechaSubeIzq : r.MomFlechaSubeDer);
 }
 
 }  // namespace zv

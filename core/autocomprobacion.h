@@ -79,7 +79,9 @@ class Autocomprobacion {
     // the cantilever; a support's bending by its limit block, its shear by
     // its depth): its condition instead of `cuando`.
     // `como_sube`: the sound figure that bounds this coefficient's rise
-    // alone (ComoSube), where the others the step frees have none.
+    // alone (ComoSube), where the others the step frees have none. A
+    // coefficient may take several conditions, each with its own figure or
+    // none: the first that holds frees it.
     struct CondicionCoeficiente {
       std::string coeficiente, que;
       std::function<bool(const Formulario&)> f;

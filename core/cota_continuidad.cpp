@@ -379,4 +379,101 @@ std::optional<std::string> CotaApoyosVanoContinuo(const EnvolventeContinua& flex
   return CotaVanoContinuo(cortante, {{}, {}, VI, VD, {}, {}}, que);
 }
 
+std::optional<std::string> CotaSubidaApoyoVoladizo(double L, bool izq, bool der,
+                                                   const std::vector<double>& vecinos, double q,
+                                                   double raiz, double ventana) {
+  if (!(L > 0.0) || izq == der) return std::nullopt;
+  double M = -std::numeric_limits<double>::infinity();
+  for (const double v : vecinos) {
+    const double l = v > 0.0 ? v : L;
+    const EnvolventeContinua s = CotaApoyosDosACincoVanos(
+        L, izq, der, l, l, [&](double x) { return q * x * (L - x) / 2.0; }, q * L / 2.0,
+        q * L / 2.0, q, 0.0, raiz);
+    if (!s.valida) return std::nullopt;
+    M = std::max(M, izq ? s.MI : s.MD);
+  }
+  if (!(ventana < 0.995 * M - 1e-6)) return std::nullopt;
+  return "span " + FormatoDec2Punto(L) + " m beside a cantilever: the lift's continuous " +
+         "support moment " + FormatoDec2Punto(ventana) + " t·m below the 2 to 5 spans' " +
+         FormatoDec2Punto(M) + " t·m, every span loaded";
+}
+
+std::optional<double> FiguraVanoVoladizos(const VanoVoladizosCota& v) {
+  const double L = v.L;
+  if (!(L > 0.0) || !(v.EI > 0.0) || !v.ley || !std::isfinite(L)) return std::nullopt;
+  constexpr int n = 400;
+  std::vector<double> propia(n + 1);
+  for (int i = 0; i <= n; ++i) propia[static_cast<size_t>(i)] = v.ley(L * i / n);
+  const auto nada = [](double) { return 0.0; };
+  const auto menos = [&](double x) { return -v.ley(x); };
+  // A continuous end's moment with the span loaded or bare, every span
+  // beyond under g and the placings of q, the other end's root standing:
+  // the most (`mas`) or the least of every beam and placing. The least is
+  // the most of the same loads reversed (the statics is linear in them).
+  const auto apoyo = [&](bool izquierda, bool cargado, double g, double q, double raiz,
+                         bool mas) -> std::optional<double> {
+    const double k = mas ? 1.0 : -1.0;
+    const std::function<double(double)> ley =
+        cargado ? (mas ? std::function<double(double)>(v.ley) : std::function<double(double)>(menos))
+                : std::function<double(double)>(nada);
+    const EnvolventeContinua e = CotaApoyosDosACincoVanos(
+        L, v.izq, v.der, v.Li > 0.0 ? v.Li : L, v.Ld > 0.0 ? v.Ld : L, ley,
+        cargado ? k * v.RI : 0.0, cargado ? k * v.RD : 0.0, k * g, k * q, k * raiz);
+    if (!e.valida) return std::nullopt;
+    return k * (izquierda ? e.MI : e.MD);
+  };
+  struct Extremos {
+    double izq = 0, der = 0;
+  };
+  // The end moments of one arrangement: each cantilever's root `raiz_*`,
+  // a continuous end's as above.
+  const auto extremos = [&](bool cargado, double g, double q, double ri, double rd,
+                            bool mas) -> std::optional<Extremos> {
+    Extremos m{ri, rd};
+    if (v.izq) {
+      const auto M = apoyo(true, cargado, g, q, rd, mas);
+      if (!M) return std::nullopt;
+      m.izq = *M;
+    }
+    if (v.der) {
+      const auto M = apoyo(false, cargado, g, q, ri, mas);
+      if (!M) return std::nullopt;
+      m.der = *M;
+    }
+    return m;
+  };
+  const double ri = v.raiz_cargas_izq + v.raiz_empuje_izq, rd = v.raiz_cargas_der + v.raiz_empuje_der;
+  const auto baja_todo = extremos(true, v.w, 0.0, ri, rd, false);
+  const double w_uso = v.w_uso < 0.0 ? v.w : v.w_uso;
+  const auto baja_uso =
+      extremos(true, 0.0, w_uso, v.raiz_empuje_izq, v.raiz_empuje_der, false);
+  const auto sube_todo = extremos(true, v.w, 0.0, ri, rd, true);
+  const auto sube_uso = extremos(false, 0.0, w_uso, v.raiz_cargas_izq, v.raiz_cargas_der, true);
+  if (!baja_todo || !baja_uso || !sube_todo || !sube_uso) return std::nullopt;
+  // Deflection at s by virtual work: the integral of M(x) m_s(x)/EI, m_s
+  // the simple span's moment of a unit load at s.
+  const auto flecha = [&](bool cargado, const Extremos& m, double s) {
+    double suma = 0.0;
+    for (int i = 0; i <= n; ++i) {
+      const double x = L * i / n;
+      const double M = (cargado ? propia[static_cast<size_t>(i)] : 0.0) -
+                       m.izq * (1.0 - x / L) - m.der * x / L;
+      const double ms = x <= s ? x * (L - s) / L : s * (L - x) / L;
+      suma += (i == 0 || i == n ? 1.0 : i % 2 ? 4.0 : 2.0) * M * ms;
+    }
+    return suma * (L / n) / 3.0 / v.EI;
+  };
+  double peor = 0.0;
+  for (int j = 1; j < 200; ++j) {
+    const double s = L * j / 200.0;
+    const double baja = v.permanente * flecha(true, *baja_todo, s) +
+                        v.uso * flecha(true, *baja_uso, s);
+    const double sube = v.permanente * flecha(true, *sube_todo, s) +
+                        v.uso * flecha(false, *sube_uso, s);
+    peor = std::max({peor, baja, -sube});
+  }
+  if (!(peor > 0.0)) return std::nullopt;
+  return L / peor;
+}
+
 }  // namespace zv

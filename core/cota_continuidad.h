@@ -129,6 +129,52 @@ std::optional<std::string> CotaFlechaContinua(const CoefFlechaContinua& estatica
                                               std::optional<double> uso,
                                               const std::string& que);
 
+// The self-check's sound figure of a span beside one or two cantilevers,
+// apart from any window's deflection routine: L over the larger in size of
+// its largest downward and its largest upward active deflection (CTE DB SE
+// 4.3.3.1), by virtual work along the span (Simpson's rule), the end
+// moments by statics and, at a continuous end, by the joints' rotations of
+// every beam of 2 to 5 spans (CotaApoyosDosACincoVanos): the least hogging
+// where the span is pushed down, the most where it is lifted. Each
+// arrangement as the clause asks: every load standing for the `permanente`
+// fraction; for the `uso` fraction the loads that may be absent where they
+// hurt most, on the span and off the cantilevers (pushed down), or on the
+// cantilevers and off the span (lifted), the neighbours under `w` placed
+// the worst way. Nothing where the span has no length or stiffness.
+struct VanoVoladizosCota {
+  double L = 0, EI = 0;
+  // The simple span's moment under its own loads (t·m, sagging positive)
+  // and its reactions.
+  std::function<double(double)> ley;
+  double RI = 0, RD = 0;
+  // Continuous ends, their neighbours (0: as long as the span) and the
+  // line load every span beyond carries, with every span loaded and, where
+  // the use load is placed (below 0: the same), in the use arrangements.
+  bool izq = false, der = false;
+  double Li = 0, Ld = 0, w = 0, w_uso = -1;
+  // Each cantilever's root (t·m, hogging positive): of its loads that may
+  // be absent (its line load and a downward tip load), and of an upward
+  // tip load (negative), which pushes the span down.
+  double raiz_cargas_izq = 0, raiz_cargas_der = 0, raiz_empuje_izq = 0, raiz_empuje_der = 0;
+  // The active deflection's fractions of the whole: the loads that always
+  // stand and those whose share may be absent.
+  double permanente = 0, uso = 0;
+};
+std::optional<double> FiguraVanoVoladizos(const VanoVoladizosCota& v);
+
+// The least a span's continuous support may hog in the arrangement that
+// lifts it, for the self-check: a span L continuous at one end (`izq` or
+// `der`), a cantilever at the other whose whole service root `raiz` (t·m,
+// hogging positive) stands there, q (t/m) its line load and every span's,
+// the neighbour each length of `vecinos` (0: as long as the span) with
+// spans like it beyond, every beam of 2 to 5 spans, solved by the joints'
+// rotations (CotaApoyosDosACincoVanos), no cap (in service the support may
+// hog up to its elastic moment). `ventana` the window's lift moment at that
+// support; the breach, or nothing.
+std::optional<std::string> CotaSubidaApoyoVoladizo(double L, bool izq, bool der,
+                                                   const std::vector<double>& vecinos, double q,
+                                                   double raiz, double ventana);
+
 // The larger of two envelopes, figure by figure, the relieving companions
 // (MDconVI, MIconVD) the smaller: a span whose model is not known to be
 // one of them (an end span of two spans or of more) takes the worse of

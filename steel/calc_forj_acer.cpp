@@ -999,4 +999,51 @@ std::optional<std::string> CotaFlechaUsoForjAcer(const EntradaForjadoAcer& e,
          std::to_string(r.Flecha.activa) + " m below the typed use load's " + std::to_string(uso);
 }
 
+std::optional<double> FiguraVanoVoladizosForjAcer(const EntradaForjadoAcer& e,
+                                                  const DatosPlanta& o,
+                                                  const ResultadoForjadoAcer& r) {
+  const double L = e.luz;
+  const double S = o.peso_propio + o.concargas + o.tabiqueria + o.sobrecarga;
+  // A floor joist: a purlin on a slope bends about both axes.
+  if (!r.calculado || r.sin_comprobar || e.pendiente != 0.0 || !(L > 0.0) || !(S > 0.0))
+    return std::nullopt;
+  // The span situation: 5 isolated, 4 continuous at the left, 1 to 3 at
+  // both ends, any other at the right; a cantilever only at an end that is
+  // not continuous and whose box holds one.
+  const int sit = e.situacion;
+  const bool cI = sit == 4 || (sit >= 1 && sit <= 3);
+  const bool cD = sit != 4 && sit != 5;
+  const bool vI = !cI && e.extremo_izq == kForjAcerVoladizo;
+  const bool vD = !cD && e.extremo_der == kForjAcerVoladizo;
+  if (!vI && !vD) return std::nullopt;
+  const double a = std::clamp(e.distancia_carga, 0.0, L), q = e.G + e.Q, P = e.P;
+  VanoVoladizosCota v;
+  v.L = L;
+  // The structural steel's E; the picker's inertia is the whole section's.
+  v.EI = kModuloAceroEstructural * e.ix_cm4 * 1e-8;
+  v.ley = [=](double x) {
+    return q * x * (L - x) / 2.0 + (x <= a ? P * x * (L - a) / L : P * a * (L - x) / L);
+  };
+  v.RI = q * L / 2.0 + P * (L - a) / L;
+  v.RD = q * L / 2.0 + P * a / L;
+  v.izq = cI, v.der = cD;
+  v.Li = e.luz_adyacente_izq, v.Ld = e.luz_adyacente_der;
+  // Every span loaded, the neighbours under the span's uniform load of the
+  // same simple moment (the continuity's model); the use load placed on
+  // them, their line load alone (the point load is this span's).
+  v.w = q + 8.0 * P * a * (L - a) / (L * L * L);
+  v.w_uso = q;
+  const auto raiz = [&](bool vuelo, double cv, double Pv, double& cargas, double& empuje) {
+    if (!vuelo) return;
+    cargas = q * cv * cv / 2.0 + std::max(Pv, 0.0) * cv;
+    empuje = std::min(Pv, 0.0) * cv;
+  };
+  raiz(vI, e.vuelo_izq, e.P_vuelo_izq, v.raiz_cargas_izq, v.raiz_empuje_izq);
+  raiz(vD, e.vuelo_der, e.P_vuelo_der, v.raiz_cargas_der, v.raiz_empuje_der);
+  // CTE DB SE 4.3.3.1: the active deflection follows the partitions.
+  v.permanente = (o.concargas + o.tabiqueria) / S;
+  v.uso = o.sobrecarga / S;
+  return FiguraVanoVoladizos(v);
+}
+
 }  // namespace zv::acero

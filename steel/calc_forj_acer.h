@@ -39,6 +39,16 @@ std::optional<std::string> CotaContinuidadForjAcer(const EntradaForjadoAcer& e,
 std::optional<std::string> CotaFlechaContinuaForjAcer(const EntradaForjadoAcer& e,
                                                       const ResultadoForjadoAcer& r);
 
+// The self-check's sound L/f of a floor joist's span beside one or two
+// cantilevers (no slope), apart from the check: the span's elastic line by
+// virtual work under its line and point loads, the roots by statics, a
+// continuous end by the joints' rotations of 2 to 5 spans
+// (FiguraVanoVoladizos), the floor's shares; the larger in size of the
+// span pushed down and lifted. Nothing without a cantilever or on a slope.
+std::optional<double> FiguraVanoVoladizosForjAcer(const EntradaForjadoAcer& e,
+                                                  const DatosPlanta& o,
+                                                  const ResultadoForjadoAcer& r);
+
 // The sound bound of the span's active deflection: on a floor (no slope)
 // never below the instantaneous deflection of the typed use load alone,
 // k_uso Q_u L4 / (384 E Ix) with the span's use-load coefficient; Q_u is Q

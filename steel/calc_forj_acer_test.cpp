@@ -356,6 +356,43 @@ TEST(CalcForjAcer, ALiftedSpanIsJudgedWhereItRisesMostUnderItsLoadsTrueBending) 
   }
 }
 
+// The self-check's sound figure of a joist's span beside its cantilevers
+// (the bound of the span loads' rise of "Flecha act."), built apart from
+// the check, agrees with the hand cases above: L over the larger in size of
+// the span pushed down and lifted.
+//   the right 4 t tip alone: up -0.0079270, 3/0.0079270 = 378.45;
+//   the left support continuous beside a 3 m span: the two spans' -0.595598
+//   every span loaded and -0.886972 the span bare (three or more spans lie
+//   between the neighbour's far end simple and fixed, -1.180183): up
+//   -0.0067321, 3/0.0067321 = 445.63;
+//   1 t in the span at 1.5: up -0.0069776, 3/0.0069776 = 429.95.
+// On a slope, or without a cantilever, there is none.
+TEST(CalcForjAcer, TheSoundFigureOfASpanBesideItsCantileversByHand) {
+  struct Caso {
+    int situacion;
+    double P, figura;
+  };
+  for (const Caso& k : {Caso{5, 0.0, 3.0 / 0.0079270}, Caso{4, 0.0, 3.0 / 0.0067321},
+                        Caso{5, 1.0, 3.0 / 0.0069776}}) {
+    SCOPED_TRACE(testing::Message() << k.situacion << " " << k.P);
+    EntradaForjadoAcer e = Ipe160LevantadoPorSuVoladizo();
+    e.situacion = k.situacion;
+    e.P = k.P;
+    e.distancia_carga = 1.5;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    const auto f = FiguraVanoVoladizosForjAcer(e, PlantaIpe(), r);
+    ASSERT_TRUE(f.has_value());
+    EXPECT_NEAR(*f, k.figura, 0.05);
+  }
+  EntradaForjadoAcer e = Ipe160LevantadoPorSuVoladizo();
+  e.extremo_der = kForjAcerLibre;
+  EXPECT_FALSE(FiguraVanoVoladizosForjAcer(e, PlantaIpe(), CalcForjAcer(e, PlantaIpe())));
+  e = Ipe160LevantadoPorSuVoladizo();
+  e.pendiente = 10;
+  EXPECT_FALSE(FiguraVanoVoladizosForjAcer(e, PlantaIpe(), CalcForjAcer(e, PlantaIpe())));
+}
+
 // More use load or a heavier tip load never lowers the lifted span's
 // deflection, and more line load brings it towards level (why the window
 // lets the line loads raise the deflection's ratio while the span is

@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/clase_acero.h"
@@ -178,6 +180,65 @@ int VigaMetPuntualQueInvierte(const EntradaVigaMet& e, const std::function<doubl
     if (M < 0.0) return static_cast<int>(sube - cargas.begin()) + 1;
   }
   return 0;
+}
+
+// The span's loads as the window lays them, for the self-check's own
+// models: the stretches [x0, x1] under q (one; two, the second what the
+// first leaves; three, the third what the first two leave) and the point
+// loads at x, each P through `puntual`; and the simple span's moment at x
+// (sagging positive) with every line load times g: the left reaction's
+// moment less the loads to the left of x.
+struct CargasVanoMet {
+  struct Tramo {
+    double x0, x1, q;
+  };
+  struct Puntual {
+    double x, P;
+  };
+  double L = 0;
+  std::vector<Tramo> tramos;
+  std::vector<Puntual> puntos;
+  double Momento(double x, double g, bool con_puntuales) const {
+    double RA = 0.0, izquierda = 0.0;
+    for (const Tramo& t : tramos) {
+      RA += g * t.q * (t.x1 - t.x0) * (L - 0.5 * (t.x0 + t.x1)) / L;
+      const double hasta = std::min(x, t.x1);
+      if (hasta > t.x0) izquierda += g * t.q * (hasta - t.x0) * (x - 0.5 * (t.x0 + hasta));
+    }
+    if (con_puntuales)
+      for (const Puntual& p : puntos) {
+        RA += p.P * (L - p.x) / L;
+        if (p.x < x) izquierda += p.P * (x - p.x);
+      }
+    return RA * x - izquierda;
+  }
+  // The reactions with every line load times g.
+  std::pair<double, double> Reacciones(double g) const {
+    double RA = 0.0, RB = 0.0;
+    for (const Tramo& t : tramos) {
+      const double F = g * t.q * (t.x1 - t.x0), xc = 0.5 * (t.x0 + t.x1);
+      RA += F * (L - xc) / L, RB += F * xc / L;
+    }
+    for (const Puntual& p : puntos) RA += p.P * (L - p.x) / L, RB += p.P * p.x / L;
+    return {RA, RB};
+  }
+};
+CargasVanoMet CargasVanoMetDe(const EntradaVigaMet& e, const std::function<double(double)>& puntual) {
+  CargasVanoMet c;
+  const double L = c.L = e.luz;
+  if (e.tramos_carga == 1) {
+    c.tramos = {{0.0, L, e.q1}};
+  } else if (e.tramos_carga == 2) {
+    const double a = std::clamp(e.long_tramo1, 0.0, L);
+    c.tramos = {{0.0, a, e.q1}, {a, L, e.q2}};
+    c.puntos = {{a, puntual(e.P1)}};
+  } else {
+    const double a = std::clamp(e.long_tramo1, 0.0, L);
+    const double b = std::clamp(a + e.long_tramo2, a, L);
+    c.tramos = {{0.0, a, e.q1}, {a, b, e.q2}, {b, L, e.q3}};
+    c.puntos = {{a, puntual(e.P1)}, {b, puntual(e.P2)}};
+  }
+  return c;
 }
 
 }  // namespace
@@ -476,11 +537,11 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     } else if (s == kExtremoVoladizo) {
       M = luz * luz * q / 2.0 + luz * P;
       // The root's hogging: a downward tip load adds at the larger factor,
-      // its nature not asked; an upward one relieves it at its favourable
-      // factor 0.8 (CTE DB SE table 4.1), not at a design factor; one that
-      // leaves the root sagging is checked below with the span's relief
-      // (ML, MR).
-      Md = MomentoRaizVoladizo(g * q, luz, P, gP, kGammaGFavorable);
+      // its nature not asked; an upward one relieves it not at all: it may
+      // be a variable action, and a favourable variable action counts at 0
+      // (CTE DB SE table 4.1). One that leaves the root sagging is checked
+      // below with the span's relief (ML, MR).
+      Md = MomentoRaizVoladizo(g * q, luz, P, gP, 0.0);
     }
   };
   apoyo(sI, sD, r.LuzIzq, r.CargaIzq, r.PuntualIzq, r.MomentoIzq, r.MomentoIzqDiseno);
@@ -605,11 +666,11 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
                                                           g * (r.ReaccionDer - r.CortanteDer));
   }
   // A root's shear: a downward tip load adds at the larger factor; an
-  // upward one relieves the line load's shear at 0.8 and, where it
-  // governs, adds at its design value against the line load's favourable
-  // share.
+  // upward one relieves the line load's shear not at all (its nature not
+  // asked) and, where it governs, adds at its design value against the
+  // line load's favourable share.
   const auto cortante_raiz = [&](double q, double a, double P) {
-    const double baja = g * q * a + (P >= 0.0 ? gP : kGammaGFavorable) * P;
+    const double baja = g * q * a + (P >= 0.0 ? gP : 0.0) * P;
     const double sube = favorable * q * a + gP * P;
     return P >= 0.0 || std::fabs(baja) >= std::fabs(sube) ? baja : sube;
   };
@@ -818,6 +879,8 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   }
   const MomentosFlechaContinua m_cont =
       MomentosFlechaVanoContinuo(L, cont_izq, cont_der, 0.0, 0.0, false, false, false, extremos);
+  r.MomentoSubeIzq = ws * m_cont.permanente_sube_izq;
+  r.MomentoSubeDer = ws * m_cont.permanente_sube_der;
   // The equivalent load's deflection with the end moments Mi, Md (t m,
   // hogging positive): unequal ones leave its largest off the middle (an
   // end span's lies towards its free end), FlechaVanoMomentosExtremos.
@@ -976,61 +1039,23 @@ std::optional<std::string> CotaContinuidadVigaMet(const EntradaVigaMet& e,
     // one pushing up is sure only at the permanent action's favourable 0.8.
     const double gP = FactorAccionSinNaturaleza(r.GammaG, r.GammaQ);
     const auto puntual = [&](double P) { return (P > 0.0 ? gP : kGammaGFavorable) * P; };
-    // The stretches [x0, x1] under q and the point loads at x, as the
-    // window lays them: one stretch; two, the second what the first leaves;
-    // three, the third what the first two leave.
-    struct Tramo {
-      double x0, x1, q;
-    };
-    struct Puntual {
-      double x, P;
-    };
-    std::vector<Tramo> tramos;
-    std::vector<Puntual> puntos;
-    if (e.tramos_carga == 1) {
-      tramos = {{0.0, L, e.q1}};
-    } else if (e.tramos_carga == 2) {
-      const double a = std::clamp(e.long_tramo1, 0.0, L);
-      tramos = {{0.0, a, e.q1}, {a, L, e.q2}};
-      puntos = {{a, puntual(e.P1)}};
-    } else {
-      const double a = std::clamp(e.long_tramo1, 0.0, L);
-      const double b = std::clamp(a + e.long_tramo2, a, L);
-      tramos = {{0.0, a, e.q1}, {a, b, e.q2}, {b, L, e.q3}};
-      puntos = {{a, puntual(e.P1)}, {b, puntual(e.P2)}};
-    }
-    // The simple span's moment at x (sagging positive): the left reaction's
-    // moment less the loads to the left of x about x.
+    const CargasVanoMet cargas = CargasVanoMetDe(e, puntual);
+    const auto& tramos = cargas.tramos;
+    const auto& puntos = cargas.puntos;
     const auto momento = [&](double x, bool con_puntuales) {
-      double RA = 0.0, izquierda = 0.0;
-      for (const Tramo& t : tramos) {
-        const double F = g * t.q * (t.x1 - t.x0);
-        RA += F * (L - 0.5 * (t.x0 + t.x1)) / L;
-        const double hasta = std::min(x, t.x1);
-        if (hasta > t.x0) izquierda += g * t.q * (hasta - t.x0) * (x - 0.5 * (t.x0 + hasta));
-      }
-      if (con_puntuales)
-        for (const Puntual& p : puntos) {
-          RA += p.P * (L - p.x) / L;
-          if (p.x < x) izquierda += p.P * (x - p.x);
-        }
-      return RA * x - izquierda;
+      return cargas.Momento(x, g, con_puntuales);
     };
-    double RA = 0.0, RB = 0.0, M0lineal = 0.0;
-    for (const Tramo& t : tramos) {
-      const double F = g * t.q * (t.x1 - t.x0), xc = 0.5 * (t.x0 + t.x1);
-      RA += F * (L - xc) / L, RB += F * xc / L;
-    }
-    for (const Puntual& p : puntos) RA += p.P * (L - p.x) / L, RB += p.P * p.x / L;
+    const auto [RA, RB] = cargas.Reacciones(g);
+    double M0lineal = 0.0;
     for (int i = 0; i <= 1000; ++i) M0lineal = std::max(M0lineal, momento(L * i / 1000.0, false));
     // The shears at the columns' faces, as the window reads them: the loads
     // within half a column off each reaction.
     double VcaraI = RA, VcaraD = RB;
-    for (const Tramo& t : tramos) {
+    for (const auto& t : tramos) {
       VcaraI -= g * t.q * std::max(0.0, std::min(t.x1, e.canto_pilar_izq / 2.0) - t.x0);
       VcaraD -= g * t.q * std::max(0.0, t.x1 - std::max(t.x0, L - e.canto_pilar_der / 2.0));
     }
-    for (const Puntual& p : puntos) {
+    for (const auto& p : puntos) {
       if (p.x < e.canto_pilar_izq / 2.0) VcaraI -= p.P;
       if (p.x > L - e.canto_pilar_der / 2.0) VcaraD -= p.P;
     }
@@ -1101,6 +1126,58 @@ std::optional<std::string> CotaFlechaContinuaVigaMet(const EntradaVigaMet& e,
              ": " + f.nombre + " deflection " + FormatoDec2Punto(100 * f.ventana) +
              " cm below the worst of 2 to 5 spans' " + FormatoDec2Punto(100 * f.cota) + " cm";
   return std::nullopt;
+}
+
+std::optional<double> FiguraVanoVoladizosVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
+                                                 const ResultadoVigaMet& r) {
+  const bool vI = e.extremo_izq == kExtremoVoladizo, vD = e.extremo_der == kExtremoVoladizo;
+  const double L = e.luz;
+  const double S = o.peso_propio + o.concargas + o.tabiqueria + o.sobrecarga;
+  if (!r.calculado || e.momentos_dados || (!vI && !vD) || !(L > 0.0) || !(S > 0.0))
+    return std::nullopt;
+  // The typed loads as they stand, the point loads as typed.
+  const CargasVanoMet c = CargasVanoMetDe(e, [](double P) { return P; });
+  VanoVoladizosCota v;
+  v.L = L;
+  // The structural steel's E; the picker's inertia is the whole section's.
+  v.EI = kModuloAceroEstructural * e.ix_cm4 * 1e-8;
+  v.ley = [c](double x) { return c.Momento(x, 1.0, true); };
+  std::tie(v.RI, v.RD) = c.Reacciones(1.0);
+  v.izq = e.extremo_izq == kExtremoContinuo, v.der = e.extremo_der == kExtremoContinuo;
+  // The neighbours as long as the span under its loads' uniform load of
+  // the same simple moment, as the window takes them.
+  double M0 = 0.0;
+  for (int i = 0; i <= 1000; ++i) M0 = std::max(M0, c.Momento(L * i / 1000.0, 1.0, true));
+  for (const auto& p : c.puntos) M0 = std::max(M0, c.Momento(p.x, 1.0, true));
+  v.w = 8.0 * M0 / (L * L);
+  // Each cantilever's root: its end stretch's line load and its tip load.
+  const auto raiz = [&](bool vuelo, double a, double q, double P, double& cargas, double& empuje) {
+    if (!vuelo) return;
+    cargas = q * a * a / 2.0 + std::max(P, 0.0) * a;
+    empuje = std::min(P, 0.0) * a;
+  };
+  raiz(vI, e.luz_izq, c.tramos.front().q, e.P_voladizo_izq, v.raiz_cargas_izq, v.raiz_empuje_izq);
+  raiz(vD, e.luz_der, c.tramos.back().q, e.P_voladizo_der, v.raiz_cargas_der, v.raiz_empuje_der);
+  // CTE DB SE 4.3.3.1: the active deflection follows the partitions (the
+  // other permanent loads, the partitions, the use load).
+  v.permanente = (o.concargas + o.tabiqueria) / S;
+  v.uso = o.sobrecarga / S;
+  return FiguraVanoVoladizos(v);
+}
+
+std::optional<std::string> CotaSubidaVigaMet(const EntradaVigaMet& e, const ResultadoVigaMet& r) {
+  const bool volI = e.extremo_izq == kExtremoVoladizo, volD = e.extremo_der == kExtremoVoladizo;
+  const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
+  if (!r.calculado || e.momentos_dados || e.tramos_carga != 1 || !(e.q1 > 0.0) ||
+      !((volI && contD) || (volD && contI)))
+    return std::nullopt;
+  // The typed line load alone and the cantilever's whole root under the
+  // typed loads, the neighbours as long as the span (the window knows no
+  // other).
+  const double c = volI ? e.luz_izq : e.luz_der;
+  const double P = volI ? e.P_voladizo_izq : e.P_voladizo_der;
+  return CotaSubidaApoyoVoladizo(e.luz, contI, contD, {e.luz}, e.q1, e.q1 * c * c / 2.0 + P * c,
+                                 contI ? r.MomentoSubeIzq : r.MomentoSubeDer);
 }
 
 std::vector<std::string> SubenConMomentoDadoVigaMet(const EntradaVigaMet& e,

@@ -71,6 +71,23 @@ std::optional<std::string> CotaFlechaContinuaVigaMet(const EntradaVigaMet& e,
                                                      const ResultadoVigaMet& r,
                                                      const DatosPlanta& o);
 
+// The self-check's sound L/f of a span beside one or two cantilevers (no
+// typed moments), apart from the check: the span's elastic line by virtual
+// work under its typed stretches and point loads, the roots' moments by
+// statics, a continuous end by the joints' rotations of 2 to 5 spans
+// (FiguraVanoVoladizos), each arrangement and share as the clause asks;
+// the larger in size of the span pushed down and lifted. Nothing without a
+// cantilever.
+std::optional<double> FiguraVanoVoladizosVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
+                                                 const ResultadoVigaMet& r);
+
+// The sound bound of a span beside a cantilever at one end and continuous
+// at the other, one load stretch: the continuous support's lift moment
+// (MomentoSubeIzq/Der) not below the worst of 2 to 5 spans, every span
+// loaded with the typed line load, the cantilever's root under its typed
+// loads (CotaSubidaApoyoVoladizo). The breach, or nothing.
+std::optional<std::string> CotaSubidaVigaMet(const EntradaVigaMet& e, const ResultadoVigaMet& r);
+
 // The coefficients (TxtRes1..3) that more of the typed left (izq) or right
 // end moment may raise by statics, none unless it is typed hogging: the
 // bending while the span's moment governs it or the other support's

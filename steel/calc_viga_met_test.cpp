@@ -614,23 +614,27 @@ TEST_F(VigaMet, UpwardTipLoadAddsAtItsDesignValue) {
   EXPECT_NEAR(r.MomentoDiseno, 7.42032, 1e-5);
 }
 
-// An upward tip load relieves its root's hogging: there it takes its
-// favourable factor 0.8 (CTE DB SE table 4.1), not the weighted design
-// factor. The floor and IPE 300 above (gamma 1.4253, Mel 14.597 m t,
-// W 557.33 cm3), span 4.00 with a simple right end, left cantilever 2.50,
-// q 4.5 t/m, tip load -2.5 t:
-//   root 1.4253 x 4.5 x 2.5^2/2 - 0.8 x 2.5 x 2.5 = 20.043281 - 5.0 =
-//   15.043281 m t: sigma 26991.53, 26190.48 / 26991.53 = 0.970 (Msg 24);
-//   (the weighted factor on the whole root, 1.4253 x (14.0625 - 6.25) =
-//   11.135156, left the span to govern, 1.004, a pass). The span, the tip
-//   adding at the larger factor: end moment 1.7928 x 3.125 - 1.5 x 6.25 =
-//   -3.7725 (sagging), peak at x = 2 - 0.943125/6.41385 = 1.852954:
-//   3.206925 x 3.978379 + 3.7725 x 0.536761 = 12.75836 + 2.02493 =
-//   14.78329 (0.987, not governing);
-//   root shear 1.4253 x 4.5 x 2.5 - 0.8 x 2.5 = 14.034625 (was 12.471375);
-//   the span's left shear 1.4253 x (9 - 4.5 x 0.15) + 15.043281/4 =
-//   11.865623 + 3.760820 = 15.626443 (was 14.649412).
-TEST_F(VigaMet, UpwardTipLoadRelievesItsRootAtTheFavourableFactor) {
+// An upward tip load relieves its root's hogging not at all: the window
+// never asks its nature, and a favourable variable action counts at 0 (CTE
+// DB SE table 4.1). The floor and IPE 300 above (gamma 1.4253, W 557.33
+// cm3, fyd 26190.48), span 4.00 with a simple right end, left cantilever
+// 2.50, q 4.5 t/m, tip load -2.5 t:
+//   root 1.4253 x 4.5 x 2.5^2/2 = 20.043281 m t (at its favourable 0.8 the
+//   tip took 5.0 off it, 15.043281): sigma 35962.82, 26190.48/35962.82 =
+//   0.728265;
+//   root shear 1.4253 x 4.5 x 2.5 = 16.034625 (the tip's 0.8 x 2.5 took 2.0
+//   off it); the span's left shear 1.4253 x (9 - 4.5 x 0.15) + 20.043281/4
+//   = 11.865623 + 5.010820 = 16.876443, past half the web's plastic shear
+//   (Av 0.0071 x 0.2786 = 1.97806e-3 m2, Vpl = Av fyd/sqrt 3 = 29.91040):
+//   rho = (2 x 16.876443/29.91040 - 1)^2 = 0.0165036, the web's share
+//   0.0071 x 0.2786^3/(6 x 0.30) = 8.52967e-5 m3, Mv = (557.333e-6 -
+//   0.0165036 x 8.52967e-5) 26190.48 = 14.559957: 14.559957/20.043281 =
+//   0.726426 governs "Flector" (Msg 24).
+//   The span, the tip adding at the larger factor: end moment 1.7928 x
+//   3.125 - 1.5 x 6.25 = -3.7725 (sagging), peak at x = 2 - 0.943125/6.41385
+//   = 1.852954: 3.206925 x 3.978379 + 3.7725 x 0.536761 = 12.75836 +
+//   2.02493 = 14.78329 (not governing).
+TEST_F(VigaMet, UpwardTipLoadRelievesItsRootNotAtAll) {
   EntradaVigaMet e = VigaMetDefecto();
   e.luz = 4.0, e.q1 = 4.5;
   e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = 8360, e.iy_cm4 = 604;
@@ -641,14 +645,15 @@ TEST_F(VigaMet, UpwardTipLoadRelievesItsRootAtTheFavourableFactor) {
   o.peso_propio = 0.30, o.concargas = 0.10, o.sobrecarga = 0.502, o.tabiqueria = 0.098;
   const ResultadoVigaMet r = CalcVigaMet(e, o);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.MomentoIzqDiseno, 15.043281, 1e-5);
+  EXPECT_NEAR(r.MomentoIzqDiseno, 20.043281, 1e-5);
   EXPECT_NEAR(r.MomentoVano, 14.78329, 5e-5);
-  EXPECT_NEAR(r.MomentoDiseno, 15.043281, 1e-5);
+  EXPECT_NEAR(r.MomentoDiseno, 20.043281, 1e-5);
+  EXPECT_NEAR(r.CortanteVoladizoIzq, 16.034625, 1e-5);
+  EXPECT_NEAR(r.CortanteVanoIzq, 16.876443, 1e-5);
+  EXPECT_NEAR(r.MomentoCortanteIzq, 14.559957, 1e-4);
   ASSERT_TRUE(r.CoefFlexion);
-  EXPECT_NEAR(*r.CoefFlexion, 0.970, 1e-3);
+  EXPECT_NEAR(*r.CoefFlexion, 0.726426, 1e-5);
   EXPECT_TRUE(Tiene(r, 24));
-  EXPECT_NEAR(r.CortanteVoladizoIzq, 14.034625, 1e-5);
-  EXPECT_NEAR(r.CortanteVanoIzq, 15.626443, 1e-5);
 }
 
 // A point load whose nature the window does not ask takes the larger
@@ -1713,6 +1718,44 @@ TEST_F(VigaMet, ASpanBetweenCantileversTakesItsWorseUseArrangement) {
   }
 }
 
+// The self-check's sound figure of a span beside its cantilevers (the
+// bound of every span load's and cantilever load's rise of "Flecha act."),
+// built apart from the check, agrees with the hand cases above: L over the
+// larger in size of the span pushed down and lifted.
+//   P 0: down 0.0086015 (up 0.0019569 is downward too): 4/0.0086015 =
+//   465.04;
+//   P 3: up -0.0122002: 4/0.0122002 = 327.86;
+//   P 3, the right end continuous: the beam that hogs its support most
+//   (two spans, 1.948125) and, the span bare, its neighbour loaded
+//   (0.448125; three spans with the neighbour loaded 0.078, with the one
+//   beyond it too less), lifted most at s 0.403: -0.0061046, 4/0.0061046 =
+//   655.25 (its grid of L/200 reads within 0.01 of it).
+// Without a cantilever, or with the end moments typed, there is none.
+TEST_F(VigaMet, TheSoundFigureOfASpanBesideItsCantileversByHand) {
+  struct Caso {
+    double P;
+    bool continuo_der;
+    double figura;
+  };
+  for (const Caso& c : {Caso{0.0, false, 4.0 / 0.0086015}, Caso{3.0, false, 4.0 / 0.0122002},
+                        Caso{3.0, true, 4.0 / 0.0061046}}) {
+    SCOPED_TRACE(testing::Message() << "P " << c.P << (c.continuo_der ? ", continuous" : ""));
+    EntradaVigaMet e = Ipe180EntreVoladizos(c.P);
+    if (c.continuo_der) e.extremo_der = kExtremoContinuo;
+    const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+    ASSERT_TRUE(r.calculado);
+    const auto f = FiguraVanoVoladizosVigaMet(e, PlantaVigaMet(), r);
+    ASSERT_TRUE(f.has_value());
+    EXPECT_NEAR(*f, c.figura, 0.02);
+  }
+  EntradaVigaMet e = Ipe180EntreVoladizos(3.0);
+  e.extremo_izq = e.extremo_der = kExtremoLibre;
+  EXPECT_FALSE(FiguraVanoVoladizosVigaMet(e, PlantaVigaMet(), CalcVigaMet(e, PlantaVigaMet())));
+  e = Ipe180EntreVoladizos(3.0);
+  e.momentos_dados = true;
+  EXPECT_FALSE(FiguraVanoVoladizosVigaMet(e, PlantaVigaMet(), CalcVigaMet(e, PlantaVigaMet())));
+}
+
 // More use load or a heavier tip load never lowers a lifted span's
 // deflection. The beam above with P 3 (up governs):
 //   the floor's use load 0.2 times k, the typed q and P growing with the
@@ -1859,6 +1902,38 @@ TEST_F(VigaMet, ContinuousSpanDeflectionTakesTheElasticServiceMoments) {
       EXPECT_EQ(TextosResultadoVigaMet(r).TxtRes3, c.relacion);
     }
   }
+}
+
+// A span lifted beside a cantilever: its continuous support takes the
+// elastic moment of the beam that hogs it most, not the design moment over
+// the load factor (in service the support carries what it carries; the
+// class 1 cap is the plastic qL2/11.65 at gamma, below the elastic two
+// spans'). The window's defaults, class 1, left end continuous (the
+// neighbour as long as the span), a 0.50 m right cantilever with no tip
+// load: root 2.1 x 0.5^2/2 = 0.2625 t m. Three-moment equation, hogging
+// positive, every span loaded with 2.1 t/m:
+//   two spans 2 M_B (5.5 + 5.5) + 0.2625 x 5.5 = 2.1 (5.5^3 + 5.5^3)/4:
+//   22 M_B = 174.69375 - 1.44375 = 173.25, M_B = 7.875 (qL2/8 - M/4 =
+//   7.940625 - 0.065625);
+//   three spans q L2/10 - M/3.75 = 6.3525 - 0.07 = 6.2825, four and five
+//   between: two spans hog most, 7.875.
+// The old cap, gamma q L2/11.65 = 1.3905405 x 63.525/11.65 = 88.334088/11.65 = 7.582325, is
+// below it; the bound (the same statics by the joints' rotations) takes
+// 7.875 and catches the capped figure.
+TEST_F(VigaMet, ALiftedSpansSupportHogsPastItsDesignMomentInService) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.clase = 1;
+  e.extremo_izq = kExtremoContinuo, e.extremo_der = kExtremoVoladizo;
+  e.luz_der = 0.5, e.P_voladizo_der = 0.0;
+  const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomentoIzqDiseno, 7.582325, 1e-5);
+  EXPECT_NEAR(r.MomentoSubeIzq, 7.875, 1e-6);
+  EXPECT_EQ(r.MomentoSubeDer, 0.0);
+  EXPECT_FALSE(CotaSubidaVigaMet(e, r).has_value());
+  ResultadoVigaMet capado = r;
+  capado.MomentoSubeIzq = r.MomentoIzqDiseno;
+  EXPECT_TRUE(CotaSubidaVigaMet(e, capado).has_value());
 }
 
 // More use load never lowers the deflection of a span beside a continuous

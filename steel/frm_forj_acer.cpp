@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "controls/catalogo_perfiles.h"
 #include "controls/pickers.h"
@@ -386,10 +387,38 @@ void FrmForjAcer::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   // A cantilever and its tip load may hog the span into an upward
   // deflection that the span's own loads bring down towards level.
+  // Beside a cantilever the rise goes only as far as the span's sound
+  // elastic line under the same loads and shares rises
+  // (FiguraVanoVoladizosForjAcer, apart from the check); a span its
+  // neighbours lift, or a purlin on a slope, has no such figure yet.
   const auto activa = [](const acero::ResultadoForjadoAcer& r) { return r.Flecha.activa; };
-  DeclaraCargaVanoLevantable<FrmForjAcer>(a, "TxtQ(0)", "TxtRes3", activa).Tipico(500);
-  DeclaraCargaVanoLevantable<FrmForjAcer>(a, "TxtQ(1)", "TxtRes3", activa);
-  DeclaraCargaVanoLevantable<FrmForjAcer>(a, "TxtQ(2)", "TxtRes3", activa);
+  constexpr const char* kFiguraVoladizos = "sound L/f of the span beside its cantilevers";
+  a.Figura(kFiguraVoladizos,
+           FiguraDeUltimoCalculo<FrmForjAcer>(
+               [](const DatosVentanaForjAcer& d, const acero::ResultadoForjadoAcer& r) {
+                 return acero::FiguraVanoVoladizosForjAcer(d.forjado, d.planta, r);
+               }));
+  const auto levantado = CuandoVanoLevantado<FrmForjAcer>(activa);
+  const auto junto_voladizos = CuandoDeUltimoCalculo<FrmForjAcer>(
+      [](const DatosVentanaForjAcer& d, const acero::ResultadoForjadoAcer& r) {
+        return acero::FiguraVanoVoladizosForjAcer(d.forjado, d.planta, r).has_value();
+      });
+  for (const char* caja : {"TxtQ(0)", "TxtQ(1)", "TxtQ(2)"}) {
+    auto& d = DeclaraCargaVanoLevantable<FrmForjAcer>(a, caja, "TxtRes3", activa);
+    d.CuandoPara("TxtRes3",
+                 std::string(kCuandoVanoLevantado) + ", a cantilever beside it, its sound "
+                                                     "figure defined",
+                 [levantado, junto_voladizos](const Formulario& f) {
+                   return levantado(f) && junto_voladizos(f);
+                 },
+                 kFiguraVoladizos);
+    d.CuandoPara("TxtRes3",
+                 std::string(kCuandoVanoLevantado) + ", by its neighbours or on a slope",
+                 [levantado, junto_voladizos](const Formulario& f) {
+                   return levantado(f) && !junto_voladizos(f);
+                 });
+    if (std::string(caja) == "TxtQ(0)") d.Tipico(500);
+  }
   for (const char* caja : {"TxtQ(3)", "TxtQ(4)"}) a.Accion(caja);
   // A longer typed neighbour brings more load onto the shared support: its
   // shear never falls, while its hogging may relieve the span's sagging and

@@ -335,20 +335,89 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // "Flector" may rise. Loads and moments grown together never raise it.
   const auto momentos_tecleados = [](const Formulario& f) { return f.C("ChkEsf").Value() == 1; };
   constexpr const char* kMomentosTecleados = "the end moments typed and held";
-  auto& q1 = DeclaraCargaVanoLevantable<FrmVigMet>(
-      a, "TxtQ(1)", "TxtRes3", [](const acero::ResultadoVigaMet& r) { return r.Flecha.activa; });
-  q1.suben.push_back("TxtRes1");
-  q1.razon += "; with the end moments typed and held, more span load shortens their hogging "
-              "stretch's lateral buckling";
-  q1.CuandoPara("TxtRes1", kMomentosTecleados, momentos_tecleados);
-  // A span point load adds to every effect while it pushes down, but a
-  // span its cantilevers lift comes down towards level under it, as under
-  // its line load. Typed upward (read with two or three load stretches) it
-  // relieves the span's sagging, the supports' hogging and shears at 0.8
-  // and the deflection as typed, so more of it raises them, until it would
-  // reverse the span and the beam is refused.
+  // A span beside its cantilevers: its loads bring a span they lift down
+  // towards level, and a cantilever's line load relieves the span's sag by
+  // its permanent share; each rise of the span's L/f only as far as its
+  // sound elastic line under the same loads and shares rises
+  // (FiguraVanoVoladizosVigaMet, apart from the check).
+  constexpr const char* kFiguraVoladizos = "sound L/f of the span beside its cantilevers";
+  a.Figura(kFiguraVoladizos, FiguraDeUltimoCalculo<FrmVigMet>(
+                                 [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {
+                                   return acero::FiguraVanoVoladizosVigaMet(d.viga, d.planta, r);
+                                 }));
+  constexpr const char* kJuntoVoladizos = "a cantilever beside the span, its sound figure defined";
+  const auto junto_voladizos = CuandoDeUltimoCalculo<FrmVigMet>(
+      [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {
+        return acero::FiguraVanoVoladizosVigaMet(d.viga, d.planta, r).has_value();
+      });
+  // Typed hogging moments may lift the span too (no sound figure yet: the
+  // rise as before).
   const auto levantado = CuandoVanoLevantado<FrmVigMet>(
       [](const acero::ResultadoVigaMet& r) { return r.Flecha.activa; });
+  constexpr const char* kLevantadoTecleados = "the span lifted with its end moments typed";
+  const auto levantado_tecleados = [levantado, momentos_tecleados](const Formulario& f) {
+    return momentos_tecleados(f) && levantado(f);
+  };
+  // The line load of a stretch also stands on the cantilever beside it
+  // (the first stretch's on the left one, the last's on the right one):
+  // more of it hogs that root, which relieves the span's sagging and the
+  // other face's shear by its sure share, so the bending may rise where
+  // the span's sagging governs it, and the shear where the other face
+  // governs it.
+  const auto en_voladizo = [](const Formulario& f, int tramo, bool izquierda) {
+    const int tramos = f.C("CmTramos").ListIndex() + 1;
+    const int extremo = f.C(izquierda ? "ChVigIzq" : "ChVigDer").Value();
+    return f.C("ChkEsf").Value() != 1 && extremo == acero::kExtremoVoladizo &&
+           (izquierda ? tramo == 1 : tramo == tramos);
+  };
+  const auto rige_vano = CuandoDeUltimoCalculo<FrmVigMet>(
+      [](const DatosVentanaVigaMet&, const acero::ResultadoVigaMet& r) {
+        return r.MomentoVano >= std::max(std::fabs(r.MomentoIzqDiseno), std::fabs(r.MomentoDerDiseno));
+      });
+  const auto rige_cara = [](bool izquierda) {
+    return CuandoDeUltimoCalculo<FrmVigMet>(
+        [izquierda](const DatosVentanaVigaMet&, const acero::ResultadoVigaMet& r) {
+          return r.cortante_comprobado &&
+                 std::fabs(izquierda ? r.CortanteVanoIzq : r.CortanteVanoDer) >= r.CortanteMax;
+        });
+  };
+  for (const auto& [caja, tramo] :
+       {std::pair{"TxtQ(1)", 1}, std::pair{"TxtQ(2)", 2}, std::pair{"TxtQ(3)", 3}}) {
+    auto& q = DeclaraCargaVanoLevantable<FrmVigMet>(
+        a, caja, "TxtRes3", [](const acero::ResultadoVigaMet& r) { return r.Flecha.activa; });
+    q.razon += "; a cantilever beside the span relieves its sag by its load's permanent share";
+    q.CuandoPara("TxtRes3", kJuntoVoladizos, junto_voladizos, kFiguraVoladizos);
+    q.CuandoPara("TxtRes3", kLevantadoTecleados, levantado_tecleados);
+    q.suben.push_back("TxtRes1");
+    q.suben.push_back("TxtRes2");
+    q.razon += "; on a cantilever it relieves the span's sagging and the other face's shear";
+    const auto vano = [en_voladizo, rige_vano, tramo](const Formulario& f) {
+      return (en_voladizo(f, tramo, true) || en_voladizo(f, tramo, false)) && rige_vano(f);
+    };
+    const auto cara = [en_voladizo, rige_cara, tramo](const Formulario& f) {
+      return (en_voladizo(f, tramo, true) && rige_cara(false)(f)) ||
+             (en_voladizo(f, tramo, false) && rige_cara(true)(f));
+    };
+    if (tramo == 1) {
+      q.razon += "; with the end moments typed and held, more span load shortens their hogging "
+                 "stretch's lateral buckling";
+      q.CuandoPara("TxtRes1",
+                   std::string(kMomentosTecleados) + ", or on a cantilever with the span governing",
+                   [vano, momentos_tecleados](const Formulario& f) {
+                     return momentos_tecleados(f) || vano(f);
+                   });
+    } else {
+      q.CuandoPara("TxtRes1", "on a cantilever with the span's sagging governing", vano);
+    }
+    q.CuandoPara("TxtRes2", "on a cantilever with the other face's shear governing", cara);
+  }
+  // A span point load adds to every effect while it pushes down, but a
+  // span its cantilevers lift comes down towards level under it, as under
+  // its line load (bounded by the sound figure). Typed upward (read with
+  // two or three load stretches) it relieves the span's sagging, the
+  // supports' hogging and shears at 0.8 and the deflection as typed, so
+  // more of it raises them, until it would reverse the span and the beam
+  // is refused.
   for (const auto& [caja, tramos] : {std::pair{"TxtQ(0)", 2}, std::pair{"TxtQ(4)", 3}}) {
     const auto sube = [caja, tramos](const Formulario& f) {
       const auto P = CifraDeCaja(f, caja);
@@ -364,14 +433,16 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                     [sube, momentos_tecleados](const Formulario& f) {
                       return sube(f) || momentos_tecleados(f);
                     })
-        .CuandoPara("TxtRes3",
-                    std::string("the point load is typed upward, or ") + kCuandoVanoLevantado,
-                    [sube, levantado](const Formulario& f) { return sube(f) || levantado(f); })
+        .CuandoPara("TxtRes3", "the point load is typed upward", sube)
+        .CuandoPara("TxtRes3", std::string(kCuandoVanoLevantado) + ", " + kJuntoVoladizos,
+                    [levantado, junto_voladizos](const Formulario& f) {
+                      return levantado(f) && junto_voladizos(f);
+                    },
+                    kFiguraVoladizos)
+        .CuandoPara("TxtRes3", kLevantadoTecleados, levantado_tecleados)
         .Tipico(1);
   }
-  for (const char* caja : {"TxtQ(3)", "TxtQ(5)", "TxtQ(6)"}) a.Accion(caja);
-  DeclaraCargaVanoLevantable<FrmVigMet>(
-      a, "TxtQ(2)", "TxtRes3", [](const acero::ResultadoVigaMet& r) { return r.Flecha.activa; });
+  for (const char* caja : {"TxtQ(5)", "TxtQ(6)"}) a.Accion(caja);
   DeclaraMomentosDados<FrmVigMet>(
       a,
       {{"TxtRes1", "the span's moment governs the bending"},
@@ -398,6 +469,11 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
          CotaDeUltimoCalculo<FrmVigMet>(
              [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {
                return acero::CotaFlechaContinuaVigaMet(d.viga, r, d.planta);
+             }));
+  a.Cota("a span lifted by a cantilever: its continuous support at the uncapped statics",
+         CotaDeUltimoCalculo<FrmVigMet>(
+             [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {
+               return acero::CotaSubidaVigaMet(d.viga, r);
              }));
   // Typed moments are every span's continuity; the use load on this span
   // alone halves them at most. Rebuilt from the structural steel's E, the profile's

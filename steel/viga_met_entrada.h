@@ -206,6 +206,11 @@ struct ResultadoVigaMet {
   bool vano_con_cortante = false;
   double AbscisaCortanteVano = 0, MomentoSeccionCortante = 0, MomentoCortanteVano = 0;
 
+  // Each continuous support's moment (t m, hogging positive, under the
+  // typed loads' equivalent line load) in the arrangement that lifts the
+  // span beside a cantilever: every span loaded, the beam of 2 to 5 spans
+  // whose support hogs most, uncapped; 0 at an end that is not continuous.
+  double MomentoSubeIzq = 0, MomentoSubeDer = 0;
   // Deflections (m): the span at mid-span and the cantilever tips.
   double InerciaViga = 0;
   FlechasMet Flecha, FlechaVueloIzq, FlechaVueloDer;

@@ -921,15 +921,18 @@ class Arnes {
     for (const auto& x : a_.Acciones())
       if (x.cuando) k.cumple[x.caja] = x.cuando(*w);
     for (const auto& x : a_.Acciones())
-      for (const auto& c : x.cuando_coeficiente) k.cumple[x.caja + " " + c.coeficiente] = c.f(*w);
+      for (size_t i = 0; i < x.cuando_coeficiente.size(); ++i)
+        k.cumple[ClaveCondicion(x.caja, x.cuando_coeficiente, i)] = x.cuando_coeficiente[i].f(*w);
     for (const auto& x : a_.Resistencias())
       if (x.cuando) k.cumple[x.caja + " weaker"] = x.cuando(*w);
     for (const auto& x : a_.Resistencias())
-      for (const auto& c : x.cuando_coeficiente)
-        k.cumple[x.caja + " weaker " + c.coeficiente] = c.f(*w);
+      for (size_t i = 0; i < x.cuando_coeficiente.size(); ++i)
+        k.cumple[ClaveCondicion(x.caja + " weaker", x.cuando_coeficiente, i)] =
+            x.cuando_coeficiente[i].f(*w);
     for (const auto& x : a_.Interruptores()) {
       if (x.cuando) k.cumple[x.que] = x.cuando(*w);
-      for (const auto& c : x.cuando_coeficiente) k.cumple[x.que + " " + c.coeficiente] = c.f(*w);
+      for (size_t i = 0; i < x.cuando_coeficiente.size(); ++i)
+        k.cumple[ClaveCondicion(x.que, x.cuando_coeficiente, i)] = x.cuando_coeficiente[i].f(*w);
     }
     for (std::size_t i = 0; i < a_.EdicionesDistintas().size(); ++i) {
       const auto& x = a_.EdicionesDistintas()[i];
@@ -975,15 +978,33 @@ class Arnes {
     };
     std::vector<std::string> r;
     for (const std::string& c : x.suben) {
-      const auto propia = std::find_if(x.cuando_coeficiente.begin(), x.cuando_coeficiente.end(),
-                                       [&](const auto& p) { return p.coeficiente == c; });
-      const bool propia_existe = propia != x.cuando_coeficiente.end();
+      // The coefficient's own conditions, the first that holds freeing it
+      // (with its figure, or the declaration's).
+      bool propia_existe = false;
+      const typename decltype(x.cuando_coeficiente)::value_type* libre = nullptr;
+      for (size_t i = 0; i < x.cuando_coeficiente.size(); ++i) {
+        if (x.cuando_coeficiente[i].coeficiente != c) continue;
+        propia_existe = true;
+        if (!libre && cumple(ClaveCondicion(clave, x.cuando_coeficiente, i)))
+          libre = &x.cuando_coeficiente[i];
+      }
       const std::string& figura =
-          propia_existe && !propia->como_sube.empty() ? propia->como_sube : x.como_sube;
-      if (propia_existe ? cumple(clave + " " + c) : !x.cuando || cumple(clave))
+          libre && !libre->como_sube.empty() ? libre->como_sube : x.como_sube;
+      if (propia_existe ? libre != nullptr : !x.cuando || cumple(clave))
         r.push_back(figura.empty() ? c : c + kAcotada + figura);
     }
     return r;
+  }
+  // The key of a coefficient's own condition i under `clave`: a
+  // coefficient freed under several conditions, each with its figure,
+  // keeps each apart.
+  template <class C>
+  static std::string ClaveCondicion(const std::string& clave, const std::vector<C>& v, size_t i) {
+    std::size_t previas = 0;
+    for (size_t j = 0; j < i; ++j)
+      if (v[j].coeficiente == v[i].coeficiente) ++previas;
+    const std::string k = clave + " " + v[i].coeficiente;
+    return previas ? k + " #" + std::to_string(previas) : k;
   }
   // A freed coefficient whose rise a sound figure bounds (ComoSube), as
   // Suben lists it: "TxtRes1|sound load factor".
@@ -2496,6 +2517,10 @@ enum class FiguraArnes { Ninguna, BajoLaFigura, SobreLaFigura };
 FiguraArnes figura_arnes = FiguraArnes::Ninguna;
 // ... named for the coefficient alone (CuandoPara), not the whole action.
 bool figura_por_coeficiente = false;
+// ... after a first condition of the coefficient's own, with no figure,
+// that holds or not.
+enum class PrimeraArnes { Ninguna, Cumple, NoCumple };
+PrimeraArnes primera_arnes = PrimeraArnes::Ninguna;
 // A difference from the sibling declared with the quotient its clause
 // makes of the figure (0: none declared).
 double cociente_arnes = 0;
@@ -2524,6 +2549,10 @@ class FrmArnes : public VentanaCalculo<EntradaArnes, ResultadoArnes> {
           [](const EntradaArnes& e, const ResultadoArnes&) { return e.carga > 0; });
       auto& x = a.Accion("TxCarga", Autocomprobacion::Efecto::Ambos,
                          "more load raises the capacity", {"TxtRes1"});
+      if (primera_arnes != PrimeraArnes::Ninguna)
+        x.CuandoPara("TxtRes1", "a first condition", [](const Formulario&) {
+          return primera_arnes == PrimeraArnes::Cumple;
+        });
       if (figura_por_coeficiente)
         x.CuandoPara("TxtRes1", "the load is positive", positiva, kFiguraArnes);
       else
@@ -2665,6 +2694,7 @@ class AutocomprobacionDelArnes : public ::testing::Test {
     menor_arnes = MenorArnes::SinDeclarar;
     figura_arnes = FiguraArnes::Ninguna;
     figura_por_coeficiente = false;
+    primera_arnes = PrimeraArnes::Ninguna;
     cociente_arnes = 0;
   }
   // The failures the harness reports on the window with fault `f`.
@@ -2819,6 +2849,24 @@ TEST_F(AutocomprobacionDelArnes, ACapacityModeReadsLowerOnlyWhereDeclared) {
       EXPECT_TRUE(Alguno(v, c.falla)) << (v.empty() ? "no failure" : v.front());
     else
       EXPECT_TRUE(v.empty()) << v.front();
+  }
+}
+
+// A coefficient freed under two conditions of its own, the first with no
+// figure: where the first does not hold, the second's figure bounds the
+// rise (past it, as above, 1.00 -> 1.17 against 1.08 fails); where the
+// first holds, it frees the rise whole (the bound on the reading still
+// holds it: "above 1.08").
+TEST_F(AutocomprobacionDelArnes, TheFirstOfACoefficientsConditionsThatHoldsFreesIt) {
+  figura_arnes = FiguraArnes::SobreLaFigura;
+  figura_por_coeficiente = true;
+  for (const auto& [primera, acotada] :
+       {std::pair{PrimeraArnes::NoCumple, true}, std::pair{PrimeraArnes::Cumple, false}}) {
+    SCOPED_TRACE(acotada ? "the first not holding" : "the first holding");
+    primera_arnes = primera;
+    const auto v = Fallos(FalloArnes::Ninguno);
+    EXPECT_EQ(Alguno(v, "while the sound figure goes"), acotada)
+        << (v.empty() ? "no failure" : v.front());
   }
 }
 
