@@ -317,6 +317,14 @@ INSTANTIATE_TEST_SUITE_P(Separadores, ListadoRhViga, ::testing::Values(",", ".")
 // cm, appearance 1.00 -> 1.02, total 1.12 -> 1.14, the tip 0.82 -> 0.84
 // cm up; the cracks, each at its smaller n and larger strain sigma/Es,
 // 0.24 -> 0.25, 0.44 -> 0.46 and 0.48 -> 0.50 mm.
+// Each compressed layer at its own depth d': the right support's top 2 o
+// 16 + 2 o 12 (cover 0.038 + 7.28 mm = 0.04528, d 0.45472) over the bottom
+// 3 o 16 at 0.046 (not 0.04528): x 0.097308, If 6.92574e-4 against
+// 6.92903e-4, 32.9 cm4 less; cracked under w L^2/9 = 8.889, (3.526825/
+// 8.889)^3 = 0.06246, Ie2 falls 0.93754 x 32.9 = 30.8 and the equivalent
+// a quarter of it, 126618 -> 126610 cm4 (no deflection line moves). The
+// cantilever's root, 4 o 16 at d 0.454 over its own bottom 2 o 12 at
+// 0.044 (not 0.046): x 0.112564, If 8.38204e-4 m4, "83820" (83776).
 TEST(ListadoRhVigaFichero, ByteAByteConElPackEspanol) {
   prueba::ObraDePrueba obra({.sep_decimal = ","});
   FrmPruebaCoef w;
