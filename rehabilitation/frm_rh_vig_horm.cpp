@@ -416,8 +416,8 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         return CotaVanosDesconocidosViga(d.rh.viga, r);
       }));
   a.Cota(
-      "each support's capacity within the limit block, its compressed bars at no more than 400 "
-      "N/mm2",
+      "each support's and the span's capacity within the limit block, its compressed bars at no "
+         "more than 400 N/mm2",
       CotaDeUltimoCalculo<FrmRhVigHorm>([](const DatosVentanaRhViga& d, const ResultadoRhViga& r) {
         return CotaApoyosBloqueLimiteRhViga(d.rh, r, d.ehe);
       }));
