@@ -1155,14 +1155,20 @@ TEST_F(CalcRhViga, LaVigaEspejadaDaLaMismaComprobacion) {
 //   2.1e7, 14.15265 at 2e7 (at fyd 14.89439).
 // The column adds 1.39 * 1.0 * 0.30^2/8 = 0.0156375 (in SI the load typed
 // 10 kN/m).
+// A 20 x 30 beam of B 500 S with only its continuous top and bottom bars.
+EntradaRhViga VigaB500(GrupoBarras sup, GrupoBarras inf) {
+  EntradaRhViga e = RhVigaA();
+  e.viga.ancho = 20;
+  e.viga.canto = 30;
+  e.viga.fyk = 50000;
+  for (auto& g : e.grupos) g.activa = false;
+  e.grupos[kSupContinua] = sup;
+  e.grupos[kInfContinua] = inf;
+  return e;
+}
+
 TEST_F(CalcRhViga, CompressedSupportBarsAtMost400NPerMm2) {
-  EntradaRhViga barras = RhVigaA();
-  barras.viga.ancho = 20;
-  barras.viga.canto = 30;
-  barras.viga.fyk = 50000;
-  for (auto& g : barras.grupos) g.activa = false;
-  barras.grupos[kSupContinua] = {4, 25, true};
-  barras.grupos[kInfContinua] = {3, 20, true};
+  const EntradaRhViga barras = VigaB500({4, 25, true}, {3, 20, true});
   EntradaRhViga si = prueba::ComoCapacidades(barras, kSistemaSI);
   si.viga.q1 = 10.0;
   struct Caso {
@@ -1207,13 +1213,7 @@ TEST_F(CalcRhViga, CompressedSupportBarsAtMost400NPerMm2) {
 // (11.76022). The bars read at fyd, 27.31820 t: 13.21788 (12.06089),
 // above it.
 TEST_F(CalcRhViga, CompressedSpanBarsAtMost400NPerMm2) {
-  EntradaRhViga e = RhVigaA();
-  e.viga.ancho = 20;
-  e.viga.canto = 30;
-  e.viga.fyk = 50000;
-  for (auto& g : e.grupos) g.activa = false;
-  e.grupos[kSupContinua] = {2, 20, true};
-  e.grupos[kInfContinua] = {4, 25, true};
+  const EntradaRhViga e = VigaB500({2, 20, true}, {4, 25, true});
   for (int ehe : {1998, 2008}) {
     SCOPED_TRACE(ehe);
     const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), ehe, kSistemaTecnico);
