@@ -246,6 +246,8 @@ void PasosViga::Materiales() {
     // span's d is taken to, and the lever arm of h - 2r overrated the span.
     RecubCompVano = cara({kSupContinua}, nullptr, 0.0);
     RecubCompApoyo = cara({kInfContinua}, nullptr, 0.0);
+    RecubCompVolIzq = cara({kInfVoladizoIzq}, nullptr, 0.0);
+    RecubCompVolDer = cara({kInfVoladizoDer}, nullptr, 0.0);
   }
   d = r.CantoUtil = r.CantoSeccion - r.Recub;
   dSupIzq = r.CantoSeccion - RecubSupIzq;
@@ -772,10 +774,12 @@ void PasosViga::Fisuracion() {
 
   // Mean crack spacing, EHE art. 49.2.4: sm = 2c + 0.2s + 0.4 k1 phi Ac/As,
   // k1 = 0.125 in bending.
+  // The compressed bars at their own depth (rc_comp; 0 at rc).
   const auto abertura = [&](double phi_mm, double n, bool vano, double As, double As2,
-                            double Ma, double rc) {
+                            double Ma, double rc, double rc_comp) {
     SeccionFlecha s{static_cast<float>(b), static_cast<float>(h), static_cast<float>(rc),
                     static_cast<float>(r.Fck)};
+    s.r_comp = static_cast<float>(rc_comp);
     s.fct_fisura = static_cast<float>(ResistenciaTraccionFisura(r.Fck, h, ehe));
     s.ehe = ehe;
     const double phi = phi_mm / 1000.0;
@@ -791,13 +795,13 @@ void PasosViga::Fisuracion() {
     return static_cast<float>(CalcFlecha(s, 1, As, As2, Ma, sm, kFuente).wk);
   };
   r.AberturaVano = abertura(r.DiamMaxVano, nVano, true, (r.FuerzaRefInf + r.FuerzaArmInf) / Fyd,
-                            r.FuerzaArmSup / Fyd, r.MomServFisura, r.Recub);
+                            r.FuerzaArmSup / Fyd, r.MomServFisura, r.Recub, RecubCompVano);
   r.AberturaApoyoIzq = abertura(r.DiamMaxApoyoIzq, nIzq, false,
                                 (r.FuerzaRefIzq + r.FuerzaArmSup) / Fyd, r.FuerzaArmInf / Fyd,
-                                r.MomUltIzq / gamma, RecubSupIzq);
+                                r.MomUltIzq / gamma, RecubSupIzq, RecubCompApoyo);
   r.AberturaApoyoDer = abertura(r.DiamMaxApoyoDer, nDer, false,
                                 (r.FuerzaRefDer + r.FuerzaArmSup) / Fyd, r.FuerzaArmInf / Fyd,
-                                r.MomUltDer / gamma, RecubSupDer);
+                                r.MomUltDer / gamma, RecubSupDer, RecubCompApoyo);
   // A width equal to the limit passes.
   r.FisuraVanoExcede = r.AberturaVano > r.AberturaMax;
   r.FisuraIzqExcede = r.AberturaApoyoIzq > r.AberturaMax;

@@ -52,6 +52,9 @@ void PasosViga::Flecha() {
                  static_cast<float>(r.Recub), static_cast<float>(r.Fck)},
                 modulo);
   s.ehe = ehe;
+  // Each section's compressed bars at their own depth d' (EHE art. 42.1):
+  // the span's the continuous top ones.
+  s.r_comp = static_cast<float>(RecubCompVano);
   const double Fyd = r.Fyd, E = r.ModuloHormigon, L = r.LuzViga;
   // The typed loads' simple moment: the design law's point loads stand at
   // their own factor, so it is not the design one over gamma.
@@ -180,10 +183,13 @@ void PasosViga::Flecha() {
                                      r.FuerzaArmSup / Fyd, r.MomServVano);
   r.InerciaBruta = c.Ib;
   r.InerciaFisurada = c.If;
-  // A support's section with its top bars' cover.
-  const auto cara = [&](double recub) {
+  // A support's section with its top bars' cover, its compressed bottom
+  // ones at theirs (the continuous ones at a support, a cantilever's own
+  // at its root).
+  const auto cara = [&](double recub, double recub_comp) {
     SeccionFlecha sc = s;
     sc.r = static_cast<float>(recub);
+    sc.r_comp = static_cast<float>(recub_comp);
     return sc;
   };
   // A continuous support cracks under the moment it carries in service
@@ -200,12 +206,17 @@ void PasosViga::Flecha() {
   const auto apoyo = [&](double Fsup, double Ms, double recub) {
     if (Ms < 0.0) {
       const double Asup = (Fsup + r.FuerzaArmSup) / Fyd;
-      if (r.FuerzaArmInf > 0.0) return InerciaEfectiva(s, r.FuerzaArmInf / Fyd, Asup, -Ms).Ie;
+      if (r.FuerzaArmInf > 0.0) {
+        SeccionFlecha sp = s;
+        sp.r_comp = static_cast<float>(recub);
+        return InerciaEfectiva(sp, r.FuerzaArmInf / Fyd, Asup, -Ms).Ie;
+      }
       const ResultadoFlecha f = CalcFlecha(s, 1, Asup, 0.0, -Ms, 0.0, kFuenteFlecha);
       return -Ms > f.Mf ? std::pow(f.Mf / -Ms, 3) * f.Ib : f.Ib;
     }
     const double Ma = Ms > 0.0 ? Ms : 0.001;
-    return InerciaEfectiva(cara(recub), (Fsup + r.FuerzaArmSup) / Fyd, r.FuerzaArmInf / Fyd, Ma)
+    return InerciaEfectiva(cara(recub, RecubCompApoyo), (Fsup + r.FuerzaArmSup) / Fyd,
+                           r.FuerzaArmInf / Fyd, Ma)
         .Ie;
   };
   const double Ie1 = apoyo(r.FuerzaRefIzq, MsI, RecubSupIzq);
@@ -485,7 +496,8 @@ void PasosViga::Flecha() {
 
   // Cantilever tips, with the cantilever's own root section.
   const auto voladizo = [&](double Fref, double Finf_vol, double Ma, double Md, double Lc,
-                            double qc, double P, double recub, double Mlejos, double giro_cerca,
+                            double qc, double P, double recub, double recub_comp, double Mlejos,
+                            double giro_cerca,
                             double giro_lejos, bool lejano_coaccionado,
                             std::optional<double> giro_uso, std::optional<double> giro_total,
                             ResultadoViga::FlechaVoladizo& v,
@@ -498,8 +510,9 @@ void PasosViga::Flecha() {
           6, CuantiasCara(Md, recub, RecubCompApoyo, r.AnchoSeccion * v.CantoUtil).rho, r.Fyk);
     // A block with its own modulus takes its own modular ratio for the
     // neutral axis and the cracked inertia.
-    const SeccionFlecha sv = modulo_voladizo.E > 0.0 ? ConModulo(cara(recub), modulo_voladizo)
-                                                     : cara(recub);
+    const SeccionFlecha sv = modulo_voladizo.E > 0.0
+                                 ? ConModulo(cara(recub, recub_comp), modulo_voladizo)
+                                 : cara(recub, recub_comp);
     const Inercias iv = InerciaEfectiva(sv, (Fref + r.FuerzaArmSup) / Fyd, Finf_vol / Fyd, Ma);
     v.InerciaBruta = iv.Ib;
     v.InerciaFis = iv.If;
@@ -614,14 +627,14 @@ void PasosViga::Flecha() {
   };
   if (volI)
     voladizo(r.FuerzaRefIzq, r.FuerzaArmInfVolIzq, r.MomVolIzq, r.MomVolDisIzq, r.LuzVigaIzq,
-             r.CargaVolIzq, r.PuntualIzq, RecubSupIzq, volD ? r.MomVolDer : 0.0, giroIzq, giroDer,
+             r.CargaVolIzq, r.PuntualIzq, RecubSupIzq, RecubCompVolIzq, volD ? r.MomVolDer : 0.0, giroIzq, giroDer,
              coaccionado(e.extremo_der),
              giro_uso_raiz ? std::optional<double>((*giro_uso_raiz)[0]) : std::nullopt,
              giro_total_raiz ? std::optional<double>((*giro_total_raiz)[0]) : std::nullopt, r.VolIzq,
              r.EsbeltezLimVolIzq);
   if (volD)
     voladizo(r.FuerzaRefDer, r.FuerzaArmInfVolDer, r.MomVolDer, r.MomVolDisDer, r.LuzVigaDer,
-             r.CargaVolDer, r.PuntualDer, RecubSupDer, volI ? r.MomVolIzq : 0.0, giroDer, giroIzq,
+             r.CargaVolDer, r.PuntualDer, RecubSupDer, RecubCompVolDer, volI ? r.MomVolIzq : 0.0, giroDer, giroIzq,
              coaccionado(e.extremo_izq),
              giro_uso_raiz ? std::optional<double>((*giro_uso_raiz)[1]) : std::nullopt,
              giro_total_raiz ? std::optional<double>((*giro_total_raiz)[1]) : std::nullopt, r.VolDer,

@@ -582,16 +582,17 @@ TEST(CalcVigaReg, OneSidedCantilever) {
   // bars at 200 000 (the span's fck-based n would be 2.0e7 / (850000 *
   // 25^(1/3)) = 8.04695).
   // Root section in tension on top: As = 3 o 16 = 6.03186e-4, As' = 2 o 12
-  // = 2.26195e-4, b 0.30, d 0.352 (the top bars'), r 0.041 (the bottom
-  // o 16's): rho1 = 6.03186e-4/0.1056 = 5.71199e-3, rho2 = 2.14200e-3, c =
-  // 0.375,
-  // x = d n rho1 (1 + c) (sqrt(1 + 2 (1 + rho2 r / (rho1 d)) / (n rho1
-  // (1 + c)^2)) - 1) = 0.352 * 0.057614 * 4.22963 = 0.085778;
-  // If = n As (d - x)(d - x/3) + n As' (x - r)(x/3 - r)
-  //    = 4.42477e-3 * 0.266222 * 0.323407 + 1.65929e-3 * 0.044778 * (-0.012407)
-  //    = 3.80965e-4 - 9.219e-7 = 3.80043e-4 (the compression bars lie
-  //    below x/3 and take a little off).
-  EXPECT_NEAR(r.VolIzq.InerciaFis, 3.80043e-4, 2e-9);
+  // = 2.26195e-4, b 0.30, d 0.352 (the top bars'), the cantilever's own
+  // bottom o 12 compressed at their own d' = 0.025 + 0.008 + 0.006 = 0.039:
+  // rho1 = 6.03186e-4/0.1056 = 5.71199e-3, rho2 = 2.14200e-3, c = 0.375,
+  // x = d n rho1 (1 + c) (sqrt(1 + 2 (1 + rho2 d' / (rho1 d)) / (n rho1
+  // (1 + c)^2)) - 1) = 0.352 * 0.057614 * 4.224484 = 0.085673;
+  // If = n As (d - x)(d - x/3) + n As' (x - d')(x/3 - d')
+  //    = 4.42477e-3 * 0.266327 * 0.323442 + 1.65929e-3 * 0.046673 * (-0.010442)
+  //    = 3.81155e-4 - 8.087e-7 = 3.80347e-4 (the compression bars lie
+  //    below x/3 and take a little off). With them at the top bars' cover
+  //    0.041 the root read x 0.085778, If 3.80043e-4.
+  EXPECT_NEAR(r.VolIzq.InerciaFis, 3.80347e-4, 2e-9);
 }
 
 TEST(CalcVigaReg, BarLengthsToTheCentimetreAndNeverNegative) {

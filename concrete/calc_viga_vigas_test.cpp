@@ -132,31 +132,36 @@ void Compara(const ResultadoMostrado& r, const Manual& m) {
 // EHE-98's 0.37*25^(2/3)*100 = 316.35), Mf = 2*0.003125*282.146/0.5 =
 // 3.526825; n = 2.0e7/E = 7.33567 (the bars at 200 000 over the
 // deflection's own modulus; 8500*25^(1/3) gives 8.04695), rho1 = 0.0060159,
-// rho2 = 0.0016407 (d 0.4595455, r 0.0404545): x = 0.114734, If =
-// 8.83553e-4; (3.526825/6.25)^3 = 0.179685: Ie = 0.179685*0.003125 +
-// 0.820315*8.83553e-4 = 0.00128631. q/gamma = 2: delta =
-// 5*2*625/(384*2726404*0.00128631) = 0.0046410. lambda' = 1/(1 + 50*
+// rho2 = 0.0016407 (d 0.4595455, the top 2 o 12 compressed at their own
+// d' 0.039): 0.15 x^2 + n As' (x - d') = n As (d - x), x = 0.114677, If =
+// 0.1 x^3 + n As (d - x)^2 + n As' (x - d')^2 = 8.83916e-4 (8.83553e-4 with
+// them at the bottom bars' 0.0404545); (3.526825/6.25)^3 = 0.179685: Ie =
+// 0.179685*0.003125 + 0.820315*8.83916e-4 = 0.00128660. q/gamma = 2: delta
+// = 5*2*625/(384*2726404*0.00128660) = 0.0046400. lambda' = 1/(1 + 50*
 // 0.0016407) = 0.92418. Shares of T = 0.75: sP 0.4, sT 0.13333, sC 0.2,
 // the use load 0.2/0.75 = 0.26667 (category A: psi2 0.3); xi 1.0
 // (partitions at 90 d), 1.0, 1.2; k3 = 1. The partitions see the whole use
 // load at once (characteristic combination) and its psi2 share creeping:
-// active = 0.0046410*[0.92418*1*0.4 + (1 + 0.92418)*0.13333 + (1 +
-// 0.92418)*0.2 + (1 + 0.92418*0.8*0.3)*0.26667] = 0.0046410*[0.369672 +
-// 0.256557 + 0.384836 + 0.325814] = 0.0046410*1.336879 = 0.0062045 (the
+// active = 0.0046400*[0.92418*1*0.4 + (1 + 0.92418)*0.13333 + (1 +
+// 0.92418)*0.2 + (1 + 0.92418*0.8*0.3)*0.26667] = 0.0046400*[0.369672 +
+// 0.256557 + 0.384836 + 0.325814] = 0.0046400*1.336879 = 0.0062031 (the
 // frequent surplus (psi1 - psi2) Q alone, bracket 1.203550, 10 % short);
-// 5/0.0062045 = 805.9 -> "1/805" < L/400 = 0.0125 (at 210 000 it was
-// 0.0060637, "1/824").
+// 5/0.0062031 = 806.05 -> "1/806" < L/400 = 0.0125 (0.0062045, "1/805",
+// with the top bars at the bottom ones' cover; at 210 000 0.0060637,
+// "1/824").
 // Cracking (art. 49.2.4), class I: wmax 0.4. Mid-span (r 0.0404545): phi
 // 16, n = 5, s = (0.30 - 0.080909 - 0.016)/4 = 0.050773, Ac = (0.12 +
 // 0.0404545)*0.30 = 0.048136, sm = 0.080909 + 0.010155 + 0.05*0.016*
 // 0.048136/8.2938e-4 = 0.137495; fct,m,fl = (1.6 - 0.5)*256.4964 = 282.146,
 // Mf 3.526825; the crack's own n = 2.0e7/(850000*25^(1/3)) = 8.04695 (bars
-// at 200 000): sigma_s 17951, sigma_sr 10130, w = 1.7*0.137495*17951/2.0e7*
-// (1 - 0.5*(10130/17951)^2) = 0.1764 mm (0.1683 at 210 000). Supports:
-// phi 12, n = 4, s = 0.07, Ac = (0.09 + 0.039)*(0.18 + 0.222) = 0.051858, sm =
-// 0.16078, Ma = 8.71186/1.39 = 6.26753: sigma_s 32184, sigma_sr 18110,
-// w = 1.7*0.16078*32184/2.0e7*(1 - 0.5*(18110/32184)^2) = 0.3702 mm
-// (0.3531 at 210 000).
+// at 200 000), the top 2 o 12 at d' 0.039 (x 0.119069, If 9.54154e-4):
+// sigma_s 17947, sigma_sr 10127, w = 1.7*0.137495*17947/2.0e7*(1 -
+// 0.5*(10127/17947)^2) = 0.1763 mm (0.1683 at 210 000). Supports: phi 12,
+// n = 4, s = 0.07, Ac = (0.09 + 0.039)*(0.18 + 0.222) = 0.051858, sm =
+// 0.16078, Ma = 8.71186/1.39 = 6.26753, the bottom 3 o 16 compressed at
+// their d' 0.041 (x 0.087083, If 5.85319e-4): sigma_s 32219, sigma_sr
+// 18130, w = 1.7*0.16078*32219/2.0e7*(1 - 0.5*(18130/32219)^2) = 0.3706 mm
+// (0.3702 at d' 0.039, 0.3531 at 210 000).
 TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
   ResultadoMostrado r = Calc_viga(VigaSimple(), PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
@@ -164,8 +169,8 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
               {0, 0, 0, 0, 5.0, 5.0, 5.0, 1.45, 3.55},
               3.072, 3.072,
               {"", "0.8", "0.8", "0.8", "0.8", "0.8", "0.8", "0.78", "0.78"},
-              28.33037, 0.00128631, 0.0046410, 0.0062045, "1/805",
-              0.4f, 0.1764, 0.3702, 0.3702, {}});
+              28.33037, 0.00128660, 0.0046400, 0.0062031, "1/806",
+              0.4f, 0.1763, 0.3706, 0.3706, {}});
   EXPECT_NEAR(r.MomResBarras[0], 4.35593, 2e-4);  // 8.71186 / 2
   EXPECT_NEAR(r.MomResBarras[7], 11.10611, 2e-4);
   EXPECT_NEAR(r.CortUltCompresion, 68.85, 1e-3);
@@ -373,6 +378,18 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 //  8056, esm 1.07846e-3, w = 0.2966 < 0.3; right x 0.101008, If
 //  5.34211e-4, sigma_s 23305, sigma_sr 10521, esm 1.04649e-3, w = 0.3277
 //  (918).
+// Those sections put the compressed bars at the tension bars' cover; each
+// layer stands at its own depth d': the span's top 2 o 12 at 0.030 + 0.008
+// + 0.006 = 0.044, the supports' bottom 2 o 16 at 0.046. Deflection:
+// mid-span x 0.111086, If 6.04292e-4, Ie 6.44881e-4; left x 0.110472, If
+// 6.26024e-4, Ie1 6.38721e-4; right x 0.098061, If 4.99738e-4, Ie2
+// 5.13696e-4; Ie = 0.5*6.44881e-4 + 0.25*(6.38721e-4 + 5.13696e-4) =
+// 6.10545e-4, every deflection times 6.10444/6.10545 = 0.999834: elastic
+// 0.0178850, active 0.0259426 (231.3 -> "1/231"), appearance 0.043383,
+// total 0.046062, comfort 0.016459. Cracks: mid-span x 0.114598, If
+// 6.44023e-4, sigma_s 32556, sigma_sr 8316, esm 1.57468e-3, w = 0.3821;
+// left x 0.113820, If 6.67716e-4, sigma_s 22986, w = 0.2966; right x
+// 0.101075, If 5.33968e-4, sigma_s 23310, w = 0.3277.
 TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
   const prueba::Viga v = prueba::VigaB();
   ResultadoMostrado r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
@@ -385,13 +402,13 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
               {0, 1.73594, 0.45899, 0, 4.68454, 6.0, 6.0, 1.54, 4.64},
               0.716, 0.716,
               {"", "2.43", "1.15", "0.58", "2", "0.57", "0.57", "0.99", "0.81"},
-              25.18016, 6.1044e-4, 0.0178880, 0.0259469, "1/231",
-              0.3f, 0.3823, 0.2966, 0.3277,
+              25.18016, 6.10545e-4, 0.0178850, 0.0259426, "1/231",
+              0.3f, 0.3821, 0.2966, 0.3277,
               {"#449", "#450", "#459", "#24", "#25", "#291", "#1959: #942", "#1959: #1967",
                "#1959: #945", "#916", "#918"}});
-  EXPECT_NEAR(r.FlechaApariencia, 0.043390, 5e-4 * 0.043390);
-  EXPECT_NEAR(r.FlechaTotal, 0.046070, 5e-4 * 0.046070);
-  EXPECT_NEAR(r.FlechaConfort, 0.016462, 5e-4 * 0.016462);
+  EXPECT_NEAR(r.FlechaApariencia, 0.043383, 5e-4 * 0.043383);
+  EXPECT_NEAR(r.FlechaTotal, 0.046062, 5e-4 * 0.046062);
+  EXPECT_NEAR(r.FlechaConfort, 0.016459, 5e-4 * 0.016459);
   EXPECT_TRUE(r.FallosVano.activa && r.FallosVano.apariencia && r.FallosVano.total &&
               r.FallosVano.un_cm && !r.FallosVano.confort);
   EXPECT_NEAR(r.MomResBarras[0], 3.01172, 2e-4);
@@ -678,6 +695,15 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 //  1.5*6.67445/7155.03 = -0.00079849, use 1.5*17.3307/7155.03 = 0.0036333:
 //  -0.00079849*0.83914 - 0.0036333*0.391169 = -0.0020913 (the drop
 //  0.0010221 is smaller).
+// Those sections put the compressed bars at the tension bars' cover; at
+// their own depth d' (0.035 + 0.008 + half the bar: the bottom 4 o 12 at
+// 0.049, the cantilever's 2 o 10 at 0.048): right support x 0.074087, If2
+// 5.6083e-4, Ie2 0.0011377, Ie 0.0026844 (unchanged to that digit);
+// cantilever root x 0.082305, If 6.6717e-4, Ie 0.0023397 (its tip lines
+// move by 5e-5 %); the span's top 4 o 12 already at 0.049. Cracks: left
+// x 0.084224, If 7.2336e-4, esm 1.45068e-3, w = 0.3992*1.45068/1.45090 =
+// 0.3991; right x 0.076947, If 6.0686e-4, esm 1.40769e-3, w = 0.4198*
+// 1.40769/1.40782 = 0.4198.
 TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   const prueba::Viga v = prueba::VigaC();
   ResultadoMostrado r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
@@ -699,7 +725,7 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
               2.464, 1.733,
               {"", "1.45", "0.74", "0.74", "2.24", "0.7", "0.7", "2.12", "2.16"},
               24.0, 0.0026243, 0.0018849, 0.0025868, "1/2126",
-              0.1f, 0.4390, 0.3992, 0.4198,
+              0.1f, 0.4390, 0.3991, 0.4198,
               {"#448( 67.31% )", "#450", "#460", "#1978: #119", "#916", "#917", "#918"}});
   EXPECT_NEAR(r.MomVolDisIzq, 8.4375, 1e-6);
   EXPECT_NEAR(r.CortVolCantoDisIzq, 6.5005, 1e-6);
@@ -1142,6 +1168,18 @@ TEST_F(VigasCompletas, ContinuousSupportBarTakenAwayNeverLowersTheDeflection) {
 //  right (d 0.51141, As 3.8327e-4, As' 2.2619e-4): x 0.087439, If
 //  5.9264e-4, sigma_s 32637, sigma_sr 24920, esm 1.15618e-3 (1.10248e-3):
 //  w = 0.3230*1.15618/1.10248 = 0.3387 (918).
+// Each compressed layer at its own depth d' (the figures above put it at
+// the tension bars' cover): the span's top 2 o 10 at 0.025 + 0.008 + 0.005
+// = 0.038, each support's bottom 2 o 12 at 0.039. Deflection: x =
+// 0.120256, If = 0.00106101, Ie = 0.453405*0.0041594 + 0.546595*0.00106101
+// = 0.00246583; every deflection times 0.00248966/0.00246583 = 1.009664:
+// elastic 0.0023935, active 0.0040351, 6/0.0040351 = 1486.9 -> "1/1486".
+// Cracks: mid-span x 0.124284, If 0.00113302, sigma_s 15523, sigma_sr
+// 11844, esm 5.50221e-4, w = 1.7*0.137495*5.50221e-4*1000 = 0.1286; left x
+// 0.120498, If 0.00108944, sigma_s 32054, sigma_sr 12459, esm 1.48162e-3,
+// w = 0.3912*1.48162/1.41354 = 0.4100 (917); right x 0.087462, If
+// 5.92569e-4, sigma_s 32639, sigma_sr 24921, esm 1.15625e-3, w =
+// 0.3230*1.15625/1.10248 = 0.3388 (918).
 TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
   const prueba::Viga v = prueba::VigaD();
   ResultadoMostrado r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
@@ -1153,8 +1191,8 @@ TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
               {0, 0.78515, 0.06104, 0, 5.54545, 6.0, 6.0, 2.98, 3.02},
               1.782, 1.637,
               {"", "1.69", "0.82", "0.76", "1.21", "0.75", "0.75", "2.24", "2.26"},
-              58.07585, 0.00246558, 0.0023938, 0.0040355, "1/1486",
-              0.2f, 0.1286, 0.4101, 0.3387,
+              58.07585, 0.00246583, 0.0023935, 0.0040351, "1/1486",
+              0.2f, 0.1286, 0.4100, 0.3388,
               {"#871", "#4443#445", "#447( 82.95% )", "#24", "#917", "#918"}});
   EXPECT_NEAR(r.MomVanoDado, 7.67074, 2e-4);
   EXPECT_EQ(r.CoefDadoRige, 3);

@@ -264,7 +264,19 @@ void VigaPorticoVentana::DeclaraAnchoViga(Autocomprobacion& a, ResultadoDeVentan
   // columns taking more of the neighbour's unbalance.
   // Cracked, its compressed bars' ratio rho' = As'/(b d) grows as it
   // narrows: the long-term factor xi/(1 + 50 rho') falls (EHE art.
-  // 50.2.2.3) faster than the cracked inertia its bars hold.
+  // 50.2.2.3) faster than the cracked inertia its bars hold. By hand, a
+  // 20 x 30 span, bottom 3 o 20 at d 0.252, top 4 o 25 at d' 0.0505, n
+  // 7.33567, EHE-08 Mf = 1.0003 at b 0.20: rho' 0.038958, lambda 0.33922;
+  // at b 0.19 rho' 0.041009, lambda 0.32782; If 2.50792e-4 -> 2.48833e-4
+  // (x 0.08330 -> 0.08423). The housing floor's active bracket 0.4 lambda
+  // + 0.33333 (1 + lambda) + 0.26667 (1 + 0.24 lambda) goes 0.87047 ->
+  // 0.86138: at Ma 6 (Ie 2.51715e-4 -> 2.49543e-4) the active deflection
+  // falls by 0.18 %, the excuse's way round; at Ma 3 (Ie 2.58177e-4 ->
+  // 2.54512e-4, the span's gross share falling with b) it rises by 0.38 %:
+  // cracked, yet no rise to excuse there. The bracket is a + b lambda with
+  // a, b >= 0, so the deflection falls by no more than lambda and Ie allow:
+  // a bound on the rise is Ie/lambda of the sound section (still to be
+  // declared as its figure).
   a.Resistencia("TextDviga(0)", 1,
                 "a narrower beam leaves its span less of the frame's moment, and a support its "
                 "neighbour hogs less of the neighbour's; a narrower cracked span creeps less: "

@@ -278,26 +278,28 @@ TEST_F(SeccionQueRige, TheDeflectionSectionTakesTheBeamsEndMoments) {
 // section, Ec = 8500*33^(1/3) = 27264 N/mm2, n = 200000/27264 = 7.33567, the
 // top 4 o 16 + 6 o 25 = 8.0425 + 29.4524 = 37.4949 cm2 at their centroid
 // (8.0425*0.041 + 29.4524*0.0455)/37.4949 = 0.044535 (cover 0.025, stirrup
-// 0.008), d = 0.255465, the bottom 10 o 16 = 20.1062 cm2 compressed at the
-// same cover: x = 0.083302, Icr = n As (d - x)(d - x/3) + n As' (x - r)(x/3
-// - r) = 0.0010686 m4):
+// 0.008), d = 0.255465, the bottom 10 o 16 = 20.1062 cm2 compressed at their
+// own d' = 0.025 + 0.008 + 0.008 = 0.041: 0.6 x^2 + n As' (x - d') = n As (d
+// - x), x = 0.082935, Icr = 0.4 x^3 + n As (d - x)^2 + n As' (x - d')^2 =
+// 0.0010728 m4):
 // - q = 1.2 t/m: w L2/9 = 43.2/9 = 4.8 and the relief 3/38*43.2 = 3.41,
 //   both below Mcr: every section whole, Ie = Ib either way: no difference;
 // - q = 2 t/m: relief 5.68 < 6.00 leaves the support whole (Ib = 0.0027),
 //   w L2/9 = 8.0 cracks it: (6.0020/8)^3 = 0.42230, Ie = 0.42230*0.0027 +
-//   0.57770*0.0010686 = 0.0017576. The span (Ma = 9 - 5.68 = 3.32 < Mcr)
-//   whole: Ieq = 0.5*0.0027 + 0.5*0.0017576 = 0.0022288 against 0.0027 with
+//   0.57770*0.0010728 = 0.0017600. The span (Ma = 9 - 5.68 = 3.32 < Mcr)
+//   whole: Ieq = 0.5*0.0027 + 0.5*0.0017600 = 0.0022300 against 0.0027 with
 //   the relief, 21 % apart;
 // - typed moments: the section is given the beam's own, no difference.
 // The deflection section's coefficient (span over active deflection, the
 // deflection going as 1/Ie) then stands at the inertias' quotient over the
-// beam's: 1 where they agree, 0.0027/0.0022288 = 1.2114 at q = 2.
+// beam's: 1 where they agree, 0.0027/0.0022300 = 1.21076 at q = 2 (the
+// bottom bars at the top bars' cover 0.044535 read 1.21142).
 TEST_F(SeccionQueRige, ASupportCrackedBeyondItsReliefDiffersOnlyPastTheSlack) {
   struct Caso {
     double q;
     bool tecleados, difiere;
     double cociente;
-  } casos[] = {{1.2, false, false, 1.0}, {2.0, false, true, 1.2114}, {2.0, true, false, 1.0}};
+  } casos[] = {{1.2, false, false, 1.0}, {2.0, false, true, 1.21076}, {2.0, true, false, 1.0}};
   for (const Caso& k : casos) {
     EntradaViga e = prueba::VigaAnchaContinua();
     e.q1 = k.q;
@@ -324,19 +326,23 @@ TEST_F(SeccionQueRige, ASupportCrackedBeyondItsReliefDiffersOnlyPastTheSlack) {
 // over 0.75; xi 1.0 at 90 days, 1.2 at 180; psi2 0.3) with the beam's
 // lambda 0.964889: A = 0.964889*0.4 + 1.964889*(0.13333 + 0.2) = 1.040918,
 // B = (1 + 0.3*0.964889*0.8)*0.26667 = 0.328420. The inertias (Ib =
-// 0.0027, Mcr = 6.0020, n = 200000/27264 = 7.33567 as above, one cover for
-// both faces): a support's cracked section, the top 2 o 12 = 2.26195 cm2 at
-// d = 0.30 - 0.039 = 0.261, the bottom 10 o 16 compressed at 0.039: x =
-// 0.029540, Icr = 0.00010053; the span's, the 10 o 16 = 20.1062 cm2 at d =
-// 0.259, the 2 o 12 compressed at 0.041: x = 0.067979, Icr = 0.00066505.
+// 0.0027, Mcr = 6.0020, n = 200000/27264 = 7.33567 as above, each layer at
+// its own depth, the 2 o 12 at 0.025 + 0.008 + 0.006 = 0.039 from the top,
+// the 10 o 16 at 0.041 from the bottom): a support's cracked section, the
+// top 2 o 12 = 2.26195 cm2 at d = 0.30 - 0.039 = 0.261, the bottom 10 o 16
+// compressed at d' 0.041: x = 0.030106, Icr = 0.00010113; the span's, the
+// 10 o 16 = 20.1062 cm2 at d = 0.259, the 2 o 12 compressed at d' 0.039: x
+// = 0.067945, Icr = 0.00066523 (x from 0.6 x^2 + n As' (x - d') = n As (d -
+// x), Icr = 0.4 x^3 + n As (d - x)^2 + n As' (x - d')^2).
 // The span (Ma = 9 - 1.85174 = 7.14826, (6.00202/7.14826)^3 = 0.591957)
-// cracks either way: Ie = 0.591957*0.0027 + 0.408043*0.00066505 =
-// 0.00186965; the relief's 1.85 leaves the supports whole (0.0027), w L2/9
-// = 8 cracks them: 0.42230*0.0027 + 0.57770*0.00010053 = 0.00119828. With
-// the relief 0.5*0.00186965 + 0.5*0.0027 = 0.002284827, the beam's 0.5*
-// 0.00186965 + 0.5*0.00119828 = 0.001533969: quotient 1.489487, and the
-// section's coefficient stands 1.489487*(A + B)/(A + 1.163921 B) =
-// 1.489487*1.369338/1.423173 = 1.433144 times the beam's.
+// cracks either way: Ie = 0.591957*0.0027 + 0.408043*0.00066523 =
+// 0.00186973; the relief's 1.85 leaves the supports whole (0.0027), w L2/9
+// = 8 cracks them: 0.42230*0.0027 + 0.57770*0.00010113 = 0.00119863. With
+// the relief 0.5*0.00186973 + 0.5*0.0027 = 0.002284864, the beam's 0.5*
+// 0.00186973 + 0.5*0.00119863 = 0.001534180: quotient 1.489307 (each
+// compressed layer at the other's cover read 1.489487), and the section's
+// coefficient stands 1.489307*(A + B)/(A + 1.163921 B) =
+// 1.489307*1.369338/1.423173 = 1.432970 times the beam's.
 TEST_F(SeccionQueRige, ASupportAtItsCapIsHalvedOnlyForTheSectionsUseShares) {
   EntradaViga e = prueba::VigaAnchaContinua();
   e.q1 = 2.0;
@@ -345,9 +351,9 @@ TEST_F(SeccionQueRige, ASupportAtItsCapIsHalvedOnlyForTheSectionsUseShares) {
   const ResultadoViga r = Calc_viga(e, prueba::PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
   ASSERT_NEAR(r.MomFlechaIzq, 1.85174, 1e-5);
-  ASSERT_NEAR(r.InerciaEquivalenteAlivio / r.InerciaEquivalente, 1.489487, 1e-6);
+  ASSERT_NEAR(r.InerciaEquivalenteAlivio / r.InerciaEquivalente, 1.489307, 1e-6);
   EXPECT_TRUE(ApoyoFisuraMasQueAlivia(e, r));
-  EXPECT_NEAR(CocienteApoyoFisuraMasQueAlivia(e, r, prueba::PlantaVivienda()), 1.433144, 1e-5);
+  EXPECT_NEAR(CocienteApoyoFisuraMasQueAlivia(e, r, prueba::PlantaVivienda()), 1.432970, 1e-5);
 }
 
 

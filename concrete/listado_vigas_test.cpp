@@ -160,19 +160,23 @@ TEST_P(ListadoVigas, VanoSimpleEhe08Completo) {
       {"Tex1", "M488", "3#07"},
       {"Tit3", "M107", ""},
       {"Tex1", "M489", "M359    312500 cm4"},
-      {"Tex1", " ", "M36088355 cm4"},
+      {"Tex1", " ", "M36088392 cm4"},
       // EHE-08 cracks the 0.50 m beam at fct,m,fl = 1.1*256.4964 = 282.146,
-      // the bars at 200 000 (calc_viga_vigas_test.cpp): If 8.83553e-4 m4,
-      // 88355 cm4; Ie 0.00128631 m4, 128631 cm4; active 0.0062045 by hand
-      // there (the whole use load at once, its psi2 share creeping), 0.620
-      // cm, 5/0.0062045 = 805.9; every other deflection 0.00131617/0.00128631
-      // = 1.023214 times its figure at 210 000: comfort 1271.3/1.023214 =
-      // 1242.5 (0.402 cm); appearance 475.4/1.023214 = 464.6 (1.076 cm);
-      // total 446.0/1.023214 = 435.9 (1.147 cm).
-      {"Tex1", " ", "M361    128631 cm4"},
-      {"Tex1", "M490", "0#62M83(1/ 805)"},
+      // the bars at 200 000, the top 2 o 12 compressed at their own d'
+      // 0.039 (calc_viga_vigas_test.cpp): If 8.83916e-4 m4, 88392 cm4; Ie
+      // 0.00128660 m4, 128660 cm4; elastic 0.0046400, active 0.0062031 by
+      // hand there (the whole use load at once, its psi2 share creeping),
+      // 0.620 cm, 5/0.0062031 = 806.05. The shares of 0.75: sP 0.4, sT
+      // 0.13333, sC 0.2, sQ 0.3*0.2/0.75 = 0.08, sF (0.5 - 0.3)*0.2/0.75 =
+      // 0.05333; lambda 0.924184: comfort 0.46400*0.86667 = 0.40213 cm
+      // (1243.4); appearance (1 + 2*0.924184)*0.46400*0.81333 =
+      // 2.848368*0.46400*0.81333 = 1.0749 cm (465.1; 1.0752 cm, "1,08",
+      // with the top bars at the bottom ones' cover); total 2.848368*
+      // 0.46400*0.86667 = 1.1454 cm (436.5). Ratios print truncated.
+      {"Tex1", " ", "M361    128660 cm4"},
+      {"Tex1", "M490", "0#62M83(1/ 806)"},
       {"Tex1", "M1130", "0#40M83(1/ 1243)"},
-      {"Tex1", "M1131", "1#08M83(1/ 465)"},
+      {"Tex1", "M1131", "1#07M83(1/ 465)"},
       {"Tex1", "M363", "1#15M83(1/ 436)"},
       {"Tex1", "M491", "10#88"},
       {"Tex1", "M493 2008:", "28#33M494"},
@@ -220,13 +224,14 @@ TEST_P(ListadoVigas, ContinuaEhe98Distintivos) {
   Compara(Tramo(l, "Tit3", "M107", 19),
           Esperado({{"Tit3", "M107", ""},
                     {"Tex1", "M489", "M359    189844 cm4"},
-                    // the bars at 200 000 (calc_viga_vigas_test): mid-span
-                    // If 6.03873e-4 m4, Ie 6.1044e-4
-                    {"Tex1", " ", "M36060387 cm4"},
-                    {"Tex1", " ", "M361    61044 cm4"},
-                    // active 0.0259469 by hand, 6/0.0259469 = 231.2;
-                    // comfort 0.016462 (364.5), appearance 0.043390
-                    // (138.3), total 0.046070 (130.2) (calc_viga_vigas_test)
+                    // the bars at 200 000, each compressed layer at its
+                    // own depth (calc_viga_vigas_test): mid-span If
+                    // 6.04292e-4 m4, Ie 6.10545e-4
+                    {"Tex1", " ", "M36060429 cm4"},
+                    {"Tex1", " ", "M361    61055 cm4"},
+                    // active 0.0259426 by hand, 6/0.0259426 = 231.3;
+                    // comfort 0.016459 (364.5), appearance 0.043383
+                    // (138.3), total 0.046062 (130.3) (calc_viga_vigas_test)
                     {"Tex1", "M490", "2#59M83(1/ 231)"},
                     {"Tex1", "M1130", "1#65M83(1/ 364)"},
                     {"Tex1", "M1131", "4#34M83(1/ 138)"},
@@ -380,9 +385,12 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
           Esperado({{"Tit3", "M920", ""},
                     {"Tex1", "M489", "M359    320000 cm4"},
                     // the bars at 200 000 (calc_viga_vigas_test): the
-                    // root's If 6.67001e-4 m4, Ie 0.0023396
-                    {"Tex1", " ", "M36066700 cm4"},
-                    {"Tex1", " ", "M361    233960 cm4"},
+                    // root's If 6.67166e-4 m4, Ie 0.0023397, the
+                    // cantilever's bottom 2 o 10 compressed at their own
+                    // d' 0.048 (6.67001e-4 and 0.0023396 at the top
+                    // bars' 0.0501429; its tip lines move by 5e-5 %)
+                    {"Tex1", " ", "M36066717 cm4"},
+                    {"Tex1", " ", "M361    233965 cm4"},
                     // The tip with its root's rotation, each line the
                     // larger in magnitude of the use load on the
                     // cantilever and on the span (calc_viga_vigas_test):
@@ -721,11 +729,11 @@ TEST_F(ArchivoListadoViga, ListadoEnEspanolByteAByte) {
       T + "Coeficiente de seguridad a cortante de la viga:\\tab 3,07\\par\r\n" +
       T3 + "Flechas\\par\r\n" +
       T + "Inercias:\\tab bruta:     312500 cm4\\par\r\n" +
-      T + " \\tab fisurada: 88355 cm4\\par\r\n" +
-      T + " \\tab equivalente:     128631 cm4\\par\r\n" +
-      T + "Flecha activa:\\tab 0,62 cm  (1/ 805)\\par\r\n" +
+      T + " \\tab fisurada: 88392 cm4\\par\r\n" +
+      T + " \\tab equivalente:     128660 cm4\\par\r\n" +
+      T + "Flecha activa:\\tab 0,62 cm  (1/ 806)\\par\r\n" +
       T + "Flecha instant\\'e1nea (confort):\\tab 0,40 cm  (1/ 1243)\\par\r\n" +
-      T + "Flecha diferida (apariencia):\\tab 1,08 cm  (1/ 465)\\par\r\n" +
+      T + "Flecha diferida (apariencia):\\tab 1,07 cm  (1/ 465)\\par\r\n" +
       T + "Flecha total:\\tab 1,15 cm  (1/ 436)\\par\r\n" +
       T + "Esbeltez L/d:\\tab 10,88\\par\r\n" +
       T + "Esbeltez l\\'edmite EHE 2008:\\tab 28,33  Cumple: no es necesario comprobar la "

@@ -121,12 +121,13 @@ TEST(VigaFormulario, EscribeResultadosYBanderas) {
   r.txtCort1 = true;  // a flag set by the check shows its box
   EscribeResultadoViga(v.f, r);
   // The simple span worked by hand in calc_viga_vigas_test.cpp: 2.761, 3.072,
-  // 1/805 (the bars at 200 000: 5/0.0062045 = 805.9), first bar length
+  // 1/806 (the bars at 200 000, the top bars compressed at their own
+  // depth: 5/0.0062031 = 806.05), first bar length
   // 0.80 m (simple ends: no hogging to cover), the
   // bottom extra bars 0.78 m from either support.
   EXPECT_EQ(v.f["TxtRes1"].Text(), "2,76");
   EXPECT_EQ(v.f["TxtRes2"].Text(), "3,07");
-  EXPECT_EQ(v.f["TxtRes3"].Text(), "1/805");
+  EXPECT_EQ(v.f["TxtRes3"].Text(), "1/806");
   EXPECT_EQ(v.f["TxtRes4"].Text(), "#962");
   EXPECT_EQ(v.f("TxLv", 1).Text(), "0,8");
   EXPECT_EQ(v.f("TxLv", 7).Text(), "0,78");

@@ -93,6 +93,9 @@ struct PasosViga {
   // compressed bars are the continuous top ones, a support's the continuous
   // bottom ones (0: the section's one cover at both faces).
   double RecubCompVano = 0, RecubCompApoyo = 0;
+  // A cantilever root's compressed bars are the cantilever's own bottom
+  // ones (0: the root's cover at both faces).
+  double RecubCompVolIzq = 0, RecubCompVolDer = 0;
   double dCorteIzq = 0, dCorteDer = 0;
   // The bars in tension at each end's shear section, As fyd (t): the top
   // ones over a hogging end, the continuous bottom ones at a simple end.

@@ -60,7 +60,10 @@ ResultadoFlecha CalcFlecha(const SeccionFlecha& s, int tipo, double As, double A
   ResultadoFlecha res;
   res.tipo = seccion_t ? 2 : 1;
   res.d = CantoUtilDe(s, fuente);
-  const double d = res.d, h = s.h, r = s.r;
+  // The compressed bars' depth d' from the compressed face: their own
+  // cover where their layer is given, else the one cover of both.
+  ExigeNoNegativo(s.r_comp, fuente);
+  const double d = res.d, h = s.h, dc = s.r_comp > 0.0f ? s.r_comp : s.r;
   ExigePositivo(As, fuente);
   ExigeNoNegativo(As2, fuente);
   ExigeNoNegativo(sm, fuente);
@@ -100,7 +103,7 @@ ResultadoFlecha CalcFlecha(const SeccionFlecha& s, int tipo, double As, double A
     const float delta = static_cast<float>(s.hf / d);
     // A flange as deep as the effective depth holds the axis whatever the steel.
     if (delta >= 1.0f ||
-        n * rho1 <= (delta * delta + 2.0 * n * rho2 * (delta - r / d)) / (2.0 * (1.0 - delta)))
+        n * rho1 <= (delta * delta + 2.0 * n * rho2 * (delta - dc / d)) / (2.0 * (1.0 - delta)))
       res.tipo = 3;
   }
 
@@ -120,21 +123,21 @@ ResultadoFlecha CalcFlecha(const SeccionFlecha& s, int tipo, double As, double A
     const double rel = static_cast<double>(s.bf) / s.bw;
     const double psi = (rel - 1.0) * delta;
     const double A = psi + n * (rho1 + rho2) * rel;
-    const double B = psi * delta + 2.0 * n * (rho1 + rho2 * r / d) * rel;
+    const double B = psi * delta + 2.0 * n * (rho1 + rho2 * dc / d) * rel;
     res.x = d * (-A + std::sqrt(A * A + B));
     const double x = res.x, hf = s.hf, bf = s.bf, bw = s.bw;
     res.If = hf * bf * (hf * hf / 12.0 + (x - hf / 2.0) * (x - hf / 2.0)) +
              bw * (x - hf) * (x - hf) * (x - hf) / 3.0 + n * As * (d - x) * (d - x) +
-             n * As2 * (x - r) * (x - r);
+             n * As2 * (x - dc) * (x - dc);
   } else {
     const double c = Divide(rho2, rho1, fuente);
     const double m = n * rho1 * (1.0 + c);
-    res.x =
-        d * m *
-        (std::sqrt(1.0 + 2.0 * (1.0 + rho2 * r / (rho1 * d)) / (n * rho1 * (1.0 + c) * (1.0 + c))) -
-         1.0);
+    res.x = d * m *
+            (std::sqrt(1.0 +
+                       2.0 * (1.0 + rho2 * dc / (rho1 * d)) / (n * rho1 * (1.0 + c) * (1.0 + c))) -
+             1.0);
     const double x = res.x;
-    res.If = n * As * (d - x) * (d - x / 3.0) + n * As2 * (x - r) * (x / 3.0 - r);
+    res.If = n * As * (d - x) * (d - x / 3.0) + n * As2 * (x - dc) * (x / 3.0 - dc);
   }
   Finite(res.x, fuente.c_str());
   Finite(res.If, fuente.c_str());

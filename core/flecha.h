@@ -15,7 +15,7 @@ namespace zv {
 struct SeccionFlecha {
   float b = 0;    // width of a rectangle
   float h = 0;    // overall depth
-  float r = 0;    // mechanical cover of both layers
+  float r = 0;    // mechanical cover of the tension bars (both layers: r_comp 0)
   float fck = 0;  // characteristic concrete strength
   float bw = 0;   // web width of a T-section
   float hf = 0;   // flange thickness
@@ -33,6 +33,10 @@ struct SeccionFlecha {
   // (ResistenciaTraccionFlecha); any other is refused, so that no caller
   // falls back on one edition's strength unseen.
   int ehe = 0;
+  // Mechanical cover d' of the compressed bars from the compressed face,
+  // where their layer is not the tension bars' (EHE art. 42.1: each bar
+  // force at its own depth); 0 reads r, one cover for both layers.
+  float r_comp = 0;
 };
 
 // The concrete's modulus of a deflection, EHE art. 39.6: E = 8500 fcm^(1/3)

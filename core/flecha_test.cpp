@@ -188,6 +188,52 @@ TEST(CalcFlechaTest, TSectionWithTheAxisInTheWeb) {
   EXPECT_NEAR(otra.x, 0.0852092, 1e-5);
 }
 
+// The compressed bars work at their own depth d' (EHE art. 42.1), not at the
+// tension bars' cover. n fixed at 8; each cracked section from the first
+// moments about the axis, If = the compressed concrete + n As (d - x)^2 +
+// n As' (x - d')^2:
+// - rectangle b 0.30, h 0.50, r 0.04 (d 0.46), As 15 cm2, As' 10 cm2 at d'
+//   0.08: 0.15 x^2 + 0.008 (x - 0.08) = 0.012 (0.46 - x), 0.15 x^2 + 0.020 x
+//   - 0.00616 = 0, x = (-0.02 + sqrt(0.0004 + 0.003696))/0.3 = (-0.02 +
+//   0.064)/0.3 = 0.146667; If = 0.30*0.146667^3/3 + 0.012*0.313333^2 +
+//   0.008*0.066667^2 = 3.15496e-4 + 1.178133e-3 + 3.5556e-5 = 1.529185e-3;
+//   Ma 10: sigma_s = 8*10*0.313333/1.529185e-3 = 16392.2. With As' at the
+//   cover 0.04: x 0.141607, If 1.583039e-3, 3.5 % stiffer than the bars are.
+// - T bf 0.60, hf 0.10, bw 0.20, h 0.50, r 0.04, As 30 cm2, As' 5 cm2 at d'
+//   0.07: at x = hf the flange and bars 0.6*0.01/2 + 0.004*0.03 = 0.00312 <
+//   0.024*0.36 = 0.00864, so the axis is in the web: 0.06 (x - 0.05) + 0.1 (x
+//   - 0.1)^2 + 0.004 (x - 0.07) = 0.024 (0.46 - x), 0.1 x^2 + 0.068 x -
+//   0.01332 = 0, x = (-0.068 + sqrt(0.004624 + 0.005328))/0.2 = (-0.068 +
+//   0.0997597)/0.2 = 0.158799; If = 0.06 (0.1^2/12 + 0.108799^2) + 0.2 *
+//   0.058799^3/3 + 0.024*0.301201^2 + 0.004*0.088799^2 = 7.60228e-4 +
+//   1.3552e-5 + 2.177335e-3 + 3.1541e-5 = 2.982656e-3 (at the cover 0.04:
+//   x 0.157594, If 3.007423e-3).
+TEST(CalcFlechaTest, CompressedBarsAtTheirOwnDepth) {
+  SeccionFlecha rect{0.30f, 0.50f, 0.04f, 2500.0f};
+  SeccionFlecha te{0.20f, 0.50f, 0.04f, 2500.0f, 0.20f, 0.10f, 0.60f};
+  struct Caso {
+    SeccionFlecha s;
+    int tipo;
+    float r_comp;
+    double As, As2, x, If;
+  } casos[] = {
+      {rect, 1, 0.08f, 0.0015, 0.0010, 0.146667, 1.529185e-3},
+      {te, 2, 0.07f, 0.0030, 0.0005, 0.158799, 2.982656e-3},
+  };
+  for (Caso k : casos) {
+    k.s.n = 8.0f;
+    k.s.ehe = 2008;
+    k.s.r_comp = k.r_comp;
+    const ResultadoFlecha r = CalcFlecha(k.s, k.tipo, k.As, k.As2, 10.0, 0.0, "Calc_viga");
+    EXPECT_EQ(r.tipo, k.tipo) << k.tipo;
+    EXPECT_NEAR(r.x, k.x, 2e-6) << k.tipo;
+    EXPECT_NEAR(r.If, k.If, 2e-9) << k.tipo;
+  }
+  SeccionFlecha s = rect;
+  s.n = 8.0f, s.ehe = 2008, s.r_comp = 0.08f;
+  EXPECT_NEAR(CalcFlecha(s, 1, 0.0015, 0.0010, 10.0, 0.0, "Calc_viga").sigma_s, 16392.2, 0.5);
+}
+
 // The crack width's sigma_sr at the clause's strength, not the deflection's.
 // Rectangle b 0.30, h 0.60, r 0.05 (d 0.55), HA-25, As 3 phi 16 = 6.03 cm2, a
 // beam's span with the beam window's spacing (EHE art. 49.2.4):

@@ -291,6 +291,30 @@ std::optional<std::string> CotaApoyosBloqueLimiteRhViga(const EntradaRhViga& e,
            FormatoDec2Punto(T) + " t at d " + FormatoDec2Punto(d) + " m, A's at 400 N/mm2 at d' " +
            FormatoDec2Punto(d_prima) + " m)";
   }
+  // The span's section: the bottom bars in tension (the continuous ones and
+  // the ticked extra layers) at the least depth their bars allow, the top
+  // continuous ones compressed at theirs.
+  if (r.MomUltVano > 0.0) {
+    double T = 0.0, diam = 1e9;
+    for (int g : {kInfContinua, kInfRefuerzo, kRhInfExtra2}) {
+      const GrupoBarras& x = e.grupos[static_cast<size_t>(g)];
+      if ((g != kInfContinua && !x.activa) || !(x.num > 0)) continue;
+      T += AreaBarras(x.num, x.diametro, static_cast<float>(fyd));
+      diam = std::min(diam, static_cast<double>(x.diametro));
+    }
+    const GrupoBarras& sup = e.grupos[kSupContinua];
+    const double As_sup = sup.num > 0 ? AreaBarras(sup.num, sup.diametro, 1.0f) : 0.0;
+    const double d_sup = dentro + sup.diametro / 2000.0;
+    if (T > 0.0) {
+      const double d = h - dentro - diam / 2000.0;
+      const double cota = MomentoBloqueLimiteCota(b, d, d_sup, T, As_sup, fyd, fc);
+      if (r.MomUltVano > 1.005 * cota + 1e-6)
+        return "span's capacity " + FormatoDec2Punto(r.MomUltVano) +
+               " t·m above the limit block's " + FormatoDec2Punto(cota) + " t·m (T " +
+               FormatoDec2Punto(T) + " t at d " + FormatoDec2Punto(d) +
+               " m, A's at 400 N/mm2 at d' " + FormatoDec2Punto(d_sup) + " m)";
+    }
+  }
   return std::nullopt;
 }
 

@@ -133,8 +133,10 @@ std::optional<Aviso> RechazoPropioRhViga(const EntradaRhViga& e);
 // EHE-08), the top bars over it (the continuous ones and that support's
 // ticked extras) at the least depth their bars allow, the bottom
 // continuous bars compressed at theirs, inside the thinnest stirrup; plus
-// the column's parabola gamma q c^2/8 at the larger load factor. What
-// breaks it, or nothing. Capacities typed are left to the bar mode.
+// the column's parabola gamma q c^2/8 at the larger load factor; and the
+// span's MomUltVano the same way, its bottom bars (continuous and ticked
+// extras) in tension, the top continuous ones compressed. What breaks it,
+// or nothing. Capacities typed are left to the bar mode.
 std::optional<std::string> CotaApoyosBloqueLimiteRhViga(const EntradaRhViga& e,
                                                         const ResultadoViga& r, int ehe);
 // The warnings' texts in the check's order, as the box and the listing show

@@ -1158,14 +1158,20 @@ TEST_F(CalcRhViga, LaVigaEspejadaDaLaMismaComprobacion) {
 //   2.1e7, 14.15265 at 2e7 (at fyd 14.89439).
 // The column adds 1.39 * 1.0 * 0.30^2/8 = 0.0156375 (in SI the load typed
 // 10 kN/m).
+// A 20 x 30 beam of B 500 S with only its continuous top and bottom bars.
+EntradaRhViga VigaB500(GrupoBarras sup, GrupoBarras inf) {
+  EntradaRhViga e = RhVigaA();
+  e.viga.ancho = 20;
+  e.viga.canto = 30;
+  e.viga.fyk = 50000;
+  for (auto& g : e.grupos) g.activa = false;
+  e.grupos[kSupContinua] = sup;
+  e.grupos[kInfContinua] = inf;
+  return e;
+}
+
 TEST_F(CalcRhViga, CompressedSupportBarsAtMost400NPerMm2) {
-  EntradaRhViga barras = RhVigaA();
-  barras.viga.ancho = 20;
-  barras.viga.canto = 30;
-  barras.viga.fyk = 50000;
-  for (auto& g : barras.grupos) g.activa = false;
-  barras.grupos[kSupContinua] = {4, 25, true};
-  barras.grupos[kInfContinua] = {3, 20, true};
+  const EntradaRhViga barras = VigaB500({4, 25, true}, {3, 20, true});
   EntradaRhViga si = prueba::ComoCapacidades(barras, kSistemaSI);
   si.viga.q1 = 10.0;
   struct Caso {
@@ -1192,6 +1198,35 @@ TEST_F(CalcRhViga, CompressedSupportBarsAtMost400NPerMm2) {
       a_fyd.MomUltIzq = (ehe == 1998 ? 14.89439 : 15.94644) + 0.0156375;
       EXPECT_NE(CotaApoyosBloqueLimiteRhViga(*c.e, a_fyd, ehe), std::nullopt);
     }
+}
+
+// The span past the limit block (B 500 S, fyd 43478.26): 20 x 30, the
+// bottom 4 o 25, T = 19.63495 cm2 * 43478.26 = 85.36937 t at d = 0.30 -
+// 0.030 - 0.008 - 0.0125 = 0.2495, beyond the block (EHE-08 q = 0.2 *
+// 1666.667 = 333.333: T/q = 0.256 > ylim); the top 2 o 20 compressed at d'
+// = 0.030 + 0.008 + 0.010 = 0.048, at 400 N/mm2 6.28319 cm2 * 40000 =
+// 25.13274 t, short of T - q d' = 69.37: the block stays at ylim and the
+// bars lend their cap. The check (bars at 2e7): ylim = 0.8*0.2495/(1 +
+// 43478.26/70000) = 0.1996/1.621118 = 0.123125, Nc = 333.333*0.123125 =
+// 41.04163, Mu = 41.04163*(0.2495 - 0.0615625) + 25.13274*(0.30 - 0.0505 -
+// 0.048) = 7.71326 + 5.06425 = 12.77751 (EHE-98, q 283.333: Nc 34.88539,
+// 6.55627 + 5.06425 = 11.62052). The bound (2.1e7, the deeper block): ylim
+// 0.125413, 41.80435*0.1867935 + 5.06425 = 12.87303 (EHE-98 35.53370*
+// 0.1867935 + 5.06425 = 11.70171), with its 0.5 % slack 12.93739
+// (11.76022). The bars read at fyd, 27.31820 t: 13.21788 (12.06089),
+// above it.
+TEST_F(CalcRhViga, CompressedSpanBarsAtMost400NPerMm2) {
+  const EntradaRhViga e = VigaB500({2, 20, true}, {4, 25, true});
+  for (int ehe : {1998, 2008}) {
+    SCOPED_TRACE(ehe);
+    const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), ehe, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.MomUltVano, ehe == 1998 ? 11.62052 : 12.77751, 2e-3);
+    EXPECT_EQ(CotaApoyosBloqueLimiteRhViga(e, r, ehe), std::nullopt);
+    ResultadoRhViga a_fyd = r;
+    a_fyd.MomUltVano = ehe == 1998 ? 12.06089 : 13.21788;
+    EXPECT_NE(CotaApoyosBloqueLimiteRhViga(e, a_fyd, ehe), std::nullopt);
+  }
 }
 
 }  // namespace

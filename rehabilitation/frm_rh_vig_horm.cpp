@@ -373,14 +373,22 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // With the capacities typed (As·fyd) a lower fyk keeps them and reads more
   // steel area, As = F/fyd: the shear's ratio rho (EHE art. 44.2.3.2.2) and
   // the cracked inertia of the deflection rise with it. With the bars typed
-  // a weaker steel lowers the stirrups' share and never reads safer.
+  // a weaker steel lowers the stirrups' share and never reads safer, but
+  // for a support past the limit block: its depth 0.8 d/(1 + fyd/(0.0035
+  // Es)) deepens as fyd falls (EHE art. 42.1.2), the support carries more
+  // and its capped relief of the span's deflection grows with it.
   a.Resistencia("TxResAcero", 10,
                 "capacities typed: a lower fyk reads more steel area F/fyd, a larger rho and a "
-                "stiffer cracked section",
+                "stiffer cracked section; a support past the limit block: a deeper block",
                 {"TxtRes2", "TxtRes3"})
-      .Cuando("the capacities typed",
-              CuandoDeUltimoCalculo<FrmRhVigHorm>(
-                  [](const DatosVentanaRhViga& d, const auto&) { return d.rh.por_fuerzas; }));
+      .CuandoPara("TxtRes2", "the capacities typed",
+                  CuandoDeUltimoCalculo<FrmRhVigHorm>(
+                      [](const DatosVentanaRhViga& d, const auto&) { return d.rh.por_fuerzas; }))
+      .CuandoPara("TxtRes3", "the capacities typed, or a support past the limit block",
+                  CuandoDeUltimoCalculo<FrmRhVigHorm>(
+                      [](const DatosVentanaRhViga& d, const ResultadoRhViga& r) {
+                        return d.rh.por_fuerzas || r.BloqueLimiteIzq || r.BloqueLimiteDer;
+                      }));
   DeclaraSuperioresSobreApoyosViga<FrmRhVigHorm>(a);
   // The same beam described from its other end, as the new-design beam's.
   EspejoVigaContinua(a);
@@ -403,8 +411,8 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         return CotaVanosDesconocidosViga(d.rh.viga, r);
       }));
   a.Cota(
-      "each support's capacity within the limit block, its compressed bars at no more than 400 "
-      "N/mm2",
+      "each support's and the span's capacity within the limit block, its compressed bars at no "
+         "more than 400 N/mm2",
       CotaDeUltimoCalculo<FrmRhVigHorm>([](const DatosVentanaRhViga& d, const ResultadoRhViga& r) {
         return CotaApoyosBloqueLimiteRhViga(d.rh, r, d.ehe);
       }));

@@ -221,8 +221,8 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                                                 d.unidades, r,
                                                 r.Fcd > 0.0 ? r.Fck / r.Fcd : 1.5);
              }));
-  a.Cota("each support's capacity within the limit block, its compressed bars at no more than 400 "
-         "N/mm2",
+  a.Cota("each support's and the span's capacity within the limit block, its compressed bars at no "
+         "more than 400 N/mm2",
          CotaDeUltimoCalculo<FrmRhVigRegHorm>(
              [](const DatosVentanaRhVigaReg& d, const ResultadoRhVigaReg& r) {
                return CotaApoyosBloqueLimiteRhViga(d.rh.rh, r, d.ehe);

@@ -160,16 +160,22 @@ INSTANTIATE_TEST_SUITE_P(Separadores, ListadoRhVigaReg, ::testing::Values(",", "
 // 100) = 2.0e7/2501873 = 7.99401 (art. 38.4, 200000 N/mm2); As = 3 o 16 =
 // 6.0319e-4, As2 = 2 o 12 = 2.2619e-4
 // m2, b 0.30, h 0.393; the root's top 3 o 16 at their own depth, d =
-// 0.393 - 0.025 - 0.008 - 0.008 = 0.352, d' 0.041 (the section's one cover;
-// 0.36 / 0.033 had no half bar): x = 0.08880 m, If = n As (d - x)(d - x/3)
-// + n As2 (x - d')(x/3 - d') = 4.0819e-4 m4 (40819 cm4; 42499 at 2.1e7);
-// Ib = 0.3*0.393^3/12 = 1.517461e-3 (151746 cm4); fct = 0.37*17.5^(2/3)*100 = 249.35 t/m2, Mf =
-// 2 fct Ib / h = 1.9260 m t; Ma = 2*1.5^2/2 + 1*1.5 = 3.75 m t; Ie =
-// (Mf/Ma)^3 Ib + (1 - (Mf/Ma)^3) If = 0.135473 x 1.517461e-3 + 0.864527 x
-// 4.0819e-4 = 5.5846e-4 (55846 cm4; 57299 at 2.1e7);
+// 0.393 - 0.025 - 0.008 - 0.008 = 0.352, the cantilever's bottom 2 o 12
+// compressed at theirs, d' = 0.025 + 0.008 + 0.006 = 0.039 (0.36 / 0.033
+// had no half bar): x = 0.088687 m, If = n As (d - x)(d - x/3) + n As2 (x
+// - d')(x/3 - d') = 4.0854e-4 m4 (40854 cm4; 40819 with d' at the top
+// bars' 0.041, 42499 at 2.1e7); Ib = 0.3*0.393^3/12 = 1.517461e-3 (151746
+// cm4); fct = 0.37*17.5^(2/3)*100 = 249.35 t/m2, Mf = 2 fct Ib / h =
+// 1.9260 m t; Ma = 2*1.5^2/2 + 1*1.5 = 3.75 m t; Ie = (Mf/Ma)^3 Ib + (1 -
+// (Mf/Ma)^3) If = 0.135473 x 1.517461e-3 + 0.864527 x 4.0854e-4 =
+// 5.5877e-4 (55877 cm4; 55846 at d' 0.041, 57299 at 2.1e7);
 // instantaneous deflection (self weight only) 1.5^3 (2*1.5/8 +
-// 1/3)/(2501873*5.5846e-4) = 2.390625/1397.18 = 1.7110e-3 m: "0,17 cm
-// (1/ 1753)", 3.0/1.7110e-3 = 1753.4 (1/ 1798 at 2.1e7).
+// 1/3)/(2501873*5.5877e-4) = 2.390625/1397.97 = 1.7101e-3 m: "0,17 cm
+// (1/ 1754)", 3.0/1.7101e-3 = 1754.3 (1/ 1753 at d' 0.041, 1/ 1798 at
+// 2.1e7). Only the tip's own bending moves (the span and the right
+// support have both faces at 0.041): the active 1/ 1941 and the
+// appearance 1/ 624 rise by less than 5.5877/5.5846 = 1.00055, to 1/ 1942
+// and 1/ 625, each just past its cut.
 TEST(ListadoRhVigaRegFichero, ByteAByteConElPackEspanol) {
   prueba::ObraDePrueba obra({.sep_decimal = ","});
   FrmPruebaCoef w;
@@ -182,9 +188,9 @@ TEST(ListadoRhVigaRegFichero, ByteAByteConElPackEspanol) {
   e.rh.viga.fyk = 22000;
   const EntradaVigaReg er = EntradaVigaRegDeRh(e, kSistemaTecnico);
   const ResultadoRhVigaReg r = Calc_Rh_viga_reg(e, VigaRegPlanta(), 1998, kSistemaTecnico);
-  EXPECT_NEAR(r.VolIzq.InerciaFis, 4.0819e-4, 1e-7);
-  EXPECT_NEAR(r.VolIzq.InerciaEq, 5.5846e-4, 1e-7);
-  EXPECT_NEAR(r.VolIzq.FlechaConfort, 1.7110e-3, 1e-6);
+  EXPECT_NEAR(r.VolIzq.InerciaFis, 4.0854e-4, 1e-7);
+  EXPECT_NEAR(r.VolIzq.InerciaEq, 5.5877e-4, 1e-7);
+  EXPECT_NEAR(r.VolIzq.FlechaConfort, 1.7101e-3, 1e-6);
   TextosVentanaViga t = TextosRhReg();
   t.titulo = "Rehab. Viga reg. Horm. P 01-02";
   const std::string ruta = dir / "viga.lEK";

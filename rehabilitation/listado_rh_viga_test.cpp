@@ -355,6 +355,14 @@ INSTANTIATE_TEST_SUITE_P(Separadores, ListadoRhViga, ::testing::Values(",", ".")
 // ratio 1.086003, its strain's factor 1 - 0.5 (3.526825/Ma)^2 from 0.788061
 // to 0.820301: w x 1.130435, 0.254482 (before, unrounded) -> 0.287675:
 // 0.25 -> 0.29 mm.
+// Each compressed layer at its own depth d': the right support's top 2 o
+// 16 + 2 o 12 (cover 0.038 + 7.28 mm = 0.04528, d 0.45472) over the bottom
+// 3 o 16 at 0.046 (not 0.04528): x 0.097308, If 6.92574e-4 against
+// 6.92903e-4, 32.9 cm4 less; cracked under w L^2/9 = 8.889, (3.526825/
+// 8.889)^3 = 0.06246, Ie2 falls 0.93754 x 32.9 = 30.8 and the equivalent
+// a quarter of it, 126618 -> 126610 cm4 (no deflection line moves). The
+// cantilever's root, 4 o 16 at d 0.454 over its own bottom 2 o 12 at
+// 0.044 (not 0.046): x 0.112564, If 8.38204e-4 m4, "83820" (83776).
 TEST(ListadoRhVigaFichero, ByteAByteConElPackEspanol) {
   prueba::ObraDePrueba obra({.sep_decimal = ","});
   FrmPruebaCoef w;
