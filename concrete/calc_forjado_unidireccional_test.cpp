@@ -1839,4 +1839,66 @@ TEST(ForjadoUnidireccional, UnaCapaDesmarcadaNoAlargaSuLongitud) {
   EXPECT_EQ(rib[0], rib[1]);
 }
 
+// A span its long neighbour lifts is judged by its lift, along the span.
+// An interior span L 5.50 whose left neighbour is a 12.00 m end span
+// (situation 3), the spans beyond it unknown (0 to 2 more of 5.50), every
+// span carrying the permanent load w and no use load. Support moments by
+// the three-moment equation, far ends simple:
+// - three spans 12/5.5/5.5: 35 M1 + 5.5 M2 = w (12^3 + 5.5^3)/4 =
+//   473.59375 w, 5.5 M1 + 22 M2 = w 2 x 5.5^3/4 = 83.1875 w: M1 =
+//   (473.59375 - 83.1875/4)/(35 - 5.5/4) = 13.466078 w, M2 = 0.414730 w;
+//   m = M/(w L2), L2 30.25: 0.445160 and 0.013710;
+// - four spans: 13.626926 w, -0.608847 w (m 0.450477, -0.020127);
+// - five spans: 13.594141 w, -0.400216 w (m 0.449393, -0.013230).
+// The span's line in w L4/EI, y(s) = s (1 - 2 s2 + s3)/24 - (mL s (1 - s)
+// (2 - s) + mR s (1 - s2))/6: at mid-span 1 - 4.8 (mL + mR) < 0 in each
+// beam, so the span is lifted whichever; three spans lift it most, most at
+// s = 0.368: 0.0119445 - 0.0288881 = -0.0169436 (mid-span -0.0156585; four spans
+// -0.0155172 at 0.349, five -0.0158028 at 0.353).
+// Pushed down, whatever the supports' caps (a hogging moment in [0, its
+// elastic value], a sagging one kept), no beam sags it more than y with
+// mL 0 and mR -0.020127: at most 0.0142814 w L4/EI, below the lift's
+// 0.0169436: the lift governs every figure.
+// With L4 = 915.0625, EI the floor's (E Ie as the check takes them):
+// - joist floor A (w 0.21 + 0.07 = 0.28): whole -0.0169436 x 0.28 x
+//   915.0625 = -4.341253, self-weight 0.21: -3.255939;
+// - rib A (w 0.175 + 0.07 = 0.245): -3.798596, self-weight -2.713283.
+// Each figure weights the same line by its loads' creep (mu the floor's):
+// the active one mu (2 - 0.7) ppro + (mu (2 - 0.8) + 1) conc (finishes
+// laid after the partitions); the joist floor's long-term total (2 mu + 1)
+// times the whole, the rib's quasi-permanent (1 + 1.5 mu) ppro + (1 + 1.2
+// mu) conc.
+TEST(ForjadoUnidireccional, UnVanoQueSuVecinoLargoLevantaSeJuzgaPorSuSubida) {
+  const double L4 = std::pow(5.5, 4), y = -0.0169436;
+  const auto vecino_largo = [](EntradaForjado& e) {
+    e.tipo_tramo = 3;
+    e.luz = 5.5;
+    e.luz_adyacente_izq = 12.0;
+    e.sobr = e.stab = 0.0;
+  };
+  {
+    EntradaForjado e = ForjadoA();
+    vecino_largo(e);
+    const ResultadoForjado r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado);
+    const double EI = r.Modulo * r.InerciaEfectiva, mu = r.mu;
+    EXPECT_NEAR(r.FlechaInstTotal * EI, 0.28 * y * L4, 2e-3);
+    EXPECT_NEAR(r.FlechaPesoPropio * EI, 0.21 * y * L4, 2e-3);
+    EXPECT_NEAR(r.FlechaActiva * EI, (1.3 * mu * 0.21 + (1.2 * mu + 1) * 0.07) * y * L4, 3e-3);
+    EXPECT_NEAR(r.FlechaTotal * EI, (2 * mu + 1) * 0.28 * y * L4, 5e-3);
+  }
+  {
+    EntradaForjadoSitu e = NervioA();
+    vecino_largo(e);
+    const ResultadoForjadoSitu r = CalcForjadoSitu(e);
+    ASSERT_TRUE(r.calculado);
+    const double EI = r.Modulo * r.InerciaEfectiva, mu = r.mu;
+    EXPECT_NEAR(r.FlechaInstTotal * EI, 0.245 * y * L4, 2e-3);
+    EXPECT_NEAR(r.FlechaPesoPropio * EI, 0.175 * y * L4, 2e-3);
+    EXPECT_NEAR(r.FlechaActiva * EI, (1.3 * mu * 0.175 + (1.2 * mu + 1) * 0.07) * y * L4, 3e-3);
+    EXPECT_NEAR(r.FlechaTotal * EI, ((1 + 1.5 * mu) * 0.175 + (1 + 1.2 * mu) * 0.07) * y * L4,
+                5e-3);
+  }
+}
+
 }  // namespace zv::forjado::unidireccional
