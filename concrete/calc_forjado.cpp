@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 #include "core/app_error.h"
 #include "core/cte_combinacion.h"
@@ -275,6 +276,59 @@ std::optional<FlechasCarga> FlechasVanoLevantado(const EntradaForjado& e, int tt
 
 double FlechaVanoLevantado(double baja, double sube) {
   return FlechaPuntaMayor(baja, std::min(sube, 0.0));
+}
+
+double FlechaForjadoJuzgada(const EntradaForjado& e, int tt, double L, double a1, double EI,
+                            const MomentosCarga& raizL, const MomentosCarga& raizR, double MuL,
+                            double MuR, bool tope_empotrado,
+                            const std::function<double(const FlechasCarga&)>& figura,
+                            MemoriaFlechasVigas* memoria) {
+  const JuicioFlecha j{figura, a1, tope_empotrado, memoria};
+  const FlechasCarga fc = FlechasPorCarga(
+      e, L, a1, EI, MomentosExtremosServicio(e, tt, L, raizL, raizR, MuL, MuR, false, &j),
+      tope_empotrado);
+  const std::optional<FlechasCarga> fs =
+      FlechasVanoLevantado(e, tt, L, a1, EI, raizL, raizR, MuL, MuR, tope_empotrado, &j);
+  if (fs) return FlechaVanoLevantado(figura(fc), figura(*fs));
+  const double baja = figura(fc);
+  const double W = e.ppro + e.conc, L2 = L * L;
+  if (tt == 1 || !(L > 0.0) || !(W > 0.0)) return baja;
+  // The lift takes the supports' elastic moments, and no load's pair is
+  // held to its fixed-end moments: that rule keeps a span pushed down from
+  // reading below a fixed span's, and held a lifted one level.
+  const ExtremosServicio m = MomentosExtremosServicio(e, tt, L, raizL, raizR, MuL, MuR, true, &j);
+  if (1.0 - 4.8 * (m.izq.ppro + m.izq.conc + m.der.ppro + m.der.conc) / (W * L2) > 0.0) return baja;
+  constexpr int kEstaciones = 1000;
+  const double aP = std::clamp(e.pos_carga, 0.0, L);
+  const std::vector<double> lineaP =
+      e.P != 0.0 ? LineaElasticaVanoSimpleEI(
+                       L,
+                       [&](double x) {
+                         return x <= aP ? e.P * x * (L - aP) / L : e.P * aP * (L - x) / L;
+                       },
+                       kEstaciones)
+                 : std::vector<double>{};
+  double sube = 0.0;
+  for (int k = 1; k < kEstaciones; ++k) {
+    const double s = static_cast<double>(k) / kEstaciones;
+    // The line per unit load and per unit end moment at s (w L4/EI and M
+    // L2/EI): an end's hogging lifts the span.
+    const double y0 = FlechaVanoMomentosExtremosEn(s, 0.0, 0.0);
+    const double yi = FlechaVanoMomentosExtremosEn(s, 1.0, 0.0) - y0;
+    const double yd = FlechaVanoMomentosExtremosEn(s, 0.0, 1.0) - y0;
+    const auto linea = [&](double w, double Mi, double Md) {
+      return (w * L2 * L2 * y0 + L2 * (Mi * yi + Md * yd)) / EI;
+    };
+    FlechasCarga f;
+    f.ppro = linea(e.ppro, m.izq.ppro, m.der.ppro);
+    f.stab = linea(e.stab, m.izq.stab, m.der.stab);
+    f.conc = linea(e.conc, m.izq.conc, m.der.conc);
+    if (!lineaP.empty())
+      f.conc += (lineaP[static_cast<size_t>(k)] + L2 * (m.puntual_izq * yi + m.puntual_der * yd)) / EI;
+    f.sobr = linea(e.sobr, m.izq.sobr, m.der.sobr);
+    sube = std::min(sube, figura(f));
+  }
+  return FlechaPuntaMayor(baja, sube);
 }
 
 MomentosCarga MomentosRaizVoladizo(const EntradaForjado& e, double vuelo, double P) {
@@ -979,16 +1033,9 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
     const double mu = r.mu;
     // Each figure in the joist where it is worst, every load of it in that one.
     MemoriaFlechasVigas memoria;
-    const auto mayor = [&](const auto& figura) {
-      const JuicioFlecha j{figura, a1, false, &memoria};
-      const FlechasCarga fc = FlechasPorCarga(
-          e, L, a1, EI,
-          MomentosExtremosServicio(e, tt, L, raizL, raizR, r.MuApoyoIzq, r.MuApoyoDer, false, &j),
-          false);
-      const FlechasCarga fs = FlechasVanoLevantado(e, tt, L, a1, EI, raizL, raizR, r.MuApoyoIzq,
-                                                   r.MuApoyoDer, false, &j)
-                                  .value_or(fc);
-      return FlechaVanoLevantado(figura(fc), figura(fs));
+    const auto mayor = [&](const std::function<double(const FlechasCarga&)>& figura) {
+      return FlechaForjadoJuzgada(e, tt, L, a1, EI, raizL, raizR, r.MuApoyoIzq, r.MuApoyoDer,
+                                  false, figura, &memoria);
     };
     r.FlechaInstTotal = mayor([](const FlechasCarga& x) { return x.Total(); });
     r.FlechaPesoPropio = mayor([](const FlechasCarga& x) { return x.ppro; });

@@ -183,6 +183,26 @@ std::optional<FlechasCarga> FlechasVanoLevantado(const EntradaForjado& e, int ti
                                                  const JuicioFlecha* juicio = nullptr);
 double FlechaVanoLevantado(double baja, double sube);
 
+// One figure of the span's deflection as both floors check it, `figura`
+// weighting its loads' deflections: the span pushed down (the joist that
+// deflects it most, FlechasPorCarga), or lifted by a cantilever's root
+// (FlechasVanoLevantado), the larger by size. A span its neighbours lift
+// (no root lifts it, and every span loaded the permanent loads' lift
+// pair, uncapped, lifts it at mid-span: 1 - 4.8 (mL + mR) <= 0) is judged
+// along it: at 999 stations every load's own line at that station (the
+// line loads by FlechaVanoMomentosExtremosEn with their pairs of that
+// joist, partitions and use with theirs, the point load by its own simple
+// line less its own pair's), the figure's least (most upward) station
+// against the pushed-down figure, the larger by size. Each load's lift
+// read at mid-span while the use load sagged at its own peak set two
+// stations against each other; the pushed-down joist, with its caps,
+// dropped the lift and read the span sagging.
+double FlechaForjadoJuzgada(const EntradaForjado& e, int tipo_tramo, double L, double a1,
+                            double EI, const MomentosCarga& raizL, const MomentosCarga& raizR,
+                            double MuL, double MuR, bool tope_empotrado,
+                            const std::function<double(const FlechasCarga&)>& figura,
+                            MemoriaFlechasVigas* memoria = nullptr);
+
 FlechasCarga FlechasPorCarga(const EntradaForjado& e, double L, double a1, double EI,
                              const ExtremosServicio& m, bool tope_empotrado);
 

@@ -445,16 +445,9 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   if (!(EI > 0)) throw AppError(err::DivisionByZero, DescripcionError(err::DivisionByZero), kSituFuente);
   // Each figure in the joist where it is worst, every load of it in that one.
   MemoriaFlechasVigas memoria;
-  const auto mayor = [&](const auto& figura) {
-    const JuicioFlecha j{figura, r.a1, true, &memoria};
-    const FlechasCarga fc = FlechasPorCarga(
-        e, L, r.a1, EI,
-        MomentosExtremosServicio(e, tt, L, raizL, raizR, r.MuApoyoIzq, r.MuApoyoDer, false, &j),
-        true);
-    const FlechasCarga fs =
-        FlechasVanoLevantado(e, tt, L, r.a1, EI, raizL, raizR, r.MuApoyoIzq, r.MuApoyoDer, true, &j)
-            .value_or(fc);
-    return FlechaVanoLevantado(figura(fc), figura(fs));
+  const auto mayor = [&](const std::function<double(const FlechasCarga&)>& figura) {
+    return FlechaForjadoJuzgada(e, tt, L, r.a1, EI, raizL, raizR, r.MuApoyoIzq, r.MuApoyoDer,
+                                true, figura, &memoria);
   };
   r.FlechaInstTotal = mayor([](const FlechasCarga& x) { return x.Total(); });
   r.FlechaPesoPropio = mayor([](const FlechasCarga& x) { return x.ppro; });
