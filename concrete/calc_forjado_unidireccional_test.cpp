@@ -1901,4 +1901,45 @@ TEST(ForjadoUnidireccional, UnVanoQueSuVecinoLargoLevantaSeJuzgaPorSuSubida) {
   }
 }
 
+// The same span with its use load: partitions 0.07 and use 0.14 stand on
+// this span and every other one from it, the 12 m span bare, where they
+// deflect it most (three-moment equation, then the largest deflection
+// along the span, k of w L4/384 EI): three spans 0.927742 w and 1.658690
+// w (k 2.9503), four 0.992296 w and 1.247888 w (k 3.2229), five 0.974767
+// w and 1.359437 w (k 3.1487): four spans, m_u 0.0328032 and 0.0412525.
+// The permanent loads lift it most in three spans (above). EI 1, the
+// supports' capacities 100 (no cap), so the lines are in t m3:
+// - the whole, 0.28 y_p + 0.21 y_u, is least at s = 0.305: y_p -0.0165850,
+//   y_u 0.0068382: -0.0046438 + 0.0014360 = -0.0032078, times L4 915.0625:
+//   -2.935322;
+// - the active figure, mu 1 (ppro 1.3, partitions 2.3, finishes 2.2, use
+//   1 + 0.3 x 1.0 = 1.3): 0.273 + 0.154 = 0.427 on y_p, 0.161 + 0.182 =
+//   0.343 on y_u, least at s = 0.300 (y_p -0.0165233, y_u 0.0067587):
+//   -0.0070555 + 0.0023182 = -0.0047372, -4.334843.
+// Pushed down, the four-span joist lifts it least: its permanent loads at
+// mid-span -0.0138760, the use load's sag at its own peak 3.22293/384 =
+// 0.0083930: whole -0.0021227 (-1.942444), active -0.0030462 (-2.787503),
+// both smaller by size than the lift. With the rib's rule (each load's
+// pair at most its fixed-end moments, 1/6 w L2 in all) the permanent pair
+// pushed down sags at most 0.0031933 (four spans scaled to 1/6: 0.174462,
+// -0.007795): whole at most 0.28 x 0.0031933 + 0.21 x 0.0083931 =
+// 0.0026570, active 0.427 x 0.0031933 + 0.343 x 0.0083931 = 0.0042423,
+// again below the lift, which that rule does not hold. Reading each load
+// at its own station (the permanent lift at mid-span -0.0156585 with the
+// use load's peak) set two stations against each other.
+TEST(ForjadoUnidireccional, UnVanoLevantadoPorSuVecinoSeJuzgaEnUnaEstacionConSuUso) {
+  EntradaForjado e = ForjadoA();
+  e.luz = 5.5;
+  e.luz_adyacente_izq = 12.0;
+  const auto activa = [&](const FlechasCarga& f) { return FlechaActivaForjado(f, 1.0, e.escalones); };
+  const auto total = [](const FlechasCarga& f) { return f.Total(); };
+  for (bool tope : {false, true}) {
+    SCOPED_TRACE(tope);
+    EXPECT_NEAR(FlechaForjadoJuzgada(e, 3, 5.5, 0.0, 1.0, {}, {}, 100.0, 100.0, tope, total),
+                -2.935322, 2e-4);
+    EXPECT_NEAR(FlechaForjadoJuzgada(e, 3, 5.5, 0.0, 1.0, {}, {}, 100.0, 100.0, tope, activa),
+                -4.334843, 3e-4);
+  }
+}
+
 }  // namespace zv::forjado::unidireccional
