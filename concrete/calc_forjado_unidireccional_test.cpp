@@ -1942,4 +1942,58 @@ TEST(ForjadoUnidireccional, UnVanoLevantadoPorSuVecinoSeJuzgaEnUnaEstacionConSuU
   }
 }
 
+// A cantilever's tip load is of no known nature (a facade or a passing
+// load): where it would relieve the span it counts nothing, as a
+// favourable load of unknown nature. Its root hogs the span's free end and
+// lifts the span; so the span pushed down takes the cantilever with its
+// own loads alone, its root's relief of the span's service moment (the
+// stiffness's Branson moment, r.Ma) and of each load's line nothing of the
+// tip. Floor A and rib A as end spans of L 5.00 (situation 2), a 1.00 m
+// cantilever at the free end, tips of 0, 0.2 and 0.5 t. The span sags
+// whatever the tip, even lifted: with the 0.5 t tip the root holds 0.28 x
+// 0.5 + 0.5 = 0.64 t m, two spans hog the far support most (0.28 x 3.125
+// - 0.64/4 = 0.715), 1 - 4.8 (0.64 + 0.715)/(0.28 x 25) = 0.071 > 0 for the
+// permanent loads, the use loads sagging it further. So each figure over
+// E Ie is the tip-free span's, and the stiffness is never above it (the
+// root's own section cracks under the tip: a downward tip hogs it more).
+// The tip load relieved the span by its root moment as a sure load: the
+// span's deflection fell as the tip grew.
+TEST(ForjadoUnidireccional, LaCargaEnPuntaNoAliviaLaFlechaDelVano) {
+  const auto con_punta = [](EntradaForjado& e, double P) {
+    e.tipo_tramo = 2;
+    e.voladizo_izq = true, e.long_voladizo_izq = 1.0, e.P_voladizo_izq = P;
+  };
+  const auto compara = [](const ResultadoForjado& r, const ResultadoForjado& r0) {
+    ASSERT_TRUE(r.calculado);
+    ASSERT_DOUBLE_EQ(r.VueloIzq, 1.0);
+    const double EI = r.Modulo * r.InerciaEfectiva, EI0 = r0.Modulo * r0.InerciaEfectiva;
+    EXPECT_GT(r0.FlechaActiva, 0.0);
+    EXPECT_NEAR(r.Ma, r0.Ma, 1e-9);
+    EXPECT_LE(r.InerciaEfectiva, r0.InerciaEfectiva * (1 + 1e-12));
+    EXPECT_NEAR(r.FlechaActiva * EI, r0.FlechaActiva * EI0, 1e-9);
+    EXPECT_NEAR(r.FlechaInstTotal * EI, r0.FlechaInstTotal * EI0, 1e-9);
+    EXPECT_NEAR(r.FlechaTotal * EI, r0.FlechaTotal * EI0, 1e-9);
+    EXPECT_GE(r.FlechaActiva, r0.FlechaActiva * (1 - 1e-12));
+  };
+  EntradaForjado u0 = ForjadoA();
+  EntradaForjadoSitu s0 = NervioA();
+  con_punta(u0, 0.0), con_punta(s0, 0.0);
+  const ResultadoForjado ru0 = CalcForjado(u0);
+  const ResultadoForjadoSitu rs0 = CalcForjadoSitu(s0);
+  for (double P : {0.2, 0.5}) {
+    SCOPED_TRACE(P);
+    EntradaForjado u = u0;
+    EntradaForjadoSitu s = s0;
+    con_punta(u, P), con_punta(s, P);
+    {
+      SCOPED_TRACE("joists");
+      compara(CalcForjado(u), ru0);
+    }
+    {
+      SCOPED_TRACE("ribs");
+      compara(CalcForjadoSitu(s), rs0);
+    }
+  }
+}
+
 }  // namespace zv::forjado::unidireccional
