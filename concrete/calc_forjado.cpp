@@ -89,6 +89,13 @@ MomentosCarga MomentoRaizServicio(const EntradaForjado& e, double vuelo, double 
   return m;
 }
 
+RaicesServicio RaicesServicioVano(const EntradaForjado& e, double vuelo_izq, double vuelo_der) {
+  return {MomentoRaizServicio(e, vuelo_izq, std::min(e.P_voladizo_izq, 0.0)),
+          MomentoRaizServicio(e, vuelo_der, std::min(e.P_voladizo_der, 0.0)),
+          MomentoRaizServicio(e, vuelo_izq, std::max(e.P_voladizo_izq, 0.0)),
+          MomentoRaizServicio(e, vuelo_der, std::max(e.P_voladizo_der, 0.0))};
+}
+
 ExtremosServicio MomentosExtremosServicio(const EntradaForjado& e, int tt, double L,
                                           const MomentosCarga& raizL, const MomentosCarga& raizR,
                                           double MuL, double MuR, bool sube,
@@ -268,7 +275,9 @@ std::optional<FlechasCarga> FlechasVanoLevantado(const EntradaForjado& e, int tt
                                                  double a1, double EI, const MomentosCarga& raizL,
                                                  const MomentosCarga& raizR, double MuL, double MuR,
                                                  bool tope_empotrado, const JuicioFlecha* juicio) {
-  if (!((tt == 2 && raizL.Total() > 0.0) || (tt == 6 && raizR.Total() > 0.0))) return std::nullopt;
+  if (!((tt == 2 && raizL.Total() > 0.0) || (tt == 6 && raizR.Total() > 0.0) ||
+        (tt == 1 && (raizL.Total() > 0.0 || raizR.Total() > 0.0))))
+    return std::nullopt;
   return FlechasPorCarga(e, L, a1, EI,
                          MomentosExtremosServicio(e, tt, L, raizL, raizR, MuL, MuR, true, juicio),
                          tope_empotrado);
@@ -279,14 +288,17 @@ double FlechaVanoLevantado(double baja, double sube) {
 }
 
 double FlechaForjadoJuzgada(const EntradaForjado& e, int tt, double L, double a1, double EI,
-                            const MomentosCarga& raizL, const MomentosCarga& raizR, double MuL,
-                            double MuR, bool tope_empotrado,
+                            const RaicesServicio& raices, double MuL, double MuR,
+                            bool tope_empotrado,
                             const std::function<double(const FlechasCarga&)>& figura,
                             MemoriaFlechasVigas* memoria) {
   const JuicioFlecha j{figura, a1, tope_empotrado, memoria};
   const FlechasCarga fc = FlechasPorCarga(
-      e, L, a1, EI, MomentosExtremosServicio(e, tt, L, raizL, raizR, MuL, MuR, false, &j),
+      e, L, a1, EI,
+      MomentosExtremosServicio(e, tt, L, raices.izq, raices.der, MuL, MuR, false, &j),
       tope_empotrado);
+  const MomentosCarga& raizL = raices.izq_sube;
+  const MomentosCarga& raizR = raices.der_sube;
   const std::optional<FlechasCarga> fs =
       FlechasVanoLevantado(e, tt, L, a1, EI, raizL, raizR, MuL, MuR, tope_empotrado, &j);
   if (fs) return FlechaVanoLevantado(figura(fc), figura(*fs));
@@ -704,11 +716,12 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   // The cantilevers' roots hold their own loads' moments, unfactored: the
   // design relief ML0 is at the favourable factor already, and over gm it
   // grew as a heavier permanent load lowered gm.
-  const MomentosCarga raizL = MomentoRaizServicio(e, vol.VueloIzq, e.P_voladizo_izq);
-  const MomentosCarga raizR = MomentoRaizServicio(e, vol.VueloDer, e.P_voladizo_der);
+  // A tip load only where it harms (RaicesServicioVano): the roots' own
+  // sections crack under a downward one.
+  const RaicesServicio raices = RaicesServicioVano(e, vol.VueloIzq, vol.VueloDer);
   const MomentosForjado servicio =
       MomentosPorTramo(tt, q / gm, e.P, L, a, e.luz_adyacente_izq, e.luz_adyacente_der,
-                       raizL.Total(), raizR.Total());
+                       raices.izq_sube.Total(), raices.der_sube.Total());
   // A cantilever's root is its support's hogging section: the support
   // carries the root's design moment, not a share of the span's.
   if (vol.VueloIzq > 0) mom.MdApoyoIzq = vol.MdVueloIzq;
@@ -928,7 +941,7 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   // worked out under the whole service load, so its stiffness is too.
   // The supports' service moments, as the deflection takes them.
   const ExtremosServicio ms =
-      MomentosExtremosServicio(e, tt, L, raizL, raizR, r.MuApoyoIzq, r.MuApoyoDer);
+      MomentosExtremosServicio(e, tt, L, raices.izq, raices.der, r.MuApoyoIzq, r.MuApoyoDer);
   r.CoefFlechaPermanente = ms.CoefPermanente, r.CoefFlechaUso = ms.CoefUso;
   r.Ma = MomentoIsostaticoServicio(e, L, mom.a1, servicio.M0) - (ms.mL + ms.mR) / 2.0;
   // The crack widths keep the frequent share of it.
@@ -1034,8 +1047,8 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
     // Each figure in the joist where it is worst, every load of it in that one.
     MemoriaFlechasVigas memoria;
     const auto mayor = [&](const std::function<double(const FlechasCarga&)>& figura) {
-      return FlechaForjadoJuzgada(e, tt, L, a1, EI, raizL, raizR, r.MuApoyoIzq, r.MuApoyoDer,
-                                  false, figura, &memoria);
+      return FlechaForjadoJuzgada(e, tt, L, a1, EI, raices, r.MuApoyoIzq, r.MuApoyoDer, false,
+                                  figura, &memoria);
     };
     r.FlechaInstTotal = mayor([](const FlechasCarga& x) { return x.Total(); });
     r.FlechaPesoPropio = mayor([](const FlechasCarga& x) { return x.ppro; });

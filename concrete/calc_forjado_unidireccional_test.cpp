@@ -1336,15 +1336,19 @@ TEST(ForjadoUnidireccional, LaCargaDePuntaSinAcabadosTomaLaVigaDeTodaLaCarga) {
 // (situation 2) of L 5.50, a 1.60 m cantilever at its left end with 0.563
 // t at its tip, per joist self-weight 0.175, finishes 0.14, use 0.07,
 // partitions 0.028 t/m, one top bar over the right support from 12 down
-// to 6 mm. The span's service moment for its stiffness:
-//   isostatic 0.413 x 5.5^2/8 = 1.561656; the root 0.315 x 1.6^2/2 +
-//   0.563 x 1.6 = 0.4032 + 0.9008 = 1.304;
-//   the right end over three spans, q L2/10 less the root's carry-over
-//   M/3.75: self-weight 0.175 x (3.025 - 1.28/3.75) = 0.469642, finishes
-//   0.14 x 3.025 - (0.1792 + 0.9008)/3.75 = 0.4235 - 0.288 = 0.1355, use
-//   and partitions on alternate spans 0.098 x 30.25/20 = 0.148225: 0.753367
-//   (below 1 Ø12's capacity over 1.6);
-//   Ma = 1.561656 - (1.304 + 0.753367)/2 = 0.532973.
+// to 6 mm. The span's service moment for its stiffness, the tip load (of
+// unknown nature) relieving it by nothing:
+//   isostatic 0.413 x 5.5^2/8 = 1.561656; the root 0.315 x 1.6^2/2 =
+//   0.4032 (0.224 self-weight, 0.1792 finishes);
+//   the right end where the span deflects most, per t/m with the root
+//   1.28 per t/m: two spans 30.25/8 - 1.28/4 = 3.46125, three 3.025 -
+//   1.28/3.75 = 2.683667, four 30.25 x 3/28 - 1.28 x 3.75/14 = 2.898214,
+//   five 30.25 x 2/19 - 1.28 x 14/52.25 = 2.841244: three spans,
+//   self-weight 0.175 x 2.683667 = 0.469642, finishes 0.14 x 2.683667 =
+//   0.375713, use and partitions on alternate spans 0.098 x 30.25/20 =
+//   0.148225: 0.993580 (below 1 Ø12's capacity over 1.6);
+//   Ma = 1.561656 - (0.4032 + 0.993580)/2 = 0.863266 (0.532973 with the
+//   tip's 0.9008 at the root, 0.288 of it carried over).
 // The root's carry-over left out held the right end at 1.1011 (Ma
 // 0.359106) and lifted the span; a thinner bar, capping that end below
 // it, brought the span towards level and its L/f rose five times.
@@ -1361,7 +1365,7 @@ TEST(ForjadoUnidireccional, BarraMasFinaSobreElApoyoNoRigidizaElVanoDelVoladizo)
     const ResultadoForjado r = CalcForjado(e);
     ASSERT_TRUE(r.calculado);
     if (fi == 12.0) {
-      EXPECT_NEAR(r.Ma, 0.532973, 1e-6);
+      EXPECT_NEAR(r.Ma, 0.863266, 1e-6);
     }
     EXPECT_GT(r.FlechaActiva, 0.0);
     EXPECT_GE(r.FlechaActiva, antes - 1e-12);
@@ -1935,9 +1939,9 @@ TEST(ForjadoUnidireccional, UnVanoLevantadoPorSuVecinoSeJuzgaEnUnaEstacionConSuU
   const auto total = [](const FlechasCarga& f) { return f.Total(); };
   for (bool tope : {false, true}) {
     SCOPED_TRACE(tope);
-    EXPECT_NEAR(FlechaForjadoJuzgada(e, 3, 5.5, 0.0, 1.0, {}, {}, 100.0, 100.0, tope, total),
+    EXPECT_NEAR(FlechaForjadoJuzgada(e, 3, 5.5, 0.0, 1.0, {}, 100.0, 100.0, tope, total),
                 -2.935322, 2e-4);
-    EXPECT_NEAR(FlechaForjadoJuzgada(e, 3, 5.5, 0.0, 1.0, {}, {}, 100.0, 100.0, tope, activa),
+    EXPECT_NEAR(FlechaForjadoJuzgada(e, 3, 5.5, 0.0, 1.0, {}, 100.0, 100.0, tope, activa),
                 -4.334843, 3e-4);
   }
 }
