@@ -329,7 +329,10 @@ void DeclaraContinuidadForjado(Autocomprobacion& a, Caras caras) {
 // The cantilevers' tips and the solid zones (window class V): the tips'
 // deflections against their limits as a figure of the last result; the
 // tip loads TxtQ(5), TxtQ(6) add to it, and hog the span beside them,
-// relieving its sagging, its far end's shear and its deflection; each
+// relieving its sagging and its far end's shear; never its deflection, a
+// tip load of unknown nature relieving the span in service by nothing
+// (RaicesServicioVano): the span pushed down takes no downward tip, the
+// span lifted and the root's section take it whole; each
 // solid zone's length (TxtPil(2), (3)) a switch between the joist's first
 // section at d and at the zone's end, stepped shorter: no coefficient
 // rises as the zone shrinks, and one shorter than d leaves them all.
@@ -342,10 +345,9 @@ void DeclaraPuntasYMacizadosForjado(Autocomprobacion& a) {
   });
   for (bool izq : {true, false})
     a.Accion(izq ? "TxtQ(5)" : "TxtQ(6)", Autocomprobacion::Efecto::Ambos,
-             "a tip load hogs the span beside it: it lifts the span, relieving its sagging, "
-             "its far end's shear and its deflection; and it brings a tip the span turns up "
-             "down towards level",
-             {"TxtRes1", "TxtRes2", "TxtRes3", kFiguraPuntas})
+             "a tip load hogs the span beside it: it lifts the span, relieving its sagging "
+             "and its far end's shear; and it brings a tip the span turns up down towards level",
+             {"TxtRes1", "TxtRes2", kFiguraPuntas})
         .CuandoPara(kFiguraPuntas, kCuandoPuntaArriba, CuandoPuntaArriba<V>())
         // Its root and its own support's section take more; the span's
         // sagging and the far support's shear less.
@@ -358,10 +360,7 @@ void DeclaraPuntasYMacizadosForjado(Autocomprobacion& a) {
                     CuandoDeUltimoCalculo<V>([izq](const auto&, const auto& r) {
                       return izq ? r.CortanteRigeApoyoDer && !r.CortanteRigeIzq
                                  : r.CortanteRigeApoyoIzq && !r.CortanteRigeDer;
-                    }))
-        .CuandoPara("TxtRes3", "the span sags (its active deflection downward)",
-                    CuandoDeUltimoCalculo<V>(
-                        [](const auto&, const auto& r) { return r.FlechaActiva > 0.0; }));
+                    }));
   a.Interruptor("left solid zone: the joist's first section at d or at the zone's end",
                 "TxtPil(2)", 60, 0, 30);
   a.Interruptor("right solid zone: the joist's first section at d or at the zone's end",
