@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "concrete/calc_forjado.h"
@@ -1880,29 +1881,23 @@ TEST(ForjadoUnidireccional, UnVanoQueSuVecinoLargoLevantaSeJuzgaPorSuSubida) {
     e.luz_adyacente_izq = 12.0;
     e.sobr = e.stab = 0.0;
   };
-  {
-    EntradaForjado e = ForjadoA();
-    vecino_largo(e);
-    const ResultadoForjado r = CalcForjado(e);
+  // Each floor's result, its self-weight, and its long-term figure's
+  // weights on ppro and conc for its mu.
+  const auto comprueba = [&](const ResultadoForjado& r, double ppro, auto largo) {
     ASSERT_TRUE(r.calculado);
     const double EI = r.Modulo * r.InerciaEfectiva, mu = r.mu;
-    EXPECT_NEAR(r.FlechaInstTotal * EI, 0.28 * y * L4, 2e-3);
-    EXPECT_NEAR(r.FlechaPesoPropio * EI, 0.21 * y * L4, 2e-3);
-    EXPECT_NEAR(r.FlechaActiva * EI, (1.3 * mu * 0.21 + (1.2 * mu + 1) * 0.07) * y * L4, 3e-3);
-    EXPECT_NEAR(r.FlechaTotal * EI, (2 * mu + 1) * 0.28 * y * L4, 5e-3);
-  }
-  {
-    EntradaForjadoSitu e = NervioA();
-    vecino_largo(e);
-    const ResultadoForjadoSitu r = CalcForjadoSitu(e);
-    ASSERT_TRUE(r.calculado);
-    const double EI = r.Modulo * r.InerciaEfectiva, mu = r.mu;
-    EXPECT_NEAR(r.FlechaInstTotal * EI, 0.245 * y * L4, 2e-3);
-    EXPECT_NEAR(r.FlechaPesoPropio * EI, 0.175 * y * L4, 2e-3);
-    EXPECT_NEAR(r.FlechaActiva * EI, (1.3 * mu * 0.175 + (1.2 * mu + 1) * 0.07) * y * L4, 3e-3);
-    EXPECT_NEAR(r.FlechaTotal * EI, ((1 + 1.5 * mu) * 0.175 + (1 + 1.2 * mu) * 0.07) * y * L4,
-                5e-3);
-  }
+    const auto [kp, kc] = largo(mu);
+    EXPECT_NEAR(r.FlechaInstTotal * EI, (ppro + 0.07) * y * L4, 2e-3);
+    EXPECT_NEAR(r.FlechaPesoPropio * EI, ppro * y * L4, 2e-3);
+    EXPECT_NEAR(r.FlechaActiva * EI, (1.3 * mu * ppro + (1.2 * mu + 1) * 0.07) * y * L4, 3e-3);
+    EXPECT_NEAR(r.FlechaTotal * EI, (kp * ppro + kc * 0.07) * y * L4, 5e-3);
+  };
+  EntradaForjado u = ForjadoA();
+  EntradaForjadoSitu n = NervioA();
+  vecino_largo(u), vecino_largo(n);
+  comprueba(CalcForjado(u), 0.21, [](double mu) { return std::pair{2 * mu + 1, 2 * mu + 1}; });
+  comprueba(CalcForjadoSitu(n), 0.175,
+            [](double mu) { return std::pair{1 + 1.5 * mu, 1 + 1.2 * mu}; });
 }
 
 // The same span with its use load: partitions 0.07 and use 0.14 stand on
