@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 #include "core/app_error.h"
 #include "core/cte_combinacion.h"
@@ -86,6 +87,13 @@ MomentosCarga MomentoRaizServicio(const EntradaForjado& e, double vuelo, double 
   m.ppro = e.ppro * vuelo * vuelo / 2.0;
   m.conc = e.conc * vuelo * vuelo / 2.0 + P * vuelo;
   return m;
+}
+
+RaicesServicio RaicesServicioVano(const EntradaForjado& e, double vuelo_izq, double vuelo_der) {
+  return {MomentoRaizServicio(e, vuelo_izq, std::min(e.P_voladizo_izq, 0.0)),
+          MomentoRaizServicio(e, vuelo_der, std::min(e.P_voladizo_der, 0.0)),
+          MomentoRaizServicio(e, vuelo_izq, std::max(e.P_voladizo_izq, 0.0)),
+          MomentoRaizServicio(e, vuelo_der, std::max(e.P_voladizo_der, 0.0))};
 }
 
 ExtremosServicio MomentosExtremosServicio(const EntradaForjado& e, int tt, double L,
@@ -267,7 +275,9 @@ std::optional<FlechasCarga> FlechasVanoLevantado(const EntradaForjado& e, int tt
                                                  double a1, double EI, const MomentosCarga& raizL,
                                                  const MomentosCarga& raizR, double MuL, double MuR,
                                                  bool tope_empotrado, const JuicioFlecha* juicio) {
-  if (!((tt == 2 && raizL.Total() > 0.0) || (tt == 6 && raizR.Total() > 0.0))) return std::nullopt;
+  if (!((tt == 2 && raizL.Total() > 0.0) || (tt == 6 && raizR.Total() > 0.0) ||
+        (tt == 1 && (raizL.Total() > 0.0 || raizR.Total() > 0.0))))
+    return std::nullopt;
   return FlechasPorCarga(e, L, a1, EI,
                          MomentosExtremosServicio(e, tt, L, raizL, raizR, MuL, MuR, true, juicio),
                          tope_empotrado);
@@ -275,6 +285,62 @@ std::optional<FlechasCarga> FlechasVanoLevantado(const EntradaForjado& e, int tt
 
 double FlechaVanoLevantado(double baja, double sube) {
   return FlechaPuntaMayor(baja, std::min(sube, 0.0));
+}
+
+double FlechaForjadoJuzgada(const EntradaForjado& e, int tt, double L, double a1, double EI,
+                            const RaicesServicio& raices, double MuL, double MuR,
+                            bool tope_empotrado,
+                            const std::function<double(const FlechasCarga&)>& figura,
+                            MemoriaFlechasVigas* memoria) {
+  const JuicioFlecha j{figura, a1, tope_empotrado, memoria};
+  const FlechasCarga fc = FlechasPorCarga(
+      e, L, a1, EI,
+      MomentosExtremosServicio(e, tt, L, raices.izq, raices.der, MuL, MuR, false, &j),
+      tope_empotrado);
+  const MomentosCarga& raizL = raices.izq_sube;
+  const MomentosCarga& raizR = raices.der_sube;
+  const std::optional<FlechasCarga> fs =
+      FlechasVanoLevantado(e, tt, L, a1, EI, raizL, raizR, MuL, MuR, tope_empotrado, &j);
+  if (fs) return FlechaVanoLevantado(figura(fc), figura(*fs));
+  const double baja = figura(fc);
+  const double W = e.ppro + e.conc, L2 = L * L;
+  if (tt == 1 || !(L > 0.0) || !(W > 0.0)) return baja;
+  // The lift takes the supports' elastic moments, and no load's pair is
+  // held to its fixed-end moments: that rule keeps a span pushed down from
+  // reading below a fixed span's, and held a lifted one level.
+  const ExtremosServicio m = MomentosExtremosServicio(e, tt, L, raizL, raizR, MuL, MuR, true, &j);
+  if (1.0 - 4.8 * (m.izq.ppro + m.izq.conc + m.der.ppro + m.der.conc) / (W * L2) > 0.0) return baja;
+  constexpr int kEstaciones = 1000;
+  const double aP = std::clamp(e.pos_carga, 0.0, L);
+  const std::vector<double> lineaP =
+      e.P != 0.0 ? LineaElasticaVanoSimpleEI(
+                       L,
+                       [&](double x) {
+                         return x <= aP ? e.P * x * (L - aP) / L : e.P * aP * (L - x) / L;
+                       },
+                       kEstaciones)
+                 : std::vector<double>{};
+  double sube = 0.0;
+  for (int k = 1; k < kEstaciones; ++k) {
+    const double s = static_cast<double>(k) / kEstaciones;
+    // The line per unit load and per unit end moment at s (w L4/EI and M
+    // L2/EI): an end's hogging lifts the span.
+    const double y0 = FlechaVanoMomentosExtremosEn(s, 0.0, 0.0);
+    const double yi = FlechaVanoMomentosExtremosEn(s, 1.0, 0.0) - y0;
+    const double yd = FlechaVanoMomentosExtremosEn(s, 0.0, 1.0) - y0;
+    const auto linea = [&](double w, double Mi, double Md) {
+      return (w * L2 * L2 * y0 + L2 * (Mi * yi + Md * yd)) / EI;
+    };
+    FlechasCarga f;
+    f.ppro = linea(e.ppro, m.izq.ppro, m.der.ppro);
+    f.stab = linea(e.stab, m.izq.stab, m.der.stab);
+    f.conc = linea(e.conc, m.izq.conc, m.der.conc);
+    if (!lineaP.empty())
+      f.conc += (lineaP[static_cast<size_t>(k)] + L2 * (m.puntual_izq * yi + m.puntual_der * yd)) / EI;
+    f.sobr = linea(e.sobr, m.izq.sobr, m.der.sobr);
+    sube = std::min(sube, figura(f));
+  }
+  return FlechaPuntaMayor(baja, sube);
 }
 
 MomentosCarga MomentosRaizVoladizo(const EntradaForjado& e, double vuelo, double P) {
@@ -650,11 +716,12 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   // The cantilevers' roots hold their own loads' moments, unfactored: the
   // design relief ML0 is at the favourable factor already, and over gm it
   // grew as a heavier permanent load lowered gm.
-  const MomentosCarga raizL = MomentoRaizServicio(e, vol.VueloIzq, e.P_voladizo_izq);
-  const MomentosCarga raizR = MomentoRaizServicio(e, vol.VueloDer, e.P_voladizo_der);
+  // A tip load only where it harms (RaicesServicioVano): the roots' own
+  // sections crack under a downward one.
+  const RaicesServicio raices = RaicesServicioVano(e, vol.VueloIzq, vol.VueloDer);
   const MomentosForjado servicio =
       MomentosPorTramo(tt, q / gm, e.P, L, a, e.luz_adyacente_izq, e.luz_adyacente_der,
-                       raizL.Total(), raizR.Total());
+                       raices.izq_sube.Total(), raices.der_sube.Total());
   // A cantilever's root is its support's hogging section: the support
   // carries the root's design moment, not a share of the span's.
   if (vol.VueloIzq > 0) mom.MdApoyoIzq = vol.MdVueloIzq;
@@ -874,7 +941,7 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   // worked out under the whole service load, so its stiffness is too.
   // The supports' service moments, as the deflection takes them.
   const ExtremosServicio ms =
-      MomentosExtremosServicio(e, tt, L, raizL, raizR, r.MuApoyoIzq, r.MuApoyoDer);
+      MomentosExtremosServicio(e, tt, L, raices.izq, raices.der, r.MuApoyoIzq, r.MuApoyoDer);
   r.CoefFlechaPermanente = ms.CoefPermanente, r.CoefFlechaUso = ms.CoefUso;
   r.Ma = MomentoIsostaticoServicio(e, L, mom.a1, servicio.M0) - (ms.mL + ms.mR) / 2.0;
   // The crack widths keep the frequent share of it.
@@ -979,16 +1046,9 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
     const double mu = r.mu;
     // Each figure in the joist where it is worst, every load of it in that one.
     MemoriaFlechasVigas memoria;
-    const auto mayor = [&](const auto& figura) {
-      const JuicioFlecha j{figura, a1, false, &memoria};
-      const FlechasCarga fc = FlechasPorCarga(
-          e, L, a1, EI,
-          MomentosExtremosServicio(e, tt, L, raizL, raizR, r.MuApoyoIzq, r.MuApoyoDer, false, &j),
-          false);
-      const FlechasCarga fs = FlechasVanoLevantado(e, tt, L, a1, EI, raizL, raizR, r.MuApoyoIzq,
-                                                   r.MuApoyoDer, false, &j)
-                                  .value_or(fc);
-      return FlechaVanoLevantado(figura(fc), figura(fs));
+    const auto mayor = [&](const std::function<double(const FlechasCarga&)>& figura) {
+      return FlechaForjadoJuzgada(e, tt, L, a1, EI, raices, r.MuApoyoIzq, r.MuApoyoDer, false,
+                                  figura, &memoria);
     };
     r.FlechaInstTotal = mayor([](const FlechasCarga& x) { return x.Total(); });
     r.FlechaPesoPropio = mayor([](const FlechasCarga& x) { return x.ppro; });

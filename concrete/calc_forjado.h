@@ -86,6 +86,20 @@ struct FlechasCarga {
 // bending, which the bending coefficient says.
 using MomentosCarga = FlechasCarga;
 MomentosCarga MomentoRaizServicio(const EntradaForjado& e, double vuelo, double P);
+// Both cantilevers' roots (MomentoRaizServicio, the tip loads
+// P_voladizo_izq, P_voladizo_der) as the span takes them. A tip load's
+// nature is not asked (a facade or a passing load), so it counts only
+// where it harms, a favourable load of unknown nature counting 0: `izq`,
+// `der` for the span pushed down and its service moment, where a downward
+// tip's root would relieve the span, with an upward tip alone (it sags the
+// span); `izq_sube`, `der_sube` for the span lifted and the roots' own
+// sections, which a downward tip lifts and cracks further, with a downward
+// tip alone. A downward tip taken whole relieved the sagging span as a
+// sure load: its deflection fell as the tip grew.
+struct RaicesServicio {
+  MomentosCarga izq, der, izq_sube, der_sube;
+};
+RaicesServicio RaicesServicioVano(const EntradaForjado& e, double vuelo_izq, double vuelo_der);
 
 // The end moments (t m, hogging positive) a span L holds in service, each
 // load's own at each end, as its deflection and its stiffness take them:
@@ -172,7 +186,8 @@ ExtremosServicio MomentosExtremosServicio(const EntradaForjado& e, int tipo_tram
 // of a span fixed at both ends (the rib floor's rule), each load's by
 // itself: partitions and use, which the cantilevers need not carry, keep
 // the span's own.
-// The span a cantilever's root at its free end (situation 2 or 6) lifts:
+// The span a cantilever's root at its free end (situation 2 or 6, or
+// either end of an isolated span, 1) lifts:
 // FlechasPorCarga with the lift's end moments (MomentosExtremosServicio,
 // `sube`), each figure of it taken where it is upward and larger by size
 // than the span pushed down (FlechaVanoLevantado). Other spans: none.
@@ -182,6 +197,27 @@ std::optional<FlechasCarga> FlechasVanoLevantado(const EntradaForjado& e, int ti
                                                  bool tope_empotrado,
                                                  const JuicioFlecha* juicio = nullptr);
 double FlechaVanoLevantado(double baja, double sube);
+
+// One figure of the span's deflection as both floors check it, `figura`
+// weighting its loads' deflections: the span pushed down (the joist that
+// deflects it most, FlechasPorCarga, the roots `raices.izq`, `.der`), or
+// lifted by a cantilever's root (FlechasVanoLevantado, the roots
+// `raices.izq_sube`, `.der_sube`), the larger by size. A span its neighbours lift
+// (no root lifts it, and every span loaded the permanent loads' lift
+// pair, uncapped, lifts it at mid-span: 1 - 4.8 (mL + mR) <= 0) is judged
+// along it: at 999 stations every load's own line at that station (the
+// line loads by FlechaVanoMomentosExtremosEn with their pairs of that
+// joist, partitions and use with theirs, the point load by its own simple
+// line less its own pair's), the figure's least (most upward) station
+// against the pushed-down figure, the larger by size. Each load's lift
+// read at mid-span while the use load sagged at its own peak set two
+// stations against each other; the pushed-down joist, with its caps,
+// dropped the lift and read the span sagging.
+double FlechaForjadoJuzgada(const EntradaForjado& e, int tipo_tramo, double L, double a1,
+                            double EI, const RaicesServicio& raices, double MuL, double MuR,
+                            bool tope_empotrado,
+                            const std::function<double(const FlechasCarga&)>& figura,
+                            MemoriaFlechasVigas* memoria = nullptr);
 
 FlechasCarga FlechasPorCarga(const EntradaForjado& e, double L, double a1, double EI,
                              const ExtremosServicio& m, bool tope_empotrado);

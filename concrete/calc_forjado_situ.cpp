@@ -211,11 +211,11 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   // the larger factor, so over gm it grew as the use load's share fell.
   // The cantilevers' roots hold their own loads' moments, unfactored
   // (MomentoRaizServicio), as the joist floor's.
-  const MomentosCarga raizL = MomentoRaizServicio(e, vol.VueloIzq, e.P_voladizo_izq);
-  const MomentosCarga raizR = MomentoRaizServicio(e, vol.VueloDer, e.P_voladizo_der);
+  // A tip load only where it harms (RaicesServicioVano).
+  const RaicesServicio raices = RaicesServicioVano(e, vol.VueloIzq, vol.VueloDer);
   const MomentosForjado servicio =
       MomentosPorTramo(tt, q / gm, e.P, L, a, e.luz_adyacente_izq, e.luz_adyacente_der,
-                       raizL.Total(), raizR.Total());
+                       raices.izq_sube.Total(), raices.der_sube.Total());
   // A cantilever's root is its support's hogging section: the support
   // carries the root's design moment, not a share of the span's.
   if (vol.VueloIzq > 0) mom.MdApoyoIzq = vol.MdVueloIzq;
@@ -430,7 +430,7 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   // Deflection: the end moments the supports hold in service, and the
   // span's service moment with them, never below 0.4 M0 (the beam's rule).
   const ExtremosServicio ms =
-      MomentosExtremosServicio(e, tt, L, raizL, raizR, r.MuApoyoIzq, r.MuApoyoDer);
+      MomentosExtremosServicio(e, tt, L, raices.izq, raices.der, r.MuApoyoIzq, r.MuApoyoDer);
   r.CoefFlechaPermanente = ms.CoefPermanente, r.CoefFlechaUso = ms.CoefUso;
   const double M0s = MomentoIsostaticoServicio(e, L, r.a1, servicio.M0);
   r.Ma = std::max(M0s - (ms.mL + ms.mR) / 2.0, 0.4 * M0s);
@@ -447,16 +447,9 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   if (!(EI > 0)) throw AppError(err::DivisionByZero, DescripcionError(err::DivisionByZero), kSituFuente);
   // Each figure in the joist where it is worst, every load of it in that one.
   MemoriaFlechasVigas memoria;
-  const auto mayor = [&](const auto& figura) {
-    const JuicioFlecha j{figura, r.a1, true, &memoria};
-    const FlechasCarga fc = FlechasPorCarga(
-        e, L, r.a1, EI,
-        MomentosExtremosServicio(e, tt, L, raizL, raizR, r.MuApoyoIzq, r.MuApoyoDer, false, &j),
-        true);
-    const FlechasCarga fs =
-        FlechasVanoLevantado(e, tt, L, r.a1, EI, raizL, raizR, r.MuApoyoIzq, r.MuApoyoDer, true, &j)
-            .value_or(fc);
-    return FlechaVanoLevantado(figura(fc), figura(fs));
+  const auto mayor = [&](const std::function<double(const FlechasCarga&)>& figura) {
+    return FlechaForjadoJuzgada(e, tt, L, r.a1, EI, raices, r.MuApoyoIzq, r.MuApoyoDer, true,
+                                figura, &memoria);
   };
   r.FlechaInstTotal = mayor([](const FlechasCarga& x) { return x.Total(); });
   r.FlechaPesoPropio = mayor([](const FlechasCarga& x) { return x.ppro; });

@@ -745,21 +745,22 @@ TEST(CalcForjado, SobrecargaPorMetroCuadradoExentaHasta4kN) {
 }
 
 TEST(CalcForjado, VanoSinTraccionConVoladizosPesados) {
-  // Cantilevers of 2.5 m with 1 t at the tips: the roots' service moment
-  // (MomentoRaizServicio, the tip in it) 2.5 + 6.25*0.28/2 = 3.375 > M0 on
-  // both sides once the supports can take it (two layers
-  // of 2 of 16 over each support), so Ma < 0: Ie = Ib, no span crack. Each
-  // support carries its root's design moment (no longer a quarter of the
-  // negative span moment), so it has a ratio, Mu over the root's moment.
+  // Cantilevers of 3.5 m with 1 t at the tips. The tip loads, of unknown
+  // nature, relieve the span by nothing in service; the cantilevers' own
+  // loads hold 0.28 x 3.5^2/2 = 1.715 at each root, above M0 = 0.49 x
+  // 5^2/8 = 1.53125 (two layers of 2 of 16 over each support), so Ma =
+  // 1.53125 - 1.715 = -0.18375 < 0: Ie = Ib, no span crack. Each support
+  // carries its root's design moment (no longer a quarter of the negative
+  // span moment), so it has a ratio, Mu over the root's moment.
   auto e = ForjadoA();
   e.voladizo_izq = e.voladizo_der = true;
-  e.long_voladizo_izq = e.long_voladizo_der = 2.5;
+  e.long_voladizo_izq = e.long_voladizo_der = 3.5;
   e.P_voladizo_izq = e.P_voladizo_der = 1.0;
   e.sup_izq = {GrupoBarras{true, 2, 16}, GrupoBarras{true, 2, 16}};
   e.sup_der = e.sup_izq;
   const auto r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_LT(r.Ma, 0);
+  EXPECT_NEAR(r.Ma, -0.18375, 1e-9);
   ASSERT_TRUE(r.CoefApoyoIzq.has_value());
   EXPECT_NEAR(*r.CoefApoyoIzq, r.MuApoyoIzq / r.MdVueloIzq, 1e-12);
   EXPECT_EQ(r.AberturaVano, 0);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "concrete/calc_forjado.h"
@@ -1337,15 +1338,19 @@ TEST(ForjadoUnidireccional, LaCargaDePuntaSinAcabadosTomaLaVigaDeTodaLaCarga) {
 // (situation 2) of L 5.50, a 1.60 m cantilever at its left end with 0.563
 // t at its tip, per joist self-weight 0.175, finishes 0.14, use 0.07,
 // partitions 0.028 t/m, one top bar over the right support from 12 down
-// to 6 mm. The span's service moment for its stiffness:
-//   isostatic 0.413 x 5.5^2/8 = 1.561656; the root 0.315 x 1.6^2/2 +
-//   0.563 x 1.6 = 0.4032 + 0.9008 = 1.304;
-//   the right end over three spans, q L2/10 less the root's carry-over
-//   M/3.75: self-weight 0.175 x (3.025 - 1.28/3.75) = 0.469642, finishes
-//   0.14 x 3.025 - (0.1792 + 0.9008)/3.75 = 0.4235 - 0.288 = 0.1355, use
-//   and partitions on alternate spans 0.098 x 30.25/20 = 0.148225: 0.753367
-//   (below 1 Ø12's capacity over 1.6);
-//   Ma = 1.561656 - (1.304 + 0.753367)/2 = 0.532973.
+// to 6 mm. The span's service moment for its stiffness, the tip load (of
+// unknown nature) relieving it by nothing:
+//   isostatic 0.413 x 5.5^2/8 = 1.561656; the root 0.315 x 1.6^2/2 =
+//   0.4032 (0.224 self-weight, 0.1792 finishes);
+//   the right end where the span deflects most, per t/m with the root
+//   1.28 per t/m: two spans 30.25/8 - 1.28/4 = 3.46125, three 3.025 -
+//   1.28/3.75 = 2.683667, four 30.25 x 3/28 - 1.28 x 3.75/14 = 2.898214,
+//   five 30.25 x 2/19 - 1.28 x 14/52.25 = 2.841244: three spans,
+//   self-weight 0.175 x 2.683667 = 0.469642, finishes 0.14 x 2.683667 =
+//   0.375713, use and partitions on alternate spans 0.098 x 30.25/20 =
+//   0.148225: 0.993580 (below 1 Ø12's capacity over 1.6);
+//   Ma = 1.561656 - (0.4032 + 0.993580)/2 = 0.863266 (0.532973 with the
+//   tip's 0.9008 at the root, 0.288 of it carried over).
 // The root's carry-over left out held the right end at 1.1011 (Ma
 // 0.359106) and lifted the span; a thinner bar, capping that end below
 // it, brought the span towards level and its L/f rose five times.
@@ -1362,7 +1367,7 @@ TEST(ForjadoUnidireccional, BarraMasFinaSobreElApoyoNoRigidizaElVanoDelVoladizo)
     const ResultadoForjado r = CalcForjado(e);
     ASSERT_TRUE(r.calculado);
     if (fi == 12.0) {
-      EXPECT_NEAR(r.Ma, 0.532973, 1e-6);
+      EXPECT_NEAR(r.Ma, 0.863266, 1e-6);
     }
     EXPECT_GT(r.FlechaActiva, 0.0);
     EXPECT_GE(r.FlechaActiva, antes - 1e-12);
@@ -1840,6 +1845,157 @@ TEST(ForjadoUnidireccional, UnaCapaDesmarcadaNoAlargaSuLongitud) {
     rib[fi > 12] = r.TxLv[3];
   }
   EXPECT_EQ(rib[0], rib[1]);
+}
+
+// A span its long neighbour lifts is judged by its lift, along the span.
+// An interior span L 5.50 whose left neighbour is a 12.00 m end span
+// (situation 3), the spans beyond it unknown (0 to 2 more of 5.50), every
+// span carrying the permanent load w and no use load. Support moments by
+// the three-moment equation, far ends simple:
+// - three spans 12/5.5/5.5: 35 M1 + 5.5 M2 = w (12^3 + 5.5^3)/4 =
+//   473.59375 w, 5.5 M1 + 22 M2 = w 2 x 5.5^3/4 = 83.1875 w: M1 =
+//   (473.59375 - 83.1875/4)/(35 - 5.5/4) = 13.466078 w, M2 = 0.414730 w;
+//   m = M/(w L2), L2 30.25: 0.445160 and 0.013710;
+// - four spans: 13.626926 w, -0.608847 w (m 0.450477, -0.020127);
+// - five spans: 13.594141 w, -0.400216 w (m 0.449393, -0.013230).
+// The span's line in w L4/EI, y(s) = s (1 - 2 s2 + s3)/24 - (mL s (1 - s)
+// (2 - s) + mR s (1 - s2))/6: at mid-span 1 - 4.8 (mL + mR) < 0 in each
+// beam, so the span is lifted whichever; three spans lift it most, most at
+// s = 0.368: 0.0119445 - 0.0288881 = -0.0169436 (mid-span -0.0156585; four spans
+// -0.0155172 at 0.349, five -0.0158028 at 0.353).
+// Pushed down, whatever the supports' caps (a hogging moment in [0, its
+// elastic value], a sagging one kept), no beam sags it more than y with
+// mL 0 and mR -0.020127: at most 0.0142814 w L4/EI, below the lift's
+// 0.0169436: the lift governs every figure.
+// With L4 = 915.0625, EI the floor's (E Ie as the check takes them):
+// - joist floor A (w 0.21 + 0.07 = 0.28): whole -0.0169436 x 0.28 x
+//   915.0625 = -4.341253, self-weight 0.21: -3.255939;
+// - rib A (w 0.175 + 0.07 = 0.245): -3.798596, self-weight -2.713283.
+// Each figure weights the same line by its loads' creep (mu the floor's):
+// the active one mu (2 - 0.7) ppro + (mu (2 - 0.8) + 1) conc (finishes
+// laid after the partitions); the joist floor's long-term total (2 mu + 1)
+// times the whole, the rib's quasi-permanent (1 + 1.5 mu) ppro + (1 + 1.2
+// mu) conc.
+TEST(ForjadoUnidireccional, UnVanoQueSuVecinoLargoLevantaSeJuzgaPorSuSubida) {
+  const double L4 = std::pow(5.5, 4), y = -0.0169436;
+  const auto vecino_largo = [](EntradaForjado& e) {
+    e.tipo_tramo = 3;
+    e.luz = 5.5;
+    e.luz_adyacente_izq = 12.0;
+    e.sobr = e.stab = 0.0;
+  };
+  // Each floor's result, its self-weight, and its long-term figure's
+  // weights on ppro and conc for its mu.
+  const auto comprueba = [&](const ResultadoForjado& r, double ppro, auto largo) {
+    ASSERT_TRUE(r.calculado);
+    const double EI = r.Modulo * r.InerciaEfectiva, mu = r.mu;
+    const auto [kp, kc] = largo(mu);
+    EXPECT_NEAR(r.FlechaInstTotal * EI, (ppro + 0.07) * y * L4, 2e-3);
+    EXPECT_NEAR(r.FlechaPesoPropio * EI, ppro * y * L4, 2e-3);
+    EXPECT_NEAR(r.FlechaActiva * EI, (1.3 * mu * ppro + (1.2 * mu + 1) * 0.07) * y * L4, 3e-3);
+    EXPECT_NEAR(r.FlechaTotal * EI, (kp * ppro + kc * 0.07) * y * L4, 5e-3);
+  };
+  EntradaForjado u = ForjadoA();
+  EntradaForjadoSitu n = NervioA();
+  vecino_largo(u), vecino_largo(n);
+  comprueba(CalcForjado(u), 0.21, [](double mu) { return std::pair{2 * mu + 1, 2 * mu + 1}; });
+  comprueba(CalcForjadoSitu(n), 0.175,
+            [](double mu) { return std::pair{1 + 1.5 * mu, 1 + 1.2 * mu}; });
+}
+
+// The same span with its use load: partitions 0.07 and use 0.14 stand on
+// this span and every other one from it, the 12 m span bare, where they
+// deflect it most (three-moment equation, then the largest deflection
+// along the span, k of w L4/384 EI): three spans 0.927742 w and 1.658690
+// w (k 2.9503), four 0.992296 w and 1.247888 w (k 3.2229), five 0.974767
+// w and 1.359437 w (k 3.1487): four spans, m_u 0.0328032 and 0.0412525.
+// The permanent loads lift it most in three spans (above). EI 1, the
+// supports' capacities 100 (no cap), so the lines are in t m3:
+// - the whole, 0.28 y_p + 0.21 y_u, is least at s = 0.305: y_p -0.0165850,
+//   y_u 0.0068382: -0.0046438 + 0.0014360 = -0.0032078, times L4 915.0625:
+//   -2.935322;
+// - the active figure, mu 1 (ppro 1.3, partitions 2.3, finishes 2.2, use
+//   1 + 0.3 x 1.0 = 1.3): 0.273 + 0.154 = 0.427 on y_p, 0.161 + 0.182 =
+//   0.343 on y_u, least at s = 0.300 (y_p -0.0165233, y_u 0.0067587):
+//   -0.0070555 + 0.0023182 = -0.0047372, -4.334843.
+// Pushed down, the four-span joist lifts it least: its permanent loads at
+// mid-span -0.0138760, the use load's sag at its own peak 3.22293/384 =
+// 0.0083930: whole -0.0021227 (-1.942444), active -0.0030462 (-2.787503),
+// both smaller by size than the lift. With the rib's rule (each load's
+// pair at most its fixed-end moments, 1/6 w L2 in all) the permanent pair
+// pushed down sags at most 0.0031933 (four spans scaled to 1/6: 0.174462,
+// -0.007795): whole at most 0.28 x 0.0031933 + 0.21 x 0.0083931 =
+// 0.0026570, active 0.427 x 0.0031933 + 0.343 x 0.0083931 = 0.0042423,
+// again below the lift, which that rule does not hold. Reading each load
+// at its own station (the permanent lift at mid-span -0.0156585 with the
+// use load's peak) set two stations against each other.
+TEST(ForjadoUnidireccional, UnVanoLevantadoPorSuVecinoSeJuzgaEnUnaEstacionConSuUso) {
+  EntradaForjado e = ForjadoA();
+  e.luz = 5.5;
+  e.luz_adyacente_izq = 12.0;
+  const auto activa = [&](const FlechasCarga& f) { return FlechaActivaForjado(f, 1.0, e.escalones); };
+  const auto total = [](const FlechasCarga& f) { return f.Total(); };
+  for (bool tope : {false, true}) {
+    SCOPED_TRACE(tope);
+    EXPECT_NEAR(FlechaForjadoJuzgada(e, 3, 5.5, 0.0, 1.0, {}, 100.0, 100.0, tope, total),
+                -2.935322, 2e-4);
+    EXPECT_NEAR(FlechaForjadoJuzgada(e, 3, 5.5, 0.0, 1.0, {}, 100.0, 100.0, tope, activa),
+                -4.334843, 3e-4);
+  }
+}
+
+// A cantilever's tip load is of no known nature (a facade or a passing
+// load): where it would relieve the span it counts nothing, as a
+// favourable load of unknown nature. Its root hogs the span's free end and
+// lifts the span; so the span pushed down takes the cantilever with its
+// own loads alone, its root's relief of the span's service moment (the
+// stiffness's Branson moment, r.Ma) and of each load's line nothing of the
+// tip. Floor A and rib A as end spans of L 5.00 (situation 2), a 1.00 m
+// cantilever at the free end, tips of 0, 0.2 and 0.5 t. The span sags
+// whatever the tip, even lifted: with the 0.5 t tip the root holds 0.28 x
+// 0.5 + 0.5 = 0.64 t m, two spans hog the far support most (0.28 x 3.125
+// - 0.64/4 = 0.715), 1 - 4.8 (0.64 + 0.715)/(0.28 x 25) = 0.071 > 0 for the
+// permanent loads, the use loads sagging it further. So each figure over
+// E Ie is the tip-free span's, and the stiffness is never above it (the
+// root's own section cracks under the tip: a downward tip hogs it more).
+// The tip load relieved the span by its root moment as a sure load: the
+// span's deflection fell as the tip grew.
+TEST(ForjadoUnidireccional, LaCargaEnPuntaNoAliviaLaFlechaDelVano) {
+  const auto con_punta = [](EntradaForjado& e, double P) {
+    e.tipo_tramo = 2;
+    e.voladizo_izq = true, e.long_voladizo_izq = 1.0, e.P_voladizo_izq = P;
+  };
+  const auto compara = [](const ResultadoForjado& r, const ResultadoForjado& r0) {
+    ASSERT_TRUE(r.calculado);
+    ASSERT_DOUBLE_EQ(r.VueloIzq, 1.0);
+    const double EI = r.Modulo * r.InerciaEfectiva, EI0 = r0.Modulo * r0.InerciaEfectiva;
+    EXPECT_GT(r0.FlechaActiva, 0.0);
+    EXPECT_NEAR(r.Ma, r0.Ma, 1e-9);
+    EXPECT_LE(r.InerciaEfectiva, r0.InerciaEfectiva * (1 + 1e-12));
+    EXPECT_NEAR(r.FlechaActiva * EI, r0.FlechaActiva * EI0, 1e-9);
+    EXPECT_NEAR(r.FlechaInstTotal * EI, r0.FlechaInstTotal * EI0, 1e-9);
+    EXPECT_NEAR(r.FlechaTotal * EI, r0.FlechaTotal * EI0, 1e-9);
+    EXPECT_GE(r.FlechaActiva, r0.FlechaActiva * (1 - 1e-12));
+  };
+  EntradaForjado u0 = ForjadoA();
+  EntradaForjadoSitu s0 = NervioA();
+  con_punta(u0, 0.0), con_punta(s0, 0.0);
+  const ResultadoForjado ru0 = CalcForjado(u0);
+  const ResultadoForjadoSitu rs0 = CalcForjadoSitu(s0);
+  for (double P : {0.2, 0.5}) {
+    SCOPED_TRACE(P);
+    EntradaForjado u = u0;
+    EntradaForjadoSitu s = s0;
+    con_punta(u, P), con_punta(s, P);
+    {
+      SCOPED_TRACE("joists");
+      compara(CalcForjado(u), ru0);
+    }
+    {
+      SCOPED_TRACE("ribs");
+      compara(CalcForjadoSitu(s), rs0);
+    }
+  }
 }
 
 }  // namespace zv::forjado::unidireccional

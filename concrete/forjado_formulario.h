@@ -347,11 +347,14 @@ std::function<bool(const Formulario&)> CuandoPuntaArribaRigeSuExtremo(bool izq, 
 
 // The cantilevers' tips and the solid zones (window class V): the tips'
 // deflections against their limits as a figure of the last result; the
-// tip loads TxtQ(5), TxtQ(6) add to it, and hog the span beside them,
-// relieving its deflection; in strength a downward tip relieves neither
-// the span's sagging nor the far end's shear (it may be absent there), so
-// only an upward one, relieving its own root, may raise the bending or
-// the shear, where that end's sections give them; each
+// tip loads TxtQ(5), TxtQ(6) add to it, and hog the span beside them;
+// in strength a downward tip relieves neither the
+// span's sagging nor the far end's shear (it may be absent there), so only
+// an upward one, relieving its own root, may raise the bending or the
+// shear, where that end's sections give them; never its deflection, a tip
+// load of unknown nature relieving the span in service by nothing
+// (RaicesServicioVano): the span pushed down takes no downward tip, the
+// span lifted and the root's section take it whole; each
 // solid zone's length (TxtPil(2), (3)) a switch between the joist's first
 // section at d and at the zone's end, stepped shorter: no coefficient
 // rises as the zone shrinks, and one shorter than d leaves them all.
@@ -364,20 +367,16 @@ void DeclaraPuntasYMacizadosForjado(Autocomprobacion& a) {
   });
   for (bool izq : {true, false})
     a.Accion(izq ? "TxtQ(5)" : "TxtQ(6)", Autocomprobacion::Efecto::Ambos,
-             "a tip load hogs the span beside it: it lifts the span, relieving its "
-             "deflection; an upward one relieves its own root and support; and it brings a "
-             "tip the span turns up down towards level",
-             {"TxtRes1", "TxtRes2", "TxtRes3", kFiguraPuntas})
+             "a tip load hogs the span beside it: an upward one relieves its own root and "
+             "support; and it brings a tip the span turns up down towards level",
+             {"TxtRes1", "TxtRes2", kFiguraPuntas})
         .CuandoPara(kFiguraPuntas, kCuandoPuntaArriba, CuandoPuntaArriba<V>())
         .CuandoPara("TxtRes1",
                     "the tip load is upward and its root or its support gives the bending",
                     CuandoPuntaArribaRigeSuExtremo<V>(izq, true))
         .CuandoPara("TxtRes2",
                     "the tip load is upward and its root or its support gives the shear",
-                    CuandoPuntaArribaRigeSuExtremo<V>(izq, false))
-        .CuandoPara("TxtRes3", "the span sags (its active deflection downward)",
-                    CuandoDeUltimoCalculo<V>(
-                        [](const auto&, const auto& r) { return r.FlechaActiva > 0.0; }));
+                    CuandoPuntaArribaRigeSuExtremo<V>(izq, false));
   a.Interruptor("left solid zone: the joist's first section at d or at the zone's end",
                 "TxtPil(2)", 60, 0, 30);
   a.Interruptor("right solid zone: the joist's first section at d or at the zone's end",

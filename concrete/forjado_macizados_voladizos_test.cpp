@@ -136,22 +136,27 @@ TEST(ForjadoMacizado, NervioConSuPrimeraSeccionADeCanto) {
 //   0.106235, If 1.71201e-4 (core/flecha_test.cpp). Service moment 0.49 x
 //   2^2/2 + 0.8 x 2 = 2.58 t m, (1.91831/2.58)^3 = 0.411054: Ie 3.26847e-4,
 //   E I 812.350.
-//   The span (uncracked: 1.53125 - 2.16/2 = 0.45 < its Mf) with n As
-//   2.73025e-3 at 0.036: centroid 0.204818 above the bottom, Ib 5.46977e-4,
-//   E I 1359.464.
+//   The span, its service moment without the tip load (of unknown nature,
+//   it relieves the span by nothing): 1.53125 - (0.28 x 2^2/2 = 0.56)/2 =
+//   1.25125 against its Mf 0.84482 (Ib 5.46977e-4; x 0.041647 in the
+//   flange, If 1.51841e-4, as below): (0.84482/1.25125)^3 = 0.307794, Ie
+//   1.51841e-4 + 3.95136e-4 x 0.307794 = 2.73462e-4, E I 679.665 (the
+//   tip's relief, 1.53125 - 2.16/2 = 0.45 below Mf, read it uncracked, E I
+//   1359.464, and the tip half as deep).
 //   Each load's tip, c^4 w/8 + P c^3/3 over E I root plus 2 x (w c^2/2 L/3
 //   + P c L/3 - g L^3/24) over E I span, the span's g its self-weight and
-//   finishes only: self-weight 0.21 (0.42/812.350 + 2 x (0.7 - 1.09375)/
-//   1359.464 = 0.517019e-3 - 0.579272e-3 =) -0.0622541e-3, finishes and tip 6.528490e-3, partitions 0.07
-//   0.515612e-3, use 0.14 1.031224e-3 m.
+//   finishes only: self-weight 0.21 (0.42/812.350 - 2 x (1.09375 - 0.7)/
+//   679.665 = 0.517019e-3 - 1.158659e-3 =) -0.641640e-3, finishes and tip
+//   (2.273333/812.350 + 5.070833/679.665) 10.259244e-3, partitions 0.07
+//   (0.14/812.350 + 0.466667/679.665) 0.858952e-3, use 0.14 1.717904e-3 m.
 //   lambda = 1/(1 + 50 x 3.3929/(10 x 26.2)) = 0.606979.
 //   Active (EHE art. 50.2.2.3 with the stages 0.5/0.7/0.8/1.0, 30/20):
 //   the whole use load at once, its psi2 0.3 creeping: 0.789073 x
-//   (-0.0622541) + 1.789073 x 0.515612 + 1.728375 x 6.528490 + (1 +
-//   0.606979 x 0.3) x 1.031224 = 13.3760e-3 m = 1.3376 cm > 2 x 2.00/400 =
+//   (-0.641640) + 1.789073 x 0.858952 + 1.728375 x 10.259244 + (1 +
+//   0.606979 x 0.3) x 1.717904 = 20.7930e-3 m = 2.0793 cm > 2 x 2.00/400 =
 //   1.00 cm: Msg 1927, "Vale canto" NO. Quasi-permanent
-//   1.91047 x (-0.06225) + 1.789073 x 0.51561 + 1.728375 x 6.52849 +
-//   1.606979 x 0.30937 = 1.2584 cm < 2 x 2.00/300 = 1.3333 cm.
+//   1.910469 x (-0.64164) + 1.789073 x 0.85895 + 1.728375 x 10.25924 +
+//   1.606979 x 0.3 x 1.71790 = 1.8871 cm > 2 x 2.00/300 = 1.3333 cm.
 // The same cantilever 0.50 m long, no tip load, top 2 bars 12 at 0.036
 // (root uncracked, Ib 5.42531e-4, E I 1348.414; lambda = 1/(1 + 50 x
 // 3.3929/(10 x 26.4)) = 0.608793): the span now cracks, Ma = 0.49 x 25/8
@@ -177,16 +182,16 @@ TEST(ForjadoVoladizo, FlechaEnLaPuntaDelVoladizo) {
   EXPECT_FALSE(r.FlechaVueloDer.hay);
   EXPECT_NEAR(v.Ie, 3.26847e-4, 2e-8);
   EXPECT_NEAR(v.lambda, 0.606979, 1e-6);
-  EXPECT_NEAR(v.activa, 0.0133760, 2e-6);
-  EXPECT_NEAR(v.casi_permanente, 0.0125844, 2e-6);
+  EXPECT_NEAR(v.activa, 0.0207930, 2e-6);
+  EXPECT_NEAR(v.casi_permanente, 0.0188709, 2e-6);
   EXPECT_NEAR(v.limite_activa, 0.01, 1e-12);
   EXPECT_NEAR(v.limite_casi, 4.0 / 300.0, 1e-12);
   EXPECT_TRUE(v.activa_excede);
-  EXPECT_FALSE(v.casi_excede);
+  EXPECT_TRUE(v.casi_excede);
   EXPECT_TRUE(Avisa(r, kAvisoFlechaVueloIzq));
   EXPECT_FALSE(r.canto_suficiente);
   EXPECT_EQ(TextosResultadoForj(r).TxtRes4, Msg(27));
-  EXPECT_NEAR(*CoefPuntasVoladizo(r), 0.01 / 0.0133760, 2e-4);
+  EXPECT_NEAR(*CoefPuntasVoladizo(r), 0.01 / 0.0207930, 2e-4);
 
   e.long_voladizo_izq = 0.5, e.P_voladizo_izq = 0;
   e.sup_izq = {GrupoBarras{true, 2, 12}, GrupoBarras{false, 1, 12}};
@@ -204,15 +209,18 @@ TEST(ForjadoVoladizo, FlechaEnLaPuntaDelVoladizo) {
 // floor's above) Ib 5.41406e-4, Mf 1.89494, x 0.103368, If 1.59458e-4,
 // (1.89494/2.58)^3 = 0.396210, Ie 3.10790e-4, E I 847.339. The rib's span
 // is its web's rectangle (0.10 x 0.30, Ib 2.25e-4, Mf = 2 x 316.3456 x
-// 2.25e-4/0.30 = 0.47452), its Ma never below 0.4 M0s = 0.6125: n rho =
-// 7.33567 x 3.3929e-4/0.0264 = 0.094277, x = 0.264 x 0.094277 x
-// (sqrt(1 + 2/0.094277) - 1) = 0.092418, If = n As (d - x)(d - x/3) =
-// 9.95864e-5, (0.47452/0.6125)^3 = 0.464987, Ie 1.57902e-4, E I 430.505.
-// Tips: self-weight -1.333578e-3, finishes and tip 14.461713e-3, partitions
-// 1.249222e-3, use 2.498443e-3: with lambda 0.606979 as above, active
-// 0.789073 x -1.333578 + 1.789073 x 1.249222 + 1.728375 x 14.461713 +
-// 1.182094 x 2.498443 = 2.9131 cm > 1.00 cm (Msg 1927; 2.8699 at 210 000),
-// quasi-permanent 2.5887 cm > 1.333 cm. The 0.50 m cantilever beside a
+// 2.25e-4/0.30 = 0.47452), its Ma without the tip load (of unknown nature)
+// 1.53125 - 0.56/2 = 1.25125 (never below 0.4 M0s = 0.6125, where the
+// tip's relief held it): n rho = 7.33567 x 3.3929e-4/0.0264 = 0.094277, x
+// = 0.264 x 0.094277 x (sqrt(1 + 2/0.094277) - 1) = 0.092418, If = n As
+// (d - x)(d - x/3) = 9.95864e-5, (0.47452/1.25125)^3 = 0.054542, Ie
+// 9.95864e-5 + 1.254136e-4 x 0.054542 = 1.06427e-4, E I 290.162.
+// Tips (as the floor's above): self-weight 0.42/847.339 - 0.7875/290.162 =
+// -2.218330e-3, finishes and tip 20.158766e-3, partitions 1.773519e-3, use
+// 3.547038e-3: with lambda 0.606979 as above, active 0.789073 x -2.218330
+// + 1.789073 x 1.773519 + 1.728375 x 20.158766 + 1.182094 x 3.547038 =
+// 4.0457 cm > 1.00 cm (Msg 1927; 2.9131 with the tip's relief of the
+// span), quasi-permanent 3.5487 cm > 1.333 cm. The 0.50 m cantilever beside a
 // span of 3.50 (Ma 0.49 x 3.5^2/8 - 0.0175 = 0.73281, (0.47452/0.73281)^3
 // = 0.271507, Ie 1.33637e-4, E I 364.349; root uncracked, Ib 5.34923e-4,
 // E I 1458.416): permanent -0.471679e-3 and -0.157226e-3, the use load on
@@ -233,8 +241,8 @@ TEST(ForjadoVoladizo, FlechaEnLaPuntaDelVoladizoDelNervio) {
   ResultadoForjadoSitu r = CalcForjadoSitu(e);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_NEAR(r.FlechaVueloIzq.Ie, 3.10790e-4, 2e-8);
-  EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.0291313, 5e-6);
-  EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, 0.0258869, 5e-6);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.0404574, 5e-6);
+  EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, 0.0354868, 5e-6);
   EXPECT_TRUE(r.FlechaVueloIzq.activa_excede);
   EXPECT_TRUE(r.FlechaVueloIzq.casi_excede);
   EXPECT_TRUE(Avisa(r, kAvisoFlechaVueloIzq));

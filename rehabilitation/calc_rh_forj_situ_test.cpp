@@ -317,9 +317,27 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   // -2.455190e-3 + 1.602302 x 1.703306e-3 + 1.501918 x 0.3 x -4.910379e-3 =
   // -3.338014e-3 - 4.057187e-3 + 2.729211e-3 - 2.212496e-3 = -6.878486e-3 m
   // within 2 x 1.10/300 = 0.7333 cm. (At 2.1e7: -0.79720 and -0.66680 cm.)
-  EXPECT_NEAR(r.InerciaEfectiva, 4.613474e-5, 2e-10);
-  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0082203, 1e-6);
-  EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, -0.0068785, 1e-6);
+  // All that with the tip load relieving the span as a sure load. The tip
+  // load's nature is not asked: it relieves the span's service moment by
+  // nothing. The root then holds its own loads' 0.245 x 1.1^2/2 = 0.148225
+  // (0.605 per t/m); the continuous end's fewest-hogging beam, per t/m:
+  // two spans 20.25/8 - 0.605/4 = 2.38, three 2.025 - 0.605/3.75 =
+  // 1.863667, four 2.169643 - 0.605 x 3.75/14 = 2.007589, five 2.131579 -
+  // 0.605 x 14/52.25 = 1.969474: three, 0.245 x 1.863667 = 0.456598, with
+  // the use 0.212625, 0.669223 (within 1.3775/1.5); Ma = 1.151719 -
+  // (0.148225 + 0.669223)/2 = 0.742995, (0.247567/0.742995)^3 = 0.036993,
+  // Ie = 4.426876e-5 + 0.036993 x 3.573124e-5 = 4.559057e-5, E I 117.674.
+  // The span's share of each tip times 119.078/117.674 = 1.011936:
+  // self-weight 6.447141e-5 - 1.992277e-3 = -1.927806e-3, finishes and tip
+  // 2.044106e-4 + 1.516787e-3 = 1.721197e-3, partitions -2.484495e-3, use
+  // -4.968990e-3. Active 0.652494 x -1.927806e-3 + 1.652494 x -2.484495e-3
+  // + 1.602302 x 1.721197e-3 + 1.150575 x -4.968990e-3 = -8.322812e-3 m
+  // (1/264 of 2 x 1.10), quasi-permanent 1.752877 x -1.927806e-3 +
+  // 1.652494 x -2.484495e-3 + 1.602302 x 1.721197e-3 + 0.450575 x
+  // -4.968990e-3 = -6.965847e-3 m (1/316), the verdicts as before.
+  EXPECT_NEAR(r.InerciaEfectiva, 4.559057e-5, 2e-10);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0083228, 1e-6);
+  EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, -0.0069658, 1e-6);
   EXPECT_TRUE(r.FlechaVueloIzq.activa_excede);
   EXPECT_FALSE(r.FlechaVueloIzq.casi_excede);
   EXPECT_LT(r.FlechaInstantanea, 4.5 / 350);

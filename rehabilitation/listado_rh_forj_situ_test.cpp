@@ -270,12 +270,13 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
       {"Tex1", "M945", "M943"},
       {"Tex1", "M486", ""},
       {"Tex1", "M78", "*"},
-      // The left cantilever's tip (see RhForjSituTextos), lifted -0.82203
-      // and -0.68785 cm by hand: 2.2/0.0082203 = 267.63, 2.2/0.0068785 =
-      // 319.84, cut, sizes "hacia arriba" (M2590); the active one beyond 2 x
-      // 1.10/400 = 0.55 cm fails.
-      {"Tex1", "M490", "0#82M2590(1/ 267)"},
-      {"Tex1", "M1131", "0#69M2590(1/ 319)"},
+      // The left cantilever's tip (see RhForjSituTextos), lifted -0.83228
+      // and -0.69658 cm by hand (the span's stiffness at its service moment
+      // without the tip load's relief): 2.2/0.0083228 = 264.33,
+      // 2.2/0.0069658 = 315.83, cut, sizes "hacia arriba" (M2590); the
+      // active one beyond 2 x 1.10/400 = 0.55 cm fails.
+      {"Tex1", "M490", "0#83M2590(1/ 264)"},
+      {"Tex1", "M1131", "0#70M2590(1/ 315)"},
       {"Tex1", "M944", "M943"},
       {"Tex1", "M2183", ""},
   };
