@@ -363,6 +363,9 @@ INSTANTIATE_TEST_SUITE_P(Separadores, ListadoRhViga, ::testing::Values(",", ".")
 // a quarter of it, 126618 -> 126610 cm4 (no deflection line moves). The
 // cantilever's root, 4 o 16 at d 0.454 over its own bottom 2 o 12 at
 // 0.044 (not 0.046): x 0.112564, If 8.38204e-4 m4, "83820" (83776).
+// With both: the span's Ie = 0.75 x 127583.7 + 0.25 x (84484.2 - 30.8) =
+// 116801.1 cm4 ("116801"), every span line x 116809/116801.1: appearance
+// 0.0126492 -> 0.0126501, "1,27 (1/ 474)" (the others keep their digits).
 TEST(ListadoRhVigaFichero, ByteAByteConElPackEspanol) {
   prueba::ObraDePrueba obra({.sep_decimal = ","});
   FrmPruebaCoef w;
