@@ -831,6 +831,53 @@ TEST_F(VigaMet, ACantileverTipLoadRelievesTheSpanNotAtAll) {
   }
 }
 
+// Nor does it relieve the span's deflection: pushed down, the span stands
+// with the tip absent, the cantilever holding it back by its line load
+// alone; the tip enters only the arrangement where the root lifts the span,
+// whole. The window's beam (IPE 240, EI = 2.1e7 x 3890e-8 = 816.9 t m2), L
+// 5.5, q 2.1, left cantilever 1.1 under 2.1 t/m, right end free, the
+// worked floor (active = fG x (0.14 + 0.10)/0.74 + fQ x 0.20/0.74):
+//   fQ = 5 x 2.1 x 5.5^4 / (384 x 816.9) = 0.0306295 (the cantilever's use
+//   share off); the root's line share 2.1 x 1.1^2 / 2 = 1.2705; fG = max
+//   over s of [2.1 x 5.5^4 s (1 - 2 s2 + s3)/24 - 1.2705 x 5.5^2 s (1 - s)
+//   (2 - s)/6] / EI, at s 0.507: 0.0276962; active 0.0276962 x 0.24/0.74 +
+//   0.0306295 x 0.20/0.74 = 0.0089826 + 0.0082782 = 0.0172608 (L/319)
+//   whatever the tip. The tip taken as relief (root 1.2705 + 1.1 P) read
+//   0.0164415 at P 1, 0.0140205 at 4 (L/392), 0.0109788 at 8.
+//   The lift, root and use share whole: with P 8, root 10.0705, the least
+//   of [(yq - 10.0705 yM) x 0.24/0.74 - 10.0705 yM x 0.20/0.74]/EI is
+//   -0.0051187, smaller in size: the span pushed down governs.
+// Beside a continuous support the span pushed down takes, likewise, the
+// carry-over of the root's line share alone: a heavier tip may not lower it.
+TEST_F(VigaMet, ATipLoadRelievesTheSpanDeflectionNotAtAll) {
+  for (const double P : {0.0, 1.0, 4.0, 8.0}) {
+    SCOPED_TRACE(P);
+    EntradaVigaMet e = VigaMetDefecto();
+    e.tramos_carga = 1;
+    e.extremo_izq = kExtremoVoladizo;
+    e.extremo_der = kExtremoLibre;
+    e.P_voladizo_izq = P;
+    const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.Flecha.activa, 0.0172608, 2e-7);
+  }
+  double antes = 0.0;
+  for (const double P : {0.0, 0.5, 1.0, 2.0, 4.0}) {
+    SCOPED_TRACE(testing::Message() << "continuous right end, P " << P);
+    EntradaVigaMet e = VigaMetDefecto();
+    e.tramos_carga = 1;
+    e.extremo_izq = kExtremoVoladizo;
+    e.extremo_der = kExtremoContinuo;
+    e.P_voladizo_izq = P;
+    const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    if (r.Flecha.activa > 0.0) {
+      EXPECT_GE(r.Flecha.activa, antes - 1e-12);
+    }
+    antes = r.Flecha.activa;
+  }
+}
+
 // Own weight stepped up (x1.01 .. x30) under a heavy point load and tiny
 // line loads, the beam carrying 1 m of floor: G = 0.01 k, Q 0.01 t/m2, q =
 // G + Q t/m. The weighted factor falls from near 1.5 to near 1.35, and a
