@@ -24,7 +24,7 @@ std::optional<Aviso> ValidaVigaRegMadera(const EntradaVigaRegMadera& e) {
                    e.MomPuntualPermanente[0], e.MomPuntualPermanente[1],
                    e.CorPuntualPermanente[0], e.CorPuntualPermanente[1]})
     if (!std::isfinite(v)) return refusa(1819);
-  for (const auto& m : {e.MomFlechaUso, e.MomFlechaUsoSube})
+  for (const auto& m : {e.MomFlechaUso, e.MomFlechaUsoSube, e.MomFlechaSinPuntas})
     if (m && !TodosFinitos({(*m)[0], (*m)[1]})) return refusa(1819);
   if (const auto& g = e.GiroFlechaUso;
       g && (!TodosFinitos({g->izq, g->der, g->parte_uso}) || g->parte_uso < 0))
@@ -149,11 +149,19 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
     return FlechaVanoMomentosExtremos(5.0 / 384.0 * r.CargaViga * L2 * L2 / EI, r.CargaViga * L2,
                                       -Mi, -Md);
   };
-  r.FlechaCarga = flecha(M_izq, M_der);
+  // Pushed down, the permanent shares stand with the downward tips absent
+  // (their nature is not asked: a favourable action at 0, CTE DB SE
+  // 4.2.2), the cantilevers holding the span back by their line loads
+  // alone; lifted, the tips whole.
+  r.FlechaCarga = e.MomFlechaSinPuntas
+                      ? flecha((*e.MomFlechaSinPuntas)[0], (*e.MomFlechaSinPuntas)[1])
+                      : flecha(M_izq, M_der);
   r.FlechaCargaUso =
-      e.MomFlechaUso ? flecha((*e.MomFlechaUso)[0], (*e.MomFlechaUso)[1]) : r.FlechaCarga;
-  if (e.MomFlechaUsoSube)
+      e.MomFlechaUso ? flecha((*e.MomFlechaUso)[0], (*e.MomFlechaUso)[1]) : flecha(M_izq, M_der);
+  if (e.MomFlechaUsoSube) {
     r.FlechaCargaUsoSube = extremos((*e.MomFlechaUsoSube)[0], (*e.MomFlechaUsoSube)[1]);
+    r.FlechaCargaSube = flecha(M_izq, M_der);
+  }
 
   // Cantilever tips under the characteristic load, the root turned by the
   // frame itself (CTE DB SE 4.3.3.1, the use load where it is most
@@ -229,6 +237,7 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
   e.DondeCorPuntualPermanente = {};
   e.MomFlechaUso.reset();
   e.MomFlechaUsoSube.reset();
+  e.MomFlechaSinPuntas.reset();
   e.GiroFlechaUso.reset();
   ResultadoPortico ok;
   // The span's use share of the deflection where it pushes the span down
@@ -243,6 +252,13 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
   const ResultadoPortico sin_vano = Portico(PorticoVoladizosFavorables(p, 0.0, 1.0, 1.0, 1.0));
   if (sin_vano.error != 0) return sin_vano;
   e.MomFlechaUsoSube = std::array<double, 2>{sin_vano.MomIzq, sin_vano.MomDer};
+  // The span pushed down stands with the downward tips absent; an upward
+  // one sags the root and stays.
+  if (p.P_vuelo_izq > 0 || p.P_vuelo_der > 0) {
+    const ResultadoPortico sin_puntas = Portico(PorticoVoladizosFavorables(p, 1.0, 1.0, 0.0, 1.0));
+    if (sin_puntas.error != 0) return sin_puntas;
+    e.MomFlechaSinPuntas = std::array<double, 2>{sin_puntas.MomIzq, sin_puntas.MomDer};
+  }
   // The floor split of the check: the partitions variable on every floor.
   const double G = obra.peso_propio + obra.concargas, Q = obra.sobrecarga + obra.tabiqueria;
   if (!(G >= 0) || !(Q >= 0) || !(G + Q > 0)) return ok;
