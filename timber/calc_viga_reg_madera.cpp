@@ -142,7 +142,6 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   r.InerciaFlexion = b.InerciaMayor;
   const double EI = b.ModuloMadera * r.InerciaFlexion;
   const double L2 = L * L;
-  const auto extremos = [&](double Mi, double Md) { return (Mi + Md) * L2 / (16 * EI); };
   // Unequal end moments leave the largest deflection off the middle
   // (FlechaVanoMomentosExtremos, hogging positive there).
   const auto flecha = [&](double Mi, double Md) {
@@ -158,9 +157,31 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
                       : flecha(M_izq, M_der);
   r.FlechaCargaUso =
       e.MomFlechaUso ? flecha((*e.MomFlechaUso)[0], (*e.MomFlechaUso)[1]) : flecha(M_izq, M_der);
+  // Lifted, the span is judged where its active deflection rises most: a
+  // root lifts it most nearer its own end, where the span's load bends it
+  // less than at mid-span. At each station the whole load's true elastic
+  // line with the frame's end moments, the tips whole, and the use share's
+  // lift by its own run's end moments; an end moment M lifts the simple
+  // span by M L2 s (1 - s)(2 - s)/(6 E I) from its own end.
   if (e.MomFlechaUsoSube) {
-    r.FlechaCargaUsoSube = extremos((*e.MomFlechaUsoSube)[0], (*e.MomFlechaUsoSube)[1]);
-    r.FlechaCargaSube = flecha(M_izq, M_der);
+    const double qL2 = r.CargaViga * L2;
+    const double mL = -M_izq / qL2, mR = -M_der / qL2;
+    const double escala = qL2 * L2 / EI;
+    constexpr int n = 1000;
+    double peor = 0.0;
+    for (int j = 1; j < n; ++j) {
+      const double s = static_cast<double>(j) / n;
+      const double li = s * (1 - s) * (2 - s) * L2 / (6 * EI);
+      const double ld = s * (1 - s) * (1 + s) * L2 / (6 * EI);
+      const double uso = (*e.MomFlechaUsoSube)[0] * li + (*e.MomFlechaUsoSube)[1] * ld;
+      const double todo = FlechaVanoMomentosExtremosEn(s, mL, mR) * escala;
+      const double activa = FlechasDiferidasMadera(todo, uso, L, b, obra).activa;
+      if (j == 1 || activa < peor) {
+        peor = activa;
+        r.FlechaCargaUsoSube = uso;
+        r.FlechaCargaSube = todo;
+      }
+    }
   }
 
   // Cantilever tips under the characteristic load, the root turned by the
