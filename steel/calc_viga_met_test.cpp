@@ -853,31 +853,24 @@ TEST_F(VigaMet, ACantileverTipLoadRelievesTheSpanNotAtAll) {
 // Beside a continuous support the span pushed down takes, likewise, the
 // carry-over of the root's line share alone: a heavier tip may not lower it.
 TEST_F(VigaMet, ATipLoadRelievesTheSpanDeflectionNotAtAll) {
-  for (const double P : {0.0, 1.0, 4.0, 8.0}) {
-    SCOPED_TRACE(P);
-    EntradaVigaMet e = VigaMetDefecto();
-    e.tramos_carga = 1;
-    e.extremo_izq = kExtremoVoladizo;
-    e.extremo_der = kExtremoLibre;
-    e.P_voladizo_izq = P;
-    const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
-    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-    EXPECT_NEAR(r.Flecha.activa, 0.0172608, 2e-7);
-  }
-  double antes = 0.0;
-  for (const double P : {0.0, 0.5, 1.0, 2.0, 4.0}) {
-    SCOPED_TRACE(testing::Message() << "continuous right end, P " << P);
-    EntradaVigaMet e = VigaMetDefecto();
-    e.tramos_carga = 1;
-    e.extremo_izq = kExtremoVoladizo;
-    e.extremo_der = kExtremoContinuo;
-    e.P_voladizo_izq = P;
-    const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
-    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-    if (r.Flecha.activa > 0.0) {
-      EXPECT_GE(r.Flecha.activa, antes - 1e-12);
+  for (const int extremo_der : {kExtremoLibre, kExtremoContinuo}) {
+    double antes = 0.0;
+    for (const double P : {0.0, 1.0, 4.0, 8.0}) {
+      SCOPED_TRACE(testing::Message() << "right end " << extremo_der << ", P " << P);
+      EntradaVigaMet e = VigaMetDefecto();
+      e.tramos_carga = 1;
+      e.extremo_izq = kExtremoVoladizo;
+      e.extremo_der = extremo_der;
+      e.P_voladizo_izq = P;
+      const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+      ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+      if (extremo_der == kExtremoLibre) {
+        EXPECT_NEAR(r.Flecha.activa, 0.0172608, 2e-7);
+      } else if (r.Flecha.activa > 0.0) {
+        EXPECT_GE(r.Flecha.activa, antes - 1e-12);
+      }
+      antes = r.Flecha.activa;
     }
-    antes = r.Flecha.activa;
   }
 }
 
