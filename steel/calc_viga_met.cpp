@@ -820,9 +820,11 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   const double wk = 8.0 * g * tipico.M0 / (L * L);
   const double fq = 5.0 / 384.0 * wk * L * L * L * L / EI;
   // A cantilever relieves the span only by what always stands on it: the
-  // permanent shares of its line load and of a downward tip load, taken at
-  // the floor's mix as the span's loads (CTE DB SE 4.2.2: a favourable
-  // variable action at 0). An upward tip load pushes the span down and
+  // permanent share of its line load, taken at the floor's mix as the
+  // span's loads (CTE DB SE 4.2.2: a favourable variable action at 0). A
+  // downward tip load, its nature not asked, may be absent while the span
+  // is pushed down: it relieves nothing there, and enters whole where the
+  // root lifts the span. An upward tip load pushes the span down and
   // stays whole. The use share stands where it is most unfavourable (CTE DB
   // SE 4.3.3.1), each arrangement with its sign: on the span with the
   // cantilevers' use share off, which pushes it down, or on the cantilevers
@@ -838,13 +840,16 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // The cantilevers' root moments (t m, hogging positive): what relieves
   // the span (line and downward tip loads) and an upward tip's push.
   // Each end's too, [0] the left one.
-  double M_alivio = 0.0, M_empuje = 0.0;
-  double alivio_en[2] = {0.0, 0.0}, empuje_en[2] = {0.0, 0.0};
+  // `seguro_en` is the line load's alone, the span pushed down.
+  double M_alivio = 0.0, M_empuje = 0.0, M_seguro = 0.0;
+  double alivio_en[2] = {0.0, 0.0}, empuje_en[2] = {0.0, 0.0}, seguro_en[2] = {0.0, 0.0};
   const auto suma_vuelo = [&](int lado, double a, double q, double P) {
-    alivio_en[lado] = q * a * a / 2.0 + std::max(P, 0.0) * a;
+    seguro_en[lado] = q * a * a / 2.0;
+    alivio_en[lado] = seguro_en[lado] + std::max(P, 0.0) * a;
     empuje_en[lado] = std::min(P, 0.0) * a;
     M_alivio += alivio_en[lado];
     M_empuje += empuje_en[lado];
+    M_seguro += seguro_en[lado];
   };
   if (es_vuelo(sI)) suma_vuelo(0, r.LuzIzq, r.CargaIzq, r.PuntualIzq);
   if (es_vuelo(sD)) suma_vuelo(1, r.LuzDer, r.CargaDer, r.PuntualDer);
@@ -881,6 +886,17 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
       MomentosFlechaVanoContinuo(L, cont_izq, cont_der, 0.0, 0.0, false, false, false, extremos);
   r.MomentoSubeIzq = ws * m_cont.permanente_sube_izq;
   r.MomentoSubeDer = ws * m_cont.permanente_sube_der;
+  // Pushed down, the root carried over to the continuous support is its
+  // line load's with the tip absent.
+  ExtremosFlechaContinua extremos_seguros = extremos;
+  if (ws > 0.0) {
+    if (sI == kExtremoVoladizo) extremos_seguros.raiz_izq = (M_seguro + M_empuje) / ws;
+    if (sD == kExtremoVoladizo) extremos_seguros.raiz_der = (M_seguro + M_empuje) / ws;
+  }
+  const MomentosFlechaContinua m_seguro =
+      M_seguro == M_alivio ? m_cont
+                           : MomentosFlechaVanoContinuo(L, cont_izq, cont_der, 0.0, 0.0, false,
+                                                        false, false, extremos_seguros);
   // The equivalent load's deflection with the end moments Mi, Md (t m,
   // hogging positive): unequal ones leave its largest off the middle (an
   // end span's lies towards its free end), FlechaVanoMomentosExtremos.
@@ -888,7 +904,7 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   const auto flecha_momentos = [&](double Mi, double Md) {
     return FlechaVanoMomentosExtremos(simple, ws * L * L, Mi, Md);
   };
-  const double MGi = ws * m_cont.permanente_izq, MGd = ws * m_cont.permanente_der;
+  const double MGi = ws * m_seguro.permanente_izq, MGd = ws * m_seguro.permanente_der;
   const double MQi = ws * m_cont.uso_izq, MQd = ws * m_cont.uso_der;
   // Typed moments are characteristic, as the window's loads ("sin
   // mayorar"; the design takes g times them): the deflection takes them as
@@ -900,8 +916,8 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     tipados_uso = -(MomentoTipadoParaUso(r.MomentoIzq) + MomentoTipadoParaUso(r.MomentoDer)) * L *
                   L / (16.0 * EI);
   }
-  const double permanente = tipados + flecha_momentos(MGi + alivio_en[0] + empuje_en[0],
-                                                      MGd + alivio_en[1] + empuje_en[1]);
+  const double permanente = tipados + flecha_momentos(MGi + seguro_en[0] + empuje_en[0],
+                                                      MGd + seguro_en[1] + empuje_en[1]);
   const double flecha_uso = tipados_uso + flecha_momentos(MQi + empuje_en[0], MQd + empuje_en[1]);
   const FlechasMet baja = VigaMetReparte(permanente, flecha_uso, o, r.Escalon5, r.Escalon6);
   r.Flecha = baja;

@@ -198,27 +198,30 @@ TEST_F(VigaMet, CaseBCantileverMomentIsFactoredForDesign) {
   EXPECT_NEAR(r.CortanteVanoDer, 8.83610, 1e-5);
   EXPECT_NEAR(r.CortanteMax, 9.212148, 1e-5);
   // The deflection, EI = 2.1e7 x 8360e-8 = 1755.6, sag 5 x 2.1 x 5.5^4 /
-  // (384 EI) = 0.0142522, k = 5.5^2 / (16 EI) = 0.0010769 per t m: the
-  // root's 5.6705 carried over to the continuous support lowers its
-  // every-span-loaded elastic moment, three spans, to 2.1 x 5.5^2 / 10 -
-  // 5.6705 x 4/15 = 6.3525 - 1.5121 = 4.8404 (below the design 7.5823).
-  // Unequal end moments move the largest deflection off the middle: with
-  // mL = 5.6705 / (2.1 x 5.5^2) = 0.089264 and mR = 4.8404 / 63.525 =
-  // 0.076197, 384 E I y / (q L4) = 16 s (1 - 2 s2 + s3) - 64 (mL s (1 -
-  // s)(2 - s) + mR s (1 - s2)) peaks at s 0.513 at 1.030298, fG = 1.030298
-  // / 5 x 0.0142522 = 0.0029368 (at mid-span (4.8404 + 5.6705) k took off
-  // 0.0113192, 0.0029330); the use load on the span and off its neighbour
-  // (and off the cantilever) 2.1 x 5.5^2 / 20 = 3.17625 at the right end
-  // alone, m 1/20: 12.8 s - 28.8 s3 + 16 s4 peaks at s 0.479 at 3.808308,
-  // fQ = 0.0108554; active (0.24 fG + 0.2 fQ) / 0.74 = 0.0038864 (the
-  // plastic 1/11.65 on every share with no carry-over read 0.0030022).
-  EXPECT_NEAR(r.Flecha.activa, 0.0038864, 1e-7);
+  // (384 EI) = 0.0142522, k = 5.5^2 / (16 EI) = 0.0010769 per t m. Pushed
+  // down, the tip (its nature not asked) may be absent: the root is its
+  // line load's 2.1 x 1.1^2 / 2 = 1.2705, which, carried over to the
+  // continuous support, lowers its every-span-loaded elastic moment, three
+  // spans (the beam that holds the span least: two read qL2/8 - 1.2705/4),
+  // to 2.1 x 5.5^2 / 10 - 1.2705 x 4/15 = 6.3525 - 0.3388 = 6.0137 (below
+  // the design 7.5823). Unequal end moments move the largest deflection
+  // off the middle: with mL = 1.2705 / (2.1 x 5.5^2) = 0.02 and mR =
+  // 6.0137 / 63.525 = 0.094667, 384 E I y / (q L4) = 16 s (1 - 2 s2 + s3)
+  // - 64 (mL s (1 - s)(2 - s) + mR s (1 - s2)) peaks at s 0.455 at
+  // 2.275081, fG = 2.275081 / 5 x 0.0142522 = 0.0064850; the use load on
+  // the span and off its neighbour (and off the cantilever) 2.1 x 5.5^2 /
+  // 20 = 3.17625 at the right end alone, m 1/20: 12.8 s - 28.8 s3 + 16 s4
+  // peaks at s 0.479 at 3.808308, fQ = 0.0108554; active (0.24 fG + 0.2
+  // fQ) / 0.74 = 0.0021032 + 0.0029339 = 0.0050371 (L/1091; with the tip's
+  // 4 x 1.1 relieving as the root's 5.6705, mR 0.076197, k 1.030298, it
+  // read 0.0038864, L/1415).
+  EXPECT_NEAR(r.Flecha.activa, 0.0050371, 1e-7);
   EXPECT_NEAR(r.FlechaVueloIzq.total, -0.0034707, 1e-7);
   EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0029121, 1e-7);
   EXPECT_EQ(r.TipoTramo, 2);
   const ResultadosVigaMet t = TextosResultadoVigaMet(r);
   EXPECT_EQ(t.TxtRes1, "1,74");
-  EXPECT_EQ(t.TxtRes3, "1/ 1415");  // 5.50/0.0038864 = 1415.2, cut as the listing
+  EXPECT_EQ(t.TxtRes3, "1/ 1091");  // 5.50/0.0050371 = 1091.9, cut as the listing
   EXPECT_EQ(t.TxtRes4, Msg(28));
   EXPECT_TRUE(r.avisos.empty());
 }
@@ -833,6 +836,46 @@ TEST_F(VigaMet, ACantileverTipLoadRelievesTheSpanNotAtAll) {
     const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
     EXPECT_NEAR(r.MomentoVano, 2.427892, 1e-6);
+  }
+}
+
+// Nor does it relieve the span's deflection: pushed down, the span stands
+// with the tip absent, the cantilever holding it back by its line load
+// alone; the tip enters only the arrangement where the root lifts the span,
+// whole. The window's beam (IPE 240, EI = 2.1e7 x 3890e-8 = 816.9 t m2), L
+// 5.5, q 2.1, left cantilever 1.1 under 2.1 t/m, right end free, the
+// worked floor (active = fG x (0.14 + 0.10)/0.74 + fQ x 0.20/0.74):
+//   fQ = 5 x 2.1 x 5.5^4 / (384 x 816.9) = 0.0306295 (the cantilever's use
+//   share off); the root's line share 2.1 x 1.1^2 / 2 = 1.2705; fG = max
+//   over s of [2.1 x 5.5^4 s (1 - 2 s2 + s3)/24 - 1.2705 x 5.5^2 s (1 - s)
+//   (2 - s)/6] / EI, at s 0.507: 0.0276962; active 0.0276962 x 0.24/0.74 +
+//   0.0306295 x 0.20/0.74 = 0.0089826 + 0.0082782 = 0.0172608 (L/319)
+//   whatever the tip. The tip taken as relief (root 1.2705 + 1.1 P) read
+//   0.0164415 at P 1, 0.0140205 at 4 (L/392), 0.0109788 at 8.
+//   The lift, root and use share whole: with P 8, root 10.0705, the least
+//   of [(yq - 10.0705 yM) x 0.24/0.74 - 10.0705 yM x 0.20/0.74]/EI is
+//   -0.0051187, smaller in size: the span pushed down governs.
+// Beside a continuous support the span pushed down takes, likewise, the
+// carry-over of the root's line share alone: a heavier tip may not lower it.
+TEST_F(VigaMet, ATipLoadRelievesTheSpanDeflectionNotAtAll) {
+  for (const int extremo_der : {kExtremoLibre, kExtremoContinuo}) {
+    double antes = 0.0;
+    for (const double P : {0.0, 1.0, 4.0, 8.0}) {
+      SCOPED_TRACE(testing::Message() << "right end " << extremo_der << ", P " << P);
+      EntradaVigaMet e = VigaMetDefecto();
+      e.tramos_carga = 1;
+      e.extremo_izq = kExtremoVoladizo;
+      e.extremo_der = extremo_der;
+      e.P_voladizo_izq = P;
+      const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+      ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+      if (extremo_der == kExtremoLibre) {
+        EXPECT_NEAR(r.Flecha.activa, 0.0172608, 2e-7);
+      } else if (r.Flecha.activa > 0.0) {
+        EXPECT_GE(r.Flecha.activa, antes - 1e-12);
+      }
+      antes = r.Flecha.activa;
+    }
   }
 }
 
@@ -1694,7 +1737,7 @@ TEST_F(VigaMet, ASpanBetweenCantileversTakesItsWorseUseArrangement) {
   };
   for (const Caso& c : {Caso{0.0, false, 0.0086015, 0.0108221, "1/ 465", true},
                         Caso{3.0, false, -0.0122002, -0.0130923, "1/ 327", false},
-                        Caso{3.0, true, -0.0061046, -0.0056914, "1/ 655", true}}) {
+                        Caso{3.0, true, -0.0061046, 0.0069878, "1/ 655", true}}) {
     SCOPED_TRACE(testing::Message() << "P " << c.P << (c.continuo_der ? ", continuous" : ""));
     EntradaVigaMet e = Ipe180EntreVoladizos(c.P);
     if (c.continuo_der) e.extremo_der = kExtremoContinuo;
@@ -1704,10 +1747,19 @@ TEST_F(VigaMet, ASpanBetweenCantileversTakesItsWorseUseArrangement) {
     EXPECT_EQ(TextosResultadoVigaMet(r).TxtRes3, c.relacion);
     // The frequent share, against 4/350 = 0.0114286: P 0 0.0114899 x
     // 0.54/0.74 + 0.5 x 0.0048751 = 0.0108221 (down); P 3 -0.0089900 - 0.5
-    // x 0.0082046 = -0.0130923 (up, failing comfort too); continuous
+    // x 0.0082046 = -0.0130923 (up, failing comfort too); continuous, up
     // -0.0046499 x 0.54/0.74 - 0.5 x 0.0045965 = -0.0033932 - 0.0022983 =
-    // -0.0056914 (up). The quasi-permanent
-    // ones (0.3 of the use share) stay within 4/300 = 0.0133333.
+    // -0.0056914, down with the tips absent (their nature not asked: they
+    // relieve nothing pushed down) the larger: the roots' line share 1.5 x
+    // 1.1^2/2 = 0.9075 carried over, three spans 2.4 - 0.9075 x 4/15 =
+    // 2.158 (two 2.773125, four 2.328349, five 2.283158), the largest of
+    // [1.5 x 4^4 s (1 - 2 s2 + s3)/24 - (0.9075 s (1 - s)(2 - s) + 2.158 s
+    // (1 - s)(1 + s)) 4^2/6]/EI at s 0.465, fG 0.0070317, and fQ (right
+    // end 1.2 alone, s 0.479) 0.0137385: 0.0070317 x 0.54/0.74 + 0.5 x
+    // 0.0137385 x 0.2/0.74 = 0.0051312 + 0.0018566 = 0.0069878 (its active
+    // 0.0022806 + 0.0037131 = 0.0059937 is smaller in size than the lift's
+    // 0.0061046, which stands). The quasi-permanent ones (0.3 of the use
+    // share) stay within 4/300 = 0.0133333.
     EXPECT_NEAR(r.Flecha.frecuente, c.frecuente, 2e-7);
     // The span's own verdict (the tips have theirs); failing, the beam's.
     EXPECT_EQ(FlechasMetExceden(r.Flecha, 4.0, 400.0), !c.cumple);
@@ -1803,13 +1855,17 @@ TEST_F(VigaMet, MoreUseLoadOrTipLoadNeverLowersALiftedSpansDeflection) {
 // (over the span and the cantilevers): sag 0.0120250 q, roots 2 (0.605 q +
 // 3.3) x 0.0036075, active (up) = 0.0120250 q x 0.24/0.74 - 0.0036075 x 2
 // (0.605 q + 3.3) x 0.44/0.74 = 0.0013046 q - 0.0141570: q 1.5 -0.0122001,
-// 1.515 -0.0121806, 1.65 -0.0120045, 2.25 -0.0112218, each nearer level,
-// lifted still and the up arrangement still the larger (down 0.0008795 at
-// 1.5, 0.0051802 at 2.25).
+// 1.515 -0.0121806, 1.65 -0.0120045, 1.95 -0.0116131, each nearer level,
+// lifted still and the up arrangement still the larger. Pushed down the
+// tips (their nature not asked) are absent, the roots 0.605 q alone:
+// (0.0120250 - 2 x 0.605 x 0.0036075) q x 0.24/0.74 + 0.0120250 q x
+// 0.2/0.74 = 0.0057343 q, 0.0086015 at 1.5, 0.0111819 at 1.95 (at 2.25 it
+// governs, 0.0129022 against the lift's 0.0112218; the tips' relief read
+// 0.0008795 at 1.5).
 TEST_F(VigaMet, MoreLineLoadBringsALiftedSpanTowardsLevel) {
   double antes = -0.0122002;
   for (const auto& [k, activa] :
-       {std::pair{1.01, -0.0121806}, std::pair{1.1, -0.0120045}, std::pair{1.5, -0.0112218}}) {
+       {std::pair{1.01, -0.0121806}, std::pair{1.1, -0.0120045}, std::pair{1.3, -0.0116131}}) {
     SCOPED_TRACE(k);
     EntradaVigaMet e = Ipe180EntreVoladizos(3.0);
     e.q1 *= k;
@@ -1825,25 +1881,29 @@ TEST_F(VigaMet, MoreLineLoadBringsALiftedSpanTowardsLevel) {
 // Why a downward span point load may raise the deflection's ratio (the
 // window declares it for the self-check): the span its cantilevers lift
 // comes down towards level under it as under its line load. The beam
-// above with P 3 at the tips, two stretches of 1.5 t/m and P1 at 2.00, the
+// above with P 4 at the tips (3 t no longer lifts it past the span pushed
+// down with the tips absent), two stretches of 1.5 t/m and P1 at 2.00, the
 // middle. Lifted, the point load relieves by what it truly bends, P1 4^3/
 // (48 EI) = 0.0048100 P1 (the uniform load of the same simple moment, 1.5
 // + P1/2, read 0.0060125 P1 and overstated it by a quarter): sag 0.0180375
-// + 0.0048100 P1; symmetric, the lift is largest at mid-span; the use
-// share on the cantilevers lifts by their roots alone, 2 x 4.2075 x
-// 0.0036075 x 0.2/0.74 = -0.0082046; active (up) = (sag - 0.0303571)
-// 0.24/0.74 - 0.0082046:
-//   P1 1.00 sag 0.0228475, -0.0106401 (4/0.0106401 = 375.9, beyond L/400);
-//   1.01 -0.0106245; 1.10 -0.0104841 (381.5); 1.50 -0.0098601 (405.7,
-//   within), each nearer level and up still the larger (down 0.0044545 at
-//   1.00, 0.0062420 at 1.50).
+// + 0.0048100 P1; symmetric, the lift is largest at mid-span; each root
+// 1.5 x 1.1^2/2 + 4 x 1.1 = 5.3075, both 2 x 5.3075 x 0.0036075 =
+// 0.0382937; the use share on the cantilevers lifts by their roots alone,
+// 0.0382937 x 0.2/0.74 = -0.0103497; active (up) = (sag - 0.0382937)
+// 0.24/0.74 - 0.0103497:
+//   P1 1.00 sag 0.0228475, -0.0153592 (4/0.0153592 = 260.4, beyond L/400);
+//   1.01 -0.0153436; 1.10 -0.0152032; 1.50 -0.0145792 (274.4), each nearer
+//   level and up still the larger. Pushed down, the tips absent, the
+//   roots 0.9075 each and the point load by its uniform equivalent
+//   0.0120250 (1.5 + P1/2): ((that - 0.0065476) 0.24 + that x 0.2)/0.74 =
+//   0.0121765 at 1.00, 0.0139640 at 1.50.
 TEST_F(VigaMet, ADownwardSpanPointLoadBringsALiftedSpanTowardsLevel) {
   double antes = -std::numeric_limits<double>::infinity();
   for (const auto& [P1, activa, cumple] :
-       {std::tuple{1.0, -0.0106401, false}, std::tuple{1.01, -0.0106245, false},
-        std::tuple{1.1, -0.0104841, false}, std::tuple{1.5, -0.0098601, true}}) {
+       {std::tuple{1.0, -0.0153592, false}, std::tuple{1.01, -0.0153436, false},
+        std::tuple{1.1, -0.0152032, false}, std::tuple{1.5, -0.0145792, false}}) {
     SCOPED_TRACE(P1);
-    EntradaVigaMet e = Ipe180EntreVoladizos(3.0);
+    EntradaVigaMet e = Ipe180EntreVoladizos(4.0);
     e.tramos_carga = 2, e.long_tramo1 = 2.0, e.q2 = 1.5, e.P1 = P1;
     const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
     ASSERT_TRUE(r.calculado);

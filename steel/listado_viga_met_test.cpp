@@ -148,20 +148,22 @@ TEST_F(ListadoVigaMet, CaseBLinesTechnicalPointWithCantilever) {
       {"Tex1", "M74", "3.25"},
       {"Tit3", "M107", ""},
       {"Tex1", "M108", "M1098360 cm4"},
-      // The span (calc_viga_met_test, case B: fG 0.0029368, fQ 0.0108554,
-      // each the largest deflection of its end moments), the use load on
-      // the span and off the cantilever and the neighbour governing each
-      // share: active 0.0038864, frequent 0.0029368 x 0.54/0.74 + 0.5 x
-      // 0.0108554 x 0.2/0.74 = 0.0021431 + 0.0014669 = 0.0036100,
-      // quasi-permanent 0.0021431 + 0.3 x 0.0029339 = 0.0030232 (the
-      // lift's, the root's 5.6705 and the support's 2.1 x 5.5^2/16 -
-      // 5.6705/4 = 2.5527 with the neighbour loaded, -8.2232 x 0.0010769 x
-      // 0.2/0.74 = -0.0023934 in the use share, smaller): cut to 0.388,
-      // 0.361, 0.302 cm and printed to two decimals; 5.5/0.0038864 =
-      // 1415.2, 5.5/0.0036100 = 1523.5, 5.5/0.0030232 = 1819.2.
-      {"Tex1", "M490", "0.39M83(1/ 1415)"},
-      {"Tex1", "M1130", "0.36M83(1/ 1523)"},
-      {"Tex1", "M1131", "0.30M83(1/ 1819)"},
+      // The span (calc_viga_met_test, case B: fG 0.0064850 with the tip
+      // absent, the root its line load's 1.2705; fQ 0.0108554, each the
+      // largest deflection of its end moments), the use load on the span
+      // and off the cantilever and the neighbour governing each share:
+      // active 0.0050371, frequent 0.0064850 x 0.54/0.74 + 0.5 x 0.0108554
+      // x 0.2/0.74 = 0.0047323 + 0.0014669 = 0.0061992, quasi-permanent
+      // 0.0047323 + 0.3 x 0.0029339 = 0.0056125 (the lift's, the root's
+      // 5.6705 with the tip and the support's 2.1 x 5.5^2/16 - 5.6705/4 =
+      // 2.5527 with the neighbour loaded, -8.2232 x 0.0010769 x 0.2/0.74 =
+      // -0.0023934 in the use share, smaller): 0.504, 0.620, 0.561 cm
+      // printed to two decimals; 5.5/0.0050371 = 1091.9, 5.5/0.0061992 =
+      // 887.2, 5.5/0.0056125 = 979.96 (the tip's relief read 0.39 (1/
+      // 1415), 0.36 (1/ 1523), 0.30 (1/ 1819)).
+      {"Tex1", "M490", "0.50M83(1/ 1091)"},
+      {"Tex1", "M1130", "0.62M83(1/ 887)"},
+      {"Tex1", "M1131", "0.56M83(1/ 979)"},
       // The tip with its root's rotation, over twice the cantilever (see
       // CaseBCantileverMomentIsFactoredForDesign): active 0.0016459 (2.2/
       // 0.0016459 = 1336.6), frequent 0.0000409 (53784), quasi-permanent

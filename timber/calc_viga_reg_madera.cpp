@@ -24,7 +24,7 @@ std::optional<Aviso> ValidaVigaRegMadera(const EntradaVigaRegMadera& e) {
                    e.MomPuntualPermanente[0], e.MomPuntualPermanente[1],
                    e.CorPuntualPermanente[0], e.CorPuntualPermanente[1]})
     if (!std::isfinite(v)) return refusa(1819);
-  for (const auto& m : {e.MomFlechaUso, e.MomFlechaUsoSube})
+  for (const auto& m : {e.MomFlechaUso, e.MomFlechaUsoSube, e.MomFlechaSinPuntas})
     if (m && !TodosFinitos({(*m)[0], (*m)[1]})) return refusa(1819);
   if (const auto& g = e.GiroFlechaUso;
       g && (!TodosFinitos({g->izq, g->der, g->parte_uso}) || g->parte_uso < 0))
@@ -142,18 +142,47 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   r.InerciaFlexion = b.InerciaMayor;
   const double EI = b.ModuloMadera * r.InerciaFlexion;
   const double L2 = L * L;
-  const auto extremos = [&](double Mi, double Md) { return (Mi + Md) * L2 / (16 * EI); };
   // Unequal end moments leave the largest deflection off the middle
   // (FlechaVanoMomentosExtremos, hogging positive there).
   const auto flecha = [&](double Mi, double Md) {
     return FlechaVanoMomentosExtremos(5.0 / 384.0 * r.CargaViga * L2 * L2 / EI, r.CargaViga * L2,
                                       -Mi, -Md);
   };
-  r.FlechaCarga = flecha(M_izq, M_der);
+  // Pushed down, the permanent shares stand with the downward tips absent
+  // (their nature is not asked: a favourable action at 0, CTE DB SE
+  // 4.2.2), the cantilevers holding the span back by their line loads
+  // alone; lifted, the tips whole.
+  r.FlechaCarga = e.MomFlechaSinPuntas
+                      ? flecha((*e.MomFlechaSinPuntas)[0], (*e.MomFlechaSinPuntas)[1])
+                      : flecha(M_izq, M_der);
   r.FlechaCargaUso =
-      e.MomFlechaUso ? flecha((*e.MomFlechaUso)[0], (*e.MomFlechaUso)[1]) : r.FlechaCarga;
-  if (e.MomFlechaUsoSube)
-    r.FlechaCargaUsoSube = extremos((*e.MomFlechaUsoSube)[0], (*e.MomFlechaUsoSube)[1]);
+      e.MomFlechaUso ? flecha((*e.MomFlechaUso)[0], (*e.MomFlechaUso)[1]) : flecha(M_izq, M_der);
+  // Lifted, the span is judged where its active deflection rises most: a
+  // root lifts it most nearer its own end, where the span's load bends it
+  // less than at mid-span. At each station the whole load's true elastic
+  // line with the frame's end moments, the tips whole, and the use share's
+  // lift by its own run's end moments; an end moment M lifts the simple
+  // span by M L2 s (1 - s)(2 - s)/(6 E I) from its own end.
+  if (e.MomFlechaUsoSube) {
+    const double qL2 = r.CargaViga * L2;
+    const double mL = -M_izq / qL2, mR = -M_der / qL2;
+    const double escala = qL2 * L2 / EI;
+    constexpr int n = 1000;
+    double peor = 0.0;
+    for (int j = 1; j < n; ++j) {
+      const double s = static_cast<double>(j) / n;
+      const double li = s * (1 - s) * (2 - s) * L2 / (6 * EI);
+      const double ld = s * (1 - s) * (1 + s) * L2 / (6 * EI);
+      const double uso = (*e.MomFlechaUsoSube)[0] * li + (*e.MomFlechaUsoSube)[1] * ld;
+      const double todo = FlechaVanoMomentosExtremosEn(s, mL, mR) * escala;
+      const double activa = FlechasDiferidasMadera(todo, uso, L, b, obra).activa;
+      if (j == 1 || activa < peor) {
+        peor = activa;
+        r.FlechaCargaUsoSube = uso;
+        r.FlechaCargaSube = todo;
+      }
+    }
+  }
 
   // Cantilever tips under the characteristic load, the root turned by the
   // frame itself (CTE DB SE 4.3.3.1, the use load where it is most
@@ -229,6 +258,7 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
   e.DondeCorPuntualPermanente = {};
   e.MomFlechaUso.reset();
   e.MomFlechaUsoSube.reset();
+  e.MomFlechaSinPuntas.reset();
   e.GiroFlechaUso.reset();
   ResultadoPortico ok;
   // The span's use share of the deflection where it pushes the span down
@@ -243,6 +273,13 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
   const ResultadoPortico sin_vano = Portico(PorticoVoladizosFavorables(p, 0.0, 1.0, 1.0, 1.0));
   if (sin_vano.error != 0) return sin_vano;
   e.MomFlechaUsoSube = std::array<double, 2>{sin_vano.MomIzq, sin_vano.MomDer};
+  // The span pushed down stands with the downward tips absent; an upward
+  // one sags the root and stays.
+  if (p.P_vuelo_izq > 0 || p.P_vuelo_der > 0) {
+    const ResultadoPortico sin_puntas = Portico(PorticoVoladizosFavorables(p, 1.0, 1.0, 0.0, 1.0));
+    if (sin_puntas.error != 0) return sin_puntas;
+    e.MomFlechaSinPuntas = std::array<double, 2>{sin_puntas.MomIzq, sin_puntas.MomDer};
+  }
   // The floor split of the check: the partitions variable on every floor.
   const double G = obra.peso_propio + obra.concargas, Q = obra.sobrecarga + obra.tabiqueria;
   if (!(G >= 0) || !(Q >= 0) || !(G + Q > 0)) return ok;

@@ -109,6 +109,11 @@ struct EntradaVigaRegMadera {
   // the use share's arrangement that lifts the span most (the use load on
   // the cantilevers, off the span); unset with no cantilever.
   std::optional<std::array<double, 2>> MomFlechaUsoSube;
+  // The end moments (characteristic) of the fully loaded frame run with the
+  // downward tip loads absent: those the permanent shares take where they
+  // push the span down (a tip's nature is not asked: where it relieves it
+  // may be absent); unset: the fully loaded frame's, which the lift takes.
+  std::optional<std::array<double, 2>> MomFlechaSinPuntas;
   // With a cantilever: the frame's turn of the beam's ends under the use
   // share alone on the spans, the cantilevers unloaded, where it lifts a
   // tip most (GirosUsoVoladizosPortico, characteristic, rad,
@@ -168,6 +173,9 @@ struct ResultadoVigaRegMadera {
   // Under G + Q on the cantilevers alone, the span unloaded: what the use
   // share lifting the span takes; unset with no cantilever.
   std::optional<double> FlechaCargaUsoSube;
+  // Under G + Q, the tips whole: what the permanent shares take where the
+  // cantilevers lift the span; unset with no cantilever.
+  std::optional<double> FlechaCargaSube;
   double RelacionFlecha = 0;
   bool FlechaNoCumple = false;
   // Each cantilever's tip (FlechasPuntaMadera with the frame's turns of its
@@ -188,7 +196,9 @@ struct ResultadoVigaRegMadera {
 // the check); gives the failure of a run (error -1) or a result with error
 // 0. Fills e.MomFlechaUso from the run with the load on the span and its
 // alternates only (PorticoUsoVanoAlterno), every frame; with cantilevers
-// also e.MomFlechaUsoSube from the run with the spans' loads left out, and
+// also e.MomFlechaUsoSube from the run with the spans' loads left out,
+// e.MomFlechaSinPuntas from the fully loaded run with the downward tips
+// absent (where a tip is loaded), and
 // e.GiroFlechaUso from the runs of the floor's use share alone.
 ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosPlanta& obra,
                                            EntradaVigaRegMadera& e);

@@ -949,6 +949,88 @@ TEST(CalcVigaRegMadera, OneSpanReadsAsTheTimberBeam) {
   EXPECT_NEAR(a.FlechaFinal / b.FlechaFinal, 1.0, 0.02);
 }
 
+// A cantilever's tip load relieves the span's deflection not at all: its
+// nature is not asked, and pushed down the span stands with it absent (CTE
+// DB SE 4.2.2, a favourable action at 0), held back by the cantilever's
+// line load alone; the tip enters whole where the root lifts the span. A
+// frame of one bay, L 5.00 on pins with a left cantilever of 1.10, q 2.1,
+// C24 20 x 50 (EI = 1.1e6 x 0.2 x 0.5^3/12 = 2291.667 t m2), the tip P at
+// the cantilever: the root is statics, 2.1 x 1.1^2/2 = 1.2705 of the line
+// load, and the span pushed down, at s = x/L,
+//   EI y = 2.1 x 5^4 s (1 - 2 s2 + s3)/24 - 1.2705 x 5^2 s (1 - s)(2 - s)/6,
+//   largest at s 0.509: 15.110509/2291.667 = 0.0065937 whatever P (with
+//   the tip's 1.1 P as relief, 0.0058510 at P 1, 0.0036707 at 4, 0.0010658
+//   at 8);
+//   the use share on the span, the cantilever off: 5 x 2.1 x 5^4/(384 EI)
+//   = 0.0074574;
+//   active (kdef 0.6, psi2 0.3): (0.3 x 0.6 + 0.24 x 1.6)/0.74 = 0.762162
+//   of the first, 0.2 x 1.18/0.74 = 0.318919 of the second: 0.0050254 +
+//   0.0023783 = 0.0074038 (L/675); the lift (root 1.2705 + 1.1 P, the
+//   span's use share off) is at most 0.0024586 upward at P 8, smaller.
+TEST(CalcVigaRegMadera, ATipLoadRelievesTheSpanDeflectionNotAtAll) {
+  const DatosPlanta o = PlantaMadera();
+  for (const double P : {0.0, 1.0, 4.0, 8.0}) {
+    SCOPED_TRACE(P);
+    EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 1.1, 20, 50, 1.1e6);
+    p.q = 2.1;
+    p.P_vuelo_izq = P;
+    const ResultadoPortico lleno = Portico(p);
+    ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
+    EntradaVigaRegMadera e = VigaRegMaderaMano();
+    e.luz = 5, e.q = 2.1, e.ancho = 0.2, e.canto = 0.5;
+    e.vuelo_izq = 1.1, e.vuelo_der = 0, e.P_vuelo_izq = P, e.P_vuelo_der = 0;
+    e.extremo_izq = kRegMaderaExtremoVoladizo;
+    e.extremo_der = kRegMaderaExtremoLibre;
+    e.tiempo_fuego = 0;
+    e.MomIzq = lleno.MomIzq, e.MomVano = lleno.MomVano, e.MomDer = lleno.MomDer;
+    e.CorIzq = lleno.CorIzq, e.CorDer = lleno.CorDer;
+    e.GiroIzq = lleno.GiroIzq, e.GiroDer = lleno.GiroDer;
+    ASSERT_EQ(VoladizosFavorablesMadera(p, o, e).error, 0);
+    ASSERT_EQ(EnvolventeVivaMadera(p, o, e).error, 0);
+    const ResultadoVigaRegMadera r = calcVigaRegMadera(e, o);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.FlechaCarga, 0.0065937, 2e-7);
+    EXPECT_NEAR(r.FlechaCargaUso, 0.0074574, 2e-7);
+    EXPECT_NEAR(r.FlechaActiva, 0.0074038, 2e-7);
+  }
+}
+
+// A span its cantilever lifts is judged along it, where its active
+// deflection rises most, by the true elastic line of its load and its end
+// moments: a root lifts the span most nearer its own end. The hand beam
+// (C24 20 x 40, EI = 1.1e6 x 0.2 x 0.4^3/12 = 1173.333), L 5, q 2, the left
+// end a cantilever's root, the right one continuous, the frame's runs
+// given: whole load 15 / 3 (hogging), the use share lifting it 12 / -1
+// (the right end sagging), pushed down with the tip absent 4 / 5.75 and
+// the use share's run 0 / 3.125. At s = x/L, per EI:
+//   y_p = 2 x 5^4 s (1 - 2 s2 + s3)/24 - 5^2 (15 s (1 - s)(2 - s) + 3 s
+//   (1 - s2))/6, y_u = -5^2 (12 s (1 - s)(2 - s) - s (1 - s2))/6;
+//   active = 0.762162 y_p + 0.318919 y_u (kdef 0.6, psi2 0.3) is least at
+//   s 0.383: y_p = -12.751058, y_u = -17.744002, -15.377272/EI =
+//   -0.0131056 (L/381); at mid-span, y_p = 16.276042 - 28.125 =
+//   -11.848958, y_u = -17.1875: -14.512247/EI = -0.0123684 (L/404, read
+//   by the mid-span judgement).
+//   Pushed down: the largest of y with 4 / 5.75, 0.0009284 (s near the
+//   free end), and of the use share's with 0 / 3.125, 0.0097485:
+//   0.0007076 + 0.0031090 = 0.0038166, smaller in size.
+TEST(CalcVigaRegMadera, ALiftedSpanIsJudgedAlongItByItsTrueElasticLine) {
+  EntradaVigaRegMadera e = VigaRegMaderaMano();
+  e.luz = 5, e.q = 2;
+  e.vuelo_izq = 2, e.P_vuelo_izq = 5.5, e.vuelo_der = 0, e.P_vuelo_der = 0;
+  e.extremo_izq = kRegMaderaExtremoVoladizo;
+  e.extremo_der = kRegMaderaExtremoContinuo;
+  e.tiempo_fuego = 0;
+  e.MomIzq = -15, e.MomDer = -3, e.MomVano = 0.5f;
+  e.MomFlechaSinPuntas = std::array<double, 2>{-4, -5.75};
+  e.MomFlechaUso = std::array<double, 2>{0, -3.125};
+  e.MomFlechaUsoSube = std::array<double, 2>{-12, 1};
+  const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.FlechaActiva, -0.0131056, 2e-7);
+  EXPECT_NEAR(r.FlechaCarga, -12.751058 / 1173.333, 2e-7);
+  EXPECT_NEAR(r.FlechaCargaUso, -17.744002 / 1173.333, 2e-7);
+}
+
 // The shear with the use load where it harms, as the moments take it: the
 // frame above, the middle span chosen. Support B's shear in span 2 is
 // largest with the use load on spans 1 and 2 and off span 3 (permanent p):

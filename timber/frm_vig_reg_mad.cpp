@@ -411,15 +411,10 @@ void FrmVigRegMad::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // far end the span holds back. Its nature is not asked, so where it would
   // relieve (the span's sagging, the far support's hogging, the far end's
   // shear) it may be absent: no strength coefficient rises under more of
-  // it, in cold or in fire. It lifts the span towards level only while the
-  // span deflects down; a span it already lifts it lifts further.
+  // it, in cold or in fire. Nor does the span's deflection: pushed down it
+  // stands with the tip absent, and a span the tip lifts it lifts further.
   for (const bool izquierda : {true, false})
-    a.Accion(izquierda ? "TxtQ(5)" : "TxtQ(6)", Autocomprobacion::Efecto::Ambos,
-             "a tip load lifts the span", {"TxtRes3"})
-        .Tipico(izquierda ? 1 : 0)
-        .CuandoPara("TxtRes3", "the span's active deflection is downward",
-                    CuandoDeUltimoCalculo<FrmVigRegMad>(
-                        [](const auto&, const auto& r) { return r.FlechaActiva > 0.0; }));
+    a.Accion(izquierda ? "TxtQ(5)" : "TxtQ(6)").Tipico(izquierda ? 1 : 0);
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
   a.NoTomaEdicion();

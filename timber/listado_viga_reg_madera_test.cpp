@@ -281,6 +281,22 @@ TEST(GrabaListadoVigaRegMadera, BytesConElPackEspanol) {
 // and moment 0.109830 + 2.40 = 2.51 t m; on 0.038 x 0.569 left, tau_fi =
 // 1.5 x 6.54915 / (0.67 x 0.038 x 0.569) = 678.12 t/m2 = 67.81 kg/cm2,
 // 300 x 1.25 / 678.12 = 0.55: both shears warn.
+// The span's deflection stands with the tip absent where it pushes the span
+// down (its nature is not asked): the frame's ends with the cantilever's
+// line load alone, 0.120016 at the root (1.5 x 0.40^2/2 = 0.12) and
+// 2.494161 at the first interior support (the same frame without the tip),
+// EI = 7e5 x 0.1 x 0.6^3/12 = 1260: the largest of [1.5 x 4^4 s (1 - 2 s2
+// + s3)/24 - (0.120016 s (1 - s)(2 - s) + 2.494161 s (1 - s2)) 4^2/6]/EI,
+// at s 0.443, Fc = 0.0019294 (with the tip's relief, ends 2.519996 and
+// 1.851101, it read 0.0005051); the use share's run unchanged, Fq =
+// 0.0029731. Permanent instantaneous Fc x 0.45/0.59 = 0.147 cm, the
+// variable Fq x 0.14/0.59 = 0.071 cm; active (kdef 0.6, psi2 0.3) Fc (0.25
+// x 0.6 + 0.24 x 1.6)/0.59 + Fq x 0.10 x 1.18/0.59 = 0.0017463 + 0.0005946
+// = 0.0023409 (4/0.0023409 = 1708.8; read 0.0010518, 1/ 3802); the
+// instantaneous and the final move by Fc's 0.0014243 times (0.25 + 0.04 +
+// 0.20)/0.59 = 0.830508 and times 1.6 of that: 0.0006716 + 0.0011829 =
+// 0.0018545 (1/ 2157, read 1/ 5956) and 0.0008225 + 0.0018926 = 0.0027152
+// (1/ 1473, read 1/ 4863).
 TEST(GrabaListadoVigaRegMadera, TipLoadedFrameBytesWithThePack) {
   prueba::MensajesMarcados guarda;
   CargaMensajes();
