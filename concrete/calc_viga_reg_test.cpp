@@ -981,19 +981,34 @@ TEST(CalcVigaReg, ACantileversUseLoadRelievesOnlyThePermanentShares) {
 // downward deflection read where the span sags most (k of the peak of 16 s
 // (1 - 2 s^2 + s^3) - 64 (mL s (1 - s)(2 - s) + mR s (1 - s^2)), q L^2 =
 // 50):
-//   whole load: the left root 0.85 x 15 = 12.75 capped by its bars at
-//   Mu/gamma = 4.77116, the right 0.85 x 3 = 2.55: mL 0.0954232, mR 0.051,
-//   s = 0.53535, k = 1.498443, 4.877743/EI (mid-span 16.276042 - 7.32116 x
-//   1.5625 = 4.836729; above the fixed-ended 3.255208);
+//   whole load pushed down: the left root 0.85 x 15 = 12.75 capped by its
+//   bars at Mu/gamma = 4.77116, the right 0.85 x 3 = 2.55: mL 0.0954232,
+//   mR 0.051, s = 0.53535, k = 1.498443, 4.877743/EI (mid-span 16.276042 -
+//   7.32116 x 1.5625 = 4.836729; above the fixed-ended 3.255208);
 //   down: mL = 2.55/50, mR = 3.4/50 (15 % redistributed), s = 0.48920, k =
 //   2.145470, 6.983950/EI (mid-span 6.979167), its live shares 0.375 x
-//   6.983950 = 2.618981;
-//   up: -(12 - 1) x 1.5625 = -17.1875/EI (the roots' statics whole), its
-//   live shares 0.375 x -17.1875 = -6.445313.
-//   Comfort: 0.25 f_whole + 2.617188 down, 0.25 f_whole - 6.445313 up:
-//   the lift governs while f_whole < 7.656 (the root capped well below).
-//   Long-term: the same shares times (1 + 2 lambda).
-// Before, the use share was taken down only.
+//   6.983950 = 2.618981.
+// Lifted, each share along the span (s from the root, an end moment M
+// lifting the simple span by M L^2 s (1 - s)(2 - s)/6 from its own end,
+// M L^2 s (1 - s^2)/6 from the other): the permanent shares under the
+// whole load with the root's statics uncapped and unredistributed (15) and
+// the far end's service law (2.55),
+//   y_p EI = 1250 s (1 - 2 s^2 + s^3)/24 - 25 (15 s (1 - s)(2 - s) + 2.55
+//   s (1 - s^2))/6,
+// the use shares under the lifting run (12, -1),
+//   y_u EI = -25 (12 s (1 - s)(2 - s) - s (1 - s^2))/6.
+//   s = 0.394: y_p EI = -12.097525, y_u EI = -17.785928;
+//   s = 0.404: y_p EI = -12.049634, y_u EI = -17.805977.
+//   Comfort 0.25 y_p + 0.375 y_u, most upward at s = 0.394: -3.024381 -
+//   6.669723 = -9.694104/EI (mid-span -2.786458 - 6.445313 = -9.231771);
+//   total the same times (1 + 2 lambda).
+//   Active, lambda = 0.777847: permanent weight lambda (2 - 1) 0.25 =
+//   0.194462, use (1 + 0.3 lambda 0.8) 0.75 = 0.890012; most upward at s
+//   = 0.404: 0.194462 x -12.049634 + 0.890012 x -17.805977 = -2.343194 -
+//   15.847540 = -18.190734/EI.
+// Before, the lifted permanent share took the capped 4.77116 and never
+// fell below the fixed-ended figure (+4.877743 downward), and the lift was
+// read at mid-span: active -14.3486/EI, 21 % short of the lift.
 TEST(CalcVigaReg, ASpanItsCantileverLiftsTakesTheUseShareWhereItHarmsMost) {
   DatosPlanta o = VigaRegPlanta();
   o.sobrecarga = 1.5;
@@ -1018,9 +1033,10 @@ TEST(CalcVigaReg, ASpanItsCantileverLiftsTakesTheUseShareWhereItHarmsMost) {
   const double entera = 4.877743;
   EXPECT_NEAR(r.FlechaElastica * EI, entera, 1e-5);
   EXPECT_NEAR(abajo.FlechaConfort * EI, 0.25 * entera + 2.618981, 1e-5);
-  EXPECT_NEAR(r.FlechaConfort * EI, 0.25 * entera - 6.445313, 1e-5);
-  EXPECT_NEAR(r.FlechaTotal * EI, (0.25 * entera - 6.445313) * (1 + 2 * lam),
-              1e-5 * (1 + 2 * lam));
+  EXPECT_NEAR(r.FlechaConfort * EI, -9.694104, 1e-4);
+  EXPECT_NEAR(r.FlechaTotal * EI, -9.694104 * (1 + 2 * lam), 1e-4 * (1 + 2 * lam));
+  ASSERT_NEAR(lam, 0.777847, 1e-6);
+  EXPECT_NEAR(r.FlechaActiva * EI, -18.190734, 1e-4);
   EXPECT_LT(r.FlechaActiva, 0.0);
   EXPECT_GT(std::fabs(r.FlechaActiva), std::fabs(abajo.FlechaActiva));
   // A lift larger than the limit fails as a drop does.
