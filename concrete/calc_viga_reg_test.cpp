@@ -1047,22 +1047,32 @@ TEST(CalcVigaReg, ASpanItsCantileverLiftsTakesTheUseShareWhereItHarmsMost) {
 // More use load or a heavier tip on a lifted span never lowers its
 // deflection's magnitude: the same beam, the use load and the tip's
 // moments (fully loaded root and the lifting run) stepped by 1.01 and 1.1.
+// More use load is more load: the typed line load is the floor's 0.5 +
+// 1.5 k_uso over its 2.0, and the frame's moments of that line load (the
+// span's -3 / -4, the cantilever line's 2.4 of the root's 12 and its
+// share of the far end's +1) grow with it; the tip's do not. Held at 2
+// t/m, a larger use share of the same load only counts less of it in the
+// long-term shares, and a span lifted by its permanent share whole reads
+// less lift there.
 TEST(CalcVigaReg, ALiftedSpanNeverReadsLessWithMoreUseLoadOrTip) {
   const auto calcula = [](double k_uso, double k_punta) {
     DatosPlanta o = VigaRegPlanta();
     o.sobrecarga = 1.5 * k_uso;
     o.escalones[5] = 30;
     o.escalones[6] = 20;
+    const double f = (0.5 + 1.5 * k_uso) / 2.0;
     EntradaVigaReg er = VigaRegCortante();
+    er.viga.q1 = 2.0 * f;
     er.viga.extremo_izq = kExtremoVoladizo;
     er.viga.long_izq = 2.0;
     er.viga.P_voladizo_izq = 8.0 * k_punta;
     // The tip's 16 of the cantilever's 20 t m, 12 of them at the span's
     // end, grows with it (9.6 t m at the span's end).
-    er.MomIzq = -15.0 - 9.6 * (k_punta - 1.0), er.MomDer = -3.0, er.MomVano = 0.0;
+    const double raiz = 2.4 * f + 9.6 * k_punta;
+    er.MomIzq = -3.0 * f - raiz, er.MomDer = -4.0 * f + raiz / 12.0, er.MomVano = 0.0;
     er.CorIzq = 7.4, er.CorDer = -2.6;
-    er.MomFlechaUso = std::array<double, 2>{-3.0, -4.0};
-    er.MomFlechaUsoSube = std::array<double, 2>{-12.0 - 9.6 * (k_punta - 1.0), 1.0};
+    er.MomFlechaUso = std::array<double, 2>{-3.0 * f, -4.0 * f};
+    er.MomFlechaUsoSube = std::array<double, 2>{-raiz, raiz / 12.0};
     const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
     EXPECT_TRUE(r.calculado) << r.rechazo.msg;
     return r;
