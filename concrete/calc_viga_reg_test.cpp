@@ -1044,6 +1044,39 @@ TEST(CalcVigaReg, ASpanItsCantileverLiftsTakesTheUseShareWhereItHarmsMost) {
             std::fabs(r.FlechaActiva) > r.FlechaLimite);
 }
 
+// The self-check's bound on the same lifted span: M0 L^2/8 = 6.25 x 25/8 =
+// 19.53 against the root's whole 15 x 25/16 = 23.44 (the far end hogs and
+// is dropped), so the permanent shares lift; the use share's mid-span lift
+// under the lifting run -(12 - 1) x 25/16 = -17.1875/EI at the active weight
+// (1 + 0.3 x 0.777847 x 0.8) x 1.5/2 = 0.890012: at least 15.2971/EI up.
+// The sound -18.190734/EI passes; the capped, clamped permanent share's
+// -14.3486/EI breaches it.
+TEST(CalcVigaReg, TheLiftBoundCatchesACappedPermanentShare) {
+  DatosPlanta o = VigaRegPlanta();
+  o.sobrecarga = 1.5;
+  o.escalones[5] = 30;
+  o.escalones[6] = 20;
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.extremo_izq = kExtremoVoladizo;
+  er.viga.long_izq = 2.0;
+  er.viga.P_voladizo_izq = 8.0;
+  er.MomIzq = -15.0, er.MomDer = -3.0, er.MomVano = 0.0;
+  er.CorIzq = 7.4, er.CorDer = -2.6;
+  er.MomFlechaUso = std::array<double, 2>{-3.0, -4.0};
+  er.MomFlechaUsoSube = std::array<double, 2>{-12.0, 1.0};
+  ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  const double EI = r.ModuloHormigon * r.InerciaEquivalente;
+  EXPECT_NEAR(r.MomIsoServicio, 6.25, 1e-9);
+  EXPECT_FALSE(CotaSubidaVigaReg(er, o, r));
+  for (const double f : {-14.3486, -15.25}) {
+    r.FlechaActiva = f / EI;
+    EXPECT_TRUE(CotaSubidaVigaReg(er, o, r)) << f;
+  }
+  r.FlechaActiva = -15.32 / EI;
+  EXPECT_FALSE(CotaSubidaVigaReg(er, o, r));
+}
+
 // More use load or a heavier tip on a lifted span never lowers its
 // deflection's magnitude: the same beam, the use load and the tip's
 // moments (fully loaded root and the lifting run) stepped by 1.01 and 1.1.
