@@ -308,6 +308,13 @@ void PasosViga::Flecha() {
     };
     return LineaElasticaVanoSimpleEI(L, m_vano, n * fino);
   };
+  // The end moments' lift of the simple span at station j of n: M L2 s (1 -
+  // s)(2 - s)/(6 E I) from its own end, M L2 s (1 - s2)/(6 E I) from the
+  // other.
+  const auto levanta = [&](int j, double Mi, double Md) {
+    const double x = static_cast<double>(j) / n;
+    return (Mi * x * (1 - x) * (2 - x) + Md * x * (1 - x) * (1 + x)) * L * L / (6.0 * E * Ie);
+  };
   const bool volI = e.extremo_izq == kExtremoVoladizo, volD = e.extremo_der == kExtremoVoladizo;
   if (voladizo_con_giro && !e.momentos_dados && (volI || volD)) {
     // A cantilever relieves the span only by what always stands on it:
@@ -398,10 +405,7 @@ void PasosViga::Flecha() {
     const std::vector<double> propia = linea_propia();
     Partes arriba{};
     for (int j = 1; j < n; ++j) {
-      const double x = static_cast<double>(j) / n;
-      const double li = x * (1 - x) * (2 - x) * L * L / (6.0 * EIe);
-      const double ld = x * (1 - x) * (1 + x) * L * L / (6.0 * EIe);
-      const auto en = [&](const double (&M)[2]) { return M[0] * li + M[1] * ld; };
+      const auto en = [&](const double (&M)[2]) { return levanta(j, M[0], M[1]); };
       const double base = propia[static_cast<size_t>(j * fino)] / EIe - en(base_M);
       const double sube = en(sube_M), empuja = en(empuja_M), sube_uso = en(sube_uso_M);
       const Partes pbp = reparte_permanente(base - empuja, lam), ps = reparte(sube, lam),
@@ -448,12 +452,9 @@ void PasosViga::Flecha() {
       const std::vector<double> propia = linea_propia();
       Partes arriba{};
       for (int j = 1; j < n; ++j) {
-        const double x = static_cast<double>(j) / n;
-        const double li = x * (1 - x) * (2 - x) * L * L / (6.0 * EIe);
-        const double ld = x * (1 - x) * (1 + x) * L * L / (6.0 * EIe);
-        const double fp =
-            propia[static_cast<size_t>(j * fino)] / EIe - MsIzqSubePerm * li - MsDerSubePerm * ld;
-        const double fs = -MsIzqSube * li - MsDerSube * ld;
+        const double fp = propia[static_cast<size_t>(j * fino)] / EIe -
+                          levanta(j, MsIzqSubePerm, MsDerSubePerm);
+        const double fs = -levanta(j, MsIzqSube, MsDerSube);
         const Partes pp = reparte_permanente(fp, lam), ps = reparte(fs, lam),
                      psp = reparte_permanente(fs, lam);
         const Partes f{pp.activa + ps.activa - psp.activa, pp.total + ps.total - psp.total,

@@ -968,6 +968,23 @@ TEST(CalcVigaReg, ACantileversUseLoadRelievesOnlyThePermanentShares) {
   EXPECT_NEAR(igual.FlechaActiva, antes.FlechaActiva, 1e-15);
 }
 
+// The lifted span's fixture of the two tests below: its floor and its beam
+// with the frame's runs but the lifting one.
+std::pair<DatosPlanta, EntradaVigaReg> VigaRegLevantada() {
+  DatosPlanta o = VigaRegPlanta();
+  o.sobrecarga = 1.5;
+  o.escalones[5] = 30;
+  o.escalones[6] = 20;
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.extremo_izq = kExtremoVoladizo;
+  er.viga.long_izq = 2.0;
+  er.viga.P_voladizo_izq = 8.0;
+  er.MomIzq = -15.0, er.MomDer = -3.0, er.MomVano = 0.0;
+  er.CorIzq = 7.4, er.CorDer = -2.6;
+  er.MomFlechaUso = std::array<double, 2>{-3.0, -4.0};
+  return {o, er};
+}
+
 // A span its cantilever lifts: L = 5, q = 2 t/m (typed), a left cantilever
 // of 2.00 with 8 t at its tip (root 2 x 2^2/2 + 8 x 2 = 20 t m, of which
 // the columns take 8), the frame's columns holding both ends; floor 0.5
@@ -1010,17 +1027,7 @@ TEST(CalcVigaReg, ACantileversUseLoadRelievesOnlyThePermanentShares) {
 // fell below the fixed-ended figure (+4.877743 downward), and the lift was
 // read at mid-span: active -14.3486/EI, 21 % short of the lift.
 TEST(CalcVigaReg, ASpanItsCantileverLiftsTakesTheUseShareWhereItHarmsMost) {
-  DatosPlanta o = VigaRegPlanta();
-  o.sobrecarga = 1.5;
-  o.escalones[5] = 30;
-  o.escalones[6] = 20;
-  EntradaVigaReg er = VigaRegCortante();
-  er.viga.extremo_izq = kExtremoVoladizo;
-  er.viga.long_izq = 2.0;
-  er.viga.P_voladizo_izq = 8.0;
-  er.MomIzq = -15.0, er.MomDer = -3.0, er.MomVano = 0.0;
-  er.CorIzq = 7.4, er.CorDer = -2.6;
-  er.MomFlechaUso = std::array<double, 2>{-3.0, -4.0};
+  auto [o, er] = VigaRegLevantada();
   const ResultadoVigaReg abajo = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
   ASSERT_TRUE(abajo.calculado) << abajo.rechazo.msg;
   er.MomFlechaUsoSube = std::array<double, 2>{-12.0, 1.0};
@@ -1052,17 +1059,7 @@ TEST(CalcVigaReg, ASpanItsCantileverLiftsTakesTheUseShareWhereItHarmsMost) {
 // The sound -18.190734/EI passes; the capped, clamped permanent share's
 // -14.3486/EI breaches it.
 TEST(CalcVigaReg, TheLiftBoundCatchesACappedPermanentShare) {
-  DatosPlanta o = VigaRegPlanta();
-  o.sobrecarga = 1.5;
-  o.escalones[5] = 30;
-  o.escalones[6] = 20;
-  EntradaVigaReg er = VigaRegCortante();
-  er.viga.extremo_izq = kExtremoVoladizo;
-  er.viga.long_izq = 2.0;
-  er.viga.P_voladizo_izq = 8.0;
-  er.MomIzq = -15.0, er.MomDer = -3.0, er.MomVano = 0.0;
-  er.CorIzq = 7.4, er.CorDer = -2.6;
-  er.MomFlechaUso = std::array<double, 2>{-3.0, -4.0};
+  auto [o, er] = VigaRegLevantada();
   er.MomFlechaUsoSube = std::array<double, 2>{-12.0, 1.0};
   ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
