@@ -299,6 +299,33 @@ void PasosViga::Flecha() {
   };
   r.CoefFlechaDiferida = 1.0 / (1.0 + 50.0 * rho_diferida(c.rho2, r.Recub));
   Partes p = combina(r.FlechaElastica, r.FlechaElasticaUso, r.CoefFlechaDiferida);
+  // The span's own typed loads' elastic line times E I, simply supported,
+  // at n fino + 1 stations: a lifted span is judged along its length by
+  // what they truly bend.
+  constexpr int n = 1000, fino = 4;
+  const auto linea_propia = [&] {
+    std::vector<std::pair<double, double>> ley;  // (x, typed isostatic moment)
+    for (const auto& [j, x] : r.estaciones) ley.emplace_back(x, MomIsoTipico[j]);
+    std::sort(ley.begin(), ley.end());
+    const auto m_vano = [&](double x) {
+      if (ley.empty()) return 0.0;
+      const auto k = std::lower_bound(ley.begin(), ley.end(), x,
+                                      [](const auto& a, double b) { return a.first < b; });
+      if (k == ley.begin()) return k->second;
+      if (k == ley.end()) return ley.back().second;
+      const auto& [x0, m0] = *(k - 1);
+      const auto& [x1, m1] = *k;
+      return x1 > x0 ? m0 + (m1 - m0) * (x - x0) / (x1 - x0) : m1;
+    };
+    return LineaElasticaVanoSimpleEI(L, m_vano, n * fino);
+  };
+  // The end moments' lift of the simple span at station j of n: M L2 s (1 -
+  // s)(2 - s)/(6 E I) from its own end, M L2 s (1 - s2)/(6 E I) from the
+  // other.
+  const auto levanta = [&](int j, double Mi, double Md) {
+    const double x = static_cast<double>(j) / n;
+    return (Mi * x * (1 - x) * (2 - x) + Md * x * (1 - x) * (1 + x)) * L * L / (6.0 * E * Ie);
+  };
   const bool volI = e.extremo_izq == kExtremoVoladizo, volD = e.extremo_der == kExtremoVoladizo;
   if (voladizo_con_giro && !e.momentos_dados && (volI || volD)) {
     // A cantilever relieves the span only by what always stands on it:
@@ -386,27 +413,10 @@ void PasosViga::Flecha() {
     // overstated a central point load's relief by a quarter. An end moment
     // M lifts the simple span by M L2 s (1 - s)(2 - s)/(6 E I) from its own
     // end.
-    std::vector<std::pair<double, double>> ley;  // (x, typed isostatic moment)
-    for (const auto& [j, x] : r.estaciones) ley.emplace_back(x, MomIsoTipico[j]);
-    std::sort(ley.begin(), ley.end());
-    const auto m_vano = [&](double x) {
-      if (ley.empty()) return 0.0;
-      const auto k = std::lower_bound(ley.begin(), ley.end(), x,
-                                      [](const auto& a, double b) { return a.first < b; });
-      if (k == ley.begin()) return k->second;
-      if (k == ley.end()) return ley.back().second;
-      const auto& [x0, m0] = *(k - 1);
-      const auto& [x1, m1] = *k;
-      return x1 > x0 ? m0 + (m1 - m0) * (x - x0) / (x1 - x0) : m1;
-    };
-    constexpr int n = 1000, fino = 4;
-    const std::vector<double> propia = LineaElasticaVanoSimpleEI(L, m_vano, n * fino);
+    const std::vector<double> propia = linea_propia();
     Partes arriba{};
     for (int j = 1; j < n; ++j) {
-      const double x = static_cast<double>(j) / n;
-      const double li = x * (1 - x) * (2 - x) * L * L / (6.0 * EIe);
-      const double ld = x * (1 - x) * (1 + x) * L * L / (6.0 * EIe);
-      const auto en = [&](const double (&M)[2]) { return M[0] * li + M[1] * ld; };
+      const auto en = [&](const double (&M)[2]) { return levanta(j, M[0], M[1]); };
       const double base = propia[static_cast<size_t>(j * fino)] / EIe - en(base_M);
       const double sube = en(sube_M), empuja = en(empuja_M), sube_uso = en(sube_uso_M);
       const Partes pbp = reparte_permanente(base - empuja, lam), ps = reparte(sube, lam),
@@ -440,17 +450,34 @@ void PasosViga::Flecha() {
     const double lam = r.CoefFlechaDiferida;
     r.FlechaElasticaUso = flecha_extremos(tope(MsIzqUso, r.MomUltIzq), tope(MsDerUso, r.MomUltDer));
     p = combina(r.FlechaElastica, r.FlechaElasticaUso, lam);
-    const Partes pg = reparte_permanente(r.FlechaElastica, lam);
     if (ms_sube) {
       // The use share on the cantilevers with the span bare lifts it by
-      // their roots' moments, (M1 + M2) L^2/(16 E I); each share takes the
-      // arrangement of larger magnitude with its sign (CTE DB SE 4.3.3.1).
-      const double fs = -(MsIzqSube + MsDerSube) * L * L / (16.0 * E * Ie);
-      const Partes ps = reparte(fs, lam), psp = reparte_permanente(fs, lam);
-      p = {FlechaPuntaMayor(p.activa, pg.activa + ps.activa - psp.activa),
-           FlechaPuntaMayor(p.total, pg.total + ps.total - psp.total),
-           FlechaPuntaMayor(p.apariencia, pg.apariencia + ps.apariencia - psp.apariencia),
-           FlechaPuntaMayor(p.confort, pg.confort + ps.confort - psp.confort)};
+      // their roots' moments; each share takes the arrangement of larger
+      // magnitude with its sign (CTE DB SE 4.3.3.1). Lifted, the permanent
+      // shares stand under the whole load's end moments uncapped, a root's
+      // its statics: a cap or the fixed-ended floor is a relief's bound,
+      // and here the relief is what lifts (capped, the lift read 21 %
+      // short). Each figure is judged where it rises most along the span,
+      // a root lifting it most nearer its own end.
+      const double EIe = E * Ie;
+      const std::vector<double> propia = linea_propia();
+      Partes arriba{};
+      for (int j = 1; j < n; ++j) {
+        const double fp = propia[static_cast<size_t>(j * fino)] / EIe -
+                          levanta(j, MsIzqSubePerm, MsDerSubePerm);
+        const double fs = -levanta(j, MsIzqSube, MsDerSube);
+        const Partes pp = reparte_permanente(fp, lam), ps = reparte(fs, lam),
+                     psp = reparte_permanente(fs, lam);
+        const Partes f{pp.activa + ps.activa - psp.activa, pp.total + ps.total - psp.total,
+                       pp.apariencia + ps.apariencia - psp.apariencia,
+                       pp.confort + ps.confort - psp.confort};
+        if (j == 1) arriba = f;
+        arriba = {std::min(arriba.activa, f.activa), std::min(arriba.total, f.total),
+                  std::min(arriba.apariencia, f.apariencia), std::min(arriba.confort, f.confort)};
+      }
+      p = {FlechaPuntaMayor(p.activa, arriba.activa), FlechaPuntaMayor(p.total, arriba.total),
+           FlechaPuntaMayor(p.apariencia, arriba.apariencia),
+           FlechaPuntaMayor(p.confort, arriba.confort)};
     }
   }
   // A span its neighbours' hogging lifts at mid-span under every span
@@ -463,7 +490,6 @@ void PasosViga::Flecha() {
   if (!e.momentos_dados && !ms_extremos && !volI && !volD && (contI || contD) && wL2 > 0.0 &&
       !(1.0 - 4.8 * (M1sube + M2sube) / wL2 > 0.0)) {
     const double escala = wL2 * L * L / (E * Ie);
-    constexpr int n = 1000;
     Partes arriba{};
     for (int j = 1; j < n; ++j) {
       const double x = static_cast<double>(j) / n;

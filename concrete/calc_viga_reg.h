@@ -137,6 +137,17 @@ std::optional<std::string> CotaCortanteCentroVigaReg(const EntradaVigaReg& e, in
 std::optional<std::string> CotaRaizVoladizoVigaReg(const EntradaViga& e, int unidades,
                                                    const ResultadoViga& r);
 
+// The self-check's bound on a span its cantilevers lift, from the frame's
+// runs and the floor's split: where the whole load's end moments, the
+// roots' whole and a continuous end's hogging dropped, lift the span at
+// mid-span past the sag of its largest simple moment (M0 L^2/8, more than
+// any downward load's own mid-span deflection), the permanent shares lift
+// it, and the active deflection rises at least by the use share's mid-span
+// lift under the lifting run, -(M_L + M_R) L^2/(16 E Ie), times its active
+// weight. What breaches it, or nothing.
+std::optional<std::string> CotaSubidaVigaReg(const EntradaVigaReg& e, const DatosPlanta& o,
+                                             const ResultadoVigaReg& r);
+
 struct MaterialesDados;
 struct FuerzasDadas;
 // What the check of an existing beam of a regular frame gives in place of

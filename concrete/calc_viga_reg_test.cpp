@@ -969,6 +969,23 @@ TEST(CalcVigaReg, ACantileversUseLoadRelievesOnlyThePermanentShares) {
   EXPECT_NEAR(igual.FlechaActiva, antes.FlechaActiva, 1e-15);
 }
 
+// The lifted span's fixture of the two tests below: its floor and its beam
+// with the frame's runs but the lifting one.
+std::pair<DatosPlanta, EntradaVigaReg> VigaRegLevantada() {
+  DatosPlanta o = VigaRegPlanta();
+  o.sobrecarga = 1.5;
+  o.escalones[5] = 30;
+  o.escalones[6] = 20;
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.extremo_izq = kExtremoVoladizo;
+  er.viga.long_izq = 2.0;
+  er.viga.P_voladizo_izq = 8.0;
+  er.MomIzq = -15.0, er.MomDer = -3.0, er.MomVano = 0.0;
+  er.CorIzq = 7.4, er.CorDer = -2.6;
+  er.MomFlechaUso = std::array<double, 2>{-3.0, -4.0};
+  return {o, er};
+}
+
 // A span its cantilever lifts: L = 5, q = 2 t/m (typed), a left cantilever
 // of 2.00 with 8 t at its tip (root 2 x 2^2/2 + 8 x 2 = 20 t m, of which
 // the columns take 8), the frame's columns holding both ends; floor 0.5
@@ -982,31 +999,36 @@ TEST(CalcVigaReg, ACantileversUseLoadRelievesOnlyThePermanentShares) {
 // downward deflection read where the span sags most (k of the peak of 16 s
 // (1 - 2 s^2 + s^3) - 64 (mL s (1 - s)(2 - s) + mR s (1 - s^2)), q L^2 =
 // 50):
-//   whole load: the left root 0.85 x 15 = 12.75 capped by its bars at
-//   Mu/gamma = 4.77116, the right 0.85 x 3 = 2.55: mL 0.0954232, mR 0.051,
-//   s = 0.53535, k = 1.498443, 4.877743/EI (mid-span 16.276042 - 7.32116 x
-//   1.5625 = 4.836729; above the fixed-ended 3.255208);
+//   whole load pushed down: the left root 0.85 x 15 = 12.75 capped by its
+//   bars at Mu/gamma = 4.77116, the right 0.85 x 3 = 2.55: mL 0.0954232,
+//   mR 0.051, s = 0.53535, k = 1.498443, 4.877743/EI (mid-span 16.276042 -
+//   7.32116 x 1.5625 = 4.836729; above the fixed-ended 3.255208);
 //   down: mL = 2.55/50, mR = 3.4/50 (15 % redistributed), s = 0.48920, k =
 //   2.145470, 6.983950/EI (mid-span 6.979167), its live shares 0.375 x
-//   6.983950 = 2.618981;
-//   up: -(12 - 1) x 1.5625 = -17.1875/EI (the roots' statics whole), its
-//   live shares 0.375 x -17.1875 = -6.445313.
-//   Comfort: 0.25 f_whole + 2.617188 down, 0.25 f_whole - 6.445313 up:
-//   the lift governs while f_whole < 7.656 (the root capped well below).
-//   Long-term: the same shares times (1 + 2 lambda).
-// Before, the use share was taken down only.
+//   6.983950 = 2.618981.
+// Lifted, each share along the span (s from the root, an end moment M
+// lifting the simple span by M L^2 s (1 - s)(2 - s)/6 from its own end,
+// M L^2 s (1 - s^2)/6 from the other): the permanent shares under the
+// whole load with the root's statics uncapped and unredistributed (15) and
+// the far end's service law (2.55),
+//   y_p EI = 1250 s (1 - 2 s^2 + s^3)/24 - 25 (15 s (1 - s)(2 - s) + 2.55
+//   s (1 - s^2))/6,
+// the use shares under the lifting run (12, -1),
+//   y_u EI = -25 (12 s (1 - s)(2 - s) - s (1 - s^2))/6.
+//   s = 0.394: y_p EI = -12.097525, y_u EI = -17.785928;
+//   s = 0.404: y_p EI = -12.049634, y_u EI = -17.805977.
+//   Comfort 0.25 y_p + 0.375 y_u, most upward at s = 0.394: -3.024381 -
+//   6.669723 = -9.694104/EI (mid-span -2.786458 - 6.445313 = -9.231771);
+//   total the same times (1 + 2 lambda).
+//   Active, lambda = 0.777847: permanent weight lambda (2 - 1) 0.25 =
+//   0.194462, use (1 + 0.3 lambda 0.8) 0.75 = 0.890012; most upward at s
+//   = 0.404: 0.194462 x -12.049634 + 0.890012 x -17.805977 = -2.343194 -
+//   15.847540 = -18.190734/EI.
+// Before, the lifted permanent share took the capped 4.77116 and never
+// fell below the fixed-ended figure (+4.877743 downward), and the lift was
+// read at mid-span: active -14.3486/EI, 21 % short of the lift.
 TEST(CalcVigaReg, ASpanItsCantileverLiftsTakesTheUseShareWhereItHarmsMost) {
-  DatosPlanta o = VigaRegPlanta();
-  o.sobrecarga = 1.5;
-  o.escalones[5] = 30;
-  o.escalones[6] = 20;
-  EntradaVigaReg er = VigaRegCortante();
-  er.viga.extremo_izq = kExtremoVoladizo;
-  er.viga.long_izq = 2.0;
-  er.viga.P_voladizo_izq = 8.0;
-  er.MomIzq = -15.0, er.MomDer = -3.0, er.MomVano = 0.0;
-  er.CorIzq = 7.4, er.CorDer = -2.6;
-  er.MomFlechaUso = std::array<double, 2>{-3.0, -4.0};
+  auto [o, er] = VigaRegLevantada();
   const ResultadoVigaReg abajo = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
   ASSERT_TRUE(abajo.calculado) << abajo.rechazo.msg;
   er.MomFlechaUsoSube = std::array<double, 2>{-12.0, 1.0};
@@ -1019,9 +1041,10 @@ TEST(CalcVigaReg, ASpanItsCantileverLiftsTakesTheUseShareWhereItHarmsMost) {
   const double entera = 4.877743;
   EXPECT_NEAR(r.FlechaElastica * EI, entera, 1e-5);
   EXPECT_NEAR(abajo.FlechaConfort * EI, 0.25 * entera + 2.618981, 1e-5);
-  EXPECT_NEAR(r.FlechaConfort * EI, 0.25 * entera - 6.445313, 1e-5);
-  EXPECT_NEAR(r.FlechaTotal * EI, (0.25 * entera - 6.445313) * (1 + 2 * lam),
-              1e-5 * (1 + 2 * lam));
+  EXPECT_NEAR(r.FlechaConfort * EI, -9.694104, 1e-4);
+  EXPECT_NEAR(r.FlechaTotal * EI, -9.694104 * (1 + 2 * lam), 1e-4 * (1 + 2 * lam));
+  ASSERT_NEAR(lam, 0.777847, 1e-6);
+  EXPECT_NEAR(r.FlechaActiva * EI, -18.190734, 1e-4);
   EXPECT_LT(r.FlechaActiva, 0.0);
   EXPECT_GT(std::fabs(r.FlechaActiva), std::fabs(abajo.FlechaActiva));
   // A lift larger than the limit fails as a drop does.
@@ -1029,25 +1052,58 @@ TEST(CalcVigaReg, ASpanItsCantileverLiftsTakesTheUseShareWhereItHarmsMost) {
             std::fabs(r.FlechaActiva) > r.FlechaLimite);
 }
 
+// The self-check's bound on the same lifted span: M0 L^2/8 = 6.25 x 25/8 =
+// 19.53 against the root's whole 15 x 25/16 = 23.44 (the far end hogs and
+// is dropped), so the permanent shares lift; the use share's mid-span lift
+// under the lifting run -(12 - 1) x 25/16 = -17.1875/EI at the active weight
+// (1 + 0.3 x 0.777847 x 0.8) x 1.5/2 = 0.890012: at least 15.2971/EI up.
+// The sound -18.190734/EI passes; the capped, clamped permanent share's
+// -14.3486/EI breaches it.
+TEST(CalcVigaReg, TheLiftBoundCatchesACappedPermanentShare) {
+  auto [o, er] = VigaRegLevantada();
+  er.MomFlechaUsoSube = std::array<double, 2>{-12.0, 1.0};
+  ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  const double EI = r.ModuloHormigon * r.InerciaEquivalente;
+  EXPECT_NEAR(r.MomIsoServicio, 6.25, 1e-9);
+  EXPECT_FALSE(CotaSubidaVigaReg(er, o, r));
+  for (const double f : {-14.3486, -15.25}) {
+    r.FlechaActiva = f / EI;
+    EXPECT_TRUE(CotaSubidaVigaReg(er, o, r)) << f;
+  }
+  r.FlechaActiva = -15.32 / EI;
+  EXPECT_FALSE(CotaSubidaVigaReg(er, o, r));
+}
+
 // More use load or a heavier tip on a lifted span never lowers its
 // deflection's magnitude: the same beam, the use load and the tip's
 // moments (fully loaded root and the lifting run) stepped by 1.01 and 1.1.
+// More use load is more load: the typed line load is the floor's 0.5 +
+// 1.5 k_uso over its 2.0, and the frame's moments of that line load (the
+// span's -3 / -4, the cantilever line's 2.4 of the root's 12 and its
+// share of the far end's +1) grow with it; the tip's do not. Held at 2
+// t/m, a larger use share of the same load only counts less of it in the
+// long-term shares, and a span lifted by its permanent share whole reads
+// less lift there.
 TEST(CalcVigaReg, ALiftedSpanNeverReadsLessWithMoreUseLoadOrTip) {
   const auto calcula = [](double k_uso, double k_punta) {
     DatosPlanta o = VigaRegPlanta();
     o.sobrecarga = 1.5 * k_uso;
     o.escalones[5] = 30;
     o.escalones[6] = 20;
+    const double f = (0.5 + 1.5 * k_uso) / 2.0;
     EntradaVigaReg er = VigaRegCortante();
+    er.viga.q1 = 2.0 * f;
     er.viga.extremo_izq = kExtremoVoladizo;
     er.viga.long_izq = 2.0;
     er.viga.P_voladizo_izq = 8.0 * k_punta;
     // The tip's 16 of the cantilever's 20 t m, 12 of them at the span's
     // end, grows with it (9.6 t m at the span's end).
-    er.MomIzq = -15.0 - 9.6 * (k_punta - 1.0), er.MomDer = -3.0, er.MomVano = 0.0;
+    const double raiz = 2.4 * f + 9.6 * k_punta;
+    er.MomIzq = -3.0 * f - raiz, er.MomDer = -4.0 * f + raiz / 12.0, er.MomVano = 0.0;
     er.CorIzq = 7.4, er.CorDer = -2.6;
-    er.MomFlechaUso = std::array<double, 2>{-3.0, -4.0};
-    er.MomFlechaUsoSube = std::array<double, 2>{-12.0 - 9.6 * (k_punta - 1.0), 1.0};
+    er.MomFlechaUso = std::array<double, 2>{-3.0 * f, -4.0 * f};
+    er.MomFlechaUsoSube = std::array<double, 2>{-raiz, raiz / 12.0};
     const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
     EXPECT_TRUE(r.calculado) << r.rechazo.msg;
     return r;

@@ -587,6 +587,11 @@ void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              [](const DatosVentanaVigaReg& d, const ResultadoVigaReg& r) {
                return CotaRaizVoladizoVigaReg(d.viga.viga, d.unidades, r);
              }));
+  a.Cota("a span its cantilevers lift rises at least by the use share's mid-span lift",
+         CotaDeUltimoCalculo<FrmVigRegHorm>(
+             [](const DatosVentanaVigaReg& d, const ResultadoVigaReg& r) {
+               return CotaSubidaVigaReg(d.viga, d.obra, r);
+             }));
   a.Cota("each support's hogging and end shear at least their influence's (one frame run per "
          "beam), the span's use share relieved no more than by the alternate spans' run",
          CotaDeUltimoCalculo<FrmVigRegHorm>(

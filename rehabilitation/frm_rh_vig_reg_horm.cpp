@@ -234,6 +234,11 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                return CotaRaizVoladizoVigaReg(EntradaVigaRegDeRh(d.rh, d.unidades).viga,
                                               d.unidades, r);
              }));
+  a.Cota("a span its cantilevers lift rises at least by the use share's mid-span lift",
+         CotaDeUltimoCalculo<FrmRhVigRegHorm>(
+             [](const DatosVentanaRhVigaReg& d, const ResultadoRhVigaReg& r) {
+               return CotaSubidaVigaReg(EntradaVigaRegDeRh(d.rh, d.unidades), d.obra, r);
+             }));
   a.Cota("each support's hogging and end shear at least their influence's (one frame run per "
          "beam), the span's use share relieved no more than by the alternate spans' run",
          CotaDeUltimoCalculo<FrmRhVigRegHorm>(
