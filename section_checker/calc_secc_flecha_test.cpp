@@ -568,6 +568,58 @@ TEST(SeccFlechaCalculo, ElUsoDelVoladizoNoAliviaLaFlechaDelVano) {
   EXPECT_NEAR(t.f_inst_uso - t.f_inst_perm, 0.75625 / 2 * L * L / (16 * EIt), 1e-12);
 }
 
+TEST(SeccFlechaCalculo, LaCargaEnPuntaNoAliviaElVanoYLoLevantaDondeEsta) {
+  // One stretch q 1 t/m on L 4 m, a left cantilever of 2 m under the same
+  // 1 t/m with a tip load P, the right end simple with no moment; the
+  // defaults otherwise (30 x 40, HA-25, history 3.4 / 1 / 1 / 2 on days
+  // 0 / 60 / 90 / 180, use "A", "Tabiques", EHE-08).
+  //   M0 = 1 * 16 / 8 = 2; the root's line load 1 * 2^2 / 2 = 2 m*t, with
+  //   the tip 2 + 2 P (8 with P 3). Mid-span with the tip absent (it may
+  //   be: a favourable action of unknown nature counts 0) 2 - 2/2 = 1 <
+  //   Mcr = 307.7957 * 0.0016 / 0.2 = 2.4624: Ie = Ib = 0.0016 m4;
+  //   E = 8500 * 33^(1/3) = 27264.04 N/mm2, E Ie = 4362.2467 t m2.
+  //   Weights of the active deflection: xi 0.87 (day 60), 1.0 (90), 1.2
+  //   (180), lambda0 = 1 / (1 + 50 * 2.26195e-4 / (0.3 * 0.356)) = 0.904244;
+  //   permanent a = (3.4 * 1.13 lambda + 1 + 1.13 lambda + 1 + lambda) / 7.4
+  //   = 1.0000195, use b = 2 (1 + 0.8 * 0.3 lambda) / 7.4 = 0.328924.
+  //   Pushed down (the tip counts 0 in both shares): the permanent shares
+  //   relieved by the line load's root, 5 * 256/384 - 2 * 16/16 = 3.33333 -
+  //   2 = 1.33333 / E I, the use shares by nothing (the cantilever's use
+  //   share off) 3.33333 / E I; active (1.0000195 * 1.33333 + 0.328924 *
+  //   3.33333) / 4362.2467 = 2.429772 / 4362.2467 = 0.000557000 m, whatever P.
+  //   Lifted (P 3 there, the use share on the cantilever, off the span):
+  //   E I y_p(s) = 256 s(1 - 2 s2 + s3)/24 - 8 * 16 s(1 - s)(2 - s)/6,
+  //   E I y_u(s) = -128 s(1 - s)(2 - s)/6; the active a y_p + b y_u is most
+  //   upward at s = 0.3877: -7.717724 / 4362.2467 = -0.00176921 m (L/2261
+  //   up), larger in size than the pushed-down figure, so it is judged.
+  //   The long-term total (1 + 2 lambda)(5.4 y_p + 0.5 * 2 y_u) / 7.4, most
+  //   upward at s = 0.3817: -13.413813 / 4362.2467 = -0.00307498 m; pushed
+  //   down 2.808488 * (5.4 * 1.33333 + 3.33333) / 7.4 / 4362.2467 =
+  //   0.000916424 m. With P 0 the lift is small (the permanent root only
+  //   balances the span's load near the support): the downward figures rule.
+  EntradaSeccFlecha e = FlechaBase();
+  e.luz = 4;
+  e.q = {0, 1, 0, 0, 0, 0, 0};
+  e.estado_izq = 2;
+  e.vuelo_izq = 2;
+  e.estado_der = 0;
+  e.mom_der = 0;
+  struct Caso {
+    double P, f_act, f_inf;
+  };
+  for (const Caso& c : {Caso{0, 0.000557000, 0.000916424}, Caso{3, -0.00176921, -0.00307498}}) {
+    SCOPED_TRACE(c.P);
+    e.q[5] = c.P;
+    const ResultadoSeccFlecha r = Calcula(e);
+    const double EI = r.E * r.Ie;
+    EXPECT_NEAR(EI, 4362.2467, 1e-3);
+    EXPECT_NEAR(r.f_inst_perm * EI, 1.333333, 1e-6);
+    EXPECT_NEAR(r.f_inst_uso * EI, 3.333333, 1e-6);
+    EXPECT_NEAR(r.f_act, c.f_act, 2e-8);
+    EXPECT_NEAR(r.f_inf, c.f_inf, 3e-8);
+  }
+}
+
 TEST(SeccFlechaRechazos, CadaRechazoSuMensaje) {
   struct Caso {
     const char* que;
