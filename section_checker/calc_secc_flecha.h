@@ -120,9 +120,11 @@ struct ResultadoSeccFlecha {
 
   // Span results.
   double Ib = 0, Icr = 0, Mcr = 0, Ma = 0, Iec = 0, Ie1 = 0, Ie2 = 0, Ie = 0;
-  // f_inst the whole load's; its permanent shares are fractions of
-  // f_inst_perm, the live load's of f_inst_uso (no cantilever's live load
-  // relieving it).
+  // f_inst the whole load's with the span pushed down; its permanent
+  // shares are fractions of f_inst_perm, the live load's of f_inst_uso (no
+  // cantilever's live load or tip load relieving either). A span its
+  // cantilevers lift takes f_act, f_inf, f_cp and f_frec along its length
+  // where they rise more than these push it down.
   double f_inst = 0, lambda0 = 0, f_inst_perm = 0, f_inst_uso = 0;
   double f_act = 0, f_inf = 0, f_cp = 0, f_frec = 0;
   FallosFlecha fallos;
