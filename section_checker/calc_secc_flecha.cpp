@@ -159,6 +159,11 @@ bool CajaLeidaSeccFlecha(const Formulario& f, const Control& c) {
   if (SeccionVoladizoViga(c)) return false;
   // The self weight's stage keeps its own fixed load and day.
   if ((c.Name() == "TextCarga" || c.Name() == "TextDia") && c.Index() == 0) return false;
+  // A cantilever's root takes its own moment: the end's moment box is
+  // hidden and nothing to the check.
+  if (c.Name() == "TxtQ" && (c.Index() == 7 || c.Index() == 8) &&
+      f.C(c.Index() == 7 ? "ChVigIzq" : "ChVigDer").Value() == 2)
+    return false;
   return CajaLeidaEsquemaViga(f, c);
 }
 
@@ -554,8 +559,10 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
         const double gG = propia[static_cast<std::size_t>(j * fino)] / EI - perm_izq * li -
                           perm_der * ld;
         const double gQ = -(sube_izq * li + sube_der * ld);
-        act = std::min(act, FlechaActivaDe(gG, gQ, r.lambda0, hist));
-        inf = std::min(inf, (1.0 + 2.0 * r.lambda0) * FlechaPermanentes(gG, gQ, hist, hist.psi1));
+        const double a = FlechaActivaDe(gG, gQ, r.lambda0, hist);
+        const double t = (1.0 + 2.0 * r.lambda0) * FlechaPermanentes(gG, gQ, hist, hist.psi1);
+        if (a < act) act = a, r.sube_act_G = gG, r.sube_act_Q = gQ;
+        if (t < inf) inf = t, r.sube_inf_G = gG, r.sube_inf_Q = gQ;
         cp = std::min(cp, (1.0 + 2.0 * r.lambda0) * FlechaPermanentes(gG, gQ, hist, hist.psi2));
         frec = std::min({frec, FlechaPermanentes(gG, gQ, hist, hist.psi1), gQ * hist.sobr / W});
       }
@@ -803,9 +810,14 @@ std::vector<std::string> SubenConCargaEtapaSeccFlecha(const EntradaSeccFlecha& e
   sola.k3 = e.dia[2] >= e.dia[1] ? 1.0 : 0.0;
   const double fG = r.f_inst_perm, fQ = r.f_inst_uso;
   std::vector<std::string> s;
-  if (r.f_act > 0.0 && FlechaActivaDe(fG, fQ, r.lambda0, sola) < r.f_act) s.push_back("TxtRes1");
-  if (r.f_inf > 0.0 &&
-      (1.0 + 2.0 * r.lambda0) * FlechaPermanentes(fG, fQ, sola, sola.psi1) < r.f_inf)
+  if ((r.f_act > 0.0 && FlechaActivaDe(fG, fQ, r.lambda0, sola) < r.f_act) ||
+      (r.f_act < 0.0 && FlechaActivaDe(r.sube_act_G, r.sube_act_Q, r.lambda0, sola) > r.f_act))
+    s.push_back("TxtRes1");
+  const auto largo = [&](double G, double Q) {
+    return (1.0 + 2.0 * r.lambda0) * FlechaPermanentes(G, Q, sola, sola.psi1);
+  };
+  if ((r.f_inf > 0.0 && largo(fG, fQ) < r.f_inf) ||
+      (r.f_inf < 0.0 && largo(r.sube_inf_G, r.sube_inf_Q) > r.f_inf))
     s.push_back("TxtRes2");
   return s;
 }
