@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/autocomprobacion_cuando.h"
 #include "core/items_coma.h"
@@ -175,6 +176,26 @@ bool FrmSeccFlecha::EscribeListado(Formulario& f, const std::string& ruta,
   return GrabaListadoSeccFlecha(f, ruta, r);
 }
 
+namespace {
+
+// The bounds' section in mm: the bottom bars (the continuous ones and a
+// ticked extra layer) side by side past the cover and the end stirrup,
+// their area and the depth d to their centroid.
+std::pair<double, double> InferioresCotaFlecha(const EntradaSeccFlecha& e) {
+  double A = 0, Ay = 0;
+  for (int i : {7, 8}) {
+    if (i == 8 && !e.marcada[8]) continue;
+    const GrupoBarrasFlecha& g = e.barras[static_cast<std::size_t>(i)];
+    const double a = g.num * 3.14159265358979 * g.diametro * g.diametro / 4.0;
+    A += a;
+    Ay += a * g.diametro / 2.0;
+  }
+  const double estribo = std::max(e.cercos[0].diametro, e.cercos[2].diametro);
+  return {A, 10.0 * e.h - (15.0 + 5.0 * e.indice_recub) - estribo - (A > 0 ? Ay / A : 0)};
+}
+
+}  // namespace
+
 std::optional<double> FiguraVanoLevantadoSeccFlecha(const EntradaSeccFlecha& e, bool activa) {
   const bool vI = e.estado_izq == 2, vD = e.estado_der == 2;
   const int ih = e.indice_horm == 0 ? e.ti_hor_gral : e.indice_horm - 1;
@@ -243,16 +264,7 @@ std::optional<double> FiguraVanoLevantadoSeccFlecha(const EntradaSeccFlecha& e, 
   // stirrup (mm); xi by age, EHE art. 50.2.2.3 (0.5 at two weeks, 0.7 at a
   // month, 1.0 at three, 1.2 at six, 1.4 at a year, 2.0 at five years or
   // more, straight between, from 0 at day 0).
-  double A = 0, Ay = 0;
-  for (int i : {7, 8}) {
-    if (i == 8 && !e.marcada[8]) continue;
-    const GrupoBarrasFlecha& g = e.barras[static_cast<std::size_t>(i)];
-    const double a = g.num * 3.14159265358979 * g.diametro * g.diametro / 4.0;
-    A += a;
-    Ay += a * g.diametro / 2.0;
-  }
-  const double estribo = std::max(e.cercos[0].diametro, e.cercos[2].diametro);
-  const double d = 10.0 * e.h - (15.0 + 5.0 * e.indice_recub) - estribo - (A > 0 ? Ay / A : 0);
+  const double d = InferioresCotaFlecha(e).second;
   if (!(d > 0)) return std::nullopt;
   const GrupoBarrasFlecha& s0 = e.barras[0];
   const double lam =
@@ -317,18 +329,7 @@ std::optional<double> CantoMinimoFlechaCodigo(const EntradaSeccFlecha& e) {
     return std::nullopt;
   const double fck = 10.0 + 5.0 * ih;     // HA-10 .. HA-50, N/mm2
   const double fyk = ia == 0 ? 400 : 500; // B 400 S, B 500 S, N/mm2
-  // Section in mm: the bottom bars (the continuous ones and a ticked
-  // extra layer) side by side past the cover and the end stirrup.
-  double A = 0, Ay = 0;
-  for (int i : {7, 8}) {
-    if (i == 8 && !e.marcada[8]) continue;
-    const GrupoBarrasFlecha& g = e.barras[static_cast<std::size_t>(i)];
-    const double a = g.num * 3.14159265358979 * g.diametro * g.diametro / 4.0;
-    A += a;
-    Ay += a * g.diametro / 2.0;
-  }
-  const double estribo = std::max(e.cercos[0].diametro, e.cercos[2].diametro);
-  const double d = 10.0 * e.h - (15.0 + 5.0 * e.indice_recub) - estribo - (A > 0 ? Ay / A : 0);
+  const auto [A, d] = InferioresCotaFlecha(e);
   if (!(A > 0) || !(d > 0)) return std::nullopt;
   const double rho = A / (10.0 * e.b * d);
   const int continuos = (e.estado_izq == 1) + (e.estado_der == 1);
