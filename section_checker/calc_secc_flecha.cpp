@@ -466,8 +466,10 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
     else if (r.tipo_tramo == 2) r.Ie = 0.75 * r.Iec + 0.25 * (e.estado_der == 1 ? r.Ie2 : r.Ie1);
     else r.Ie = 0.50 * r.Iec + 0.25 * (r.Ie1 + r.Ie2);
 
-    // The span pushed down, at mid-span, never below the span with both
-    // ends fixed. A cantilever relieves the permanent shares by its line
+    // The span pushed down, where it sags most (unequal end moments move
+    // it off mid-span, towards the end that holds less:
+    // FlechaVanoMomentosExtremos), never below the span with both ends
+    // fixed. A cantilever relieves the permanent shares by its line
     // load's root moment and the use shares by nothing: its use load may be
     // absent while the span is loaded (CTE DB SE 4.2.2, a favourable
     // variable action at 0), and so may its tip load, whatever its nature
@@ -485,9 +487,11 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
     };
     const double uso_izq = alivio_uso(e.estado_izq, e.mom_izq);
     const double uso_der = alivio_uso(e.estado_der, e.mom_der);
-    r.f_inst_perm =
-        std::max(isostatica - (alivio_izq + alivio_der) * L2 / (16.0 * EI), empotrada);
-    r.f_inst_uso = std::max(isostatica - (uso_izq + uso_der) * L2 / (16.0 * EI), empotrada);
+    const double wL2 = r.q_eq * L2;
+    r.f_inst_perm = std::max(
+        FlechaVanoMomentosExtremos(isostatica, wL2, alivio_izq, alivio_der), empotrada);
+    r.f_inst_uso =
+        std::max(FlechaVanoMomentosExtremos(isostatica, wL2, uso_izq, uso_der), empotrada);
     const double fG = r.f_inst_perm, fQ = r.f_inst_uso;
     // The whole load's: each load's share of its own deflection.
     r.f_inst = (fG * (hist.pp + hist.tab + hist.conc) + fQ * hist.sobr) / W;

@@ -528,7 +528,7 @@ TEST(SeccFlechaCalculo, ElUsoDelVoladizoNoAliviaLaFlechaDelVano) {
   //   active = (1.15598 * 1.021796 + 1.27841 * 7.302111) / 7 = 1.50232 cm
   //   > 1.375: 550/1.50232 = 366.1, 1/ 366, Msg 944 (the cantilever's whole
   //   load relieving the live share gave a smaller figure).
-  //   long-term (1 + 2 lambda0)(fG * 1 + fQ * 0.5 * 6)/7 = 2.00254 < 2.2;
+  //   long-term (1 + 2 lambda0)(fG * 1 + fQ * 0.5 * 6)/7 = 2.00253 < 2.2;
   //   quasi-permanent 2.808488 * (1.15598 + 1.27841 * 1.8)/7 = 1.38704 <
   //   1.8333; comfort max(fG + 3 fQ, 6 fQ)/7 = 1.09578 < 1.5714.
   //   The cantilever itself (its root turned by 0.75625 L/3 and back by the
@@ -550,7 +550,7 @@ TEST(SeccFlechaCalculo, ElUsoDelVoladizoNoAliviaLaFlechaDelVano) {
   EXPECT_NEAR(r.f_inst, (r.f_inst_perm + 6 * r.f_inst_uso) / 7, 1e-15);
   EXPECT_NEAR(r.lambda0, 0.904244, 1e-6);
   EXPECT_NEAR(r.f_act * 100, 1.50232, 1e-5);
-  EXPECT_NEAR(r.f_inf * 100, 2.00254, 1e-5);
+  EXPECT_NEAR(r.f_inf * 100, 2.00253, 1e-5);
   EXPECT_NEAR(r.f_cp * 100, 1.38704, 1e-5);
   EXPECT_NEAR(r.f_frec * 100, 1.09578, 1e-5);
   EXPECT_TRUE(r.fallos.activa);

@@ -108,14 +108,17 @@ TEST_P(ListadoSeccFlechaPrueba, ValoresPorDefecto) {
 // sections with the deflection's own modulus and the bars' Es, n =
 // 2e7/2726404 = 7.33567: span Icr 1.67134e-4, Ie = Iec = 0.0650018 * 0.0016
 // + 0.9349982 * 1.67134e-4 = 2.60273e-4 m4 (26027 cm4; E Ie 709.6089).
-// Pushed down: permanent shares 5 * 2.1 * 5.5^4/384 - 3.633 * 5.5^2/16 =
-// 25.02124 - 6.86833 = 18.15291 / E Ie = 2.55811 cm (above the fixed-end
-// 5.00425 / E Ie); use shares unrelieved (the cantilevers' use load and
-// tips may be absent) 25.02124 / E Ie = 3.52606 cm.
+// Pushed down: permanent shares under 1.2705 = 0.02 q L2 and 2.3625 =
+// 0.037190 q L2 at the ends, where they sag most, 384 max_s [s (1 - 2 s2 +
+// s3)/24 - (0.02 s (1 - s)(2 - s) + 0.037190 s (1 - s2))/6] = 3.628459 (s =
+// 0.4926; mid-span 5 (1 - 4.8 * 0.057190) = 3.627438), 3.628459 * 2.1 *
+// 5.5^4/384 = 18.15771 / E Ie = 2.55883 cm (above the fixed-end 5.00425 /
+// E Ie); use shares unrelieved (the cantilevers' use load and tips may be
+// absent) 25.02124 / E Ie = 3.52606 cm.
 // Span (lambda 0.904244, W 7.4): active (fG 7.400144 + fQ 2.434037)/7.4 =
-// 3.71797 cm (1/ 147), comfort (5.4 fG + 0.5*2 fQ)/7.4 = 2.34323 (1/ 234),
-// quasi-permanent 2.808488 (5.4 fG + 0.6 fQ)/7.4 = 6.04563 (1/ 90),
-// long-term 2.808488 (5.4 fG + 1.0 fQ)/7.4 = 6.58092 (1/ 83): each fails
+// 3.71869 cm (1/ 147), comfort (5.4 fG + 0.5*2 fQ)/7.4 = 2.34375 (1/ 234),
+// quasi-permanent 2.808488 (5.4 fG + 0.6 fQ)/7.4 = 6.04711 (1/ 90),
+// long-term 2.808488 (5.4 fG + 1.0 fQ)/7.4 = 6.58240 (1/ 83): each fails
 // (L/400 1.375, L/350 1.571, L/300 1.833, L/250 2.2 cm). Lifted (the roots
 // with their tips, the use share on the cantilevers and off the span),
 // along the span the active figure rises at most 1.473 cm, below the
