@@ -13,6 +13,7 @@
 #include "core/materiales.h"
 #include "core/numeros.h"
 #include "core/peritaje.h"
+#include "core/vano_isostatico.h"
 
 namespace zv {
 
@@ -289,15 +290,16 @@ double CocienteApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga
       !(E > 0.0) || !(T > 0.0) || !(r.FlechaActiva > 0.0))
     return I / Ie;
   // The section's deflections with the beam's end moments, its inertia the
-  // relief's: at mid-span, 5 w L4/(384 E I) less (Mi + Md) L2/(16 E I),
-  // never below the fixed span's w L4/(384 E I); the use shares with a
+  // relief's: where the span sags most under w and the end moments (at
+  // mid-span 5 w L4/(384 E I) less (Mi + Md) L2/(16 E I)), never below the
+  // fixed span's w L4/(384 E I); the use shares with a
   // continuous end's moment halved (every span loaded, typed as
   // continuity), the beam's use shares with the statics of the use load
   // patterned, each capped at what the top bars carry.
   const double wL2 = 8.0 * r.MomIsoServicio, L2 = L * L;
   const auto flecha = [&](double Mi, double Md) {
     const double empotrada = wL2 * L2 / (384.0 * E * I);
-    return std::max(5.0 * empotrada - (Mi + Md) * L2 / (16.0 * E * I), empotrada);
+    return std::max(FlechaVanoMomentosExtremos(5.0 * empotrada, wL2, Mi, Md), empotrada);
   };
   const auto uso = [&](int estado, double M) { return estado == kExtremoContinuo ? M / 2.0 : M; };
   const double fG = flecha(r.MomFlechaIzq, r.MomFlechaDer);

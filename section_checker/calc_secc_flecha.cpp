@@ -159,6 +159,11 @@ bool CajaLeidaSeccFlecha(const Formulario& f, const Control& c) {
   if (SeccionVoladizoViga(c)) return false;
   // The self weight's stage keeps its own fixed load and day.
   if ((c.Name() == "TextCarga" || c.Name() == "TextDia") && c.Index() == 0) return false;
+  // A cantilever's root takes its own moment: the end's moment box is
+  // hidden and nothing to the check.
+  if (c.Name() == "TxtQ" && (c.Index() == 7 || c.Index() == 8) &&
+      f.C(c.Index() == 7 ? "ChVigIzq" : "ChVigDer").Value() == 2)
+    return false;
   return CajaLeidaEsquemaViga(f, c);
 }
 
@@ -376,6 +381,15 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
                                           : 0.0;
   r.mom_apoyo_izq = e.estado_izq == 2 ? mv_izq : e.mom_izq;
   r.mom_apoyo_der = e.estado_der == 2 ? mv_der : e.mom_der;
+  // What an end surely holds the span by: a cantilever's root by its line
+  // load alone, the tip load being of unknown nature and possibly absent
+  // (CTE DB SE table 4.1: a favourable action of unknown nature counts 0);
+  // a typed moment as typed.
+  const auto alivio = [&](int estado, double carga, double Lv, double M) {
+    return estado == 2 ? carga * Lv * Lv / 2.0 : M;
+  };
+  const double alivio_izq = alivio(e.estado_izq, r.carga_vuelo_izq, r.vuelo_izq, e.mom_izq);
+  const double alivio_der = alivio(e.estado_der, r.carga_vuelo_der, r.vuelo_der, e.mom_der);
 
   // Span type and the limit span-to-effective-depth ratio (EHE-98 table
   // 50.2.2.1; EHE-08 art. 50.2.2.1 with the factor K of the continuous ends).
@@ -428,8 +442,10 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
     sec_vano.r = r.recub_nominal + ds + e.barras[0].diametro / 2000.0;
     sec_vano.d_traccion = r.d;
     r.Ib = r.b * r.h * r.h * r.h / 12.0;
-    // Mid-span: the moment left by the end moments, never below 0.4 M0.
-    r.Ma = r.M0 - (r.mom_apoyo_izq + r.mom_apoyo_der) / 2.0;
+    // Mid-span: the moment left by the end moments, never below 0.4 M0; a
+    // tip load, which may be absent, lowers it (and so the cracking) not
+    // at all.
+    r.Ma = r.M0 - (alivio_izq + alivio_der) / 2.0;
     if (r.Ma < 8.0 * r.M0 / 20.0) r.Ma = 8.0 * r.M0 / 20.0;
     const double As_inf = (r.F_inf_corrida + r.F_inf_refuerzo) / r.Fyd;
     const double As_sup = r.F_sup_corrida / r.Fyd;
@@ -450,12 +466,14 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
     else if (r.tipo_tramo == 2) r.Ie = 0.75 * r.Iec + 0.25 * (e.estado_der == 1 ? r.Ie2 : r.Ie1);
     else r.Ie = 0.50 * r.Iec + 0.25 * (r.Ie1 + r.Ie2);
 
-    // Instantaneous deflection, never below that of the span with both ends
-    // fixed.
-    // A cantilever relieves the permanent shares by its whole load and the
-    // live load's share by its tip load only: its distributed live load may
-    // be absent while the span is loaded (CTE DB SE 4.2.2, a favourable
-    // variable action at 0). A typed end moment relieves the permanent
+    // The span pushed down, where it sags most (unequal end moments move
+    // it off mid-span, towards the end that holds less:
+    // FlechaVanoMomentosExtremos), never below the span with both ends
+    // fixed. A cantilever relieves the permanent shares by its line
+    // load's root moment and the use shares by nothing: its use load may be
+    // absent while the span is loaded (CTE DB SE 4.2.2, a favourable
+    // variable action at 0), and so may its tip load, whatever its nature
+    // (CTE DB SE table 4.1). A typed end moment relieves the permanent
     // shares as typed; a typed continuity moment (every span loaded) only
     // half the use share: with the use load where it harms, on alternate
     // spans (CTE DB SE 4.3.3.1(1)), the three-moment equation halves this
@@ -464,16 +482,16 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
     const double L = r.L, L2 = L * L, L4 = L2 * L2, EI = r.E * r.Ie;
     const double isostatica = 5.0 * r.q_eq * L4 / (384.0 * EI);
     const double empotrada = r.q_eq * L4 / (384.0 * EI);
-    const auto alivio_uso = [&](int estado, double M, double Lv, double Pv) {
-      return estado == 2 ? Pv * Lv : estado == 1 ? M / 2.0 : M;
+    const auto alivio_uso = [&](int estado, double M) {
+      return estado == 2 ? 0.0 : estado == 1 ? M / 2.0 : M;
     };
+    const double uso_izq = alivio_uso(e.estado_izq, e.mom_izq);
+    const double uso_der = alivio_uso(e.estado_der, e.mom_der);
+    const double wL2 = r.q_eq * L2;
     r.f_inst_perm = std::max(
-        isostatica - (r.mom_apoyo_izq + r.mom_apoyo_der) * L2 / (16.0 * EI), empotrada);
-    r.f_inst_uso = std::max(
-        isostatica - (alivio_uso(e.estado_izq, r.mom_apoyo_izq, r.vuelo_izq, r.carga_punta_izq) +
-                      alivio_uso(e.estado_der, r.mom_apoyo_der, r.vuelo_der, r.carga_punta_der)) *
-                         L2 / (16.0 * EI),
-        empotrada);
+        FlechaVanoMomentosExtremos(isostatica, wL2, alivio_izq, alivio_der), empotrada);
+    r.f_inst_uso =
+        std::max(FlechaVanoMomentosExtremos(isostatica, wL2, uso_izq, uso_der), empotrada);
     const double fG = r.f_inst_perm, fQ = r.f_inst_uso;
     // The whole load's: each load's share of its own deflection.
     r.f_inst = (fG * (hist.pp + hist.tab + hist.conc) + fQ * hist.sobr) / W;
@@ -519,6 +537,44 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
     const double giro_izq = GiroApoyoVanoEI(L, momento, true);
     const double giro_der = GiroApoyoVanoEI(L, momento, false);
     const double EI_vano = r.E * r.Ie;
+
+    // A cantilever lifts the span: its root with the tip load on it holds
+    // the span's permanent shares, and its use share, on the cantilever
+    // with the span bare, lifts the span's use shares (CTE DB SE 4.3.3.1,
+    // where most unfavourable). A root's moment lifts the span most nearer
+    // its own end, where the span's load bends it less than at mid-span:
+    // judged along the span, the span's own loads by what they truly bend
+    // (LineaElasticaVanoSimpleEI), each figure where it rises most, and
+    // taken where it outweighs the span pushed down. No fixed-ended floor
+    // holds a lifted span. An end moment M lifts the simple span by M L2
+    // s (1 - s)(2 - s)/(6 E I) from its own end.
+    if (e.estado_izq == 2 || e.estado_der == 2) {
+      const double perm_izq = e.estado_izq == 2 ? mv_izq : e.mom_izq;
+      const double perm_der = e.estado_der == 2 ? mv_der : e.mom_der;
+      const double sube_izq = e.estado_izq == 2 ? mv_izq : uso_izq;
+      const double sube_der = e.estado_der == 2 ? mv_der : uso_der;
+      constexpr int n = 1000, fino = 4;
+      const std::vector<double> propia = LineaElasticaVanoSimpleEI(L, momento, n * fino);
+      double act = 0.0, inf = 0.0, cp = 0.0, frec = 0.0;
+      for (int j = 1; j < n; ++j) {
+        const double s = static_cast<double>(j) / n;
+        const double li = s * (1.0 - s) * (2.0 - s) * L2 / (6.0 * EI);
+        const double ld = s * (1.0 - s) * (1.0 + s) * L2 / (6.0 * EI);
+        const double gG = propia[static_cast<std::size_t>(j * fino)] / EI - perm_izq * li -
+                          perm_der * ld;
+        const double gQ = -(sube_izq * li + sube_der * ld);
+        const double a = FlechaActivaDe(gG, gQ, r.lambda0, hist);
+        const double t = (1.0 + 2.0 * r.lambda0) * FlechaPermanentes(gG, gQ, hist, hist.psi1);
+        if (a < act) act = a, r.sube_act_G = gG, r.sube_act_Q = gQ;
+        if (t < inf) inf = t, r.sube_inf_G = gG, r.sube_inf_Q = gQ;
+        cp = std::min(cp, (1.0 + 2.0 * r.lambda0) * FlechaPermanentes(gG, gQ, hist, hist.psi2));
+        frec = std::min({frec, FlechaPermanentes(gG, gQ, hist, hist.psi1), gQ * hist.sobr / W});
+      }
+      r.f_act = FlechaPuntaMayor(r.f_act, act);
+      r.f_inf = FlechaPuntaMayor(r.f_inf, inf);
+      r.f_cp = FlechaPuntaMayor(r.f_cp, cp);
+      r.f_frec = FlechaPuntaMayor(r.f_frec, frec);
+    }
 
     // Cantilevers, each on its own values.
     const auto vuelo = [&](double Lv, double qv, double Pv, double Mv, double F_sup, double F_inf_v,
@@ -758,9 +814,14 @@ std::vector<std::string> SubenConCargaEtapaSeccFlecha(const EntradaSeccFlecha& e
   sola.k3 = e.dia[2] >= e.dia[1] ? 1.0 : 0.0;
   const double fG = r.f_inst_perm, fQ = r.f_inst_uso;
   std::vector<std::string> s;
-  if (r.f_act > 0.0 && FlechaActivaDe(fG, fQ, r.lambda0, sola) < r.f_act) s.push_back("TxtRes1");
-  if (r.f_inf > 0.0 &&
-      (1.0 + 2.0 * r.lambda0) * FlechaPermanentes(fG, fQ, sola, sola.psi1) < r.f_inf)
+  if ((r.f_act > 0.0 && FlechaActivaDe(fG, fQ, r.lambda0, sola) < r.f_act) ||
+      (r.f_act < 0.0 && FlechaActivaDe(r.sube_act_G, r.sube_act_Q, r.lambda0, sola) > r.f_act))
+    s.push_back("TxtRes1");
+  const auto largo = [&](double G, double Q) {
+    return (1.0 + 2.0 * r.lambda0) * FlechaPermanentes(G, Q, sola, sola.psi1);
+  };
+  if ((r.f_inf > 0.0 && largo(fG, fQ) < r.f_inf) ||
+      (r.f_inf < 0.0 && largo(r.sube_inf_G, r.sube_inf_Q) > r.f_inf))
     s.push_back("TxtRes2");
   return s;
 }

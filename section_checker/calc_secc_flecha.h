@@ -120,11 +120,17 @@ struct ResultadoSeccFlecha {
 
   // Span results.
   double Ib = 0, Icr = 0, Mcr = 0, Ma = 0, Iec = 0, Ie1 = 0, Ie2 = 0, Ie = 0;
-  // f_inst the whole load's; its permanent shares are fractions of
-  // f_inst_perm, the live load's of f_inst_uso (no cantilever's live load
-  // relieving it).
+  // f_inst the whole load's with the span pushed down; its permanent
+  // shares are fractions of f_inst_perm, the live load's of f_inst_uso (no
+  // cantilever's live load or tip load relieving either). A span its
+  // cantilevers lift takes f_act, f_inf, f_cp and f_frec along its length
+  // where they rise more than these push it down.
   double f_inst = 0, lambda0 = 0, f_inst_perm = 0, f_inst_uso = 0;
   double f_act = 0, f_inf = 0, f_cp = 0, f_frec = 0;
+  // A span its cantilevers lift: the permanent and use shares' deflections
+  // (m, downward positive) where its active and its long-term figures
+  // rise most.
+  double sube_act_G = 0, sube_act_Q = 0, sube_inf_G = 0, sube_inf_Q = 0;
   FallosFlecha fallos;
   // The verdict lines of the span: EHE (active, 1 cm, long-term) and CTE DB
   // SE (active, comfort, appearance).
@@ -202,7 +208,9 @@ std::vector<std::string> SubenConMomentoDadoSeccFlecha(const EntradaSeccFlecha& 
 // ones of fG, the use load's of fQ, each creeping by lambda (2 - xi) of its
 // own age, EHE art. 50.2.2.3), so more of one stage lowers a deflection
 // whose mean stands above that stage's factor: a later, less creeping
-// stage, or the use load of the long-term deflection at psi1. Only there.
+// stage, or the use load of the long-term deflection at psi1. Only there;
+// a span its cantilevers lift, where that stage's own figure at the
+// station it rises most lifts less than the mean.
 std::vector<std::string> SubenConCargaEtapaSeccFlecha(const EntradaSeccFlecha& e,
                                                       const ResultadoSeccFlecha& r, int etapa);
 

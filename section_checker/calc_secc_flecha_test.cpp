@@ -519,14 +519,17 @@ TEST(SeccFlechaCalculo, ElUsoDelVoladizoNoAliviaLaFlechaDelVano) {
   //   and Ie = 0.181576 * 0.0016 + 0.818424 * 1.67134e-4 = 2.90521e-4 +
   //   1.36786e-4 = 4.27307e-4 m4, E Ie = 2726404 * 4.27307e-4 = 1165.01 t m2:
   //   fQ = 5 * 1.25 * 915.0625 / (384 * 1165.01) = 1.27841 cm,
-  //   fG = 1.27841 - 100 * 22.8766 / 18640.2 = 1.27841 - 0.12273 = 1.15568 cm.
+  //   fG: the root's 0.75625 = 0.02 q L2 at one end moves the peak off
+  //   mid-span, 384 max_s [s (1 - 2 s2 + s3)/24 - 0.02 s (1 - s)(2 - s)/6]
+  //   = 4.521159 (s = 0.5072; mid-span 5 (1 - 4.8 * 0.02) = 4.52):
+  //   fG = 4.521159/5 * 1.27841 = 1.15598 cm.
   //   lambda0 0.904244: permanent term 1.13 * 0.904244 * 1 = 1.021796;
   //   live term (1 + 0.8 * 0.904244) * 0.3 * 6 + 0.7 * 6 = 7.302111.
-  //   active = (1.15568 * 1.021796 + 1.27841 * 7.302111) / 7 = 1.50228 cm
-  //   > 1.375: 550/1.50228 = 366.1, 1/ 366, Msg 944 (the cantilever's whole
+  //   active = (1.15598 * 1.021796 + 1.27841 * 7.302111) / 7 = 1.50232 cm
+  //   > 1.375: 550/1.50232 = 366.1, 1/ 366, Msg 944 (the cantilever's whole
   //   load relieving the live share gave a smaller figure).
-  //   long-term (1 + 2 lambda0)(fG * 1 + fQ * 0.5 * 6)/7 = 2.00241 < 2.2;
-  //   quasi-permanent 2.808488 * (1.15568 + 1.27841 * 1.8)/7 = 1.38692 <
+  //   long-term (1 + 2 lambda0)(fG * 1 + fQ * 0.5 * 6)/7 = 2.00253 < 2.2;
+  //   quasi-permanent 2.808488 * (1.15598 + 1.27841 * 1.8)/7 = 1.38704 <
   //   1.8333; comfort max(fG + 3 fQ, 6 fQ)/7 = 1.09578 < 1.5714.
   //   The cantilever itself (its root turned by 0.75625 L/3 and back by the
   //   span's loads) carries its own lines.
@@ -541,14 +544,14 @@ TEST(SeccFlechaCalculo, ElUsoDelVoladizoNoAliviaLaFlechaDelVano) {
   const double EI = r.E * r.Ie, L = 5.5;
   EXPECT_NEAR(EI, 1165.01, 0.01);
   EXPECT_NEAR(r.f_inst_uso, 5 * 1.25 * std::pow(L, 4) / (384 * EI), 1e-12);
-  EXPECT_NEAR(r.f_inst_perm, r.f_inst_uso - 0.75625 * L * L / (16 * EI), 1e-12);
+  EXPECT_NEAR(r.f_inst_perm, 4.521159 / 5 * r.f_inst_uso, 1e-8);
   EXPECT_NEAR(r.f_inst_uso * 100, 1.27841, 1e-5);
-  EXPECT_NEAR(r.f_inst_perm * 100, 1.15568, 1e-5);
+  EXPECT_NEAR(r.f_inst_perm * 100, 1.15598, 1e-5);
   EXPECT_NEAR(r.f_inst, (r.f_inst_perm + 6 * r.f_inst_uso) / 7, 1e-15);
   EXPECT_NEAR(r.lambda0, 0.904244, 1e-6);
-  EXPECT_NEAR(r.f_act * 100, 1.50228, 1e-5);
-  EXPECT_NEAR(r.f_inf * 100, 2.00241, 1e-5);
-  EXPECT_NEAR(r.f_cp * 100, 1.38692, 1e-5);
+  EXPECT_NEAR(r.f_act * 100, 1.50232, 1e-5);
+  EXPECT_NEAR(r.f_inf * 100, 2.00253, 1e-5);
+  EXPECT_NEAR(r.f_cp * 100, 1.38704, 1e-5);
   EXPECT_NEAR(r.f_frec * 100, 1.09578, 1e-5);
   EXPECT_TRUE(r.fallos.activa);
   EXPECT_FALSE(r.fallos.total || r.fallos.apariencia || r.fallos.confort);
@@ -560,12 +563,71 @@ TEST(SeccFlechaCalculo, ElUsoDelVoladizoNoAliviaLaFlechaDelVano) {
   EXPECT_EQ(r.avisos[0].valores, std::vector<double>{0});
   // A typed continuity moment (no cantilever) relieves the permanent
   // shares whole and the use share by half: the use load where it harms
-  // stands on alternate spans.
+  // stands on alternate spans. Each read where it sags most: 0.01 q L2 at
+  // one end, 384 max_s [...] = 4.760278 (s = 0.5035), against 4.521159
+  // for 0.02: the use share stands (4.760278 - 4.521159) q L4/(384 E Ie)
+  // above the permanent one.
   e.estado_izq = 1;
   e.mom_izq = 0.75625;
   const ResultadoSeccFlecha t = Calcula(e);
   const double EIt = t.E * t.Ie;
-  EXPECT_NEAR(t.f_inst_uso - t.f_inst_perm, 0.75625 / 2 * L * L / (16 * EIt), 1e-12);
+  EXPECT_NEAR(t.f_inst_uso - t.f_inst_perm, 0.239119 * 1.25 * std::pow(L, 4) / (384 * EIt),
+              2e-9);
+}
+
+TEST(SeccFlechaCalculo, LaCargaEnPuntaNoAliviaElVanoYLoLevantaDondeEsta) {
+  // One stretch q 1 t/m on L 4 m, a left cantilever of 2 m under the same
+  // 1 t/m with a tip load P, the right end simple with no moment; the
+  // defaults otherwise (30 x 40, HA-25, history 3.4 / 1 / 1 / 2 on days
+  // 0 / 60 / 90 / 180, use "A", "Tabiques", EHE-08).
+  //   M0 = 1 * 16 / 8 = 2; the root's line load 1 * 2^2 / 2 = 2 m*t, with
+  //   the tip 2 + 2 P (8 with P 3). Mid-span with the tip absent (it may
+  //   be: a favourable action of unknown nature counts 0) 2 - 2/2 = 1 <
+  //   Mcr = 307.7957 * 0.0016 / 0.2 = 2.4624: Ie = Ib = 0.0016 m4;
+  //   E = 8500 * 33^(1/3) = 27264.04 N/mm2, E Ie = 4362.2467 t m2.
+  //   Weights of the active deflection: xi 0.87 (day 60), 1.0 (90), 1.2
+  //   (180), lambda0 = 1 / (1 + 50 * 2.26195e-4 / (0.3 * 0.356)) = 0.904244;
+  //   permanent a = (3.4 * 1.13 lambda + 1 + 1.13 lambda + 1 + lambda) / 7.4
+  //   = 1.0000195, use b = 2 (1 + 0.8 * 0.3 lambda) / 7.4 = 0.328924.
+  //   Pushed down (the tip counts 0 in both shares): the permanent shares
+  //   relieved by the line load's root, 2 = q L2/8 at one end, read where
+  //   they sag most: 256 max_s [s (1 - 2 s2 + s3)/24 - 0.125 s (1 - s)(2 -
+  //   s)/6] = 256 * 0.00541612 = 1.386527 / E I at s = 0.5785 (mid-span
+  //   3.33333 - 2 = 1.33333); the use shares by nothing (the cantilever's
+  //   use share off) 5 * 256/384 = 3.33333 / E I; active (1.0000195 *
+  //   1.386527 + 0.328924 * 3.33333) / 4362.2467 = 2.482966 / 4362.2467 =
+  //   0.000569195 m, whatever P.
+  //   Lifted (P 3 there, the use share on the cantilever, off the span):
+  //   E I y_p(s) = 256 s(1 - 2 s2 + s3)/24 - 8 * 16 s(1 - s)(2 - s)/6,
+  //   E I y_u(s) = -128 s(1 - s)(2 - s)/6; the active a y_p + b y_u is most
+  //   upward at s = 0.3877: -7.717724 / 4362.2467 = -0.00176921 m (L/2261
+  //   up), larger in size than the pushed-down figure, so it is judged.
+  //   The long-term total (1 + 2 lambda)(5.4 y_p + 0.5 * 2 y_u) / 7.4, most
+  //   upward at s = 0.3817: -13.413813 / 4362.2467 = -0.00307498 m; pushed
+  //   down 2.808488 * (5.4 * 1.386527 + 3.33333) / 7.4 / 4362.2467 =
+  //   0.000941415 m. With P 0 the lift is small (the permanent root only
+  //   balances the span's load near the support): the downward figures rule.
+  EntradaSeccFlecha e = FlechaBase();
+  e.luz = 4;
+  e.q = {0, 1, 0, 0, 0, 0, 0};
+  e.estado_izq = 2;
+  e.vuelo_izq = 2;
+  e.estado_der = 0;
+  e.mom_der = 0;
+  struct Caso {
+    double P, f_act, f_inf;
+  };
+  for (const Caso& c : {Caso{0, 0.000569195, 0.000941415}, Caso{3, -0.00176921, -0.00307498}}) {
+    SCOPED_TRACE(c.P);
+    e.q[5] = c.P;
+    const ResultadoSeccFlecha r = Calcula(e);
+    const double EI = r.E * r.Ie;
+    EXPECT_NEAR(EI, 4362.2467, 1e-3);
+    EXPECT_NEAR(r.f_inst_perm * EI, 1.386527, 1e-6);
+    EXPECT_NEAR(r.f_inst_uso * EI, 3.333333, 1e-6);
+    EXPECT_NEAR(r.f_act, c.f_act, 2e-8);
+    EXPECT_NEAR(r.f_inf, c.f_inf, 3e-8);
+  }
 }
 
 TEST(SeccFlechaRechazos, CadaRechazoSuMensaje) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/autocomprobacion_cuando.h"
 #include "core/items_coma.h"
@@ -175,16 +176,12 @@ bool FrmSeccFlecha::EscribeListado(Formulario& f, const std::string& ruta,
   return GrabaListadoSeccFlecha(f, ruta, r);
 }
 
-std::optional<double> CantoMinimoFlechaCodigo(const EntradaSeccFlecha& e) {
-  const int ih = e.indice_horm == 0 ? e.ti_hor_gral : e.indice_horm - 1;
-  const int ia = e.indice_acero == 0 ? e.ti_ace_gral : e.indice_acero - 1;
-  if (ih < 0 || ih > 8 || ia < 0 || ia > 1 || e.indice_recub < 0 || e.indice_recub > 8 ||
-      !(e.luz > 0) || !(e.b > 0))
-    return std::nullopt;
-  const double fck = 10.0 + 5.0 * ih;     // HA-10 .. HA-50, N/mm2
-  const double fyk = ia == 0 ? 400 : 500; // B 400 S, B 500 S, N/mm2
-  // Section in mm: the bottom bars (the continuous ones and a ticked
-  // extra layer) side by side past the cover and the end stirrup.
+namespace {
+
+// The bounds' section in mm: the bottom bars (the continuous ones and a
+// ticked extra layer) side by side past the cover and the end stirrup,
+// their area and the depth d to their centroid.
+std::pair<double, double> InferioresCotaFlecha(const EntradaSeccFlecha& e) {
   double A = 0, Ay = 0;
   for (int i : {7, 8}) {
     if (i == 8 && !e.marcada[8]) continue;
@@ -194,7 +191,145 @@ std::optional<double> CantoMinimoFlechaCodigo(const EntradaSeccFlecha& e) {
     Ay += a * g.diametro / 2.0;
   }
   const double estribo = std::max(e.cercos[0].diametro, e.cercos[2].diametro);
-  const double d = 10.0 * e.h - (15.0 + 5.0 * e.indice_recub) - estribo - (A > 0 ? Ay / A : 0);
+  return {A, 10.0 * e.h - (15.0 + 5.0 * e.indice_recub) - estribo - (A > 0 ? Ay / A : 0)};
+}
+
+}  // namespace
+
+std::optional<double> FiguraVanoLevantadoSeccFlecha(const EntradaSeccFlecha& e, bool activa) {
+  const bool vI = e.estado_izq == 2, vD = e.estado_der == 2;
+  const int ih = e.indice_horm == 0 ? e.ti_hor_gral : e.indice_horm - 1;
+  const double L = e.luz, W = e.carga_hist[0] + e.carga_hist[1] + e.carga_hist[2] + e.carga_hist[3];
+  if ((!vI && !vD) || ih < 0 || ih > 8 || e.indice_cat < 0 || e.indice_cat > 6 ||
+      e.indice_recub < 0 || e.indice_recub > 8 || !(L > 0) || !(e.b > 0) || !(e.h > 0) || !(W > 0))
+    return std::nullopt;
+  // The stretches as the window lays them out, the first from the left
+  // support, the last to the right one; each cantilever under the line
+  // load of the stretch beside it.
+  struct Tramo {
+    double x0, x1, q;
+  };
+  std::vector<Tramo> tramos;
+  std::vector<std::pair<double, double>> puntos;
+  const double a1 = std::clamp(e.a1, 0.0, L);
+  if (e.indice_tramos == 0) {
+    tramos = {{0.0, L, e.q[1]}};
+  } else if (e.indice_tramos == 1) {
+    tramos = {{0.0, a1, e.q[1]}, {a1, L, e.q[2]}};
+    puntos = {{a1, e.q[0]}};
+  } else {
+    const double a2 = std::clamp(a1 + e.a2, a1, L);
+    tramos = {{0.0, a1, e.q[1]}, {a1, a2, e.q[2]}, {a2, L, e.q[3]}};
+    puntos = {{a1, e.q[0]}, {a2, e.q[4]}};
+  }
+  const auto raiz = [](double q, double c, double P) { return q * c * c / 2.0 + P * c; };
+  const double MI = vI ? raiz(tramos.front().q, e.vuelo_izq, e.q[5]) : 0.0;
+  const double MD = vD ? raiz(tramos.back().q, e.vuelo_der, e.q[6]) : 0.0;
+  // Each end's hogging moment for the permanent shares (the span loaded)
+  // and for the use shares (the span bare, the cantilevers loaded).
+  const double pI = vI ? MI : e.mom_izq, pD = vD ? MD : e.mom_der;
+  const double uI = vI ? MI : e.estado_izq == 1 ? e.mom_izq / 2.0 : e.mom_izq;
+  const double uD = vD ? MD : e.estado_der == 1 ? e.mom_der / 2.0 : e.mom_der;
+  double RA = 0.0;
+  for (const Tramo& t : tramos) RA += t.q * (t.x1 - t.x0) * (L - 0.5 * (t.x0 + t.x1)) / L;
+  for (const auto& [x, P] : puntos) RA += P * (L - x) / L;
+  const auto simple = [&](double x) {
+    double m = RA * x;
+    for (const Tramo& t : tramos) {
+      const double fin = std::min(x, t.x1);
+      if (fin > t.x0) m -= t.q * (fin - t.x0) * (x - 0.5 * (t.x0 + fin));
+    }
+    for (const auto& [xp, P] : puntos)
+      if (xp < x) m -= P * (x - xp);
+    return m;
+  };
+  // A simple span's deflection at x under the sagging law m, times E I: the
+  // unit load at x bends it by (L - x) xi / L to its left and x (L - xi) / L
+  // to its right (Simpson over each side).
+  const auto flecha = [&](const auto& m, double x) {
+    constexpr int n = 200;
+    const auto simpson = [&](double a, double b, const auto& f) {
+      double suma = 0.0;
+      for (int i = 0; i <= n; ++i) {
+        const double xi = a + (b - a) * i / n;
+        suma += (i == 0 || i == n ? 1.0 : i % 2 ? 4.0 : 2.0) * f(xi);
+      }
+      return suma * (b - a) / n / 3.0;
+    };
+    return simpson(0.0, x, [&](double xi) { return m(xi) * (L - x) * xi / L; }) +
+           simpson(x, L, [&](double xi) { return m(xi) * x * (L - xi) / L; });
+  };
+  // The creep: lambda = xi / (1 + 50 rho'), rho' the continuous top bars
+  // over b d, d to the bottom bars' centroid past the cover and the end
+  // stirrup (mm); xi by age, EHE art. 50.2.2.3 (0.5 at two weeks, 0.7 at a
+  // month, 1.0 at three, 1.2 at six, 1.4 at a year, 2.0 at five years or
+  // more, straight between, from 0 at day 0).
+  const double d = InferioresCotaFlecha(e).second;
+  if (!(d > 0)) return std::nullopt;
+  const GrupoBarrasFlecha& s0 = e.barras[0];
+  const double lam =
+      1.0 / (1.0 + 50.0 * s0.num * 3.14159265358979 * s0.diametro * s0.diametro / 4.0 /
+                       (10.0 * e.b * d));
+  const auto xi = [](double dia) {
+    constexpr double kDias[] = {0, 14, 30, 90, 180, 365, 1825};
+    constexpr double kXi[] = {0, 0.5, 0.7, 1.0, 1.2, 1.4, 2.0};
+    if (dia >= 1825) return 2.0;
+    for (int k = 1; k < 7; ++k)
+      if (dia <= kDias[k])
+        return kXi[k - 1] + (kXi[k] - kXi[k - 1]) * (dia - kDias[k - 1]) / (kDias[k] - kDias[k - 1]);
+    return 2.0;
+  };
+  // psi1, psi2 of the use category, CTE DB SE table 4.2 (A, B, F: 0.5,
+  // 0.3; C, D: 0.7, 0.6; E: 0.9, 0.8; G, a roof: 0, 0).
+  constexpr double kPsi1[] = {0.5, 0.5, 0.7, 0.7, 0.9, 0.5, 0.0};
+  constexpr double kPsi2[] = {0.3, 0.3, 0.6, 0.6, 0.8, 0.3, 0.0};
+  const double psi1 = kPsi1[e.indice_cat], psi2 = kPsi2[e.indice_cat];
+  const auto& c = e.carga_hist;
+  const double x1 = xi(e.dia[1]), x2 = xi(e.dia[2]), x3 = xi(e.dia[3]);
+  const double k3 = e.dia[2] >= e.dia[1] ? 1.0 : 0.0;
+  // The active deflection: what follows the partitions, the self weight's
+  // creep from their day, the partitions' whole, the other permanent
+  // loads' creep (and their instant part when laid after the
+  // partitions), the whole use load with its quasi-permanent part creeping.
+  // The long-term one: all of it, (1 + 2 lambda) times the permanent loads
+  // and psi1 of the use load.
+  const double wG = activa ? lam * (2 - x1) * c[0] + (1 + lam * (2 - x1)) * c[1] +
+                                 (k3 + lam * (2 - x2)) * c[2]
+                           : (1 + 2 * lam) * (c[0] + c[1] + c[2]);
+  const double wQ = activa ? (1 + psi2 * lam * (2 - x3)) * c[3] : (1 + 2 * lam) * psi1 * c[3];
+  const double E = 100.0 * 8500.0 * std::cbrt(10.0 + 5.0 * ih + 8.0);  // t/m2
+  const double EI = E * (e.b / 100.0) * std::pow(e.h / 100.0, 3) / 12.0;
+  // Pushed down: the permanent shares held by the cantilevers' line loads
+  // and the typed moments, the use shares on the span with the
+  // cantilevers bare; lifted: as above. The larger in size rules.
+  const double bI = vI ? raiz(tramos.front().q, e.vuelo_izq, 0.0) : e.mom_izq;
+  const double bD = vD ? raiz(tramos.back().q, e.vuelo_der, 0.0) : e.mom_der;
+  const double buI = vI ? 0.0 : uI, buD = vD ? 0.0 : uD;
+  double baja = 0.0, sube = 0.0;
+  constexpr int kEstaciones = 100;
+  for (int j = 1; j < kEstaciones; ++j) {
+    const double x = L * j / kEstaciones;
+    const auto extremos = [&](double mi, double md) {
+      return flecha([&](double t) { return -mi * (1 - t / L) - md * t / L; }, x);
+    };
+    const double S = flecha(simple, x);
+    baja = std::max(baja, (wG * (S + extremos(bI, bD)) + wQ * (S + extremos(buI, buD))) / (W * EI));
+    sube = std::min(sube, (wG * (S + extremos(pI, pD)) + wQ * extremos(uI, uD)) / (W * EI));
+  }
+  const double f = std::max(baja, -sube);
+  if (!(f > 0.0)) return std::nullopt;
+  return L / f;
+}
+
+std::optional<double> CantoMinimoFlechaCodigo(const EntradaSeccFlecha& e) {
+  const int ih = e.indice_horm == 0 ? e.ti_hor_gral : e.indice_horm - 1;
+  const int ia = e.indice_acero == 0 ? e.ti_ace_gral : e.indice_acero - 1;
+  if (ih < 0 || ih > 8 || ia < 0 || ia > 1 || e.indice_recub < 0 || e.indice_recub > 8 ||
+      !(e.luz > 0) || !(e.b > 0))
+    return std::nullopt;
+  const double fck = 10.0 + 5.0 * ih;     // HA-10 .. HA-50, N/mm2
+  const double fyk = ia == 0 ? 400 : 500; // B 400 S, B 500 S, N/mm2
+  const auto [A, d] = InferioresCotaFlecha(e);
   if (!(A > 0) || !(d > 0)) return std::nullopt;
   const double rho = A / (10.0 * e.b * d);
   const int continuos = (e.estado_izq == 1) + (e.estado_der == 1);
@@ -222,8 +357,36 @@ void FrmSeccFlecha::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Demandas({"TxtRes3"});
   a.EdicionDistinta({"TxtRes3"}, "EHE-98 art. 50.2.2.1 (the table of L/d by the ratio and the "
                                  "steel) against EHE-08 art. 50.2.2.1 (L/d by the ratio's formula)");
-  a.Accion("TxtQ(1)");
-  for (const char* caja : {"TxtQ(0)", "TxtQ(2)", "TxtQ(3)", "TxtQ(4)"}) a.Accion(caja);
+  // The span's loads add to a span with no cantilever; a span its
+  // cantilevers lift comes down towards level under more of them, and the
+  // end stretch's load, on the cantilever too, relieves the span pushed
+  // down: each as far as the span's sound line under the same shares.
+  constexpr const char* kFiguraActiva = "sound L/f of the lifted span, active";
+  constexpr const char* kFiguraLarga = "sound L/f of the lifted span, long-term";
+  const auto figura = [](bool activa) {
+    return FiguraDeUltimoCalculo<FrmSeccFlecha>(
+        [activa](const EntradaSeccFlecha& e, const ResultadoSeccFlecha&) {
+          return FiguraVanoLevantadoSeccFlecha(e, activa);
+        });
+  };
+  a.Figura(kFiguraActiva, figura(true));
+  a.Figura(kFiguraLarga, figura(false));
+  const auto voladizo = CuandoDeUltimoCalculo<FrmSeccFlecha>(
+      [](const EntradaSeccFlecha& e, const ResultadoSeccFlecha&) {
+        return e.estado_izq == 2 || e.estado_der == 2;
+      });
+  constexpr const char* kCuandoVoladizo = "a cantilever at an end";
+  for (const char* caja : {"TxtQ(1)", "TxtQ(0)", "TxtQ(2)", "TxtQ(3)", "TxtQ(4)"})
+    a.Accion(caja, Autocomprobacion::Efecto::Ambos,
+             "a span its cantilevers lift deflects less upwards under more downward load, and "
+             "the end stretch's load on a cantilever relieves the span pushed down by its root",
+             {"TxtRes1", "TxtRes2"})
+        .CuandoPara("TxtRes1", kCuandoVoladizo, voladizo, kFiguraActiva)
+        .CuandoPara("TxtRes2", kCuandoVoladizo, voladizo, kFiguraLarga);
+  // A cantilever's tip load may be absent: it relieves the span pushed down
+  // by nothing, and lifts it where it stands, so a heavier one never lowers
+  // the span's deflection.
+  for (const char* caja : {"TxtQ(5)", "TxtQ(6)"}) a.Accion(caja);
   DeclaraMomentosDados<FrmSeccFlecha>(
       a,
       {{"TxtRes1", "its relief or the stiffer span lowers a downward active deflection"},

@@ -37,6 +37,21 @@ inline constexpr int kFlechaVentanaAlto = 10230;
 // check refuses.
 std::optional<double> CantoMinimoFlechaCodigo(const EntradaSeccFlecha& e);
 
+// The sound L/f of a span beside a cantilever (nothing where none
+// stands), pushed down or lifted, whichever deflects it more, rebuilt for the self-check harness from
+// the typed boxes and the code's own figures, never from CalcSeccFlecha:
+// the simple span's moment law under its stretches, less each end's
+// hogging moment (pushed down: a cantilever's root by its line load, its
+// use share and tip load off; lifted: the root with its tip load, the use
+// share on the cantilevers and off the span; a typed moment whole for the
+// permanent shares, a continuous one halved for the use shares), its line by
+// the unit load's integral at each station, the permanent and use shares
+// weighted by the active deflection's creep (`activa`) or the long-term
+// one at psi1 (EHE art. 50.2.2.3 table of xi by age, CTE DB SE table 4.2),
+// at the gross section: stiffer than any cracked one, so more load that
+// cracks the span more only lowers the window's L/f against it.
+std::optional<double> FiguraVanoLevantadoSeccFlecha(const EntradaSeccFlecha& e, bool activa);
+
 class FrmSeccFlecha : public VentanaCalculo<EntradaSeccFlecha, ResultadoSeccFlecha> {
  public:
   FrmSeccFlecha();

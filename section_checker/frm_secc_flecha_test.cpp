@@ -508,5 +508,41 @@ TEST(CantoMinimoFlechaCodigo, LimiteDeLaClausulaPorExtremosYAcero) {
   EXPECT_FALSE(CantoMinimoFlechaCodigo(base));
 }
 
+// The harness's sound line of a span its cantilever lifts: L 4 m under 1
+// t/m, a left cantilever of 2 m under the same load with a 3 t tip, the
+// right end simple; 30 x 40 HA-25 (E 8500 * 33^(1/3) = 27264.04 N/mm2, Ib
+// 0.0016 m4, E Ib 4362.2467 t m2), top bars 2o12 over b d = 0.3 * 0.356
+// (lambda 0.904244), history 3.4 / 1 / 1 / 2 on days 0 / 60 / 90 / 180:
+// xi straight between the clause's ages, 0.85 at day 60 (0.7 at 30, 1.0 at
+// 90), 1.0, 1.2; use "A" (psi1 0.5, psi2 0.3).
+//   Permanent weight (3.4 * 1.15 lambda + 1 + 1.15 lambda + 1 + lambda)/7.4
+//   = 1.010773, use (1 + 0.3 * 0.8 lambda) * 2/7.4 = 0.328924.
+//   Lifted (root 1 * 2^2/2 + 3 * 2 = 8 m*t): E I y_p = 256 s(1 - 2 s2 +
+//   s3)/24 - 128 s(1 - s)(2 - s)/6, E I y_u = -128 s(1 - s)(2 - s)/6; at
+//   s = 0.39 the active 1.010773 y_p + 0.328924 y_u = -7.771622: L/f = 4 *
+//   4362.2467 / 7.771622 = 2245.22; long-term 2.808488 (5.4 y_p + 0.5 * 2
+//   y_u)/7.4 at s = 0.38 = -13.413628: 1300.84. Pushed down (root 2 for the
+//   permanent shares, peak 1.3866 near s = 0.58; the use shares unrelieved,
+//   peak 3.3333 at mid-span) the active stays below 1.010773 * 1.3866 +
+//   0.328924 * 3.3333 = 2.5979, a smaller size: the lift rules. With no
+//   cantilever, nothing.
+TEST(FiguraVanoLevantadoSeccFlecha, LaLineaSanaDelVanoQueLevantaSuVoladizo) {
+  EntradaSeccFlecha e;
+  e.indice_horm = 4;
+  e.luz = 4;
+  e.q = {0, 1, 0, 0, 0, 3, 0};
+  e.estado_izq = 2;
+  e.vuelo_izq = 2;
+  e.estado_der = 0;
+  e.mom_der = 0;
+  const auto activa = FiguraVanoLevantadoSeccFlecha(e, true);
+  const auto larga = FiguraVanoLevantadoSeccFlecha(e, false);
+  ASSERT_TRUE(activa && larga);
+  EXPECT_NEAR(*activa, 2245.22, 0.01);
+  EXPECT_NEAR(*larga, 1300.84, 0.01);
+  e.estado_izq = 1;
+  EXPECT_FALSE(FiguraVanoLevantadoSeccFlecha(e, true));
+}
+
 }  // namespace
 }  // namespace zv

@@ -99,42 +99,55 @@ TEST_P(ListadoSeccFlechaPrueba, ValoresPorDefecto) {
 
 // Cantilevers at both ends, 1.10 m on the left and 1.50 m on the right
 // (q 2.1 t/m, P 4 t): no neighbouring span (type 1, K 1). Root moments
-// 5.6705 and 8.3625 m*t take the end moments' place; Ma = 7.9406 - 7.0165
-// is held at 0.4 M0 = 3.17625; EHE-08's cracking moment at h 400 mm,
-// 2 * (1.2 * 0.30 * 25^(2/3) * 100) * 0.0016 / 0.4 = 2.462365, (2.462365 /
-// 3.17625)^3 = 0.465922; the cracked sections with the deflection's
-// own modulus and the bars' Es, n = 2e7/2726404 = 7.33567: span Icr
-// 1.67134e-4, Ie = Iec = 0.465922 * 0.0016 + 0.534078 * 1.67134e-4 =
-// 8.3474e-4 m4 (83474 cm4; E Ie 2275.83); permanent shares fG = the
-// fixed-end 2.1 * 5.5^4/(384 E Ie) = 0.21989 cm (the whole relief takes
-// 5 q L^4/(384 E Ie) = 1.09943 below it); the live share fQ:
-// the cantilevers' live load may be absent, only the tip loads relieve it:
-// 1.09943 - (4.4 + 6.0) 5.5^2/(16 E Ie) = 0.23546 cm.
+// 5.6705 and 8.3625 m*t take the end moments' place; the tip loads may be
+// absent (a favourable action of unknown nature counts 0), so the span is
+// held by the line loads' roots alone, 2.1 * 1.1^2/2 = 1.2705 and 2.1 *
+// 1.5^2/2 = 2.3625: Ma = 7.940625 - 1.8165 = 6.124125 (above 0.4 M0);
+// EHE-08's cracking moment at h 400 mm, 2 * (1.2 * 0.30 * 25^(2/3) * 100) *
+// 0.0016 / 0.4 = 2.462365, (2.462365 / 6.124125)^3 = 0.0650018; the cracked
+// sections with the deflection's own modulus and the bars' Es, n =
+// 2e7/2726404 = 7.33567: span Icr 1.67134e-4, Ie = Iec = 0.0650018 * 0.0016
+// + 0.9349982 * 1.67134e-4 = 2.60273e-4 m4 (26027 cm4; E Ie 709.6089).
+// Pushed down: permanent shares under 1.2705 = 0.02 q L2 and 2.3625 =
+// 0.037190 q L2 at the ends, where they sag most, 384 max_s [s (1 - 2 s2 +
+// s3)/24 - (0.02 s (1 - s)(2 - s) + 0.037190 s (1 - s2))/6] = 3.628459 (s =
+// 0.4926; mid-span 5 (1 - 4.8 * 0.057190) = 3.627438), 3.628459 * 2.1 *
+// 5.5^4/384 = 18.15771 / E Ie = 2.55883 cm (above the fixed-end 5.00425 /
+// E Ie); use shares unrelieved (the cantilevers' use load and tips may be
+// absent) 25.02124 / E Ie = 3.52606 cm.
 // Span (lambda 0.904244, W 7.4): active (fG 7.400144 + fQ 2.434037)/7.4 =
-// 0.29734 cm (1/ 1849), comfort (5.4 fG + 0.5*2 fQ)/7.4 = 0.19228 (1/ 2860),
-// quasi-permanent 2.808488 (5.4 fG + 0.6 fQ)/7.4 = 0.50426 (1/ 1090),
-// long-term 2.808488 (5.4 fG + 1.0 fQ)/7.4 = 0.54001 (1/ 1018); limit
-// 1.0 [11 + 17.705 + 25.397] = 54.10.
+// 3.71869 cm (1/ 147), comfort (5.4 fG + 0.5*2 fQ)/7.4 = 2.34375 (1/ 234),
+// quasi-permanent 2.808488 (5.4 fG + 0.6 fQ)/7.4 = 6.04711 (1/ 90),
+// long-term 2.808488 (5.4 fG + 1.0 fQ)/7.4 = 6.58240 (1/ 83): each fails
+// (L/400 1.375, L/350 1.571, L/300 1.833, L/250 2.2 cm). Lifted (the roots
+// with their tips, the use share on the cantilevers and off the span),
+// along the span the active figure rises at most 1.473 cm, below the
+// pushed-down one: the span is pushed down. Limit 1.0 [11 + 17.705 +
+// 25.397] = 54.10.
 // Cantilevers (As1 4o12, As2 2o12: Icr 3.05770e-4 m4 = 30577 cm4, lambda
-// 0.904244), each tip its own bending plus its root's turn at the span's E Ie: the root
-// moment by L/3 and the far cantilever's by L/6, back by the span's
-// 2.1 * 5.5^3/24 = 14.557813 for the permanent shares only:
+// 0.904244), each tip its own bending plus its root's turn at the span's E
+// Ie: the root moment by L/3 and the far cantilever's by L/6, back by the
+// span's 2.1 * 5.5^3/24 = 14.557813 for the permanent shares only:
 //  left, M 5.6705: (2.462365/5.6705)^3 = 0.081883, Ie = 0.081883 * 0.0016 +
 //   0.918117 * 3.05770e-4 = 4.11745e-4 (41175 cm4), own 1.331 (2.1*1.1/8 +
-//   4/3)/(E Ie) = 0.19232 cm; turn 10.395917 + 8.3625 * 5.5/6 = 18.061542: fG = 0.19232 +
-//   1.1 * 3.503729/2275.83 = 0.36167, fQ = 0.19232 + 1.1 * 18.061542/2275.83
-//   = 1.06531 cm; active (7.400144 fG + 2.434037 fQ)/7.4 = 0.71209 (154.5)
-//   > 2.2/400, comfort max(5.4 fG + fQ, 2 fQ)/7.4 = 0.40788 (269.7) <
-//   2.2/350, quasi-permanent 2.808488 (5.4 fG + 0.6 fQ)/7.4 = 0.98381 (111.8)
-//   > 2.2/300: two fail;
+//   4/3)/(E Ie) = 0.19232 cm; turn 10.395917 + 8.3625 * 5.5/6 = 18.061542:
+//   fG = 0.19232 + 1.1 * 3.503729/709.6089 = 0.73545, fQ = 0.19232 + 1.1 *
+//   18.061542/709.6089 = 2.99213 cm; active (7.400144 fG + 2.434037 fQ)/7.4
+//   = 1.71965 (1.1/0.0171965 = 63.9) > 2.2/400, comfort max(5.4 fG + fQ,
+//   2 fQ)/7.4 = 0.94102 (116.9) > 2.2/350, quasi-permanent 2.808488 (5.4 fG
+//   + 0.6 fQ)/7.4 = 2.18861 (50.3) > 2.2/300: three fail, and the active
+//   one is above 1 cm;
 //  right, M 8.3625: (2.462365/8.3625)^3 = 0.025530, Ie 3.38811e-4 (33881 cm4),
 //   own 3.375 (2.1*1.5/8 + 4/3)/(E Ie) = 0.63101; turn 8.3625 * 5.5/3 +
-//   5.6705 * 5.5/6 = 20.529208: fG = 1.02459, fQ = 1.98409; active 1.67722
-//   (89.4) > 3.0/400 and > 1 cm, comfort 1.01579 (147.7) > 3.0/350,
-//   quasi-permanent 2.55164 (58.8) > 3.0/300: all four fail;
+//   5.6705 * 5.5/6 = 20.529208: fG = 0.63101 + 1.5 * 5.971395/709.6089 =
+//   1.89327, fQ = 0.63101 + 1.5 * 20.529208/709.6089 = 4.97054; active
+//   3.52824 (42.5) > 3.0/400 and > 1 cm, comfort 2.05327 (73.1) > 3.0/350,
+//   quasi-permanent 5.01199 (29.9) > 3.0/300: all four fail;
 //  each failing line warns, naming its cantilever, and the verdicts fail;
 //  L/d 1.1/0.356 = 3.089 -> 3.08, 1.5/0.356 = 4.213 -> 4.21; limit (K 0.4,
 //  rho 0.0042359 <= rho0) 0.4 [11 + 8.8529 + 1.2259] = 8.43.
+// (The tips once relieved the span's every share and held Ma at 0.4 M0:
+// Ie 83474 cm4 and an active 0.30 cm, 1/ 1849.)
 TEST_P(ListadoSeccFlechaPrueba, VoladizosEnAmbosExtremos) {
   EntradaSeccFlecha e = ListFlechaBase();
   e.estado_izq = e.estado_der = 2;
@@ -153,13 +166,17 @@ TEST_P(ListadoSeccFlechaPrueba, VoladizosEnAmbosExtremos) {
       {"Tit3", "M107", ""},
       {"Tex1", "M489", "M359    160000 cm4"},
       {"Tex1", " ", "M36016713 cm4"},
-      {"Tex1", " ", "M361    83474 cm4"},
-      {"Tex1", "M490", N("0#30M83(1/ 1849)")},
-      {"Tex1", "M1130", N("0#19M83(1/ 2860)")},
-      {"Tex1", "M1131", N("0#50M83(1/ 1090)")},
-      {"Tex1", "M363", N("0#54M83(1/ 1018)")},
+      {"Tex1", " ", "M361    26027 cm4"},
+      {"Tex1", "M490", N("3#72M83(1/ 147)")},
+      {"Tex1", "M1130", N("2#34M83(1/ 234)")},
+      {"Tex1", "M1131", N("6#05M83(1/ 90)")},
+      {"Tex1", "M363", N("6#58M83(1/ 83)")},
       {"Tex1", "M491", N("15#44")},
       {"Tex1", "M493 2008:", N("54#10M494")},
+      {"Tex1", "M944", "M943"},
+      {"Tex1", "M1114", "M943"},
+      {"Tex1", "M942", "M943"},
+      {"Tex1", "M1967", "M943"},
       {"Tex1", "M1323", ""},
       {"Tex1", "M1325", ""},
       {"Tex1", "M1326", ""},
@@ -167,20 +184,22 @@ TEST_P(ListadoSeccFlechaPrueba, VoladizosEnAmbosExtremos) {
       {"Tex1", "M489", "M359    160000 cm4"},
       {"Tex1", " ", "M36030577 cm4"},
       {"Tex1", " ", "M361    41175 cm4"},
-      {"Tex1", "M490", N("0#71M83(1/ 154)")},
-      {"Tex1", "M1130", N("0#41M83(1/ 269)")},
-      {"Tex1", "M1131", N("0#98M83(1/ 111)")},
+      {"Tex1", "M490", N("1#72M83(1/ 63)")},
+      {"Tex1", "M1130", N("0#94M83(1/ 116)")},
+      {"Tex1", "M1131", N("2#19M83(1/ 50)")},
       {"Tex1", "M491", N("3#08")},
       {"Tex1", "M493 2008:", N("8#43M494")},
       {"Tex1", "M944", "M943"},
+      {"Tex1", "M1114", "M943"},
       {"Tex1", "M942", "M943"},
+      {"Tex1", "M945", "M943"},
       {"Tit3", "M921", ""},
       {"Tex1", "M489", "M359    160000 cm4"},
       {"Tex1", " ", "M36030577 cm4"},
       {"Tex1", " ", "M361    33881 cm4"},
-      {"Tex1", "M490", N("1#68M83(1/ 89)")},
-      {"Tex1", "M1130", N("1#02M83(1/ 147)")},
-      {"Tex1", "M1131", N("2#55M83(1/ 58)")},
+      {"Tex1", "M490", N("3#53M83(1/ 42)")},
+      {"Tex1", "M1130", N("2#05M83(1/ 73)")},
+      {"Tex1", "M1131", N("5#01M83(1/ 29)")},
       {"Tex1", "M491", N("4#21")},
       {"Tex1", "M493 2008:", N("8#43M494")},
       {"Tex1", "M944", "M943"},
@@ -188,8 +207,14 @@ TEST_P(ListadoSeccFlechaPrueba, VoladizosEnAmbosExtremos) {
       {"Tex1", "M942", "M943"},
       {"Tex1", "M945", "M943"},
       {"Tit3", "M29", ""},
+      {"Tex1", "M944", ""},
+      {"Tex1", "M1114", ""},
+      {"Tex1", "M942", ""},
+      {"Tex1", "M1967", ""},
       {"Tex1", "M944 - M920", ""},
+      {"Tex1", "M1114 - M920", ""},
       {"Tex1", "M942 - M920", ""},
+      {"Tex1", "M945 - M920", ""},
       {"Tex1", "M944 - M921", ""},
       {"Tex1", "M1114 - M921", ""},
       {"Tex1", "M942 - M921", ""},
