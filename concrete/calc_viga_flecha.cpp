@@ -708,10 +708,14 @@ std::optional<std::string> CotaSubidaViga(const EntradaViga& e, const ResultadoV
   // support more) and the cantilever's whole service root (its cap only
   // lowers the root's carry-over relief), every span loaded, solved by the
   // joints' rotations apart from the window's three-moment sweep, the
-  // neighbour as long as the span and as typed.
-  const double q = e.q1 / (unidades == kSistemaSI ? 10.0 : 1.0), L = r.LuzViga;
+  // neighbour as long as the span and as typed. The root is the typed
+  // cantilever's statics, q c2/2 + P c, never the window's figure.
+  const double k = unidades == kSistemaSI ? 10.0 : 1.0;
+  const double q = e.q1 / k, L = r.LuzViga;
   if (!(L > 0.0)) return std::nullopt;
-  const double raiz = volI ? r.MomVolIzq : r.MomVolDer;
+  const double c = volI ? e.long_izq : e.long_der;
+  const double P = (volI ? e.P_voladizo_izq : e.P_voladizo_der) / k;
+  const double raiz = q * c * c / 2.0 + P * c;
   return CotaSubidaApoyoVoladizo(L, contI, contD, {L, contI ? e.long_izq : e.long_der}, q, raiz,
                                  contI ? r.MomFlechaSubeIzq : r.MomFlechaSubeDer);
 }

@@ -895,6 +895,12 @@ TEST_F(VigasCompletas, ALiftedSpansSupportHogsPastItsCapInService) {
   ResultadoViga capado = r;
   capado.MomFlechaSubeDer = tope;
   EXPECT_TRUE(CotaSubidaViga(v.e, capado, v.unidades).has_value());
+  // The bound's root is the typed cantilever's statics, not the window's
+  // figure: a window root of 90 would by the equation above give
+  // 24 M_B = 360 - 4 x 90 = 0, and a bound that read it would pass the
+  // capped support.
+  capado.MomVolIzq = 90.0;
+  EXPECT_TRUE(CotaSubidaViga(v.e, capado, v.unidades).has_value());
 }
 
 // A span its long neighbour lifts, no cantilever: beam (c) with its left

@@ -11,6 +11,12 @@ namespace zv {
 
 namespace {
 constexpr double kCotaEquilibrioHolgura = 0.005;
+// The bars' modulus, 200 000 N/mm2 (EHE art. 38.4), and the most a
+// compressed bar gives, 400 N/mm2 (EHE art. 40.3), in t/m2: written here
+// and not read from the core's constants the checks use, so a wrong core
+// figure shows against these bounds.
+constexpr double kCotaEqEs = 2.0e7;
+constexpr double kCotaEqFyc = 40000.0;
 }  // namespace
 
 std::optional<std::string> CotaEquilibrio(const std::vector<FuerzaVertical>& cargas, double Mx,
@@ -114,7 +120,7 @@ double MomentoUltimoMaximoCota(double b, double h, double r, double As, double A
   const double d = h - r;
   if (!(b > 0) || !(d > 0) || !(As > 0) || !(fck > 0)) return 0;
   const double fyd = (EsB400S(fyk) ? 40000.0 : 50000.0) / 1.15, fc = fck / 1.5;
-  const double T = As * fyd, Cs_max = std::max(0.0, As_comp) * std::min(fyd, kFydCompresionMax);
+  const double T = As * fyd, Cs_max = std::max(0.0, As_comp) * std::min(fyd, kCotaEqFyc);
   // The compression's depth below the face, least with the block r deep
   // and the compressed bars taking the rest (the bars' share Cs minimises
   // (T - Cs)^2 / (2 fc b) + Cs r).
@@ -129,7 +135,7 @@ double MomentoUltimoMinimoCota(double b, double h, double r, double As, double f
   if (!(b > 0) || !(d > 0) || !(As > 0) || !(fck > 0)) return 0;
   const double fyd = (EsB400S(fyk) ? 40000.0 : 50000.0) / 1.15 * (control_reducido ? 0.75 : 1.0);
   const double fc = control_reducido ? std::min(1000.0, fck / 1.5) : fck / 1.5;
-  const double q = 0.85 * fc * b, ylim = 0.8 * d / (fyd / (0.0035 * kModuloArmaduras) + 1);
+  const double q = 0.85 * fc * b, ylim = 0.8 * d / (fyd / (0.0035 * kCotaEqEs) + 1);
   const double Nc = std::min(As * fyd, q * ylim);
   return Nc * (d - Nc / (2 * q));
 }
@@ -137,10 +143,12 @@ double MomentoUltimoMinimoCota(double b, double h, double r, double As, double f
 double MomentoBloqueLimiteCota(double b, double d, double d_prima, double T, double As_comp,
                                double fyd, double fc) {
   if (!(b > 0) || !(d > 0) || !(T > 0) || !(fc > 0) || !(fyd > 0)) return 0;
+  // Above the bars' 2.0e7: a deeper limit block, so the most-moment errs
+  // generous.
   constexpr double kEs = 2.1e7;  // t/m2
   const double q = fc * b, ylim = 0.8 * d / (fyd / (0.0035 * kEs) + 1);
   const double C = d_prima < ylim / 0.8 && d_prima < d
-                       ? std::max(0.0, As_comp) * std::min(fyd, kFydCompresionMax)
+                       ? std::max(0.0, As_comp) * std::min(fyd, kCotaEqFyc)
                        : 0.0;
   const double bajo = std::max(0.0, T - C), alto = std::min(T, q * ylim);
   if (bajo > alto) return alto * (d - alto / (2 * q)) + C * (d - d_prima);

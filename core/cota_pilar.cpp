@@ -15,8 +15,12 @@ namespace zv {
 namespace {
 
 constexpr double kCotaPilarPi = 3.14159265358979323846;
-// Compressed steel works at most at 400 N/mm2 (EHE art. 40.3): t/m2.
-constexpr double kCotaPilarFyc = kFydCompresionMax;
+// Compressed steel works at most at 400 N/mm2 (EHE art. 40.3), and the
+// bars' modulus is 200 000 N/mm2 (EHE art. 38.4): t/m2, written here and
+// not read from the core's constants the check uses, so a wrong core
+// figure shows against the bound.
+constexpr double kCotaPilarFyc = 40000.0;
+constexpr double kCotaPilarEs = 2.0e7;
 // Above the sound factor by more than this the window claims a strength
 // the section does not have; below it lie the strips of the integration
 // and the windows' own rounding.
@@ -64,6 +68,7 @@ SeccionInteraccion SeccionCota(const PilarCota& p, int direccion) {
   s.alfa = AlfaCota(p.ehe);
   s.fyd = p.fyd;
   s.fyc = kCotaPilarFyc;
+  s.es = kCotaPilarEs;
   // Each group at its own depth from the faces.
   const auto a = [&](int g) {
     return s.canto / 2.0 - (p.recub_grupos[g] > 0.0 ? p.recub_grupos[g] : p.recub);
@@ -163,7 +168,7 @@ FuerzasCota2D FuerzasPlanoCota(const PilarCota& p, const std::vector<BarraCota2D
     }
   const double tope = std::min(kCotaPilarFyc, p.fyd) / p.fyd;
   for (const BarraCota2D& b : barras) {
-    const double F = b.capacidad * std::clamp(kModuloArmaduras * eps(b.x, b.y) / p.fyd, -1.0, tope);
+    const double F = b.capacidad * std::clamp(kCotaPilarEs * eps(b.x, b.y) / p.fyd, -1.0, tope);
     f.N += F, f.M1 += F * b.y, f.M2 += F * b.x;
   }
   return f;
@@ -253,7 +258,8 @@ double FactorCargaEsviadaCota(const PilarCota& p, double M1, double M2) {
 double FactorCargaPilarCota(const PilarCota& p) {
   if (p.circular)
     return FactorCargaCircular(p.b, p.fcd, AlfaCota(p.ehe), p.fyd, p.n_anillo, p.anillo,
-                               p.b / 2.0 - p.recub, p.N, p.M1, kCotaPilarFyc);
+                               p.b / 2.0 - p.recub, p.N, p.M1, kCotaPilarFyc,
+                               kCotaPilarEs);
   // A direction without moment still bounds the factor by the axial force.
   double g = std::min(FactorCargaInteraccion(SeccionCota(p, 0), p.N, p.M1),
                       FactorCargaInteraccion(SeccionCota(p, 1), p.N, p.M2));
@@ -327,7 +333,7 @@ double ExcentricidadAdicionalCota(const PilarCota& p, int j, double Md, double l
   if (l0 / ic < limite) return 0.0;
   const double eps = p.ehe == 1998 ? 0.0035 : 0.004;
   const double ee = e2;
-  return (1.0 + 0.12 * BetaPilarCota(p, j)) * (p.fyd / kModuloArmaduras + eps) * (lado + 20.0 * ee) /
+  return (1.0 + 0.12 * BetaPilarCota(p, j)) * (p.fyd / kCotaPilarEs + eps) * (lado + 20.0 * ee) /
          (lado + 10.0 * ee) * l0 * l0 / (50.0 * ic);
 }
 

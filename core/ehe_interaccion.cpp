@@ -35,10 +35,10 @@ class MemoriaInteraccion {
 
   static Clave ClaveDe(Busqueda que, const SeccionInteraccion& s, std::initializer_list<double> mas) {
     Clave k;
-    k.reserve(8 + mas.size() + 2 * s.barras.size());
+    k.reserve(9 + mas.size() + 2 * s.barras.size());
     k.push_back(que);
     k.push_back(static_cast<std::uint64_t>(s.forma));
-    for (const double x : {s.ancho, s.canto, s.fcd, s.alfa, s.fyd, s.fyc}) k.push_back(Bits(x));
+    for (const double x : {s.ancho, s.canto, s.fcd, s.alfa, s.fyd, s.fyc, s.es}) k.push_back(Bits(x));
     for (const double x : mas) k.push_back(Bits(x));
     for (const BarraInteraccion& b : s.barras) k.push_back(Bits(b.y)), k.push_back(Bits(b.capacidad));
     return k;
@@ -117,8 +117,9 @@ EsfuerzosInteraccion EsfuerzosDeformacion(const SeccionInteraccion& s, double ep
   // Compressed bars stop at fyc where it lies below fyd: b.capacidad is
   // As·fyd, so the bar's force is its capacity times the stress over fyd.
   const double tope = s.fyc > 0.0 && s.fyc < s.fyd ? s.fyc / s.fyd : 1.0;
+  const double Es = s.es > 0.0 ? s.es : kInterEs;
   for (const BarraInteraccion& b : s.barras) {
-    const double f = b.capacidad * std::clamp(kInterEs * eps(b.y) / s.fyd, -1.0, tope);
+    const double f = b.capacidad * std::clamp(Es * eps(b.y) / s.fyd, -1.0, tope);
     r.N += f;
     r.M += f * b.y;
   }
@@ -295,9 +296,13 @@ SeccionInteraccion SeccionCircularBarras(double D, double fcd, double alfa, doub
 }
 
 double FactorCargaCircular(double D, double fcd, double alfa, double fyd, int n,
-                           double capacidad_total, double r, double N, double M, double fyc) {
-  if (n <= 0) return FactorCargaInteraccion(SeccionCircularBarras(D, fcd, alfa, fyd, 0, 0, r, 0),
-                                            N, M);
+                           double capacidad_total, double r, double N, double M, double fyc,
+                           double es) {
+  if (n <= 0) {
+    SeccionInteraccion s = SeccionCircularBarras(D, fcd, alfa, fyd, 0, 0, r, 0);
+    s.es = es;
+    return FactorCargaInteraccion(s, N, M);
+  }
   // A ring of n bars repeats every 2 pi/n and is symmetric about each bar:
   // the turns from a bar on the axis to the midpoint between two bars cover
   // every orientation.
@@ -308,6 +313,7 @@ double FactorCargaCircular(double D, double fcd, double alfa, double fyd, int n,
     SeccionInteraccion s =
         SeccionCircularBarras(D, fcd, alfa, fyd, n, capacidad_total / n, r, giro);
     s.fyc = fyc;
+    s.es = es;
     g = std::min(g, FactorCargaInteraccion(s, N, M));
   }
   return g;

@@ -37,6 +37,9 @@ struct SeccionInteraccion {
   // t/m2: the most a compressed bar gives, 400 N/mm2 (40000) for B 500 S
   // (EHE art. 40.2); 0 or anything not below fyd: fyd, as in tension.
   double fyc = 0;
+  // t/m2: the bars' modulus; 0: the core's. A bound passes its own so that a
+  // wrong core figure shows against it.
+  double es = 0;
   std::vector<BarraInteraccion> barras;
 };
 
@@ -103,8 +106,9 @@ SeccionInteraccion SeccionCircularBarras(double D, double fcd, double alfa, doub
 
 // The circular column's load factor: the bars placed as they lie, every
 // orientation of the ring against the moment tried, the weakest governing;
-// fyc as SeccionInteraccion's.
+// fyc and es as SeccionInteraccion's.
 double FactorCargaCircular(double D, double fcd, double alfa, double fyd, int n,
-                           double capacidad_total, double r, double N, double M, double fyc = 0);
+                           double capacidad_total, double r, double N, double M, double fyc = 0,
+                           double es = 0);
 
 }  // namespace zv

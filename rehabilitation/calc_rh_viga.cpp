@@ -261,7 +261,12 @@ std::optional<std::string> CotaApoyosBloqueLimiteRhViga(const EntradaRhViga& e,
   const double b = e.viga.ancho / 100.0, h = e.viga.canto / 100.0;
   double cerco = 1e9;
   for (const ZonaCercos& z : e.viga.cercos) cerco = std::min(cerco, z.num > 0 ? z.diametro : 0.0);
-  const double dentro = RecubNominalViga(e.viga.indice_recub) + cerco / 1000.0;
+  // The cover list's items by their names (mm), written here and not read
+  // from the table the check reads: an understated table figure deepens d
+  // in both and would not show.
+  constexpr double kRecubCota[] = {15, 20, 25, 30, 35, 40, 45, 50, 55, 0};
+  const double recub = kRecubCota[std::clamp(e.viga.indice_recub, 0, 9)] / 1000.0;
+  const double dentro = recub + cerco / 1000.0;
   const GrupoBarras& inf = e.grupos[kInfContinua];
   const double As_comp = AreaBarras(inf.num, inf.diametro, 1.0f);
   const double d_prima = dentro + inf.diametro / 2000.0;

@@ -215,8 +215,10 @@ double CotaFisArea(const GrupoBarrasFis& g) {
   return g.num * 3.14159265358979 * g.diametro * g.diametro / 4e6;
 }
 
-// The bars' modulus in N/mm2 (the core's figure is in t/m2).
-constexpr double kEsCotaFis = kModuloArmaduras / 100.0;
+// The bars' modulus, 200 000 N/mm2 (EHE art. 38.4), written here and not
+// read from the core's constant the check uses: wk follows sigma_s/Es, so a
+// wrong core figure shows against the bound.
+constexpr double kEsCotaFis = 200000.0;
 
 // The grades of the window's list, HA-10 .. HA-50, by their names (N/mm2),
 // written here and not read from the core's table, so a wrong catalogue

@@ -992,8 +992,10 @@ std::optional<std::string> CotaFlechaUsoForjAcer(const EntradaForjadoAcer& e,
     return std::nullopt;
   const double nieve = o.cubierta ? o.tabiqueria : 0.0;
   const double Qu = o.sobrecarga + nieve > 0 ? e.Q * o.sobrecarga / (o.sobrecarga + nieve) : e.Q;
-  const double uso = r.CoefFlechaUso * Qu * std::pow(e.luz, 4) /
-                     (384.0 * kModuloAceroEstructural * r.InerciaX);
+  // The structural steel's modulus, 210 000 N/mm2 (CTE DB SE-A 4.2) in t/m2:
+  // the bound's own, not the core's constant the check reads.
+  constexpr double kE = 2.1e7;
+  const double uso = r.CoefFlechaUso * Qu * std::pow(e.luz, 4) / (384.0 * kE * r.InerciaX);
   if (std::fabs(r.Flecha.activa) >= uso * (1 - 1e-6)) return std::nullopt;
   return "span " + FormatoDec2Punto(e.luz) + " m: active deflection " +
          std::to_string(r.Flecha.activa) + " m below the typed use load's " + std::to_string(uso);
@@ -1019,8 +1021,11 @@ std::optional<double> FiguraVanoVoladizosForjAcer(const EntradaForjadoAcer& e,
   const double a = std::clamp(e.distancia_carga, 0.0, L), q = e.G + e.Q, P = e.P;
   VanoVoladizosCota v;
   v.L = L;
-  // The structural steel's E; the picker's inertia is the whole section's.
-  v.EI = kModuloAceroEstructural * e.ix_cm4 * 1e-8;
+  // The structural steel's E, 210 000 N/mm2 (CTE DB SE-A 4.2) in t/m2, the
+  // figure's own and not the core's constant the check reads; the picker's
+  // inertia is the whole section's.
+  constexpr double kE = 2.1e7;
+  v.EI = kE * e.ix_cm4 * 1e-8;
   v.ley = [=](double x) {
     return q * x * (L - x) / 2.0 + (x <= a ? P * x * (L - a) / L : P * a * (L - x) / L);
   };

@@ -1120,8 +1120,11 @@ std::optional<std::string> CotaFlechaContinuaVigaMet(const EntradaVigaMet& e,
   if (!r.calculado || e.momentos_dados || e.tramos_carga != 1 || !(e.q1 > 0) ||
       e.extremo_izq == kExtremoVoladizo || e.extremo_der == kExtremoVoladizo || (!izq && !der))
     return std::nullopt;
-  // The structural steel's E; the picker's inertia is the whole section's.
-  const double EI = kModuloAceroEstructural * e.ix_cm4 * 1e-8, L = e.luz;
+  // The structural steel's E, 210 000 N/mm2 (CTE DB SE-A 4.2) in t/m2, the
+  // bound's own and not the core's constant the check reads; the picker's
+  // inertia is the whole section's.
+  constexpr double kE = 2.1e7;
+  const double EI = kE * e.ix_cm4 * 1e-8, L = e.luz;
   const double perm = o.peso_propio + o.concargas + o.tabiqueria, S = perm + o.sobrecarga;
   if (!(EI > 0) || !(S > 0)) return std::nullopt;
   const CoefFlechaContinua k = CotaFlechaDosACincoVanos(L, izq, der, 0.0, 0.0, true, true);
@@ -1155,8 +1158,11 @@ std::optional<double> FiguraVanoVoladizosVigaMet(const EntradaVigaMet& e, const 
   const CargasVanoMet c = CargasVanoMetDe(e, [](double P) { return P; });
   VanoVoladizosCota v;
   v.L = L;
-  // The structural steel's E; the picker's inertia is the whole section's.
-  v.EI = kModuloAceroEstructural * e.ix_cm4 * 1e-8;
+  // The structural steel's E, 210 000 N/mm2 (CTE DB SE-A 4.2) in t/m2, the
+  // figure's own and not the core's constant the check reads; the picker's
+  // inertia is the whole section's.
+  constexpr double kE = 2.1e7;
+  v.EI = kE * e.ix_cm4 * 1e-8;
   v.ley = [c](double x) { return c.Momento(x, 1.0, true); };
   std::tie(v.RI, v.RD) = c.Reacciones(1.0);
   v.izq = e.extremo_izq == kExtremoContinuo, v.der = e.extremo_der == kExtremoContinuo;

@@ -12,6 +12,10 @@ namespace zv::acero {
 namespace {
 
 constexpr double kCotaPilarMetPi = 3.14159265358979;
+// The structural steel's modulus, 210 000 N/mm2 (CTE DB SE-A 4.2), in t/m2:
+// written here and not read from the core's constant the check uses, so a
+// wrong core figure shows against the bound.
+constexpr double kCotaPilarMetE = 2.1e7;
 
 // Imperfection factor of the buckling curve (CTE DB SE-A table 6.3).
 std::optional<double> AlfaCurvaCota(const std::string& curva) {
@@ -34,7 +38,7 @@ std::optional<double> FactorCotaPilarMet(const EntradaPilarMet& e) {
     return std::nullopt;
   const double fyd = *fy / 1.05;
   const double A = e.area_cm2 * 1e-4, Ix = e.ix_cm4 * 1e-8, Iy = e.iy_cm4 * 1e-8;
-  const double lambda1 = kCotaPilarMetPi * std::sqrt(kModuloAceroEstructural / *fy);
+  const double lambda1 = kCotaPilarMetPi * std::sqrt(kCotaPilarMetE / *fy);
   const auto chi = [&](double beta, double I, double alfa) {
     const double l = beta * e.longitud / std::sqrt(I / A) / lambda1;
     const double phi = 0.5 * (1.0 + alfa * (l - 0.2) + l * l);

@@ -484,7 +484,10 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                 const acero::ResultadoVigaMet& r) -> std::optional<std::string> {
                const acero::EntradaVigaMet& e = d.viga;
                if (!r.calculado || !e.momentos_dados || e.tramos_carga != 1) return std::nullopt;
-               const double EI = kModuloAceroEstructural * e.ix_cm4 * 1e-8 * e.num_perfiles, L = e.luz;
+               // The structural steel's modulus, 210 000 N/mm2 (CTE DB SE-A 4.2), in
+               // t/m2: the bound's own, not the core's constant the check reads.
+               constexpr double kE = 2.1e7;
+               const double EI = kE * e.ix_cm4 * 1e-8 * e.num_perfiles, L = e.luz;
                if (!(EI > 0)) return std::nullopt;
                const double M = (e.M_apoyo_izq + e.M_apoyo_der) * L * L / EI;
                const double simple = 5.0 / 384.0 * e.q1 * std::pow(L, 4) / EI;
