@@ -7,6 +7,7 @@
 #include "core/autocomprobacion_cuando.h"
 #include "core/items_coma.h"
 #include "core/mensajes.h"
+#include "core/ley_vano_simple.h"
 #include "core/numeros.h"
 #include "section_checker/frm_secc_flecha_controles.h"
 #include "section_checker/listado_secc_flecha.h"
@@ -206,9 +207,7 @@ std::optional<double> FiguraVanoLevantadoSeccFlecha(const EntradaSeccFlecha& e, 
   // The stretches as the window lays them out, the first from the left
   // support, the last to the right one; each cantilever under the line
   // load of the stretch beside it.
-  struct Tramo {
-    double x0, x1, q;
-  };
+  using Tramo = TramoCargaVano;
   std::vector<Tramo> tramos;
   std::vector<std::pair<double, double>> puntos;
   const double a1 = std::clamp(e.a1, 0.0, L);
@@ -230,19 +229,7 @@ std::optional<double> FiguraVanoLevantadoSeccFlecha(const EntradaSeccFlecha& e, 
   const double pI = vI ? MI : e.mom_izq, pD = vD ? MD : e.mom_der;
   const double uI = vI ? MI : e.estado_izq == 1 ? e.mom_izq / 2.0 : e.mom_izq;
   const double uD = vD ? MD : e.estado_der == 1 ? e.mom_der / 2.0 : e.mom_der;
-  double RA = 0.0;
-  for (const Tramo& t : tramos) RA += t.q * (t.x1 - t.x0) * (L - 0.5 * (t.x0 + t.x1)) / L;
-  for (const auto& [x, P] : puntos) RA += P * (L - x) / L;
-  const auto simple = [&](double x) {
-    double m = RA * x;
-    for (const Tramo& t : tramos) {
-      const double fin = std::min(x, t.x1);
-      if (fin > t.x0) m -= t.q * (fin - t.x0) * (x - 0.5 * (t.x0 + fin));
-    }
-    for (const auto& [xp, P] : puntos)
-      if (xp < x) m -= P * (x - xp);
-    return m;
-  };
+  const LeyVanoSimple simple(L, tramos, puntos);
   // A simple span's deflection at x under the sagging law m, times E I: the
   // unit load at x bends it by (L - x) xi / L to its left and x (L - xi) / L
   // to its right (Simpson over each side).

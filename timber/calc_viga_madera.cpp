@@ -10,6 +10,7 @@
 #include "core/app_error.h"
 #include "core/cte_combinacion.h"
 #include "core/madera.h"
+#include "core/ley_vano_simple.h"
 #include "core/numeros.h"
 #include "core/cota_continuidad.h"
 #include "core/vano_isostatico.h"
@@ -924,9 +925,7 @@ std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, cons
   // The stretches [x0, x1] under q and the point loads, as the window lays
   // them out (the first stretch from the left support, the last to the
   // right one).
-  struct Tramo {
-    double x0, x1, q;
-  };
+  using Tramo = TramoCargaVano;
   std::vector<Tramo> tramos;
   std::vector<std::pair<double, double>> puntos;
   const double a = std::clamp(e.long_carga1, 0.0, L);
@@ -942,19 +941,7 @@ std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, cons
   }
   // The simple span's moment at x: the left reaction's less the loads' to
   // the left of x.
-  double RA = 0.0;
-  for (const Tramo& t : tramos) RA += t.q * (t.x1 - t.x0) * (L - 0.5 * (t.x0 + t.x1)) / L;
-  for (const auto& [x, P] : puntos) RA += P * (L - x) / L;
-  const auto simple = [&](double x) {
-    double m = RA * x;
-    for (const Tramo& t : tramos) {
-      const double fin = std::min(x, t.x1);
-      if (fin > t.x0) m -= t.q * (fin - t.x0) * (x - 0.5 * (t.x0 + fin));
-    }
-    for (const auto& [xp, P] : puntos)
-      if (xp < x) m -= P * (x - xp);
-    return m;
-  };
+  const LeyVanoSimple simple(L, tramos, puntos);
   // Each cantilever's root, its end stretch's line load and its tip load.
   const double qI = e.q1, qD = tramos.back().q;
   const double MI = vI ? qI * e.vuelo_izq * e.vuelo_izq / 2.0 + e.P_vuelo_izq * e.vuelo_izq : 0.0;
