@@ -131,6 +131,18 @@ std::function<bool(const Formulario&)> SobreLaViga(F f) {
   };
 }
 
+// A declared difference's quotient from the beam as last calculated; 1
+// with none.
+template <class F>
+std::function<double(const Formulario&)> CocienteSobreLaViga(F f) {
+  return [f](const Formulario& w) {
+    const auto* v = dynamic_cast<const FrmVigHorm*>(&w);
+    return v && v->UltimaEntrada() && v->UltimoResultado()
+               ? f(*v->UltimaEntrada(), *v->UltimoResultado())
+               : 1.0;
+  };
+}
+
 template <class F>
 Autocomprobacion::FuncionTraslado TrasladoSeccion(F cajas) {
   return [cajas](const VentanaElemento& w) {
@@ -179,6 +191,17 @@ void FrmVigHorm::DeclaraHermanosSeccion(Autocomprobacion& a) {
                      "layer, the section checker's further groups in a second layer below "
                      "(EHE art. 44.2.3.2.2, d to the centroid)",
                      SobreLaViga(MasDeDosGruposCortante));
+  cortante
+      .DifiereEn("TxtRes2",
+                 "the governing end zone's stirrups thinner than the other end's: the beam's "
+                 "straight bars lie inside the thickest stirrups all along, its d that one's; "
+                 "the section checker, handed the zone's own stirrups for their Vsu, seats the "
+                 "bars on them, d deeper by the diameters' difference (EHE art. 44.2.3.2.2, "
+                 "Vcu and Vsu with d)",
+                 SobreLaViga(CercosDeZonaMasFinosCortante))
+      .HastaCociente(CocienteSobreLaViga([](const auto& en, const ResultadoViga& r) {
+        return CocienteCercosDeZonaMasFinosCortante(en.viga, r);
+      }));
   DifiereEnControlReducidoSeccion(cortante, "TxtRes2");
   auto& flecha = a.Hermano(
       "SFLE",
@@ -204,13 +227,9 @@ void FrmVigHorm::DeclaraHermanosSeccion(Autocomprobacion& a) {
                    "statics (CTE DB SE 4.3.3.1), each capped at what the top bars carry; the "
                    "deflection section takes one moment for both and halves it for the use shares",
                    SobreLaViga(ApoyoFisuraMasQueAlivia))
-      .HastaCociente([](const Formulario& w) {
-        const auto* v = dynamic_cast<const FrmVigHorm*>(&w);
-        return v && v->UltimaEntrada() && v->UltimoResultado()
-                   ? CocienteApoyoFisuraMasQueAlivia(v->UltimaEntrada()->viga, *v->UltimoResultado(),
-                                                     v->UltimaEntrada()->obra)
-                   : 1.0;
-      });
+      .HastaCociente(CocienteSobreLaViga([](const auto& en, const ResultadoViga& r) {
+        return CocienteApoyoFisuraMasQueAlivia(en.viga, r, en.obra);
+      }));
   flecha.DifiereEn("TxtRes3",
                    "a typed moment at an end that is not continuous: the beam takes every typed "
                    "moment as continuity, a hogging one halved for the use shares with the use "

@@ -9,6 +9,7 @@
 #include "concrete/calc_viga.h"
 #include "core/compresion.h"
 #include "core/cte_combinacion.h"
+#include "core/ehe_cortante.h"
 #include "core/ehe_interaccion.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
@@ -386,6 +387,56 @@ bool DeformacionesSobreBloque(const EntradaViga& e, const ResultadoViga& r) {
   si.barras = {{h / 2 - d, t.F}, {h / 2 - k.recub, k.F}};
   const std::optional<double> deformaciones = MomentoUltimoConAxil(si, 0.0);
   return deformaciones && *deformaciones > 1.02 * bloque.Mu;
+}
+
+namespace {
+
+// The governing end zone's stirrups, and the d, Vcu and Vsu the beam took
+// there (a cantilever's zone shares its support's). The middle zone is
+// left out: its shear takes figures of its own.
+struct ZonaExtremo {
+  const ZonaCercos* cercos = nullptr;
+  double d = 0, Vcu = 0, Vsu = 0;
+};
+
+ZonaExtremo ExtremoQueRigeCortante(const EntradaViga& e, const ResultadoViga& r) {
+  switch (ZonaQueRigeCortante(e, r)) {
+    case ZonaCortanteViga::Izq:
+    case ZonaCortanteViga::VoladizoIzq:
+      return {&e.cercos[0], r.dCortanteIzq, r.CortHormIzq, r.CortCercosIzq};
+    case ZonaCortanteViga::Der:
+    case ZonaCortanteViga::VoladizoDer:
+      return {&e.cercos[2], r.dCortanteDer, r.CortHormDer, r.CortCercosDer};
+    case ZonaCortanteViga::Vano:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+bool CercosDeZonaMasFinosCortante(const EntradaViga& e, const ResultadoViga& r) {
+  const ZonaExtremo z = ExtremoQueRigeCortante(e, r);
+  return z.cercos && z.cercos->diametro < std::max(e.cercos[0].diametro, e.cercos[2].diametro);
+}
+
+double CocienteCercosDeZonaMasFinosCortante(const EntradaViga& e, const ResultadoViga& r) {
+  const ZonaExtremo z = ExtremoQueRigeCortante(e, r);
+  const double b = r.AnchoSeccion;
+  if (!z.cercos || !(z.d > 0.0) || !(b > 0.0) || !(z.Vcu + z.Vsu > 0.0)) return 1.0;
+  const double ds =
+      z.d + (std::max(e.cercos[0].diametro, e.cercos[2].diametro) - z.cercos->diametro) / 1000.0;
+  // Vsu = 0.9 d A fy/s goes as d; Vcu as xi(d) (rho)^(1/3) d with rho =
+  // As/(b d), As the tension bars' area, capped at 0.02 (xi uncapped: the
+  // edition's cap at 2 only bites below d = 0.20).
+  double As = 0.0;
+  for (const GrupoBarras& g : CarasCortante(e, ZonaQueRigeCortante(e, r)).traccion)
+    As += AreaBarras(g.num, g.diametro, 1.0f);
+  const auto hormigon = [&](double d) {
+    return XiCanto(d, 1998) * std::cbrt(std::min(As / (b * d), kCuantiaCortanteMax)) * d;
+  };
+  const double Vcu = z.Vcu * hormigon(ds) / hormigon(z.d), Vsu = z.Vsu * ds / z.d;
+  return (Vcu + Vsu) / (z.Vcu + z.Vsu);
 }
 
 bool MasDeDosGruposCortante(const EntradaViga& e, const ResultadoViga& r) {

@@ -105,4 +105,15 @@ bool DeformacionesSobreBloque(const EntradaViga& e, const ResultadoViga& r);
 bool MasDeDosGruposFlexion(const EntradaViga& e, const ResultadoViga& r);
 bool MasDeDosGruposCortante(const EntradaViga& e, const ResultadoViga& r);
 
+// The governing end zone's stirrups are thinner than the ends' thickest:
+// the beam's straight bars lie inside the thickest stirrups all along, so
+// its d there is the thickest's, while the section checker, given the
+// zone's own stirrups for their Vsu, sits the bars on them, deeper.
+bool CercosDeZonaMasFinosCortante(const EntradaViga& e, const ResultadoViga& r);
+// The section checker's shear quotient over the beam's for that case: the
+// zone's Vcu + Vsu (EHE art. 44.2.3.2.2) at the deeper d, d + (thickest -
+// zone's stirrup diameter), over the beam's own at its d, the tension
+// bars' area the same; 1 where the zones' stirrups match.
+double CocienteCercosDeZonaMasFinosCortante(const EntradaViga& e, const ResultadoViga& r);
+
 }  // namespace zv

@@ -69,6 +69,43 @@ TEST_F(SeccionQueRige, ASimpleSpanOnWallsGivesItsOwnStatics) {
   EXPECT_EQ(c.at("chkBarrasIncl"), "0");
 }
 
+// Thinner stirrups in the governing zone than at the other end: VigaSimple
+// on walls with the right end's stirrups 1 o 12 at 15, the left's 1 o 8 at
+// 15. The straight bottom 3 o 16 lie inside the thickest stirrups all
+// along, so the beam's left d is 0.50 - (0.025 + 0.012 + 0.008) = 0.455;
+// the section checker, handed the left's o 8 for their Vsu, seats the bars
+// on them: d = 0.459. The right end holds more Vsu, so the left governs.
+// Hand Vcu + Vsu (fck 25, stirrups at 400 N/mm2, gamma_c 1.5), As = 3 o 16
+// = 6.031858e-4 m2, b = 0.30:
+//   d = 0.455: xi = 1 + sqrt(0.2/0.455) = 1.662994, rho = 6.031858e-4/
+//     0.1365 = 0.00441894, cbrt(25 rho) = cbrt(0.1104735) x 10 = 2.227167;
+//     Vcu = 10 x 1.662994 x 2.227167 x 0.30 x 0.455 = 5.05564 t;
+//     Vsu = 90 x 0.455 x (2 x 5.026548e-5 x 40000 = 4.021239)/15 = 10.97798 t;
+//     sum 16.03362.
+//   d = 0.459: xi = 1.660098, rho = 0.00438043, cbrt = 2.220679;
+//     Vcu = 10 x 1.660098 x 2.220679 x 0.30 x 0.459 = 5.07637;
+//     Vsu = 90 x 0.459 x 4.021239/15 = 11.07449; sum 16.15086.
+// Quotient 16.15086/16.03362 = 1.007312.
+TEST_F(SeccionQueRige, ThinnerStirrupsInTheGoverningZoneDeepenTheSectionCheckersD) {
+  EntradaViga e = prueba::VigaSimple();
+  e.pilar_canto_izq = e.pilar_canto_der = 0;
+  e.cercos[2].diametro = 12;
+  const ResultadoViga r = Calc_viga(e, prueba::PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  ASSERT_EQ(ZonaQueRigeCortante(e, r), ZonaCortanteViga::Izq);
+  EXPECT_NEAR(r.dCortanteIzq, 0.455, 1e-9);
+  EXPECT_NEAR(r.CortHormIzq, 5.05564, 1e-4);
+  EXPECT_NEAR(r.CortCercosIzq, 10.97798, 1e-4);
+  EXPECT_TRUE(CercosDeZonaMasFinosCortante(e, r));
+  EXPECT_NEAR(CocienteCercosDeZonaMasFinosCortante(e, r), 1.007312, 2e-6);
+  EXPECT_EQ(Mapa(CajasSeccionCortanteViga(e, r)).at("UCArCer(0).Diametro"), "8");
+  // Stirrups alike at both ends: no difference to declare.
+  e.cercos[2].diametro = 8;
+  const ResultadoViga r8 = Calc_viga(e, prueba::PlantaVivienda(), 2008, kSistemaTecnico);
+  EXPECT_FALSE(CercosDeZonaMasFinosCortante(e, r8));
+  EXPECT_DOUBLE_EQ(CocienteCercosDeZonaMasFinosCortante(e, r8), 1.0);
+}
+
 // The span section's moment in the beam's mechanism: VigaSimple, L = 5,
 // q = 2 t/m, gamma 1.39, m(x) = 1.39 x (5 - x), largest 1.39 x 2 x 25/8 =
 // 8.6875 t m at mid-span; the span's bottom 3 o 16 + 2 o 12 hold Mu =
