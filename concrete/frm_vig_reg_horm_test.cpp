@@ -1023,37 +1023,42 @@ TEST_F(VigaPorticoResuelve, CantileverRelievesWithItsPermanentShare) {
   EXPECT_FALSE(env.GiroFlechaUso);
 }
 
-// A tip load on the cantilever hogs its root and so lifts the span's far
-// end: the end shears the check takes shift from the far end to the root,
-// the far end relieved by the tip load's permanent share at 1.00 only (EHE
-// art. 13; its use share may be absent), the root loaded at its design
-// factor. One span of 5.00 on pins with a left cantilever of 2.00 (statics
-// by hand), q 3 t/m, G 0.44 and Q 0.30 of 0.74: gamma 1.410811, the
-// permanent share 0.594595, design q 4.232432 t/m.
-//   Far end B, least hogging at A (cantilever and tip at their favourable
-//   shares): 4.232432 x 2.5 - (0.594595 x 3 x 2^2/2 + 0.594595 P x 2)/5 =
-//   9.867568 - 0.237838 P: 9.87, 9.63, 9.39 for P 0, 1, 2 (the frame gives
-//   its shears to the hundredth).
+// A tip load is of unknown nature (no window asks): where it relieves it
+// counts 0 (a favourable variable action, CTE DB SE table 4.1, EHE art.
+// 12.1); the cantilever's permanent line load keeps its 1.00. The frame of
+// CantileverRelievesWithItsPermanentShare (one span of 5.00 on pins, left
+// cantilever 2.00, q 3, gamma 1.410811, permanent share 0.594595).
+//   The span's sagging: the relieved run's root is the line load's alone,
+//   M_A = -0.421456 x 3 x 2^2/2 = -2.528736 whatever the tip, so the
+//   span keeps 8.153389 (characteristic; the design run's 1.783784 t/m on
+//   the cantilever and 4.232432 on the span give 1.410811 x 8.153389, the
+//   same over gamma). The old relief took the tip at 0.421456 P: M_A =
+//   -2.528736 - 0.842912 P, 7.76 and 7.39 for P 1 and 2.
+//   Far end B, least hogging at A: 4.232432 x 2.5 - 0.594595 x 3 x 2^2/2 / 5
+//   = 10.581081 - 0.713514 = 9.867568 -> 9.87 for P 0, 1, 2 (it read 9.63
+//   and 9.39 with the tip's permanent share at 1.00).
 //   Root A, cantilever and tip at their design loads, the tip's nature not
 //   asked and so at the larger factor 1.5: 10.581081 + (4.232432 x 2 + 1.5
-//   P x 2)/5 = 12.274054 + 0.6 P: 12.27, 12.87, 13.47 (12.84, 13.40 at the
-//   line loads' 1.410811).
-// So more tip load raises the far end's shear coefficient by statics, the
-// rise the self-check declares for "Cortante", and never by more than its
-// permanent share at 1.00 gives; the root's falls.
-TEST_F(VigaPorticoResuelve, ATipLoadShiftsTheShearFromTheFarEndToItsRoot) {
+//   P x 2)/5 = 12.274054 + 0.6 P: 12.27, 12.87, 13.47.
+// So more tip load moves the root's shear up and never lets the span's
+// sagging nor the far end's shear fall.
+TEST_F(VigaPorticoResuelve, ATipLoadNeverRelievesTheSpanNorTheFarEnd) {
   const double gamma = (1.35 * 0.44 + 1.5 * 0.30) / 0.74;
   struct Caso {
     double P, B, A;
   };
-  for (const Caso& k : {Caso{0, 9.87, 12.27}, Caso{1, 9.63, 12.87}, Caso{2, 9.39, 13.47}}) {
+  for (const Caso& k : {Caso{0, 9.87, 12.27}, Caso{1, 9.87, 12.87}, Caso{2, 9.87, 13.47}}) {
+    SCOPED_TRACE(k.P);
     EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 2, 30, 50, 3e6);
     p.P_vuelo_izq = k.P;
     VigaPorticoVentana::Envolvente env;
-    ASSERT_EQ(VigaPorticoVentana::Resuelve(p, o, 1.35, 1.5, &env).error, 0);
+    const ResultadoPortico r = VigaPorticoVentana::Resuelve(p, o, 1.35, 1.5, &env);
+    ASSERT_EQ(r.error, 0) << r.mensaje;
+    EXPECT_NEAR(r.MomVano, 8.153389, 1e-3);
+    EXPECT_NEAR(env.MomVano, 8.153389, 1e-3);
     // The hand figures to their 0.01.
-    EXPECT_NEAR(env.cortantes[1] * gamma, k.B, 0.005) << k.P;
-    EXPECT_NEAR(env.cortantes[0] * gamma, k.A, 0.005) << k.P;
+    EXPECT_NEAR(env.cortantes[1] * gamma, k.B, 0.005);
+    EXPECT_NEAR(env.cortantes[0] * gamma, k.A, 0.005);
   }
 }
 
