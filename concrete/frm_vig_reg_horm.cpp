@@ -151,7 +151,8 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
   if (r.error != 0) return r;
   // The frame's results are characteristic, factored by the weighted gamma
   // in the check: the cantilevers' favourable permanent share enters over
-  // that gamma, an upward tip load whole.
+  // that gamma; a tip load, its nature not asked, relieves nothing (a
+  // favourable variable action counts 0, CTE DB SE table 4.1).
   const PermanenteVariable c = CargasPermanenteVariable(o);
   const double GQ = c.perm + c.var;
   const double gamma = (gammaG * c.perm + gammaQ * c.var) / GQ;
@@ -159,22 +160,22 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
   const double perm = c.perm / GQ;
   if (PorticoConVoladizos(p)) {
     const ResultadoPortico fav =
-        Portico(PorticoVoladizosFavorables(p, 1.0, perm / gamma, perm / gamma, 1.0));
+        Portico(PorticoVoladizosFavorables(p, 1.0, perm / gamma, 0.0, 1.0));
     if (fav.error != 0) return fav;
     r.MomVano = std::max(r.MomVano, fav.MomVano);
   }
   if (!envolvente) return r;
   // Design runs: the permanent share at gammaG everywhere but on a
   // cantilever relieving the span (1.00), the use share where it harms; a
-  // tip load or a point load on the span, its nature not asked, at the
-  // larger factor where it adds (the weighted gamma fell as the permanent
+  // tip load or a point load on the span, its nature not asked, at 0
+  // where it relieves and at the larger factor where it adds (the weighted gamma fell as the permanent
   // share grew, and a heavier floor read a lighter design point load).
   ParamEnvolventePortico k;
   k.gammaG = gammaG;
   k.gammaQ = gammaQ;
   k.parte_perm = perm;
   k.voladizo_favorable = 1.0;
-  k.puntual_favorable = perm;
+  k.puntual_favorable = 0.0;
   k.puntual_desfavorable = k.puntual_diseno = FactorAccionSinNaturaleza(gammaG, gammaQ);
   k.puntual_vano = k.puntual_diseno;
   k.positivos = true;

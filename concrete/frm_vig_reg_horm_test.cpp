@@ -395,19 +395,23 @@ TEST_F(FrmVigRegHormTest, LoadPatternPointLoadsReachTheFrameAndTheCheck) {
   // 18.0792, 0.780; at 3.04 m: 1.527027 x 12.06272 + 1.6 x 10.971429 =
   // 35.9745 and 16.5920, 0.789; 0.756 with the point load at gamma). The
   // span's own section governs "Flexion": over the use load's arrangements
-  // its largest sagging over gamma is the checkerboard's, 13.742079 m*t
-  // with end moments -13.308676 and -11.495453 (the frame's figures; by
+  // its largest sagging over gamma is the checkerboard's with the 6 t tip,
+  // of unknown nature, left out where it relieves (at 0), end moments
+  // -11.670913 and -11.816890 (the frame's figures; the tip's permanent
+  // share 0.729730 x 6 x 1.5 / 1.527027 = 4.300885 at the root's node used
+  // to hog the span's end by 1.637763 more, -13.308676, 38 % of it, the
+  // rest into the columns, and to carry -0.321437 to the far end; by
   // statics the law above less the ends' line, 26.273659 - (0.571429 x
-  // 13.308676 + 0.428571 x 11.495453) = 26.273659 - 12.531581 = 13.742078,
+  // 11.670913 + 0.428571 x 11.816890) = 26.273659 - 11.733474 = 14.540185,
   // the point load at 1.6); redistributed, the span's law peaks under the
-  // load with or without the reduction: 13.742079 + 0.15 x 12.531581 =
-  // 15.621816; 11.7795 / (1.527027 x 15.621816) = 11.7795 / 23.854946 =
-  // 0.494 (870-872's comparison, Msg 872; 15.1471 and 0.509 with the point
-  // load at gamma).
+  // load with or without the reduction: 14.540185 + 0.15 x 11.733474 =
+  // 16.300206; 11.7795 / (1.527027 x 16.300206) = 11.7795 / 24.890855 =
+  // 0.4732 (870-872's comparison, Msg 872; the tip's relief read 15.6218
+  // and 0.494).
   EXPECT_NEAR(r.CoefMecanismo, 0.737, 1e-3);
-  // (The frame's figures to their 0.01: 15.6218 within 0.005 x 1.15.)
-  EXPECT_NEAR(r.MomVanoRed, 15.6218, 0.006);
-  EXPECT_NEAR(r.CoefFlexion, 0.494, 0.001);
+  // (The frame's figures to their 0.01: 16.3002 within 0.005 x 1.15.)
+  EXPECT_NEAR(r.MomVanoRed, 16.3002, 0.006);
+  EXPECT_NEAR(r.CoefFlexion, 0.4732, 0.001);
   EXPECT_NEAR(r.CortHormIzq + r.CortCercosIzq, 18.931, 0.02);
   double VL = 14.667358 + (e.MomDer - e.MomIzq) / 5.6;
   ASSERT_FALSE(e.disposiciones_apoyos.empty());
@@ -418,6 +422,16 @@ TEST_F(FrmVigRegHormTest, LoadPatternPointLoadsReachTheFrameAndTheCheck) {
   // single arrangement's: the single ones alone read 0.904 and 0.868.
   EXPECT_GE(e.CortantesEnvolvente[0], VL - 1e-3);
   VL = std::max(VL, e.CortantesEnvolvente[0]);
+  // The 15 % taken off both supports moves 0.15 (M_L - M_R)/L to the left
+  // end from the run whose right end hogs most beyond its left: with the
+  // tip left out one of the arrangements (-11.325698
+  // against -13.008096, the frame's), 0.15 x 1.682398/5.6 = 0.045064; the
+  // tip's relief kept every run's left hogging the larger, nothing moved.
+  double hacia = 0;
+  for (const auto* corridas : {&e.disposiciones_apoyos, &e.disposiciones_vano})
+    for (const auto& d : *corridas) hacia = std::max(hacia, d[0] - d[2]);
+  EXPECT_NEAR(hacia, 1.682398, 1e-3);
+  VL += 0.15 * hacia / 5.6;
   EXPECT_NEAR(r.CortCantoIzq, 1.527 * (VL - 3.1 * 0.6025), 0.01);
   EXPECT_NEAR(r.CoefCortIzq, 18.931 / r.CortCantoIzq, 0.002);
   EXPECT_LT(r.CoefCortIzq, 0.904);
