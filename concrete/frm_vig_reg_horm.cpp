@@ -308,17 +308,13 @@ void VigaPorticoVentana::DeclaraAnchoViga(Autocomprobacion& a, ResultadoDeVentan
 }
 
 void VigaPorticoVentana::DeclaraPuntaVoladizo(Autocomprobacion& a, ResultadoDeVentana resultado) {
-  // The tip load hogs the cantilever's root: it lifts the span (bending,
-  // deflection) and, V = R + (M_own - M_other)/L, the far end's shear falls
-  // as the root's rises; the shear runs relieve that end with the tip load's
-  // permanent share at 1.00 only. Its carry-over alternates in sign along
-  // the spans, so it also relieves a support that the other cantilever
-  // sags (bending). Only through a cantilever the frame has: without one
-  // the load stands on the column and may relieve nothing. Each tip, its
-  // own cantilever, and each coefficient only where what it relieves
-  // governs: bending anywhere but at its own root, which it loads; shear at
-  // the far end; the deflection while the span still sags.
-  const auto punta = [&a, resultado](const char* caja, int cota, bool izquierda) {
+  // The tip load hogs the cantilever's root and so lifts the span: its
+  // deflection falls while the span still sags. It is of unknown nature,
+  // so where it would relieve a strength check (the span's sagging, the far
+  // end's shear, a support's hogging by carry-over) the runs take it at 0:
+  // no strength coefficient may rise with it. Only through a cantilever the
+  // frame has: without one the load stands on the column.
+  const auto punta = [&a, resultado](const char* caja, int cota) {
     const auto con = [resultado, cota](auto f) {
       return [resultado, cota, f](const Formulario& w) {
         const auto vuelo = CifraDeCaja(w, "txtCotHz", cota);
@@ -327,27 +323,15 @@ void VigaPorticoVentana::DeclaraPuntaVoladizo(Autocomprobacion& a, ResultadoDeVe
       };
     };
     a.Accion(caja, Autocomprobacion::Efecto::Ambos,
-             "a tip load lifts the span, its carry-over relieves a support the other "
-             "cantilever sags, and the permanent share of it that is sure to stand there "
-             "(1.00) relieves the far end's shear",
-             {"TxtRes1", "TxtRes2", "TxtRes3"})
+             "a tip load lifts the span; of unknown nature, it relieves no strength check "
+             "(it counts 0 where it would)",
+             {"TxtRes3"})
         .Tipico(2)
-        .CuandoPara("TxtRes1", "the frame has this cantilever and its root's support does not govern the bending",
-                    con([izquierda](const ResultadoVigaReg& r) {
-                      const auto& raiz = izquierda ? r.CoefFlexApoyoIzq : r.CoefFlexApoyoDer;
-                      return !raiz || *raiz > r.CoefFlexion;
-                    }))
-        .CuandoPara("TxtRes2", "the frame has this cantilever and the far end's shear governs",
-                    con([izquierda](const ResultadoVigaReg& r) {
-                      const double lejos = izquierda ? r.CoefCortDer : r.CoefCortIzq;
-                      const double cerca = izquierda ? r.CoefCortIzq : r.CoefCortDer;
-                      return lejos > 0 && lejos <= cerca;
-                    }))
         .CuandoPara("TxtRes3", "the frame has this cantilever and the span sags",
                     con([](const ResultadoVigaReg& r) { return r.FlechaActiva > 0.0; }));
   };
-  punta("TxtQ(5)", 0, true);
-  punta("TxtQ(6)", 5, false);
+  punta("TxtQ(5)", 0);
+  punta("TxtQ(6)", 5);
 }
 
 std::optional<std::string> VigaPorticoVentana::CotaInfluencia(EntradaPortico p,
