@@ -840,9 +840,16 @@ TEST(CalcVigaReg, ASaggingContinuousEndCracksByItsBottomBars) {
 //   supports' hogging runs, (253.125 - 360.28125)/20 = 5.3578 read 1.296,
 //   a pass);
 //   P 45: 6.9450/17.0766 = 0.4067.
-// At P 20 and 30 a run with the spans at 1.35 and the tip load at 1.00
-// still hogs B (P 30: (253.125 - 5 (3.375 + 45))/20 = 0.5625): its top bars
-// take that one. At P 45 every run sags B: the top bars carry nothing there.
+// B's hogging: the spans at 1.35, the cantilever's line load relieving at
+// its 1.00 and the tip load, of unknown nature, at 0 where it relieves (a
+// favourable variable action, CTE DB SE table 4.1): M_C = 3 x 1.5^2/2 =
+// 3.375, 20 M_B = 253.125 - 5 x 3.375 = 236.25, M_B = 11.8125 whatever the
+// tip (8.75 over gamma), redistributed 15 %: 10.040625. The top bars take
+// it at every P, and fall short: Msg 450, the coefficient their Mu (the
+// top 3 o 16 with the bottom ones in compression) over 10.040625, which
+// governs at P 20 and 30 (0.696 against 0.8039). The tip at its permanent
+// share (1.00) read (253.125 - 5 (3.375 + 45))/20 = 0.5625 at P 30 and
+// every run sagging B at P 45: that relief was unsafe.
 // Taken as a hogging (min(0, M)) B had no bending check at all, and its
 // sag compared with the top bars' capacity read the wrong face.
 EntradaVigaReg VigaRegTrasVoladizo(double P, ResultadoPortico* portico = nullptr) {
@@ -860,11 +867,10 @@ EntradaVigaReg VigaRegTrasVoladizo(double P, ResultadoPortico* portico = nullptr
 TEST(CalcVigaReg, ASaggingSupportIsCheckedOnItsBottomBars) {
   struct Caso {
     double P, Md, coef;
-    bool falla, cuelga;
+    bool falla;
   };
-  for (const Caso& c : {Caso{20, 3.0140625, 2.3042, false, true},
-                        Caso{30, 8.6390625, 0.8039, true, true},
-                        Caso{45, 17.0765625, 0.4067, true, false}}) {
+  for (const Caso& c : {Caso{20, 3.0140625, 2.3042, false}, Caso{30, 8.6390625, 0.8039, true},
+                        Caso{45, 17.0765625, 0.4067, true}}) {
     SCOPED_TRACE(c.P);
     ResultadoPortico portico;
     const EntradaVigaReg ep = VigaRegTrasVoladizo(c.P, &portico);
@@ -874,15 +880,18 @@ TEST(CalcVigaReg, ASaggingSupportIsCheckedOnItsBottomBars) {
     EXPECT_NEAR(r.MomPosDer, c.Md, 3e-3);
     EXPECT_NEAR(r.MomUltPosDer, 6.9450, 1e-3);
     EXPECT_NEAR(r.CoefFlexPosDer, c.coef, 1e-3);
-    EXPECT_EQ(r.CoefFlexApoyoDer.has_value(), c.cuelga);
+    // B's hogging, the tip left out: 11.8125 (8.75 over gamma), 10.040625
+    // redistributed.
+    EXPECT_NEAR(r.MomDerPortico, -8.75, 1e-3);
+    ASSERT_TRUE(r.CoefFlexApoyoDer.has_value());
+    const double cuelga = r.MomUltDer / 10.040625;
+    EXPECT_NEAR(*r.CoefFlexApoyoDer, cuelga, 1e-3);
+    EXPECT_LT(cuelga, 1.0);
     const std::vector<int> n = Numeros(r.avisos);
     EXPECT_EQ(std::count(n.begin(), n.end(), 2284), c.falla ? 1 : 0);
-    EXPECT_EQ(std::count(n.begin(), n.end(), 450), 0);
-    EXPECT_LE(r.CoefFlexion, r.CoefFlexPosDer + 1e-12);
-    if (c.falla) {
-      EXPECT_NEAR(r.CoefFlexion, c.coef, 1e-3);
-      EXPECT_EQ(std::count(n.begin(), n.end(), 24), 1);
-    }
+    EXPECT_EQ(std::count(n.begin(), n.end(), 450), 1);
+    EXPECT_EQ(std::count(n.begin(), n.end(), 24), 1);
+    EXPECT_NEAR(r.CoefFlexion, std::min(c.coef, cuelga), 1e-3);
   }
 }
 

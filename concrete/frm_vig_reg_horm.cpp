@@ -151,7 +151,8 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
   if (r.error != 0) return r;
   // The frame's results are characteristic, factored by the weighted gamma
   // in the check: the cantilevers' favourable permanent share enters over
-  // that gamma, an upward tip load whole.
+  // that gamma; a tip load, its nature not asked, relieves nothing (a
+  // favourable variable action counts 0, CTE DB SE table 4.1).
   const PermanenteVariable c = CargasPermanenteVariable(o);
   const double GQ = c.perm + c.var;
   const double gamma = (gammaG * c.perm + gammaQ * c.var) / GQ;
@@ -159,22 +160,22 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
   const double perm = c.perm / GQ;
   if (PorticoConVoladizos(p)) {
     const ResultadoPortico fav =
-        Portico(PorticoVoladizosFavorables(p, 1.0, perm / gamma, perm / gamma, 1.0));
+        Portico(PorticoVoladizosFavorables(p, 1.0, perm / gamma, 0.0, 1.0));
     if (fav.error != 0) return fav;
     r.MomVano = std::max(r.MomVano, fav.MomVano);
   }
   if (!envolvente) return r;
   // Design runs: the permanent share at gammaG everywhere but on a
   // cantilever relieving the span (1.00), the use share where it harms; a
-  // tip load or a point load on the span, its nature not asked, at the
-  // larger factor where it adds (the weighted gamma fell as the permanent
+  // tip load or a point load on the span, its nature not asked, at 0
+  // where it relieves and at the larger factor where it adds (the weighted gamma fell as the permanent
   // share grew, and a heavier floor read a lighter design point load).
   ParamEnvolventePortico k;
   k.gammaG = gammaG;
   k.gammaQ = gammaQ;
   k.parte_perm = perm;
   k.voladizo_favorable = 1.0;
-  k.puntual_favorable = perm;
+  k.puntual_favorable = 0.0;
   k.puntual_desfavorable = k.puntual_diseno = FactorAccionSinNaturaleza(gammaG, gammaQ);
   k.puntual_vano = k.puntual_diseno;
   k.positivos = true;
@@ -307,17 +308,13 @@ void VigaPorticoVentana::DeclaraAnchoViga(Autocomprobacion& a, ResultadoDeVentan
 }
 
 void VigaPorticoVentana::DeclaraPuntaVoladizo(Autocomprobacion& a, ResultadoDeVentana resultado) {
-  // The tip load hogs the cantilever's root: it lifts the span (bending,
-  // deflection) and, V = R + (M_own - M_other)/L, the far end's shear falls
-  // as the root's rises; the shear runs relieve that end with the tip load's
-  // permanent share at 1.00 only. Its carry-over alternates in sign along
-  // the spans, so it also relieves a support that the other cantilever
-  // sags (bending). Only through a cantilever the frame has: without one
-  // the load stands on the column and may relieve nothing. Each tip, its
-  // own cantilever, and each coefficient only where what it relieves
-  // governs: bending anywhere but at its own root, which it loads; shear at
-  // the far end; the deflection while the span still sags.
-  const auto punta = [&a, resultado](const char* caja, int cota, bool izquierda) {
+  // The tip load hogs the cantilever's root and so lifts the span: its
+  // deflection falls while the span still sags. It is of unknown nature,
+  // so where it would relieve a strength check (the span's sagging, the far
+  // end's shear, a support's hogging by carry-over) the runs take it at 0:
+  // no strength coefficient may rise with it. Only through a cantilever the
+  // frame has: without one the load stands on the column.
+  const auto punta = [&a, resultado](const char* caja, int cota) {
     const auto con = [resultado, cota](auto f) {
       return [resultado, cota, f](const Formulario& w) {
         const auto vuelo = CifraDeCaja(w, "txtCotHz", cota);
@@ -326,27 +323,15 @@ void VigaPorticoVentana::DeclaraPuntaVoladizo(Autocomprobacion& a, ResultadoDeVe
       };
     };
     a.Accion(caja, Autocomprobacion::Efecto::Ambos,
-             "a tip load lifts the span, its carry-over relieves a support the other "
-             "cantilever sags, and the permanent share of it that is sure to stand there "
-             "(1.00) relieves the far end's shear",
-             {"TxtRes1", "TxtRes2", "TxtRes3"})
+             "a tip load lifts the span; of unknown nature, it relieves no strength check "
+             "(it counts 0 where it would)",
+             {"TxtRes3"})
         .Tipico(2)
-        .CuandoPara("TxtRes1", "the frame has this cantilever and its root's support does not govern the bending",
-                    con([izquierda](const ResultadoVigaReg& r) {
-                      const auto& raiz = izquierda ? r.CoefFlexApoyoIzq : r.CoefFlexApoyoDer;
-                      return !raiz || *raiz > r.CoefFlexion;
-                    }))
-        .CuandoPara("TxtRes2", "the frame has this cantilever and the far end's shear governs",
-                    con([izquierda](const ResultadoVigaReg& r) {
-                      const double lejos = izquierda ? r.CoefCortDer : r.CoefCortIzq;
-                      const double cerca = izquierda ? r.CoefCortIzq : r.CoefCortDer;
-                      return lejos > 0 && lejos <= cerca;
-                    }))
         .CuandoPara("TxtRes3", "the frame has this cantilever and the span sags",
                     con([](const ResultadoVigaReg& r) { return r.FlechaActiva > 0.0; }));
   };
-  punta("TxtQ(5)", 0, true);
-  punta("TxtQ(6)", 5, false);
+  punta("TxtQ(5)", 0);
+  punta("TxtQ(6)", 5);
 }
 
 std::optional<std::string> VigaPorticoVentana::CotaInfluencia(EntradaPortico p,

@@ -395,19 +395,23 @@ TEST_F(FrmVigRegHormTest, LoadPatternPointLoadsReachTheFrameAndTheCheck) {
   // 18.0792, 0.780; at 3.04 m: 1.527027 x 12.06272 + 1.6 x 10.971429 =
   // 35.9745 and 16.5920, 0.789; 0.756 with the point load at gamma). The
   // span's own section governs "Flexion": over the use load's arrangements
-  // its largest sagging over gamma is the checkerboard's, 13.742079 m*t
-  // with end moments -13.308676 and -11.495453 (the frame's figures; by
+  // its largest sagging over gamma is the checkerboard's with the 6 t tip,
+  // of unknown nature, left out where it relieves (at 0), end moments
+  // -11.670913 and -11.816890 (the frame's figures; the tip's permanent
+  // share 0.729730 x 6 x 1.5 / 1.527027 = 4.300885 at the root's node used
+  // to hog the span's end by 1.637763 more, -13.308676, 38 % of it, the
+  // rest into the columns, and to carry -0.321437 to the far end; by
   // statics the law above less the ends' line, 26.273659 - (0.571429 x
-  // 13.308676 + 0.428571 x 11.495453) = 26.273659 - 12.531581 = 13.742078,
+  // 11.670913 + 0.428571 x 11.816890) = 26.273659 - 11.733474 = 14.540185,
   // the point load at 1.6); redistributed, the span's law peaks under the
-  // load with or without the reduction: 13.742079 + 0.15 x 12.531581 =
-  // 15.621816; 11.7795 / (1.527027 x 15.621816) = 11.7795 / 23.854946 =
-  // 0.494 (870-872's comparison, Msg 872; 15.1471 and 0.509 with the point
-  // load at gamma).
+  // load with or without the reduction: 14.540185 + 0.15 x 11.733474 =
+  // 16.300206; 11.7795 / (1.527027 x 16.300206) = 11.7795 / 24.890855 =
+  // 0.4732 (870-872's comparison, Msg 872; the tip's relief read 15.6218
+  // and 0.494).
   EXPECT_NEAR(r.CoefMecanismo, 0.737, 1e-3);
-  // (The frame's figures to their 0.01: 15.6218 within 0.005 x 1.15.)
-  EXPECT_NEAR(r.MomVanoRed, 15.6218, 0.006);
-  EXPECT_NEAR(r.CoefFlexion, 0.494, 0.001);
+  // (The frame's figures to their 0.01: 16.3002 within 0.005 x 1.15.)
+  EXPECT_NEAR(r.MomVanoRed, 16.3002, 0.006);
+  EXPECT_NEAR(r.CoefFlexion, 0.4732, 0.001);
   EXPECT_NEAR(r.CortHormIzq + r.CortCercosIzq, 18.931, 0.02);
   double VL = 14.667358 + (e.MomDer - e.MomIzq) / 5.6;
   ASSERT_FALSE(e.disposiciones_apoyos.empty());
@@ -418,6 +422,16 @@ TEST_F(FrmVigRegHormTest, LoadPatternPointLoadsReachTheFrameAndTheCheck) {
   // single arrangement's: the single ones alone read 0.904 and 0.868.
   EXPECT_GE(e.CortantesEnvolvente[0], VL - 1e-3);
   VL = std::max(VL, e.CortantesEnvolvente[0]);
+  // The 15 % taken off both supports moves 0.15 (M_L - M_R)/L to the left
+  // end from the run whose right end hogs most beyond its left: with the
+  // tip left out one of the arrangements (-11.325698
+  // against -13.008096, the frame's), 0.15 x 1.682398/5.6 = 0.045064; the
+  // tip's relief kept every run's left hogging the larger, nothing moved.
+  double hacia = 0;
+  for (const auto* corridas : {&e.disposiciones_apoyos, &e.disposiciones_vano})
+    for (const auto& d : *corridas) hacia = std::max(hacia, d[0] - d[2]);
+  EXPECT_NEAR(hacia, 1.682398, 1e-3);
+  VL += 0.15 * hacia / 5.6;
   EXPECT_NEAR(r.CortCantoIzq, 1.527 * (VL - 3.1 * 0.6025), 0.01);
   EXPECT_NEAR(r.CoefCortIzq, 18.931 / r.CortCantoIzq, 0.002);
   EXPECT_LT(r.CoefCortIzq, 0.904);
@@ -1023,37 +1037,42 @@ TEST_F(VigaPorticoResuelve, CantileverRelievesWithItsPermanentShare) {
   EXPECT_FALSE(env.GiroFlechaUso);
 }
 
-// A tip load on the cantilever hogs its root and so lifts the span's far
-// end: the end shears the check takes shift from the far end to the root,
-// the far end relieved by the tip load's permanent share at 1.00 only (EHE
-// art. 13; its use share may be absent), the root loaded at its design
-// factor. One span of 5.00 on pins with a left cantilever of 2.00 (statics
-// by hand), q 3 t/m, G 0.44 and Q 0.30 of 0.74: gamma 1.410811, the
-// permanent share 0.594595, design q 4.232432 t/m.
-//   Far end B, least hogging at A (cantilever and tip at their favourable
-//   shares): 4.232432 x 2.5 - (0.594595 x 3 x 2^2/2 + 0.594595 P x 2)/5 =
-//   9.867568 - 0.237838 P: 9.87, 9.63, 9.39 for P 0, 1, 2 (the frame gives
-//   its shears to the hundredth).
+// A tip load is of unknown nature (no window asks): where it relieves it
+// counts 0 (a favourable variable action, CTE DB SE table 4.1, EHE art.
+// 12.1); the cantilever's permanent line load keeps its 1.00. The frame of
+// CantileverRelievesWithItsPermanentShare (one span of 5.00 on pins, left
+// cantilever 2.00, q 3, gamma 1.410811, permanent share 0.594595).
+//   The span's sagging: the relieved run's root is the line load's alone,
+//   M_A = -0.421456 x 3 x 2^2/2 = -2.528736 whatever the tip, so the
+//   span keeps 8.153389 (characteristic; the design run's 1.783784 t/m on
+//   the cantilever and 4.232432 on the span give 1.410811 x 8.153389, the
+//   same over gamma). The old relief took the tip at 0.421456 P: M_A =
+//   -2.528736 - 0.842912 P, 7.76 and 7.39 for P 1 and 2.
+//   Far end B, least hogging at A: 4.232432 x 2.5 - 0.594595 x 3 x 2^2/2 / 5
+//   = 10.581081 - 0.713514 = 9.867568 -> 9.87 for P 0, 1, 2 (it read 9.63
+//   and 9.39 with the tip's permanent share at 1.00).
 //   Root A, cantilever and tip at their design loads, the tip's nature not
 //   asked and so at the larger factor 1.5: 10.581081 + (4.232432 x 2 + 1.5
-//   P x 2)/5 = 12.274054 + 0.6 P: 12.27, 12.87, 13.47 (12.84, 13.40 at the
-//   line loads' 1.410811).
-// So more tip load raises the far end's shear coefficient by statics, the
-// rise the self-check declares for "Cortante", and never by more than its
-// permanent share at 1.00 gives; the root's falls.
-TEST_F(VigaPorticoResuelve, ATipLoadShiftsTheShearFromTheFarEndToItsRoot) {
+//   P x 2)/5 = 12.274054 + 0.6 P: 12.27, 12.87, 13.47.
+// So more tip load moves the root's shear up and never lets the span's
+// sagging nor the far end's shear fall.
+TEST_F(VigaPorticoResuelve, ATipLoadNeverRelievesTheSpanNorTheFarEnd) {
   const double gamma = (1.35 * 0.44 + 1.5 * 0.30) / 0.74;
   struct Caso {
     double P, B, A;
   };
-  for (const Caso& k : {Caso{0, 9.87, 12.27}, Caso{1, 9.63, 12.87}, Caso{2, 9.39, 13.47}}) {
+  for (const Caso& k : {Caso{0, 9.87, 12.27}, Caso{1, 9.87, 12.87}, Caso{2, 9.87, 13.47}}) {
+    SCOPED_TRACE(k.P);
     EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 2, 30, 50, 3e6);
     p.P_vuelo_izq = k.P;
     VigaPorticoVentana::Envolvente env;
-    ASSERT_EQ(VigaPorticoVentana::Resuelve(p, o, 1.35, 1.5, &env).error, 0);
+    const ResultadoPortico r = VigaPorticoVentana::Resuelve(p, o, 1.35, 1.5, &env);
+    ASSERT_EQ(r.error, 0) << r.mensaje;
+    EXPECT_NEAR(r.MomVano, 8.153389, 1e-3);
+    EXPECT_NEAR(env.MomVano, 8.153389, 1e-3);
     // The hand figures to their 0.01.
-    EXPECT_NEAR(env.cortantes[1] * gamma, k.B, 0.005) << k.P;
-    EXPECT_NEAR(env.cortantes[0] * gamma, k.A, 0.005) << k.P;
+    EXPECT_NEAR(env.cortantes[1] * gamma, k.B, 0.005);
+    EXPECT_NEAR(env.cortantes[0] * gamma, k.A, 0.005);
   }
 }
 
