@@ -323,8 +323,7 @@ void PasosViga::Flecha() {
   // s)(2 - s)/(6 E I) from its own end, M L2 s (1 - s2)/(6 E I) from the
   // other.
   const auto levanta = [&](int j, double Mi, double Md) {
-    const double x = static_cast<double>(j) / n;
-    return (Mi * x * (1 - x) * (2 - x) + Md * x * (1 - x) * (1 + x)) * L * L / (6.0 * E * Ie);
+    return ElevacionMomentosExtremosEI(static_cast<double>(j) / n, Mi, Md, L) / (E * Ie);
   };
   const bool volI = e.extremo_izq == kExtremoVoladizo, volD = e.extremo_der == kExtremoVoladizo;
   if (voladizo_con_giro && !e.momentos_dados && (volI || volD)) {

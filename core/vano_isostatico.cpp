@@ -205,10 +205,13 @@ std::vector<double> LineaElasticaVanoSimpleEI(double L, const std::function<doub
   return y;
 }
 
+double ElevacionMomentosExtremosEI(double s, double Mi, double Md, double L) {
+  return (Mi * s * (1.0 - s) * (2.0 - s) + Md * s * (1.0 - s) * (1.0 + s)) * L * L / 6.0;
+}
+
 double FlechaVanoMomentosExtremosEn(double s, double mL, double mR) {
   // The simple span's line less each end moment's share.
-  return s * (1.0 - 2.0 * s * s + s * s * s) / 24.0 -
-         (mL * s * (1.0 - s) * (2.0 - s) + mR * s * (1.0 - s * s)) / 6.0;
+  return s * (1.0 - 2.0 * s * s + s * s * s) / 24.0 - ElevacionMomentosExtremosEI(s, mL, mR, 1.0);
 }
 
 double CoefFlechaMomentosExtremos(double mL, double mR) {

@@ -114,6 +114,10 @@ double CoefFlechaMomentosExtremos(double mL, double mR);
 // That span's deflection at s = x / L from its left end, in q L4 / (E I):
 // s (1 - 2 s2 + s3)/24 less (mL s (1 - s)(2 - s) + mR s (1 - s2))/6.
 double FlechaVanoMomentosExtremosEn(double s, double mL, double mR);
+// How far end moments Mi, Md (hogging positive) lift a simple span of
+// length L at s = x/L, times E I: each lifts it by M L2 s (1 - s)(2 - s)/6
+// from its own end.
+double ElevacionMomentosExtremosEI(double s, double Mi, double Md, double L);
 
 // The deflection of a span under a uniform load w with hogging end
 // moments Mi, Md (t m), `simple` its simple deflection 5 w L4/(384 E I)

@@ -558,11 +558,9 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
       double act = 0.0, inf = 0.0, cp = 0.0, frec = 0.0;
       for (int j = 1; j < n; ++j) {
         const double s = static_cast<double>(j) / n;
-        const double li = s * (1.0 - s) * (2.0 - s) * L2 / (6.0 * EI);
-        const double ld = s * (1.0 - s) * (1.0 + s) * L2 / (6.0 * EI);
-        const double gG = propia[static_cast<std::size_t>(j * fino)] / EI - perm_izq * li -
-                          perm_der * ld;
-        const double gQ = -(sube_izq * li + sube_der * ld);
+        const double gG = (propia[static_cast<std::size_t>(j * fino)] -
+                           ElevacionMomentosExtremosEI(s, perm_izq, perm_der, L)) / EI;
+        const double gQ = -ElevacionMomentosExtremosEI(s, sube_izq, sube_der, L) / EI;
         const double a = FlechaActivaDe(gG, gQ, r.lambda0, hist);
         const double t = (1.0 + 2.0 * r.lambda0) * FlechaPermanentes(gG, gQ, hist, hist.psi1);
         if (a < act) act = a, r.sube_act_G = gG, r.sube_act_Q = gQ;

@@ -947,11 +947,10 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     FlechasMet sube;
     for (int j = 1; j < n; ++j) {
       const double s = static_cast<double>(j) / n;
-      const double li = s * (1 - s) * (2 - s) * L * L / (6 * EI);
-      const double ld = s * (1 - s) * (1 + s) * L * L / (6 * EI);
       const FlechasMet f = VigaMetReparte(
-          tipados + propia[static_cast<size_t>(j * fino)] / EI - Mi_sube * li - Md_sube * ld,
-          -Ui * li - Ud * ld, o, r.Escalon5, r.Escalon6);
+          tipados + (propia[static_cast<size_t>(j * fino)] -
+                     ElevacionMomentosExtremosEI(s, Mi_sube, Md_sube, L)) / EI,
+          -ElevacionMomentosExtremosEI(s, Ui, Ud, L) / EI, o, r.Escalon5, r.Escalon6);
       if (j == 1 || f.activa < sube.activa) sube = f;
     }
     r.Flecha = FlechasMetPunta(baja, sube, sube);

@@ -740,12 +740,9 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     double peor = 0.0;
     for (int j = 1; j < n; ++j) {
       const double s = static_cast<double>(j) / n;
-      // An end moment M lifts the simple span by M L2 s (1 - s)(2 - s)/6
-      // from its own end.
-      const double li = s * (1 - s) * (2 - s) * L2 / (6 * EI);
-      const double ld = s * (1 - s) * (1 + s) * L2 / (6 * EI);
-      const double uso = -(uso_sube->first * li + uso_sube->second * ld);
-      const double todo = propia[static_cast<size_t>(j * fino)] / EI - sube_izq * li - sube_der * ld;
+      const double uso = -ElevacionMomentosExtremosEI(s, uso_sube->first, uso_sube->second, L) / EI;
+      const double todo = (propia[static_cast<size_t>(j * fino)] -
+                           ElevacionMomentosExtremosEI(s, sube_izq, sube_der, L)) / EI;
       const double activa = FlechasDiferidasMadera(todo, uso, L, b, obra).activa;
       if (j == 1 || activa < peor) {
         peor = activa;

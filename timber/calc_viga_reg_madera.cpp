@@ -171,9 +171,8 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
     double peor = 0.0;
     for (int j = 1; j < n; ++j) {
       const double s = static_cast<double>(j) / n;
-      const double li = s * (1 - s) * (2 - s) * L2 / (6 * EI);
-      const double ld = s * (1 - s) * (1 + s) * L2 / (6 * EI);
-      const double uso = (*e.MomFlechaUsoSube)[0] * li + (*e.MomFlechaUsoSube)[1] * ld;
+      const double uso =
+          ElevacionMomentosExtremosEI(s, (*e.MomFlechaUsoSube)[0], (*e.MomFlechaUsoSube)[1], L) / EI;
       const double todo = FlechaVanoMomentosExtremosEn(s, mL, mR) * escala;
       const double activa = FlechasDiferidasMadera(todo, uso, L, b, obra).activa;
       if (j == 1 || activa < peor) {
