@@ -547,9 +547,12 @@ TEST(CalcForjadoSitu, CortanteSinCuantiaSoloConVminOMasDelDosPorCiento) {
 // left end takes more with the tip: its design root 1.6 x 1.1 x Pv +
 // 0.42562, VdL = 1.67846 + (1.76 Pv + 0.42562 - 1.25505) / 4.5, at 0.4 t
 // 1.65059 (2.43078 / 1.65059 = 1.47267): the right support gives the
-// shear throughout. The root's crack in service still takes the tip, where
-// it adds: min(Mu 1.37757, 1.1 Pv + 0.148225)/gm, gm = 0.7035/0.455 =
-// 1.546154 (0.2 t: 0.368225/1.546154 = 0.238154).
+// shear throughout. The root's crack in service takes the tip, where it
+// adds, and the cantilever's whole line load in service, as the span's
+// crack takes its own (q/gm = G + Q = 0.455): 0.455 x 1.1^2/2 + 1.1 Pv =
+// 0.275275 + 1.1 Pv, below the capacity over gm 1.37757/1.546154 =
+// 0.890960 (gm = 0.7035/0.455). The root's moment is a service one
+// already: over gm once more it read 0.238154 at 0.2 t against 0.495275.
 TEST(CalcForjadoSitu, UnaCargaEnPuntaNoAliviaNiElVanoNiElApoyoLejano) {
   auto e = NervioB();
   for (double Pv : {0.0, 0.2, 0.4}) {
@@ -558,7 +561,7 @@ TEST(CalcForjadoSitu, UnaCargaEnPuntaNoAliviaNiElVanoNiElApoyoLejano) {
     const auto r = CalcForjadoSitu(e);
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
     EXPECT_NEAR(r.mcL, 0.148225, 1e-9);
-    EXPECT_NEAR(r.mLs, (1.1 * Pv + 0.148225) / 1.546154, 1e-6);
+    EXPECT_NEAR(r.mLs, 0.275275 + 1.1 * Pv, 1e-6);
     EXPECT_NEAR(r.CoefFlexionGlobal, 1.26593, 5e-4);
     EXPECT_NEAR(r.VdCantoIzq, 1.67846 + (1.76 * Pv + 0.42562 - 1.25505) / 4.5, 1e-5);
     EXPECT_NEAR(r.VdCantoDer, 1.916794, 1e-5);
