@@ -423,10 +423,17 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   // The supports' crack widths in service take the end moments they can
   // carry over gm.
   const double E = r.Modulo;
-  // A cantilever's root at its own sure hogging with the tip, never at
-  // the span's relief (which leaves the tip out).
-  r.mLs = std::min(r.MuApoyoIzq, vol.VueloIzq > 0 ? vol.ML0Fisura : r.mcL) / gm;
-  r.mRs = std::min(r.MuApoyoDer, vol.VueloDer > 0 ? vol.MR0Fisura : r.mcR) / gm;
+  // A cantilever's root is statics in service already: its whole line load
+  // over gm (as the span's crack takes its own) and the tip where it adds,
+  // never over gm once more, nor at the span's relief (which leaves the tip
+  // out).
+  const auto raiz_servicio = [&](double vuelo, double P_punta, double Mu) {
+    return std::min(Mu / gm, MomentoRaizVoladizo(q / gm, vuelo, P_punta, 1.0, 0.0));
+  };
+  r.mLs = vol.VueloIzq > 0 ? raiz_servicio(vol.VueloIzq, e.P_voladizo_izq, r.MuApoyoIzq)
+                           : std::min(r.MuApoyoIzq, r.mcL) / gm;
+  r.mRs = vol.VueloDer > 0 ? raiz_servicio(vol.VueloDer, e.P_voladizo_der, r.MuApoyoDer)
+                           : std::min(r.MuApoyoDer, r.mcR) / gm;
   // Deflection: the end moments the supports hold in service, and the
   // span's service moment with them, never below 0.4 M0 (the beam's rule).
   const ExtremosServicio ms =
