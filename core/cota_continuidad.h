@@ -152,10 +152,12 @@ struct VanoVoladizosCota {
   // the use load is placed (below 0: the same), in the use arrangements.
   bool izq = false, der = false;
   double Li = 0, Ld = 0, w = 0, w_uso = -1;
-  // Each cantilever's root (t·m, hogging positive): of its loads that may
-  // be absent (its line load and a downward tip load), and of an upward
-  // tip load (negative), which pushes the span down.
-  double raiz_cargas_izq = 0, raiz_cargas_der = 0, raiz_empuje_izq = 0, raiz_empuje_der = 0;
+  // Each cantilever's root (t·m, hogging positive): of its line load, of a
+  // downward tip load and of an upward one (negative). A tip's nature is
+  // not asked, so it stands only where it harms: a downward one lifts the
+  // span, an upward one pushes it down.
+  double raiz_cargas_izq = 0, raiz_cargas_der = 0, raiz_punta_izq = 0, raiz_punta_der = 0,
+         raiz_empuje_izq = 0, raiz_empuje_der = 0;
   // The active deflection's fractions of the whole: the loads that always
   // stand and those whose share may be absent.
   double permanente = 0, uso = 0;

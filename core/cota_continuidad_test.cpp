@@ -243,5 +243,34 @@ TEST(CotaFlechaDosACincoVanos, WorstOfTwoToFiveSpansUseLoadPatterned) {
   EXPECT_FALSE(CotaFlechaContinua(interior, std::nullopt, std::nullopt, "span"));
 }
 
+// A simple span L 6 (EI 1000, 1 t/m: y(s) = L^4/(24 EI) s (1 - 2 s^2 +
+// s^3)) with a left cantilever 1.5 m under the same 1 t/m (root 1.125) and
+// a downward tip load P; half the load permanent, half use. An end moment
+// M lifts the span M L^2 s (1 - s)(2 - s)/(6 EI).
+// Pushed down, the tip (its nature unknown) counts 0 where it relieves
+// (CTE DB SE table 4.1), the use load off the cantilever:
+//   f(s) = 0.5 (y - 1.125 e) + 0.5 y, at s = 0.5: 0.016875 - 0.5625 x
+//   0.00225 = 0.0156094, largest at s = 0.5056: 0.0156117, L/f = 384.33
+//   whatever P.
+// Lifted (P 4, root 7.125): 0.5 y - 7.125 e, at s 0.4 0.0080352 - 0.016416
+// = -0.0083808, smaller in size, so 384.33 stands.
+// With the tip taken as a sure relief of the permanent share the figure
+// read L/489 at P 2.
+TEST(FiguraVanoVoladizos, ATipLoadIsNoSureReliefOfTheSpanPushedDown) {
+  for (double P : {0.0, 2.0, 4.0}) {
+    SCOPED_TRACE(P);
+    VanoVoladizosCota v;
+    v.L = 6.0, v.EI = 1000.0;
+    v.ley = [](double x) { return x * (6.0 - x) / 2.0; };
+    v.RI = v.RD = 3.0;
+    v.raiz_cargas_izq = 1.125;
+    v.raiz_punta_izq = 1.5 * P;
+    v.permanente = 0.5, v.uso = 0.5;
+    const auto f = FiguraVanoVoladizos(v);
+    ASSERT_TRUE(f.has_value());
+    EXPECT_NEAR(*f, 384.33, 0.1);
+  }
+}
+
 }  // namespace
 }  // namespace zv

@@ -1776,6 +1776,10 @@ TEST_F(VigaMet, ASpanBetweenCantileversTakesItsWorseUseArrangement) {
 // larger in size of the span pushed down and lifted.
 //   P 0: down 0.0086015 (up 0.0019569 is downward too): 4/0.0086015 =
 //   465.04;
+//   P 1: the tip (its nature unknown) lends the span pushed down nothing,
+//   so down stays 0.0086015; the lift grows with the root 0.9075 + 1.1 P
+//   by (-0.0122002 - 0.0019569)/3.3 = -0.0042900 a t·m, 0.0019569 - 1.1 x
+//   0.0042900 = -0.0027621 up, smaller: 465.04 still;
 //   P 3: up -0.0122002: 4/0.0122002 = 327.86;
 //   P 3, the right end continuous: the beam that hogs its support most
 //   (two spans, 1.948125) and, the span bare, its neighbour loaded
@@ -1789,7 +1793,8 @@ TEST_F(VigaMet, TheSoundFigureOfASpanBesideItsCantileversByHand) {
     bool continuo_der;
     double figura;
   };
-  for (const Caso& c : {Caso{0.0, false, 4.0 / 0.0086015}, Caso{3.0, false, 4.0 / 0.0122002},
+  for (const Caso& c : {Caso{0.0, false, 4.0 / 0.0086015}, Caso{1.0, false, 4.0 / 0.0086015},
+                        Caso{3.0, false, 4.0 / 0.0122002},
                         Caso{3.0, true, 4.0 / 0.0061046}}) {
     SCOPED_TRACE(testing::Message() << "P " << c.P << (c.continuo_der ? ", continuous" : ""));
     EntradaVigaMet e = Ipe180EntreVoladizos(c.P);
