@@ -442,13 +442,16 @@ std::optional<double> FiguraVanoVoladizos(const VanoVoladizosCota& v) {
     }
     return m;
   };
-  const double ri = v.raiz_cargas_izq + v.raiz_empuje_izq, rd = v.raiz_cargas_der + v.raiz_empuje_der;
-  const auto baja_todo = extremos(true, v.w, 0.0, ri, rd, false);
+  // A tip stands only where it harms: a downward one in the lift, an
+  // upward one where the span is pushed down.
+  const double bi = v.raiz_cargas_izq + v.raiz_empuje_izq, bd = v.raiz_cargas_der + v.raiz_empuje_der;
+  const double si = v.raiz_cargas_izq + v.raiz_punta_izq, sd = v.raiz_cargas_der + v.raiz_punta_der;
+  const auto baja_todo = extremos(true, v.w, 0.0, bi, bd, false);
   const double w_uso = v.w_uso < 0.0 ? v.w : v.w_uso;
   const auto baja_uso =
       extremos(true, 0.0, w_uso, v.raiz_empuje_izq, v.raiz_empuje_der, false);
-  const auto sube_todo = extremos(true, v.w, 0.0, ri, rd, true);
-  const auto sube_uso = extremos(false, 0.0, w_uso, v.raiz_cargas_izq, v.raiz_cargas_der, true);
+  const auto sube_todo = extremos(true, v.w, 0.0, si, sd, true);
+  const auto sube_uso = extremos(false, 0.0, w_uso, si, sd, true);
   if (!baja_todo || !baja_uso || !sube_todo || !sube_uso) return std::nullopt;
   // Deflection at s by virtual work: the integral of M(x) m_s(x)/EI, m_s
   // the simple span's moment of a unit load at s.

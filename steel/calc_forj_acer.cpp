@@ -1038,13 +1038,15 @@ std::optional<double> FiguraVanoVoladizosForjAcer(const EntradaForjadoAcer& e,
   // them, their line load alone (the point load is this span's).
   v.w = q + 8.0 * P * a * (L - a) / (L * L * L);
   v.w_uso = q;
-  const auto raiz = [&](bool vuelo, double cv, double Pv, double& cargas, double& empuje) {
+  const auto raiz = [&](bool vuelo, double cv, double Pv, double& cargas, double& punta,
+                        double& empuje) {
     if (!vuelo) return;
-    cargas = q * cv * cv / 2.0 + std::max(Pv, 0.0) * cv;
+    cargas = q * cv * cv / 2.0;
+    punta = std::max(Pv, 0.0) * cv;
     empuje = std::min(Pv, 0.0) * cv;
   };
-  raiz(vI, e.vuelo_izq, e.P_vuelo_izq, v.raiz_cargas_izq, v.raiz_empuje_izq);
-  raiz(vD, e.vuelo_der, e.P_vuelo_der, v.raiz_cargas_der, v.raiz_empuje_der);
+  raiz(vI, e.vuelo_izq, e.P_vuelo_izq, v.raiz_cargas_izq, v.raiz_punta_izq, v.raiz_empuje_izq);
+  raiz(vD, e.vuelo_der, e.P_vuelo_der, v.raiz_cargas_der, v.raiz_punta_der, v.raiz_empuje_der);
   // CTE DB SE 4.3.3.1: the active deflection follows the partitions.
   v.permanente = (o.concargas + o.tabiqueria) / S;
   v.uso = o.sobrecarga / S;

@@ -1172,13 +1172,17 @@ std::optional<double> FiguraVanoVoladizosVigaMet(const EntradaVigaMet& e, const 
   for (const auto& p : c.puntos) M0 = std::max(M0, c.Momento(p.x, 1.0, true));
   v.w = 8.0 * M0 / (L * L);
   // Each cantilever's root: its end stretch's line load and its tip load.
-  const auto raiz = [&](bool vuelo, double a, double q, double P, double& cargas, double& empuje) {
+  const auto raiz = [&](bool vuelo, double a, double q, double P, double& cargas, double& punta,
+                        double& empuje) {
     if (!vuelo) return;
-    cargas = q * a * a / 2.0 + std::max(P, 0.0) * a;
+    cargas = q * a * a / 2.0;
+    punta = std::max(P, 0.0) * a;
     empuje = std::min(P, 0.0) * a;
   };
-  raiz(vI, e.luz_izq, c.tramos.front().q, e.P_voladizo_izq, v.raiz_cargas_izq, v.raiz_empuje_izq);
-  raiz(vD, e.luz_der, c.tramos.back().q, e.P_voladizo_der, v.raiz_cargas_der, v.raiz_empuje_der);
+  raiz(vI, e.luz_izq, c.tramos.front().q, e.P_voladizo_izq, v.raiz_cargas_izq, v.raiz_punta_izq,
+       v.raiz_empuje_izq);
+  raiz(vD, e.luz_der, c.tramos.back().q, e.P_voladizo_der, v.raiz_cargas_der, v.raiz_punta_der,
+       v.raiz_empuje_der);
   // CTE DB SE 4.3.3.1: the active deflection follows the partitions (the
   // other permanent loads, the partitions, the use load).
   v.permanente = (o.concargas + o.tabiqueria) / S;
