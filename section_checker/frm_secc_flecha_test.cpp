@@ -544,5 +544,43 @@ TEST(FiguraVanoLevantadoSeccFlecha, LaLineaSanaDelVanoQueLevantaSuVoladizo) {
   EXPECT_FALSE(FiguraVanoLevantadoSeccFlecha(e, true));
 }
 
+// The same line where the span cracks: L 6 m under 3 t/m, a left
+// cantilever of 2 m under it with a 20 t tip, the right end simple, 30 x
+// 40 HA-25 with 2o12 at the bottom (d 0.356) and 2o12 on top (d' 0.044),
+// EHE-08. n = 200000/27264.04 = 7.33567: 0.15 x2 + 3.318574e-3 x -
+// 6.637148e-4 = 0, x = 0.0563705; Icr = 0.1 x3 + n As (d - x)2 + n As' (x -
+// d')2 = 1.79126e-5 + 1.489671e-4 + 2.5392e-7 = 1.671338e-4 m4. Mcr = 1.2
+// x 0.30 x 25^(2/3) x 100 x 0.0016/0.2 = 2.462365; Ma at mid-span = 3 x
+// 36/8 - (3 x 4/2)/2 = 13.5 - 3 = 10.5 (the tip never counted a relief):
+// Ie = Icr + (Ib - Icr)(2.462365/10.5)^3 = 1.856135e-4, E Ie = 506.0575 t
+// m2 (E Ib 4362.2467). Lifted by the root 6 + 40 = 46 m*t: E I y_p = 3 x
+// 1296 s(1 - 2 s2 + s3)/24 - 46 x 36 s(1 - s)(2 - s)/6, E I y_u = -46 x 36
+// s(1 - s)(2 - s)/6; the active 1.010773 y_p + 0.328924 y_u peaks at s =
+// 0.38 (-58.18208, -105.34147): -93.45819, L/f = 6 x 506.0575/93.45819 =
+// 32.489; long-term (2.808488 x 5.4 y_p + 2.808488 x 0.5 x 2 y_u)/7.4 at s
+// = 0.37: -159.28691, 19.062. The gross inertia read 280.05 and 164.32,
+// 8.6 times the span's true line, a ceiling far above any window. The
+// window's own figure, the same section and Ma, stands at it.
+TEST(FiguraVanoLevantadoSeccFlecha, UnVanoFisuradoTomaSuInerciaEquivalente) {
+  EntradaSeccFlecha e;
+  e.indice_horm = 4;
+  e.luz = 6;
+  e.q = {0, 3, 0, 0, 0, 20, 0};
+  e.estado_izq = 2;
+  e.vuelo_izq = 2;
+  e.estado_der = 0;
+  e.mom_der = 0;
+  const auto activa = FiguraVanoLevantadoSeccFlecha(e, true);
+  const auto larga = FiguraVanoLevantadoSeccFlecha(e, false);
+  ASSERT_TRUE(activa && larga);
+  EXPECT_NEAR(*activa, 32.489, 0.02);
+  EXPECT_NEAR(*larga, 19.062, 0.01);
+  const ResultadoSeccFlecha r = CalcSeccFlecha(e);
+  ASSERT_TRUE(r.calculado);
+  ASSERT_LT(r.f_act, 0.0);
+  EXPECT_LE(e.luz / -r.f_act, *activa * 1.001);
+  EXPECT_GE(e.luz / -r.f_act, *activa * 0.99);
+}
+
 }  // namespace
 }  // namespace zv
