@@ -560,7 +560,11 @@ TEST(FiguraVanoLevantadoSeccFlecha, LaLineaSanaDelVanoQueLevantaSuVoladizo) {
 // 32.489; long-term (2.808488 x 5.4 y_p + 2.808488 x 0.5 x 2 y_u)/7.4 at s
 // = 0.37: -159.28691, 19.062. The gross inertia read 280.05 and 164.32,
 // 8.6 times the span's true line, a ceiling far above any window. The
-// window's own figure, the same section and Ma, stands at it.
+// window, the same section, Ma and Ie, reads the partitions' day 60 on its
+// time factors' curve, 2 months: -(15/900) 4 + (195/900) 2 + 0.5 = 0.867
+// -> 0.87 against the clause's straight 0.85: the self weight's weight
+// 0.904244 (3.4 x 1.13 + 1.13) + 1 + 1 + 0.904244 = 7.400144 in place of
+// 7.479718, L/f 32.708.
 TEST(FiguraVanoLevantadoSeccFlecha, UnVanoFisuradoTomaSuInerciaEquivalente) {
   EntradaSeccFlecha e;
   e.indice_horm = 4;
@@ -578,8 +582,8 @@ TEST(FiguraVanoLevantadoSeccFlecha, UnVanoFisuradoTomaSuInerciaEquivalente) {
   const ResultadoSeccFlecha r = CalcSeccFlecha(e);
   ASSERT_TRUE(r.calculado);
   ASSERT_LT(r.f_act, 0.0);
-  EXPECT_LE(e.luz / -r.f_act, *activa * 1.001);
-  EXPECT_GE(e.luz / -r.f_act, *activa * 0.99);
+  EXPECT_NEAR(r.Ie, 1.856135e-4, 1e-9);
+  EXPECT_NEAR(e.luz / -r.f_act, 32.708, 0.01);
 }
 
 }  // namespace
