@@ -226,13 +226,18 @@ constexpr double kEsCotaFis = 200000.0;
 constexpr double kFckCotaFis[] = {10, 15, 20, 25, 30, 35, 40, 45, 50};
 
 // EHE art. 49.2.4 on the typed section, in N/mm2, m and MN, for one
-// concrete grade fck: the width, or nothing where the section opens no
-// crack (no tension face, or the tension steel not stretched).
-std::optional<double> AnchoCotaFis(const EntradaSeccFis& e, double fck) {
+// concrete grade fck: the width (mm) and the mean strain, or nothing where
+// the section opens no crack (no tension face, or the tension steel not
+// stretched).
+struct FisuraCota {
+  double wk = 0, esm = 0;
+};
+std::optional<FisuraCota> AnchoCotaFis(const EntradaSeccFis& e, double fck) {
   const double b = e.ancho / 100.0, h = e.canto / 100.0;
   const double M = e.momento / 1000.0, N = e.axil < 0.0 ? -e.axil / 1000.0 : 0.0;
-  // Concrete cover of the tension bars (to their surface), the clause's c.
-  const double c = kFisRecubMm[e.indice_recub] / 1000.0 + e.cercos.diametro / 1000.0;
+  // Concrete cover of the tension bars (to their surface); the compressed
+  // bars sit past it by half their own diameter.
+  const double c0 = kFisRecubMm[e.indice_recub] / 1000.0 + e.cercos.diametro / 1000.0;
   // Each counted tension layer at its own depth, a clear separation and two
   // half-bars under the one above; the steel at their centroid.
   double As = 0, Asd = 0, fi = 0, fi_capa1 = 0, y = 0, fi_antes = 0;
@@ -244,7 +249,7 @@ std::optional<double> AnchoCotaFis(const EntradaSeccFis& e, double fck) {
     const double fi_capa = std::max(g1.num > 0 ? g1.diametro : 0, con2 ? g2.diametro : 0) / 1000.0;
     if (k == 0) {
       fi_capa1 = fi_capa;
-      y = h - c - fi_capa / 2.0;
+      y = h - c0 - fi_capa / 2.0;
     } else {
       y -= fi_antes / 2.0 + e.sep_capas / 1000.0 + fi_capa / 2.0;
     }
@@ -259,7 +264,7 @@ std::optional<double> AnchoCotaFis(const EntradaSeccFis& e, double fck) {
   const double fic = std::max(e.compresion[0].diametro, e.mas_compresion ? e.compresion[1].diametro : 0);
   const double As2 =
       CotaFisArea(e.compresion[0]) + (e.mas_compresion ? CotaFisArea(e.compresion[1]) : 0.0);
-  const double d2 = c + fic / 2000.0;
+  const double d2 = c0 + fic / 2000.0;
   // Ec = 8500 fcm^(1/3), fcm = fck + 8 (EHE art. 39.6).
   const double n = kEsCotaFis / (8500.0 * std::cbrt(fck + 8.0));
 
@@ -310,39 +315,54 @@ std::optional<double> AnchoCotaFis(const EntradaSeccFis& e, double fck) {
   // k2 0.5: the window's load is no instantaneous non-repeated one.
   const double esm = sigma_s / kEsCotaFis * std::max(1.0 - 0.5 * q * q, 0.4);
   // sm = 2c + 0.2 s + 0.4 k1 phi Ac,eficaz/As, k1 0.125 in bending with or
-  // without a compression, s the bars' spacing in layer 1
-  // (axis to axis, at most 15 phi), Ac,eficaz b min(7.5 phi + c, h/2), or
-  // b h/4 at most in a section wider than deep.
+  // without a compression. c is the suite's reading, layer 1's cover to
+  // its bars' axis: half its thickest bar past the concrete cover, so 2c
+  // stands one bar above the clause's on the wide side; a bound at the
+  // concrete cover would sit that far (18 % of sm in a 30 x 50 beam with
+  // 25 mm bars) under every sound width, room in which a wrong modulus of
+  // the bars (5 %) hides. s, between layer 1's outer axes less one bar,
+  // over its gaps (the whole span for one bar): the suite's reading, at or
+  // above the clear gap between the bars and below their axis spacing (at
+  // most 15 phi). Ac,eficaz reaches 7.5 phi past the bars' axis, b min(c +
+  // 7.5 phi, h/2), or b h/4 at most in a section wider than deep.
+  const double c = c0 + fi_capa1 / 2.0;
   const int barras = e.traccion[0].num + (e.mas[0] ? std::max(e.traccion[1].num, 0) : 0);
-  const double ancho_util = b - 2.0 * c - fi_capa1;
-  const double sep = barras > 1 ? std::max(ancho_util, 0.0) / (barras - 1) : 0.0;
+  const double vano = std::max(b - 2.0 * c - fi, 0.0);
+  const double sep = barras > 1 ? vano / (barras - 1) : vano;
   double Ac = b * std::min(7.5 * fi + c, h / 2.0);
   if (b > h) Ac = std::min(Ac, b * h / 4.0);
   const double sm = 2.0 * c + 0.2 * std::min(sep, 15.0 * fi) + 0.05 * fi * Ac / As;
   const double beta = e.acciones == 0 ? 1.3 : 1.7;
-  return 1000.0 * beta * sm * esm;
+  return FisuraCota{1000.0 * beta * sm * esm, esm};
 }
 
 }  // namespace
 
 std::optional<std::string> CotaSeccFis(const EntradaSeccFis& e, const ResultadoSeccFis& r) {
   if (!r.calculado || !(e.momento > 0.0) || e.axil > 0.0) return std::nullopt;
-  // The typed grade, or under "Idem gral." the least width of any grade the
-  // work may hold: never the work's index the check reads.
-  std::optional<double> wk;
+  // The typed grade, or under "Idem gral." the least width and strain of
+  // any grade the work may hold: never the work's index the check reads.
+  std::optional<FisuraCota> minimo;
   for (std::size_t i = 0; i < std::size(kFckCotaFis); ++i) {
     if (e.indice_horm != 0 && static_cast<int>(i) != e.indice_horm - 1) continue;
     const auto w = AnchoCotaFis(e, kFckCotaFis[i]);
     // A grade under which the section opens no crack bounds nothing.
     if (!w) return std::nullopt;
-    wk = wk ? std::min(*wk, *w) : *w;
+    if (!minimo) minimo = *w;
+    minimo->wk = std::min(minimo->wk, w->wk);
+    minimo->esm = std::min(minimo->esm, w->esm);
   }
-  if (!wk) return std::nullopt;
-  const double minimo = *wk;
+  if (!minimo) return std::nullopt;
   // A width shown to 0.01 mm: a ten-thousandth near a closing crack is none.
-  if (r.wk < (1 - 0.005) * minimo - 1e-4)
+  if (r.wk < (1 - 0.005) * minimo->wk - 1e-4)
     return "crack width " + FormatoPunto(static_cast<double>(r.wk), "0.0000") +
-           " mm below the clause's least " + FormatoPunto(minimo, "0.0000") + " mm";
+           " mm below the clause's least " + FormatoPunto(minimo->wk, "0.0000") + " mm";
+  // The strain shown beside the width, the one it was made of: the bars'
+  // modulus and the tension stiffening show here whatever the spacing.
+  if (r.esm < (1 - 0.005) * minimo->esm - 1e-8)
+    return "mean strain " + FormatoPunto(1000.0 * r.esm, "0.0000") +
+           " per mil below the clause's least " + FormatoPunto(1000.0 * minimo->esm, "0.0000") +
+           " per mil";
   return std::nullopt;
 }
 

@@ -90,15 +90,19 @@ ResultadoSeccFis CalcSeccFis(const EntradaSeccFis& e, int ti_hor_gral, int ti_ac
 // the typed section and the code's figures (never from CalcSeccFis's
 // routines nor the work's general grade): wk = beta sm esm, beta 1.3 for
 // indirect actions and 1.7 otherwise; sm = 2c + 0.2 s + 0.05 phi Ac,eficaz
-// /As with c the tension bars' concrete cover, s their axis spacing in
-// layer 1 (at most 15 phi), Ac,eficaz = b min(7.5 phi + c, h/2) (b h/4 at
-// most wider than deep); esm = sigma_s/Es max(1 - 0.5 (sigma_sr/
-// sigma_s)^2, 0.4), sigma_s from the cracked section's own equilibrium
-// under the moment and a typed compression (n = Es/(8500 (fck + 8)^(1/3))),
-// sigma_sr with the pair scaled until the gross section's tension face
-// reaches fct,m,fl (EHE-98: fct,m). "Idem gral." takes the least width of
-// the list's grades. A section that opens no crack is not bounded.
-// Returns the breach, or nothing.
+// /As with c layer 1's cover to its bars' axis (the suite's reading, one
+// bar wider in 2c than the concrete cover: a bound at that cover would
+// sit 18 % under the sound width), s layer 1's span between its outer
+// axes less one bar over its gaps (at most 15 phi), Ac,eficaz = b min(7.5
+// phi + c, h/2) (b h/4 at most wider than deep); esm = sigma_s/Es max(1 -
+// 0.5 (sigma_sr/sigma_s)^2, 0.4) with its own Es 200 000 N/mm2, sigma_s
+// from the cracked section's own equilibrium under the moment and a typed
+// compression (n = Es/(8500 (fck + 8)^(1/3)), the compressed bars at their
+// own depth), sigma_sr with the pair scaled until the gross section's
+// tension face reaches fct,m,fl (EHE-98: fct,m). Both the width and the
+// strain shown beside it are held to it, within 0.5 % and their last
+// digit. "Idem gral." takes the least of the list's grades. A section that
+// opens no crack is not bounded. Returns the breach, or nothing.
 std::optional<std::string> CotaSeccFis(const EntradaSeccFis& e, const ResultadoSeccFis& r);
 
 // The crack width meets the limit when it does not exceed it.

@@ -80,42 +80,49 @@ TEST_F(CalcSeccFisPrueba, ValoresPorDefecto) {
   EXPECT_EQ(n.avisos, r.avisos);
 }
 
-// The self-check's least width (EHE art. 49.2.4), on the defaults: c =
-// 0.025 + 0.008 = 0.033 (concrete cover), d = 0.5 - 0.033 - 0.0125 =
-// 0.4545, d' = 0.033 + 0.006 = 0.039, As 2.45437e-3, As' 2.26195e-4, n =
-// 200000/(8500 x 33^(1/3)) = 7.33567. Bending alone: 0.15 x^2 + 0.019664 x
-// - 8.2476e-3 = 0, x = 0.17793; per unit of the top stress over x the
-// moment about the steel is 0.15 x^2 (d - x/3) + n As' (x - d')(d - d') =
-// 1.97251e-3, so sigma_s = 7.33567 x 0.4 x 0.27657/1.97251e-3 = 411.42
-// N/mm2. fct,m,fl = 1.1 x 0.30 x 25^(2/3) = 2.82146 against the gross
-// face's 0.4/0.0125 = 32: q = 0.088171, esm = 411.42/200000 x (1 - 0.5 x
-// 0.0077741) = 2.04909e-3. s = (0.30 - 0.066 - 0.025)/4 = 0.05225, Ac =
-// 0.30 x min(0.1875 + 0.033, 0.25) = 0.06615, sm = 0.066 + 0.01045 + 0.05 x
-// 0.025 x 0.06615/2.45437e-3 = 0.11014. wk >= 1.7 x 0.11014 x 2.04909e-3 =
-// 0.38367 mm against the sound 0.4543 (ValoresPorDefecto); the window's
-// bars work at the same 200000, so the bound keeps no slack for a larger
-// modulus (0.5 % and 0.0001 mm of rounding: 0.38165).
+// The self-check's least width (EHE art. 49.2.4), on the defaults: c
+// measured to the bars' axis as the suite reads it, 0.025 + 0.008 +
+// 0.0125 = 0.0455 (the concrete cover 0.033 would leave the bound 0.025 m
+// of sm, 18 %, below every sound width, room a 4.5 % fault hides in), d =
+// 0.5 - 0.0455 = 0.4545, d' = 0.033 + 0.006 = 0.039, As 2.45437e-3, As'
+// 2.26195e-4, n = 200000/(8500 x 33^(1/3)) = 7.33567. Bending alone: 0.15
+// x^2 + 0.019664 x - 8.2476e-3 = 0, x = 0.17793; per unit of the top stress
+// over x the moment about the steel is 0.15 x^2 (d - x/3) + n As' (x - d')
+// (d - d') = 1.97251e-3, so sigma_s = 7.33567 x 0.4 x 0.27657/1.97251e-3 =
+// 411.42 N/mm2. fct,m,fl = 1.1 x 0.30 x 25^(2/3) = 2.82146 against the
+// gross face's 0.4/0.0125 = 32: q = 0.088171, esm = 411.42/200000 x (1 -
+// 0.5 x 0.0077741) = 2.04909e-3. s = (0.30 - 0.091 - 0.025)/4 = 0.046 (at
+// most 15 x 0.025), Ac = 0.30 x min(0.1875 + 0.0455, 0.25) = 0.0699, sm =
+// 0.091 + 0.0092 + 0.05 x 0.025 x 0.0699/2.45437e-3 = 0.135800. wk >= 1.7
+// x 0.135800 x 2.04909e-3 = 0.47305 mm (0.47058 with 0.5 % and 0.0001 mm of
+// rounding) against the sound 0.4758 (ValoresPorDefecto). The bars at
+// 210000 N/mm2 lower the window's strain by about 200/210 (n 5 % up moves
+// sigma_s by 0.3 %): 0.4758 -> 0.4543 mm and 2.0609e-3 -> 1.968e-3, under
+// the width's 0.47058 and the strain's 2.04909e-3 x 0.995 = 2.03884e-3:
+// both refused.
 // Halved, 0.2271, or the strain at its 0.4 floor whatever the moment, 1.7 x
 // 0.1358 x 0.4 x 414.83/200000 = 0.1915 mm, it is refused.
 // M 30: sigma_s = 30.857, q = 2.82146/2.4 = 1.17561, the floor: 1.7 x
-// 0.11014 x 0.4 x 30.857/200000 = 0.011555. The window with the strain's
+// 0.135800 x 0.4 x 30.857/200000 = 0.014247. The window with the strain's
 // floor left out: 3111.3/2e7 x (1 - 0.5 x 1.17560^2) = 1.55565e-4 x
-// 0.30898, x 1.7 x 0.1358 = 0.011097, under 0.011397: refused.
+// 0.30898, x 1.7 x 0.1358 = 0.011097, under 0.014076: refused.
 // N 150 kN of compression: about the steel 0.4 + 0.15 (0.4545 - 0.25) =
 // 0.43068, the depth where moment over force is 0.43068/0.15 is x =
 // 0.18813: sigma_s = 385.55, face 32 - 1 = 31, q = 0.09101, esm =
-// 1.91979e-3, wk >= 0.35946: a width of 0 or 0.30 under it is refused.
+// 1.91978e-3, wk >= 1.7 x 0.135800 x 1.91978e-3 = 0.44320 (the window's
+// 0.4462): a width of 0 or 0.30 under it is refused.
 // "Idem gral." takes the list's least, HA-50's: n = 6.07857, x = 0.16594,
 // sigma_s = 407.59, fct = 1.1 x 0.3 x 13.572 = 4.4788, q = 0.13996, esm =
-// 2.01800e-3, wk >= 0.37785 (0.37586 with the rounding): 0.377 passes there
-// and is refused under a typed HA-25 (0.38165), whatever the work's index;
-// 0.375 is refused under either.
+// 2.01800e-3, wk >= 1.7 x 0.135800 x 2.01800e-3 = 0.46587 (0.46344 with the
+// rounding): 0.465 passes there and is refused under a typed HA-25
+// (0.47058), whatever the work's index; 0.462 is refused under either.
 TEST_F(CalcSeccFisPrueba, CotaDeAberturaMinima) {
   struct Caso {
     const char* nombre;
     std::function<void(EntradaSeccFis&)> cambia;
     float wk;  // forged width (mm), or -1: the sound one passes
     bool rechaza;
+    double esm = -1;  // forged shown strain, or -1: the sound one
   };
   const std::vector<Caso> casos = {
       {"sana", [](EntradaSeccFis&) {}, -1, false},
@@ -137,12 +144,15 @@ TEST_F(CalcSeccFisPrueba, CotaDeAberturaMinima) {
       {"compresion_baja", [](EntradaSeccFis& e) { e.axil = -150; }, 0.30f, true},
       {"compresion_sin_fisura_sana", [](EntradaSeccFis& e) { e.axil = -5000; }, -1, false},
       {"idem_gral_sana", [](EntradaSeccFis& e) { e.indice_horm = 0; }, -1, false},
-      {"idem_gral_sobre_ha50", [](EntradaSeccFis& e) { e.indice_horm = 0; }, 0.377f, false},
-      {"idem_gral_bajo_ha50", [](EntradaSeccFis& e) { e.indice_horm = 0; }, 0.375f, true},
-      {"ha25_bajo_su_cota", [](EntradaSeccFis&) {}, 0.377f, true},
+      {"idem_gral_sobre_ha50", [](EntradaSeccFis& e) { e.indice_horm = 0; }, 0.465f, false},
+      {"idem_gral_bajo_ha50", [](EntradaSeccFis& e) { e.indice_horm = 0; }, 0.462f, true},
+      {"ha25_bajo_su_cota", [](EntradaSeccFis&) {}, 0.465f, true},
       // Between the sound bound and 5 % under it: the slack the bound once
       // kept for bars at 210000 passed it.
       {"ha25_bajo_sin_holgura", [](EntradaSeccFis&) {}, 0.370f, true},
+      // The bars at 210000: the width and the shown strain each 4.5 % low.
+      {"barras_a_210000", [](EntradaSeccFis&) {}, 0.4543f, true},
+      {"deformacion_a_210000", [](EntradaSeccFis&) {}, -1, true, 1.968e-3},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -151,6 +161,7 @@ TEST_F(CalcSeccFisPrueba, CotaDeAberturaMinima) {
     ResultadoSeccFis r = CalculaFis(e);
     ASSERT_TRUE(r.calculado);
     if (c.wk >= 0) r.wk = c.wk;
+    if (c.esm >= 0) r.esm = c.esm;
     EXPECT_EQ(CotaSeccFis(e, r).has_value(), c.rechaza);
   }
 }

@@ -284,13 +284,50 @@ std::optional<double> FiguraVanoLevantadoSeccFlecha(const EntradaSeccFlecha& e, 
                                  (k3 + lam * (2 - x2)) * c[2]
                            : (1 + 2 * lam) * (c[0] + c[1] + c[2]);
   const double wQ = activa ? (1 + psi2 * lam * (2 - x3)) * c[3] : (1 + 2 * lam) * psi1 * c[3];
-  const double E = 100.0 * 8500.0 * std::cbrt(10.0 + 5.0 * ih + 8.0);  // t/m2
-  const double EI = E * (e.b / 100.0) * std::pow(e.h / 100.0, 3) / 12.0;
+  const double fck = 10.0 + 5.0 * ih;  // N/mm2
+  const double E = 100.0 * 8500.0 * std::cbrt(fck + 8.0);  // t/m2
+  // The span's effective inertia (EHE art. 50.2.2.2) from the typed bars,
+  // read where it cracks least, so that the figure never stands stiffer
+  // than the span is: the bottom bars at d, the continuous top ones
+  // compressed at their own depth, n = Es/E with Es 200 000 N/mm2 written
+  // here; Mcr at the deflection's flexural strength (EHE-08 max(1.6 - h,
+  // 1) 0.30 fck^(2/3), EHE-98 0.37 fck^(2/3)); Ma at mid-span, the simple
+  // law's peak less the ends' sure relief, with no floor under it; a
+  // continuous support's own inertia taken as the gross one, the most it
+  // can be. The gross inertia alone let a cracked span's window read its
+  // lift several times too small and still stand below the figure.
+  const double b = e.b / 100.0, h = e.h / 100.0;
+  const double Ib = b * h * h * h / 12.0;
+  const auto [A_inf, d_mm] = InferioresCotaFlecha(e);
+  const double As = A_inf / 1e6, dv = d_mm / 1000.0;
+  const double As2 =
+      s0.num * 3.14159265358979 * s0.diametro * s0.diametro / 4.0 / 1e6;
+  const double d2 = (15.0 + 5.0 * e.indice_recub +
+                     std::max(e.cercos[0].diametro, e.cercos[2].diametro) + s0.diametro / 2.0) /
+                    1000.0;
+  const double n_mod = 200000.0 / (E / 100.0);
+  const double nA = n_mod * (As + As2), nAd = n_mod * (As * dv + As2 * d2);
+  const double x = (-nA + std::sqrt(nA * nA + 2.0 * b * nAd)) / b;
+  const double Icr = b * x * x * x / 3.0 + n_mod * As * (dv - x) * (dv - x) +
+                     n_mod * As2 * (x - d2) * (x - d2);
+  const double fct = (e.ehe == 1998 ? 0.37 : std::max(1.6 - h, 1.0) * 0.30) *
+                     std::cbrt(fck * fck) * 100.0;  // t/m2
+  const double Mcr = fct * Ib / (h / 2.0);
+  double M0 = 0.0;
+  for (int j = 1; j < 1000; ++j) M0 = std::max(M0, simple(L * j / 1000.0));
+  const double bI0 = vI ? raiz(tramos.front().q, e.vuelo_izq, 0.0) : e.mom_izq;
+  const double bD0 = vD ? raiz(tramos.back().q, e.vuelo_der, 0.0) : e.mom_der;
+  const double Ma = M0 - (bI0 + bD0) / 2.0;
+  double Iec = Ib;
+  if (Ma > Mcr && Icr > 0.0 && Icr < Ib) Iec = Icr + (Ib - Icr) * std::pow(Mcr / Ma, 3);
+  const int continuos = (e.estado_izq == 1) + (e.estado_der == 1);
+  const double Ie = continuos == 0 ? Iec : continuos == 1 ? 0.75 * Iec + 0.25 * Ib
+                                                          : 0.5 * Iec + 0.5 * Ib;
+  const double EI = E * Ie;
   // Pushed down: the permanent shares held by the cantilevers' line loads
   // and the typed moments, the use shares on the span with the
   // cantilevers bare; lifted: as above. The larger in size rules.
-  const double bI = vI ? raiz(tramos.front().q, e.vuelo_izq, 0.0) : e.mom_izq;
-  const double bD = vD ? raiz(tramos.back().q, e.vuelo_der, 0.0) : e.mom_der;
+  const double bI = bI0, bD = bD0;
   const double buI = vI ? 0.0 : uI, buD = vD ? 0.0 : uD;
   double baja = 0.0, sube = 0.0;
   constexpr int kEstaciones = 100;

@@ -526,22 +526,64 @@ TEST(CantoMinimoFlechaCodigo, LimiteDeLaClausulaPorExtremosYAcero) {
 //   peak 3.3333 at mid-span) the active stays below 1.010773 * 1.3866 +
 //   0.328924 * 3.3333 = 2.5979, a smaller size: the lift rules. With no
 //   cantilever, nothing.
+// The same line where the span cracks (its uncracked row above keeps Ib): L 6 m under 3 t/m, a left
+// cantilever of 2 m under it with a 20 t tip, the right end simple, 30 x
+// 40 HA-25 with 2o12 at the bottom (d 0.356) and 2o12 on top (d' 0.044),
+// EHE-08. n = 200000/27264.04 = 7.33567: 0.15 x2 + 3.318574e-3 x -
+// 6.637148e-4 = 0, x = 0.0563705; Icr = 0.1 x3 + n As (d - x)2 + n As' (x -
+// d')2 = 1.79126e-5 + 1.489671e-4 + 2.5392e-7 = 1.671338e-4 m4. Mcr = 1.2
+// x 0.30 x 25^(2/3) x 100 x 0.0016/0.2 = 2.462365; Ma at mid-span = 3 x
+// 36/8 - (3 x 4/2)/2 = 13.5 - 3 = 10.5 (the tip never counted a relief):
+// Ie = Icr + (Ib - Icr)(2.462365/10.5)^3 = 1.856135e-4, E Ie = 506.0575 t
+// m2 (E Ib 4362.2467). Lifted by the root 6 + 40 = 46 m*t: E I y_p = 3 x
+// 1296 s(1 - 2 s2 + s3)/24 - 46 x 36 s(1 - s)(2 - s)/6, E I y_u = -46 x 36
+// s(1 - s)(2 - s)/6; the active 1.010773 y_p + 0.328924 y_u peaks at s =
+// 0.38 (-58.18208, -105.34147): -93.45819, L/f = 6 x 506.0575/93.45819 =
+// 32.489; long-term (2.808488 x 5.4 y_p + 2.808488 x 0.5 x 2 y_u)/7.4 at s
+// = 0.37: -159.28691, 19.062. The gross inertia read 280.05 and 164.32,
+// 8.6 times the span's true line, a ceiling far above any window. The
+// window, the same section, Ma and Ie, reads the partitions' day 60 on its
+// time factors' curve, 2 months: -(15/900) 4 + (195/900) 2 + 0.5 = 0.867
+// -> 0.87 against the clause's straight 0.85: the self weight's weight
+// 0.904244 (3.4 x 1.13 + 1.13) + 1 + 1 + 0.904244 = 7.400144 in place of
+// 7.479718, L/f 32.708.
 TEST(FiguraVanoLevantadoSeccFlecha, LaLineaSanaDelVanoQueLevantaSuVoladizo) {
-  EntradaSeccFlecha e;
-  e.indice_horm = 4;
-  e.luz = 4;
-  e.q = {0, 1, 0, 0, 0, 3, 0};
-  e.estado_izq = 2;
-  e.vuelo_izq = 2;
-  e.estado_der = 0;
-  e.mom_der = 0;
-  const auto activa = FiguraVanoLevantadoSeccFlecha(e, true);
-  const auto larga = FiguraVanoLevantadoSeccFlecha(e, false);
-  ASSERT_TRUE(activa && larga);
-  EXPECT_NEAR(*activa, 2245.22, 0.01);
-  EXPECT_NEAR(*larga, 1300.84, 0.01);
-  e.estado_izq = 1;
-  EXPECT_FALSE(FiguraVanoLevantadoSeccFlecha(e, true));
+  struct Caso {
+    const char* que;
+    double luz, q, punta, activa, larga, tolerancia;
+  } casos[] = {
+      {"uncracked, L 4 m", 4, 1, 3, 2245.22, 1300.84, 0.01},
+      {"cracked, L 6 m", 6, 3, 20, 32.489, 19.062, 0.02},
+  };
+  // A left cantilever of 2 m under the span's line load, the right end simple.
+  const auto entrada = [](double luz, double q, double punta) {
+    EntradaSeccFlecha e;
+    e.indice_horm = 4;
+    e.luz = luz;
+    e.q = {0, q, 0, 0, 0, punta, 0};
+    e.estado_izq = 2;
+    e.vuelo_izq = 2;
+    e.estado_der = 0;
+    e.mom_der = 0;
+    return e;
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaSeccFlecha e = entrada(c.luz, c.q, c.punta);
+    const auto activa = FiguraVanoLevantadoSeccFlecha(e, true);
+    const auto larga = FiguraVanoLevantadoSeccFlecha(e, false);
+    ASSERT_TRUE(activa && larga);
+    EXPECT_NEAR(*activa, c.activa, c.tolerancia);
+    EXPECT_NEAR(*larga, c.larga, c.tolerancia);
+    e.estado_izq = 1;
+    EXPECT_FALSE(FiguraVanoLevantadoSeccFlecha(e, true));
+  }
+  // The window on the cracked row: the same Ie, its own time factors.
+  const ResultadoSeccFlecha r = CalcSeccFlecha(entrada(6, 3, 20));
+  ASSERT_TRUE(r.calculado);
+  ASSERT_LT(r.f_act, 0.0);
+  EXPECT_NEAR(r.Ie, 1.856135e-4, 1e-9);
+  EXPECT_NEAR(6.0 / -r.f_act, 32.708, 0.01);
 }
 
 }  // namespace
