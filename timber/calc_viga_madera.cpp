@@ -585,6 +585,7 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   const auto tipado_uso = [&](double M) { return e.momentos_dados ? MomentoTipadoParaUso(M) : M; };
   r.FlechaCargaUso = flecha(tipado_uso(alivio_uso(ext_izq, MdefIzq)),
                             tipado_uso(alivio_uso(ext_der, MdefDer))) / g;
+  r.FlechaCargaUsoPico = r.FlechaCargaUso;
   // A continuous support relieves the span by its elastic moment, the
   // three-moment statics of the beam it may belong to, the typed neighbour
   // and the spans beyond it the worst of 2 to 5 in all, as the floor's
@@ -624,6 +625,7 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     if (cont_izq) sube_izq = wk * m_sube.permanente_sube_izq / g;
     if (cont_der) sube_der = wk * m_sube.permanente_sube_der / g;
     r.FlechaCargaUso = CoefFlechaMomentosExtremos(m.uso_izq / L2, m.uso_der / L2) / 5.0 * base / g;
+    r.FlechaCargaUsoPico = r.FlechaCargaUso;
     // A span its neighbours' hogging lifts at mid-span under the permanent
     // share (a long neighbour): that lift and the use share's largest sag
     // stand at different places, and neither the pair of them nor the sag

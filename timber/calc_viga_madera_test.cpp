@@ -2066,6 +2066,20 @@ TEST(CalcVigaMadera, ASpanItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionIsLar
     ASSERT_TRUE(r.calculado) << c.op << " " << c.La;
     EXPECT_NEAR(r.FlechaActiva, c.activa, 2e-6) << c.op << " " << c.La;
     EXPECT_EQ(r.RelacionFlecha, c.relacion) << c.op << " " << c.La;
+    // Judged along the span, the use share's line at the governing station
+    // is no peak: the continuity bound holds the window's use pair by its
+    // peak coefficient, which stands (options 6/7 the two-span statics'
+    // own pair; option 1 beside 12 m four spans' 3.2229 against the
+    // three spans' 2.95 the bound's statics take, [0, 1, 0]: 35 M_B +
+    // 5.5 M_C = 5.5 M_B + 22 M_C = 41.59375, M_B 0.927742, M_C 1.658690,
+    // 5(1 - 4.8 x 0.085502) = 2.948 at mid-span), while at s = 0.336 the
+    // line reads 384 x 0.0072910 = 2.80.
+    const auto cota = CotaContinuidadVigaMadera(e, r);
+    EXPECT_FALSE(cota.has_value()) << c.op << " " << c.La << ": " << cota.value_or("");
+    // A use pair a fifth short of its peak (option 1: 2.58 < 2.95) fails.
+    ResultadoVigaMadera corto = r;
+    corto.FlechaCargaUsoPico *= 0.8;
+    EXPECT_TRUE(CotaContinuidadVigaMadera(e, corto).has_value()) << c.op << " " << c.La;
   }
 }
 
