@@ -868,10 +868,13 @@ std::optional<std::string> CotaContinuidadVigaMadera(const EntradaVigaMadera& en
   if (!flexion.valida) return std::nullopt;
   const EnvolventeContinua cortante = modelo(r.CombinacionCortante);
   // The use load's deflection coefficient the window took: its share of
-  // the characteristic span's uniform equivalent, k (8 M0k/L2) L4/(384 E I).
+  // the characteristic span's uniform equivalent, k (8 M0k/L2) L4/(384 E I),
+  // at the arrangement's own largest sag. A span its neighbours lift is
+  // judged along its length, and its use share then stands at the station
+  // that governs, no peak to hold against the statics' peak.
   const VanoMadera vano_k(e, 1.0, 1.0);
   const double EI = r.base.ModuloMadera * r.InerciaFlexion;
-  const double k_uso = r.FlechaCargaUso * 384.0 * EI / (8.0 * vano_k.M0 * L * L);
+  const double k_uso = r.FlechaCargaUsoPico * 384.0 * EI / (8.0 * vano_k.M0 * L * L);
   if (auto fuera = CotaVanoContinuo(
           flexion,
           {e.extremo_izq == kMaderaExtremoContinuo ? std::optional<double>(r.MomentoApoyoIzq)
