@@ -426,6 +426,13 @@ std::optional<double> SubidaSanaVanoVecinos(double L, bool izq, bool der, double
   return peor;
 }
 
+std::optional<std::string> CotaSubidaVanoVecinos(double activa, std::optional<double> sana,
+                                                 const std::string& que) {
+  if (!sana || std::fabs(activa) >= 0.995 * std::fabs(*sana)) return std::nullopt;
+  return que + ": active deflection " + FormatoDec2Punto(100.0 * activa) +
+         " cm, short of the sound lift's " + FormatoDec2Punto(100.0 * *sana) + " cm";
+}
+
 std::optional<std::string> CotaFlechaContinua(const CoefFlechaContinua& estatica,
                                               std::optional<double> permanente,
                                               std::optional<double> uso,

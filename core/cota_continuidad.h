@@ -142,6 +142,14 @@ std::optional<double> SubidaSanaVanoVecinos(double L, bool izq, bool der, double
                                             double w_vecinos,
                                             const std::function<double(double, double)>& activa);
 
+// A window's active deflection (m, either sign) of a span whose sound lift
+// is `sana` (SubidaSanaVanoVecinos): its size 0.5 % or more short of that
+// lift is a breach (what, with `que`), or nothing.
+inline constexpr const char* kCotaSubidaVanoVecinos =
+    "a span its neighbours lift rises at least as far as its sound lift";
+std::optional<std::string> CotaSubidaVanoVecinos(double activa, std::optional<double> sana,
+                                                 const std::string& que);
+
 // The first of a window's coefficients (none: not checked) more than
 // 0.5 % below those, or nothing.
 std::optional<std::string> CotaFlechaContinua(const CoefFlechaContinua& estatica,

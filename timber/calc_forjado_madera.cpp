@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/app_error.h"
 #include "core/clase_acero.h"
@@ -526,6 +528,42 @@ std::optional<std::string> CotaFlechaUsoForjadoMadera(const EntradaForjadoMadera
   if (std::fabs(r.FlechaActiva) >= uso * (1 - 1e-6)) return std::nullopt;
   return "joist " + FormatoDec2Punto(e.luz) + " m: active deflection " +
          std::to_string(r.FlechaActiva) + " m below the typed use load's " + std::to_string(uso);
+}
+
+std::optional<double> SubidaSanaForjadoMadera(const EntradaForjadoMadera& e,
+                                              const DatosPlanta& o,
+                                              const ResultadoForjadoMadera& r) {
+  if (!r.calculado || e.pendiente != 0) return std::nullopt;
+  const int op = e.situacion;
+  const bool izq = op == 1 || op == 2 || op == 3 || op == 4 || op == 7;
+  const bool der = op == 0 || op == 1 || op == 2 || op == 3 || op == 6;
+  if (!izq && !der) return std::nullopt;
+  const int caja = CajaTramoAdyacente(op);
+  const double La = caja >= 0 ? e.luz_adyacente[static_cast<size_t>(caja)] : 0.0;
+  const bool fin_izq = op == 1 || op == 7, fin_der = op == 3 || op == 6;
+  const double L = e.luz, a = std::clamp(e.distancia_carga, 0.0, L);
+  const double EI = 1e5 * ClaseResistMadera(e.clase_resistente).E0mean * e.ancho *
+                    std::pow(e.canto, 3) / 12.0;
+  // The point load's share of the span's simple moment, spread over the
+  // other spans with the line loads.
+  const double otras = 8.0 * e.P * a * (L - a) / (L * L * L);
+  std::vector<std::pair<double, double>> puntuales;
+  if (e.P != 0.0) puntuales.push_back({a, e.P});
+  return SubidaSanaVanoVecinos(L, izq, der, fin_izq ? La : 0.0, fin_der ? La : 0.0, !fin_izq,
+                               !fin_der, EI, e.G + e.Q, puntuales, e.G + e.Q + otras,
+                               [&](double p, double u) {
+                                 return FlechasDiferidasMaderaTecleadas(p, u, L, r.base, o, e.G,
+                                                                        e.Q, otras)
+                                     .activa;
+                               });
+}
+
+std::optional<std::string> CotaSubidaForjadoMadera(const EntradaForjadoMadera& e,
+                                                   const DatosPlanta& o,
+                                                   const ResultadoForjadoMadera& r) {
+  if (!r.calculado || e.P != 0.0) return std::nullopt;
+  return CotaSubidaVanoVecinos(r.FlechaActiva, SubidaSanaForjadoMadera(e, o, r),
+                               "joist " + FormatoDec2Punto(e.luz) + " m beside its neighbours");
 }
 
 }  // namespace zv

@@ -933,17 +933,22 @@ TEST(CalcForjMadera, UnknownSpansBeyondAtTheWorstOfTwoToFive) {
 // 2.941397 of the use share: 0.838530/384 x (0.762162 x 0.252003 +
 // 0.318919 x 2.941397) = 0.0024678, L/2228 downward, more than the three
 // spans' lift along it (0.0014827 at most).
+// The self-check's sound lift is the beam's too (its typed mix is the
+// floor's, so neither mix outweighs the other): -0.0080511, -0.0088222 and
+// beside 6.5 m -0.0002040 at s = 0.074; the mid-span reading (-0.0067169),
+// the least-lifting beam (-0.0079819) and no deflection fall short.
 TEST(CalcForjadoMadera, AJoistItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionIsLargest) {
   struct Caso {
     int op;
     double La, activa;
     int relacion;
+    double sana, corta;
   };
-  const Caso casos[] = {{7, 12.0, -0.0080511, -683},
-                        {6, 12.0, -0.0080511, -683},
-                        {1, 12.0, -0.0088222, -623},
-                        {1, 6.5, 0.0024678, 2228}};
-  for (const auto& [op, La, activa, relacion] : casos) {
+  const Caso casos[] = {{7, 12.0, -0.0080511, -683, -0.0080511, -0.0067169},
+                        {6, 12.0, -0.0080511, -683, -0.0080511, -0.0067169},
+                        {1, 12.0, -0.0088222, -623, -0.0088222, -0.0079819},
+                        {1, 6.5, 0.0024678, 2228, -0.0002040, 0.0}};
+  for (const auto& [op, La, activa, relacion, sana, corta] : casos) {
     EntradaForjadoMadera e;
     e.ancho = 0.20, e.canto = 0.50, e.separacion = 1.0, e.espesor_tablero = 0.05;
     e.luz = 5.5;
@@ -956,6 +961,15 @@ TEST(CalcForjadoMadera, AJoistItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionI
     ASSERT_TRUE(r.calculado) << op << " " << La;
     EXPECT_NEAR(r.FlechaActiva, activa, 2e-6) << op << " " << La;
     EXPECT_EQ(r.RelacionFlecha, relacion) << op << " " << La;
+    const std::optional<double> s = SubidaSanaForjadoMadera(e, prueba::PlantaMadera(), r);
+    ASSERT_TRUE(s.has_value()) << op << " " << La;
+    EXPECT_NEAR(*s, sana, 2e-6) << op << " " << La;
+    EXPECT_FALSE(CotaSubidaForjadoMadera(e, prueba::PlantaMadera(), r).has_value())
+        << op << " " << La;
+    ResultadoForjadoMadera menos = r;
+    menos.FlechaActiva = corta;
+    EXPECT_TRUE(CotaSubidaForjadoMadera(e, prueba::PlantaMadera(), menos).has_value())
+        << op << " " << La;
   }
 }
 

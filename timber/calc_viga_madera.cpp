@@ -1011,6 +1011,36 @@ std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, cons
   return L / -peor;
 }
 
+std::optional<double> SubidaSanaVigaMadera(const EntradaVigaMadera& entrada,
+                                           const DatosPlanta& obra, const ResultadoVigaMadera& r) {
+  const EntradaVigaMadera e = SituacionVigaMadera(entrada);
+  const bool cI = e.extremo_izq == kMaderaExtremoContinuo,
+             cD = e.extremo_der == kMaderaExtremoContinuo;
+  if (!r.calculado || e.momentos_dados || e.tramos_carga != 1 || (!cI && !cD) ||
+      e.extremo_izq == kMaderaExtremoVoladizo || e.extremo_der == kMaderaExtremoVoladizo)
+    return std::nullopt;
+  const int op = e.situacion, caja = CajaTramoAdyacente(op);
+  const double La = caja >= 0 ? e.luz_adyacente[static_cast<size_t>(caja)] : 0.0;
+  // The typed neighbour ends the beam on its side (options 1 and 7 on the
+  // left, 3 and 6 on the right); beyond any other continuous support the
+  // beam goes on with spans like the last one known.
+  const bool fin_izq = cI && (op == 1 || op == 7), fin_der = cD && (op == 3 || op == 6);
+  const double EI = 1e5 * ClaseResistMadera(e.clase_resistente).E0mean * e.ancho *
+                    std::pow(e.canto, 3) / 12.0;
+  const double L = e.luz;
+  return SubidaSanaVanoVecinos(
+      L, cI, cD, fin_izq ? La : 0.0, fin_der ? La : 0.0, !fin_izq, !fin_der, EI, e.q1, {}, e.q1,
+      [&](double p, double u) { return FlechasDiferidasMadera(p, u, L, r.base, obra).activa; });
+}
+
+std::optional<std::string> CotaSubidaVigaMadera(const EntradaVigaMadera& e,
+                                                const DatosPlanta& obra,
+                                                const ResultadoVigaMadera& r) {
+  if (!r.calculado) return std::nullopt;
+  return CotaSubidaVanoVecinos(r.FlechaActiva, SubidaSanaVigaMadera(e, obra, r),
+                               "span " + FormatoDec2Punto(e.luz) + " m beside its neighbours");
+}
+
 std::vector<std::string> SubenConMomentoDadoVigaMadera(const EntradaVigaMadera& e,
                                                        const ResultadoVigaMadera& r, bool izq) {
   if (!r.calculado || !e.momentos_dados || !((izq ? e.M_izq : e.M_der) > 0.0)) return {};

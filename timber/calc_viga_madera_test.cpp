@@ -2044,17 +2044,35 @@ TEST(CalcVigaMadera, MoreOfATypedHoggingMomentMayRaiseOnlyWhatTheSpanOrTheOtherE
 // downward; the three spans' lift along the span reaches at most
 // 0.0014827 in size (downward too, at s = 0.537: the use share's sag
 // outweighs it).
+// The self-check's sound lift (SubidaSanaVanoVecinos: each beam's permanent
+// line, the use line at its largest sag over every beam and placing) is
+// the window's own lift beside 12 m: the two-span beam's -0.0080511, and
+// option 1's -0.0088222 (at s = 0.336 the four spans' [0, 1, 0, 1] sag
+// most, 0.0072910, three spans' [0, 1, 0] 0.0067483). Beside 6.5 m it
+// lifts a little near the long neighbour, at s = 0.074 (s(1 - s)(2 - s)
+// = 0.131977, s(1 - s2) = 0.073595, simple 0.0030508): three spans' y_p =
+// 0.0030508 - (0.130702 x 0.131977 + 0.092325 x 0.073595)/6 = -0.0009567,
+// four spans' [0, 1, 0, 1] (1.476701, 1.118713: m 0.048817, 0.036983) y_u
+// = 0.0030508 - (0.048817 x 0.131977 + 0.036983 x 0.073595)/6 =
+// 0.0015234: 0.838530 (0.762162 x -0.0009567 + 0.318919 x 0.0015234) =
+// -0.0002040, which the window's 0.0024678 downward outweighs. A window
+// that read the mid-span lift (-0.0067169), the beam that lifts least
+// (-0.0079819) or no deflection falls short of it.
 TEST(CalcVigaMadera, ASpanItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionIsLargest) {
   struct Caso {
     int op, izq, der;
     double La, activa;
     int relacion;
+    double sana, corta;
   };
   const Caso casos[] = {
-      {7, kMaderaExtremoContinuo, kMaderaExtremoLibre, 12.0, -0.0080511, -683},
-      {6, kMaderaExtremoLibre, kMaderaExtremoContinuo, 12.0, -0.0080511, -683},
-      {1, kMaderaExtremoContinuo, kMaderaExtremoContinuo, 12.0, -0.0088222, -623},
-      {1, kMaderaExtremoContinuo, kMaderaExtremoContinuo, 6.5, 0.0024678, 2228},
+      {7, kMaderaExtremoContinuo, kMaderaExtremoLibre, 12.0, -0.0080511, -683, -0.0080511,
+       -0.0067169},
+      {6, kMaderaExtremoLibre, kMaderaExtremoContinuo, 12.0, -0.0080511, -683, -0.0080511,
+       -0.0067169},
+      {1, kMaderaExtremoContinuo, kMaderaExtremoContinuo, 12.0, -0.0088222, -623, -0.0088222,
+       -0.0079819},
+      {1, kMaderaExtremoContinuo, kMaderaExtremoContinuo, 6.5, 0.0024678, 2228, -0.0002040, 0.0},
   };
   for (const Caso& c : casos) {
     EntradaVigaMadera e = VigaMaderaMano();
@@ -2074,6 +2092,14 @@ TEST(CalcVigaMadera, ASpanItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionIsLar
     // 5.5 M_C = 5.5 M_B + 22 M_C = 41.59375, M_B 0.927742, M_C 1.658690,
     // 5(1 - 4.8 x 0.085502) = 2.948 at mid-span), while at s = 0.336 the
     // line reads 384 x 0.0072910 = 2.80.
+    const std::optional<double> sana = SubidaSanaVigaMadera(e, PlantaMadera(), r);
+    ASSERT_TRUE(sana.has_value()) << c.op << " " << c.La;
+    EXPECT_NEAR(*sana, c.sana, 2e-6) << c.op << " " << c.La;
+    EXPECT_FALSE(CotaSubidaVigaMadera(e, PlantaMadera(), r).has_value()) << c.op << " " << c.La;
+    ResultadoVigaMadera menos = r;
+    menos.FlechaActiva = c.corta;
+    EXPECT_TRUE(CotaSubidaVigaMadera(e, PlantaMadera(), menos).has_value())
+        << c.op << " " << c.La;
     const auto cota = CotaContinuidadVigaMadera(e, r);
     EXPECT_FALSE(cota.has_value()) << c.op << " " << c.La << ": " << cota.value_or("");
     // A use pair a fifth short of its peak (option 1: 2.58 < 2.95) fails.
