@@ -933,10 +933,14 @@ TEST(CalcForjMadera, UnknownSpansBeyondAtTheWorstOfTwoToFive) {
 // 2.941397 of the use share: 0.838530/384 x (0.762162 x 0.252003 +
 // 0.318919 x 2.941397) = 0.0024678, L/2228 downward, more than the three
 // spans' lift along it (0.0014827 at most).
-// The self-check's sound lift is the beam's too (its typed mix is the
-// floor's, so neither mix outweighs the other): -0.0080511, -0.0088222 and
-// beside 6.5 m -0.0002040 at s = 0.074; the mid-span reading (-0.0067169),
-// the least-lifting beam (-0.0079819) and no deflection fall short.
+// The use load off the span and on its neighbours lifts it further, as
+// the beam's rows work it by hand: -0.0173758 (L/316) beside 12 m in two
+// spans, -0.0172762 (L/318) in option 1, -0.0028045 (L/1961) beside 6.5 m;
+// beside 6.2 m the four spans' sag 0.0026982 (L/2038) stands. The
+// self-check's sound lift is the beam's too (its typed mix is the floor's,
+// so neither mix outweighs the other), beside 6.2 m -0.0023315; the use
+// share's sag at the lift (-0.0080511, -0.0088222), the pushed-down sag
+// beside 6.5 m and no deflection fall short.
 TEST(CalcForjadoMadera, AJoistItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionIsLargest) {
   struct Caso {
     int op;
@@ -944,10 +948,11 @@ TEST(CalcForjadoMadera, AJoistItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionI
     int relacion;
     double sana, corta;
   };
-  const Caso casos[] = {{7, 12.0, -0.0080511, -683, -0.0080511, -0.0067169},
-                        {6, 12.0, -0.0080511, -683, -0.0080511, -0.0067169},
-                        {1, 12.0, -0.0088222, -623, -0.0088222, -0.0079819},
-                        {1, 6.5, 0.0024678, 2228, -0.0002040, 0.0}};
+  const Caso casos[] = {{7, 12.0, -0.0173758, -316, -0.0173758, -0.0080511},
+                        {6, 12.0, -0.0173758, -316, -0.0173758, -0.0080511},
+                        {1, 12.0, -0.0172762, -318, -0.0172762, -0.0088222},
+                        {1, 6.5, -0.0028045, -1961, -0.0028045, 0.0024678},
+                        {1, 6.2, 0.0026982, 2038, -0.0023315, 0.0}};
   for (const auto& [op, La, activa, relacion, sana, corta] : casos) {
     EntradaForjadoMadera e;
     e.ancho = 0.20, e.canto = 0.50, e.separacion = 1.0, e.espesor_tablero = 0.05;
