@@ -381,26 +381,30 @@ std::optional<double> SubidaSanaVanoVecinos(double L, bool izq, bool der, double
     alza_i[static_cast<size_t>(j)] = x * (L - x) * (2.0 * L - x) / (6.0 * L);
     alza_d[static_cast<size_t>(j)] = x * (L * L - x * x) / (6.0 * L);
   }
-  const auto linea = [&](int j, const MomentosBarra& m) {
+  // The line at station j with the span loaded (`propia_en`) or bare.
+  const auto linea = [&](int j, const MomentosBarra& m, bool propia_en) {
     const size_t k = static_cast<size_t>(j);
-    return (propia[k] - m.izq * alza_i[k] - m.der * alza_d[k]) / EI;
+    return ((propia_en ? propia[k] : 0.0) - m.izq * alza_i[k] - m.der * alza_d[k]) / EI;
   };
-  // Each beam's support moments under its span loaded and the others by
-  // `patron` (every one: the permanent shares).
+  // Each beam's support moments under the spans `patron` loads (every one:
+  // the permanent shares), the span with its own loads, the others with
+  // `w_vecinos`.
   const auto momentos = [&](const std::vector<double>& vanos, size_t propio, unsigned patron) {
     const size_t n = vanos.size();
     std::vector<double> gl(n), gr(n);
     for (size_t s = 0; s < n; ++s) {
-      const double f = (patron >> s) & 1u ? w_vecinos * std::pow(vanos[s], 3) / 24.0 : 0.0;
-      gl[s] = s == propio ? fL : f;
-      gr[s] = s == propio ? fR : f;
+      const bool cargado = (patron >> s) & 1u;
+      const double f = cargado ? w_vecinos * std::pow(vanos[s], 3) / 24.0 : 0.0;
+      gl[s] = s == propio ? (cargado ? fL : 0.0) : f;
+      gr[s] = s == propio ? (cargado ? fR : 0.0) : f;
     }
     const std::vector<MomentosBarra> M = MomentosPorGiros(vanos, gl, gr, 0.0, 0.0);
     return M.empty() ? std::optional<MomentosBarra>{} : std::optional<MomentosBarra>(M[propio]);
   };
-  // The use line at its largest sag, station by station, over every beam
-  // and placing: the arrangement that lifts the span least.
-  std::vector<double> uso(kEstaciones, -std::numeric_limits<double>::infinity());
+  // The use line at its most lifting, station by station, over every beam
+  // and placing, the span loaded or bare (the use load where it is most
+  // unfavourable for a span that rises: off it and on its neighbours).
+  std::vector<double> uso(kEstaciones, std::numeric_limits<double>::infinity());
   std::vector<MomentosBarra> permanentes;
   double Li0 = Li, Ld0 = Ld;
   const bool hecho = VigasDosACincoVanos(
@@ -408,11 +412,12 @@ std::optional<double> SubidaSanaVanoVecinos(double L, bool izq, bool der, double
       [&](const std::vector<double>& vanos, size_t propio) {
         const unsigned todos = (1u << vanos.size()) - 1u;
         for (unsigned patron = 0; patron <= todos; ++patron) {
-          if (!(patron & (1u << propio))) continue;
+          const bool propia_en = (patron >> propio) & 1u;
           const std::optional<MomentosBarra> m = momentos(vanos, propio, patron);
           if (!m) return false;
           for (int j = 1; j < kEstaciones; ++j)
-            uso[static_cast<size_t>(j)] = std::max(uso[static_cast<size_t>(j)], linea(j, *m));
+            uso[static_cast<size_t>(j)] =
+                std::min(uso[static_cast<size_t>(j)], linea(j, *m, propia_en));
           if (patron == todos) permanentes.push_back(*m);
         }
         return true;
@@ -421,7 +426,7 @@ std::optional<double> SubidaSanaVanoVecinos(double L, bool izq, bool der, double
   double peor = 0.0;
   for (const MomentosBarra& m : permanentes)
     for (int j = 1; j < kEstaciones; ++j)
-      peor = std::min(peor, activa(linea(j, m), uso[static_cast<size_t>(j)]));
+      peor = std::min(peor, activa(linea(j, m, true), uso[static_cast<size_t>(j)]));
   if (!(peor < 0.0) || !std::isfinite(peor)) return std::nullopt;
   return peor;
 }

@@ -130,10 +130,10 @@ CoefFlechaContinua CotaFlechaDosACincoVanos(double L, bool izq, bool der, double
 // line load `w` (t/m) and point loads `puntuales` (distance from the left
 // support in m, load in t) by their own simple statics, every other span
 // under `w_vecinos`. At each of 999 stations each beam's permanent line
-// (every span loaded) and the use line at its largest sag there over every
-// beam and every placing of the load on the other spans (the span loaded):
-// the use arrangement that lifts least, so no window's arrangement may
-// rise less. Both lines under the whole load, m; `activa(p, u)` the
+// (every span loaded) and the use line at its most lifting there over
+// every beam and every placing of the load, the span loaded or bare (the
+// use load off a rising span and on its neighbours lifts it further). Both
+// lines under the whole load, m; `activa(p, u)` the
 // active deflection they give (the creep of each share). The most
 // upward over beams and stations, or nothing where none rises.
 std::optional<double> SubidaSanaVanoVecinos(double L, bool izq, bool der, double Li, double Ld,

@@ -337,7 +337,8 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
   // each station, the largest in size kept; the lift by the beam that
   // lifts the span most (`permanente_sube_*`, not the pushed-down pair,
   // which where every beam lifts hogs least), the pushed-down pair's own
-  // figure where it is larger.
+  // figure where it is larger. The use load at each station off the span
+  // and on its neighbours too, which lifts it further.
   const double L2 = L * L;
   const bool baja_sube = !(1.0 - 4.8 * (mf.permanente_izq + mf.permanente_der) / L2 > 0.0);
   if ((izq_continuo || der_continuo) &&
@@ -351,18 +352,23 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
     bool primero = baja_sube;
     for (int j = 1; j < n; ++j) {
       const double s = static_cast<double>(j) / n;
-      const double u =
-          flecha(384.0 * FlechaVanoMomentosExtremosEn(s, mf.uso_izq / L2, mf.uso_der / L2));
+      const double usos[] = {
+          flecha(384.0 * FlechaVanoMomentosExtremosEn(s, mf.uso_izq / L2, mf.uso_der / L2)),
+          flecha(384.0 *
+                 (FlechaVanoMomentosExtremosEn(s, mf.uso_sube_izq / L2, mf.uso_sube_der / L2) -
+                  FlechaVanoMomentosExtremosEn(s, 0.0, 0.0)))};
       for (size_t i = 0; i < n_pares; ++i) {
         const double p =
             flecha(384.0 * FlechaVanoMomentosExtremosEn(s, pares[i].first, pares[i].second));
-        const FlechasMadera k = FlechasDiferidasMaderaTecleadas(p, u, L, r.base, obra, G, Q,
-                                                               CargaEquivalenteK - G - Q);
-        if (primero || std::fabs(k.activa) > std::fabs(fl.activa)) {
-          primero = false;
-          fl = k;
-          r.FlechaCargaPermanente = p;
-          r.FlechaCargaUso = u;
+        for (const double u : usos) {
+          const FlechasMadera k = FlechasDiferidasMaderaTecleadas(p, u, L, r.base, obra, G, Q,
+                                                                 CargaEquivalenteK - G - Q);
+          if (primero || std::fabs(k.activa) > std::fabs(fl.activa)) {
+            primero = false;
+            fl = k;
+            r.FlechaCargaPermanente = p;
+            r.FlechaCargaUso = u;
+          }
         }
       }
     }

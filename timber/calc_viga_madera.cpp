@@ -637,7 +637,11 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     // a neighbour ending the beam read a tenth of the lift short beside the
     // three spans that hog most. The pushed-down pair's own figure stands
     // where it is larger: along the span too where it lifts, as it is
-    // where it sags.
+    // where it sags. The use load stands where it is most unfavourable at
+    // each station: on the span and its alternates, sagging it most, or
+    // off it and on its neighbours (`uso_sube_*`), lifting it further, as
+    // a cantilever's use load lifts the span beside it (the span's own
+    // line left out).
     const double mi = (cont_izq ? wk * m.permanente_izq : MsegI) / (wk * L2);
     const double md = (cont_der ? wk * m.permanente_der : MsegD) / (wk * L2);
     const double si = (cont_izq ? wk * m_sube.permanente_sube_izq : MkI) / (wk * L2);
@@ -655,15 +659,21 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
           primero ? 0.0 : FlechasDiferidasMadera(r.FlechaCarga, r.FlechaCargaUso, L, b, obra).activa;
       for (int j = 1; j < n; ++j) {
         const double s = static_cast<double>(j) / n;
-        const double u = FlechaVanoMomentosExtremosEn(s, m.uso_izq / L2, m.uso_der / L2) * escala;
+        const double usos[] = {
+            FlechaVanoMomentosExtremosEn(s, m.uso_izq / L2, m.uso_der / L2) * escala,
+            (FlechaVanoMomentosExtremosEn(s, m_sube.uso_sube_izq / L2, m_sube.uso_sube_der / L2) -
+             FlechaVanoMomentosExtremosEn(s, 0.0, 0.0)) *
+                escala};
         for (size_t k = 0; k < n_pares; ++k) {
           const double p = FlechaVanoMomentosExtremosEn(s, pares[k].first, pares[k].second) * escala;
-          const double activa = FlechasDiferidasMadera(p, u, L, b, obra).activa;
-          if (primero || std::fabs(activa) > std::fabs(peor)) {
-            primero = false;
-            peor = activa;
-            r.FlechaCarga = p;
-            r.FlechaCargaUso = u;
+          for (const double u : usos) {
+            const double activa = FlechasDiferidasMadera(p, u, L, b, obra).activa;
+            if (primero || std::fabs(activa) > std::fabs(peor)) {
+              primero = false;
+              peor = activa;
+              r.FlechaCarga = p;
+              r.FlechaCargaUso = u;
+            }
           }
         }
       }
