@@ -294,9 +294,10 @@ void FrmForMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("TxtQ(0)").Tipico(200);
   a.Accion("TxtQ(1)");
   // More use load on a joist its neighbours lift: its share of the whole
-  // load grows and the permanent shares' lift, creeping more, weighs less
-  // in the active deflection, which comes down towards level; only as far
-  // as the sound lift of the typed loads comes down with it.
+  // load grows, so the permanent shares' lift, which creeps more, weighs
+  // less against the use load's own lift; the active deflection may come
+  // down towards level, but only as far as the sound lift of the typed
+  // loads comes down with it.
   constexpr const char* kFiguraSubida = "sound L/f of the joist its neighbours lift";
   a.Figura(kFiguraSubida, FiguraDeUltimoCalculo<FrmForMade>(
                               [](const DatosVentanaForjadoMadera& d,
