@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -295,39 +296,146 @@ EnvolventeContinua CotaApoyosDosACincoVanos(double L, bool izq, bool der, double
   return e;
 }
 
-CoefFlechaContinua CotaFlechaDosACincoVanos(double L, bool izq, bool der, double Li, double Ld,
-                                            bool sigue_izq, bool sigue_der) {
-  CoefFlechaContinua k;
-  k.permanente = k.uso = -1.0;
-  if (!izq && !der) return {};
+namespace {
+// Every beam of 2 to 5 spans that continues the known neighbours Li, Ld
+// (0: equal to L) with spans equal to them where it goes on beyond them,
+// handed to `viga(vanos, propio)` (false: stop, and so does this).
+bool VigasDosACincoVanos(double L, bool izq, bool der, double& Li, double& Ld, bool sigue_izq,
+                         bool sigue_der,
+                         const std::function<bool(const std::vector<double>&, size_t)>& viga) {
+  if (!izq && !der) return false;
   if (!izq || !(Li > 0.0)) Li = L;
   if (!der || !(Ld > 0.0)) Ld = L;
   for (double l : {L, Li, Ld})
-    if (!(l > 0.0) || !std::isfinite(l)) return {};
-  const double L2 = L * L;
+    if (!(l > 0.0) || !std::isfinite(l)) return false;
   for (int mas_izq = 0; mas_izq <= (izq && sigue_izq ? 3 : 0); ++mas_izq)
     for (int mas_der = 0; mas_der <= (der && sigue_der ? 3 : 0); ++mas_der) {
       std::vector<double> vanos(izq ? static_cast<size_t>(1 + mas_izq) : 0, Li);
       const size_t propio = vanos.size();
       vanos.push_back(L);
       if (der) vanos.insert(vanos.end(), static_cast<size_t>(1 + mas_der), Ld);
-      const size_t n = vanos.size();
-      if (n > 5) continue;
-      // A unit load on the span always; on each other span every span (the
-      // permanent share) or each placing of the use load.
-      for (unsigned patron = 0; patron < (1u << n); ++patron) {
-        if (!(patron & (1u << propio))) continue;
-        std::vector<double> f(n);
-        for (size_t s = 0; s < n; ++s)
-          f[s] = (patron >> s) & 1u ? std::pow(vanos[s], 3) / 24.0 : 0.0;
-        const std::vector<MomentosBarra> M = MomentosPorGiros(vanos, f, f, 0.0, 0.0);
-        if (M.empty()) return {};
-        const double kf = CoefFlechaMomentosExtremos(M[propio].izq / L2, M[propio].der / L2);
-        k.uso = std::max(k.uso, kf);
-        if (patron == (1u << n) - 1u) k.permanente = std::max(k.permanente, kf);
-      }
+      if (vanos.size() > 5) continue;
+      if (!viga(vanos, propio)) return false;
     }
+  return true;
+}
+}  // namespace
+
+CoefFlechaContinua CotaFlechaDosACincoVanos(double L, bool izq, bool der, double Li, double Ld,
+                                            bool sigue_izq, bool sigue_der) {
+  CoefFlechaContinua k;
+  k.permanente = k.uso = -1.0;
+  const double L2 = L * L;
+  const bool hecho = VigasDosACincoVanos(
+      L, izq, der, Li, Ld, sigue_izq, sigue_der,
+      [&](const std::vector<double>& vanos, size_t propio) {
+        const size_t n = vanos.size();
+        // A unit load on the span always; on each other span every span
+        // (the permanent share) or each placing of the use load.
+        for (unsigned patron = 0; patron < (1u << n); ++patron) {
+          if (!(patron & (1u << propio))) continue;
+          std::vector<double> f(n);
+          for (size_t s = 0; s < n; ++s)
+            f[s] = (patron >> s) & 1u ? std::pow(vanos[s], 3) / 24.0 : 0.0;
+          const std::vector<MomentosBarra> M = MomentosPorGiros(vanos, f, f, 0.0, 0.0);
+          if (M.empty()) return false;
+          const double kf = CoefFlechaMomentosExtremos(M[propio].izq / L2, M[propio].der / L2);
+          k.uso = std::max(k.uso, kf);
+          if (patron == (1u << n) - 1u) k.permanente = std::max(k.permanente, kf);
+        }
+        return true;
+      });
+  if (!hecho) return {};
   return k;
+}
+
+std::optional<double> SubidaSanaVanoVecinos(double L, bool izq, bool der, double Li, double Ld,
+                                            bool sigue_izq, bool sigue_der, double EI, double w,
+                                            const std::vector<std::pair<double, double>>& puntuales,
+                                            double w_vecinos,
+                                            const std::function<double(double, double)>& activa) {
+  if (!(L > 0.0) || !(EI > 0.0) || !std::isfinite(EI) || !activa) return std::nullopt;
+  // The span's simple statics by closed forms: E I times its end
+  // rotations, w L3/24 and P a b (L + b)/(6 L), P a b (L + a)/(6 L); its
+  // line, w x (L3 - 2 L x2 + x3)/24 and a point load's P b x (L2 - b2 -
+  // x2)/(6 L) left of it (mirrored right of it); an end's hogging moment M
+  // lifts it by M x (L - x)(2 L - x)/(6 L) from the left end, M x (L2 -
+  // x2)/(6 L) from the right one.
+  double fL = w * L * L * L / 24.0, fR = fL;
+  for (const auto& [a, P] : puntuales) {
+    const double b = L - a;
+    fL += P * a * b * (L + b) / (6.0 * L);
+    fR += P * a * b * (L + a) / (6.0 * L);
+  }
+  constexpr int kEstaciones = 1000;
+  std::vector<double> propia(kEstaciones), alza_i(kEstaciones), alza_d(kEstaciones);
+  for (int j = 1; j < kEstaciones; ++j) {
+    const double x = L * j / kEstaciones;
+    double y = w * x * (L * L * L - 2.0 * L * x * x + x * x * x) / 24.0;
+    for (const auto& [a, P] : puntuales) {
+      const double b = L - a;
+      y += x <= a ? P * b * x * (L * L - b * b - x * x) / (6.0 * L)
+                  : P * a * (L - x) * (L * L - a * a - (L - x) * (L - x)) / (6.0 * L);
+    }
+    propia[static_cast<size_t>(j)] = y;
+    alza_i[static_cast<size_t>(j)] = x * (L - x) * (2.0 * L - x) / (6.0 * L);
+    alza_d[static_cast<size_t>(j)] = x * (L * L - x * x) / (6.0 * L);
+  }
+  // The line at station j with the span loaded (`propia_en`) or bare.
+  const auto linea = [&](int j, const MomentosBarra& m, bool propia_en) {
+    const size_t k = static_cast<size_t>(j);
+    return ((propia_en ? propia[k] : 0.0) - m.izq * alza_i[k] - m.der * alza_d[k]) / EI;
+  };
+  // Each beam's support moments under the spans `patron` loads (every one:
+  // the permanent shares), the span with its own loads, the others with
+  // `w_vecinos`.
+  const auto momentos = [&](const std::vector<double>& vanos, size_t propio, unsigned patron) {
+    const size_t n = vanos.size();
+    std::vector<double> gl(n), gr(n);
+    for (size_t s = 0; s < n; ++s) {
+      const bool cargado = (patron >> s) & 1u;
+      const double f = cargado ? w_vecinos * std::pow(vanos[s], 3) / 24.0 : 0.0;
+      gl[s] = s == propio ? (cargado ? fL : 0.0) : f;
+      gr[s] = s == propio ? (cargado ? fR : 0.0) : f;
+    }
+    const std::vector<MomentosBarra> M = MomentosPorGiros(vanos, gl, gr, 0.0, 0.0);
+    return M.empty() ? std::optional<MomentosBarra>{} : std::optional<MomentosBarra>(M[propio]);
+  };
+  // The use line at its most lifting, station by station, over every beam
+  // and placing, the span loaded or bare (the use load where it is most
+  // unfavourable for a span that rises: off it and on its neighbours).
+  std::vector<double> uso(kEstaciones, std::numeric_limits<double>::infinity());
+  std::vector<MomentosBarra> permanentes;
+  double Li0 = Li, Ld0 = Ld;
+  const bool hecho = VigasDosACincoVanos(
+      L, izq, der, Li0, Ld0, sigue_izq, sigue_der,
+      [&](const std::vector<double>& vanos, size_t propio) {
+        const unsigned todos = (1u << vanos.size()) - 1u;
+        for (unsigned patron = 0; patron <= todos; ++patron) {
+          const bool propia_en = (patron >> propio) & 1u;
+          const std::optional<MomentosBarra> m = momentos(vanos, propio, patron);
+          if (!m) return false;
+          for (int j = 1; j < kEstaciones; ++j)
+            uso[static_cast<size_t>(j)] =
+                std::min(uso[static_cast<size_t>(j)], linea(j, *m, propia_en));
+          if (patron == todos) permanentes.push_back(*m);
+        }
+        return true;
+      });
+  if (!hecho) return std::nullopt;
+  double peor = 0.0;
+  for (const MomentosBarra& m : permanentes)
+    for (int j = 1; j < kEstaciones; ++j)
+      peor = std::min(peor, activa(linea(j, m, true), uso[static_cast<size_t>(j)]));
+  if (!(peor < 0.0) || !std::isfinite(peor)) return std::nullopt;
+  return peor;
+}
+
+std::optional<std::string> CotaSubidaVanoVecinos(double activa, std::optional<double> sana,
+                                                 const std::string& que) {
+  if (!sana || std::fabs(activa) >= 0.995 * std::fabs(*sana)) return std::nullopt;
+  return que + ": active deflection " + FormatoDec2Punto(100.0 * activa) +
+         " cm, short of the sound lift's " + FormatoDec2Punto(100.0 * *sana) + " cm";
 }
 
 std::optional<std::string> CotaFlechaContinua(const CoefFlechaContinua& estatica,

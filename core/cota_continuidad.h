@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/vano_isostatico.h"
@@ -121,6 +122,33 @@ EnvolventeContinua CotaApoyosDosACincoVanos(double L, bool izq, bool der, double
 // the simple span's 5 for both.
 CoefFlechaContinua CotaFlechaDosACincoVanos(double L, bool izq, bool der, double Li, double Ld,
                                             bool sigue_izq, bool sigue_der);
+
+// The active deflection (m, downward positive) a span its neighbours
+// lift must at least rise by, for the self-check, apart from the windows'
+// own along-the-span routines: every beam of 2 to 5 spans as
+// CotaFlechaDosACincoVanos forms them, E I `EI` (t·m2), the span under its
+// line load `w` (t/m) and point loads `puntuales` (distance from the left
+// support in m, load in t) by their own simple statics, every other span
+// under `w_vecinos`. At each of 999 stations each beam's permanent line
+// (every span loaded) and the use line at its most lifting there over
+// every beam and every placing of the load, the span loaded or bare (the
+// use load off a rising span and on its neighbours lifts it further). Both
+// lines under the whole load, m; `activa(p, u)` the
+// active deflection they give (the creep of each share). The most
+// upward over beams and stations, or nothing where none rises.
+std::optional<double> SubidaSanaVanoVecinos(double L, bool izq, bool der, double Li, double Ld,
+                                            bool sigue_izq, bool sigue_der, double EI, double w,
+                                            const std::vector<std::pair<double, double>>& puntuales,
+                                            double w_vecinos,
+                                            const std::function<double(double, double)>& activa);
+
+// A window's active deflection (m, either sign) of a span whose sound lift
+// is `sana` (SubidaSanaVanoVecinos): its size 0.5 % or more short of that
+// lift is a breach (what, with `que`), or nothing.
+inline constexpr const char* kCotaSubidaVanoVecinos =
+    "a span its neighbours lift rises at least as far as its sound lift";
+std::optional<std::string> CotaSubidaVanoVecinos(double activa, std::optional<double> sana,
+                                                 const std::string& que);
 
 // The first of a window's coefficients (none: not checked) more than
 // 0.5 % below those, or nothing.

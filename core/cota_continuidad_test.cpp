@@ -1,5 +1,9 @@
 #include "core/cota_continuidad.h"
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/vano_isostatico.h"
@@ -269,6 +273,71 @@ TEST(FiguraVanoVoladizos, ATipLoadIsNoSureReliefOfTheSpanPushedDown) {
     const auto f = FiguraVanoVoladizos(v);
     ASSERT_TRUE(f.has_value());
     EXPECT_NEAR(*f, 384.33, 0.1);
+
+// The sound lift of a 5.5 m span beside a 12 m neighbour (w 2.1 t/m on
+// every span, E I 2291.667 t m2, so w L4/EI = 2.1 x 915.0625/2291.667 =
+// 0.838530 m; creep weights 0.762162 on the permanent line, 0.318919 on
+// the use line). With y(s) = s(1 - 2s2 + s3)/24 - (m_B s(1 - s)(2 - s) +
+// m_C s(1 - s2))/6 per w L4/EI, m = M/(w L2), the span's own part left
+// out where the use load is off it:
+//  two spans [12, 5.5] (the neighbour ends the beam, the far end simple):
+//  every span loaded 35 M_B = (12^3 + 5.5^3)/4 = 473.59375, M_B =
+//  13.5313 w (m 0.447314); the use load on the neighbour alone lifts most,
+//  35 M_B = 432, m 0.408028. Most at s = 0.384 (s(1 - s)(2 - s) =
+//  0.382255, simple 0.0121874): y_p = -0.0163106, y_u = -0.408028 x
+//  0.382255/6 = -0.0259952: 0.838530 x (0.762162 y_p + 0.318919 y_u) =
+//  -0.0173758 m.
+//  [12, 5.5, ...] going on beyond the right support (3 to 5 spans):
+//  three spans lift most, every span loaded M_B 13.466078, M_C 0.414730
+//  (m 0.445160, 0.013710), the use load on the first and the third 35 M_B
+//  + 5.5 M_C = 432, 5.5 M_B + 22 M_C = 41.59375: 12.538336, -1.243959 (m
+//  0.414490, -0.041123). At s = 0.383 (0.382114, s(1 - s2) = 0.326818,
+//  simple 0.0121731): y_p = -0.0169241, y_u = -0.0241570, 0.838530 x
+//  -0.0206030 = -0.0172762 m.
+//  the two spans with 1 t/m and 2 t at mid-span on the 5.5 m span, the
+//  neighbour at 2 t/m: E I theta at B = 5.5^3/24 + 2 x 2.75 x 2.75 x 8.25
+//  /33 = 6.932292 + 3.781250 = 10.713542; M_B = (6 x 2 x 12^3/24 + 6 x
+//  10.713542)/35 = 26.522321, the neighbour alone 864/35 = 24.685714. At
+//  x = 2.156 (s 0.392): simple 2.156 x 125.265116/24 + 2 x 2.75 x 2.156
+//  x (30.25 - 7.5625 - 4.648336)/33 = 11.252983 + 6.482072 = 17.735055,
+//  an end moment lifts it by 2.156 x 3.344 x 8.844/33 = 1.932190 per t m:
+//  y_p = (17.735055 - 26.522321 x 1.932190)/2291.667 = -0.0146230, y_u =
+//  -24.685714 x 1.932190/2291.667 = -0.0208135; 0.762162 y_p + 0.318919
+//  y_u = -0.0177829 m.
+//  beside 5.2 m the permanent line sags, and the use load on the first and
+//  the third of [5.2, 5.5, 5.5] (21.4 M_B + 5.5 M_C = 35.152, 5.5 M_B + 22
+//  M_C = 41.59375: 1.236133, 1.581592; m 0.040864, 0.052284) lifts it a
+//  little near the far support: at s = 0.735 (0.246390, 0.337935, simple
+//  0.0096963), every span loaded (2.793951, 3.082762; m 0.092362,
+//  0.101910) y_p = 0.0096963 - (0.092362 x 0.246390 + 0.101910 x
+//  0.337935)/6 = 0.0001636, y_u = -(0.040864 x 0.246390 + 0.052284 x
+//  0.337935)/6 = -0.0046228: 0.838530 x (0.0001247 - 0.0014743) =
+//  -0.0011317 m.
+TEST(SubidaSanaVanoVecinos, TheSpanRisesByTheBeamThatLiftsItMostUnderTheUseLineThatLiftsMost) {
+  struct Caso {
+    const char* que;
+    bool der, sigue_der;
+    double La, w, P, w_vecinos;
+    std::optional<double> subida;
+  };
+  const Caso casos[] = {
+      {"two spans", false, false, 12.0, 2.1, 0.0, 2.1, -0.0173758},
+      {"three to five spans", true, true, 12.0, 2.1, 0.0, 2.1, -0.0172762},
+      {"two spans, a point load", false, false, 12.0, 1.0, 2.0, 2.0, -0.0177829},
+      {"beside 5.2 m", true, true, 5.2, 2.1, 0.0, 2.1, -0.0011317},
+  };
+  const auto activa = [](double p, double u) { return 0.762162 * p + 0.318919 * u; };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    std::vector<std::pair<double, double>> puntuales;
+    if (c.P != 0.0) puntuales.push_back({2.75, c.P});
+    const std::optional<double> s = SubidaSanaVanoVecinos(
+        5.5, true, c.der, c.La, 0.0, false, c.sigue_der, 2291.667, c.w, puntuales, c.w_vecinos,
+        activa);
+    ASSERT_EQ(s.has_value(), c.subida.has_value());
+    if (s) {
+      EXPECT_NEAR(*s, *c.subida, 2e-6);
+    }
   }
 }
 

@@ -216,6 +216,38 @@ TEST(MomentosFlechaVanoContinuo, WorstOfTwoToFiveSpansPerEndCondition) {
   }
 }
 
+// The use load off the span and on every other one from it, the beam whose
+// supports it hogs most, per unit load (t m per t/m), for a span 5.5 its
+// 12 m neighbour lifts:
+//   two spans [12, 5.5], the neighbour loaded: 35 M_B = 12^3/4 = 432, M_B
+//   = 12.342857 at the continuous end, 0 at the simple one;
+//   [12, 5.5, ...] (the neighbour ends the beam, 3 to 5 spans): three
+//   spans with the first and the third loaded hog most, 35 M_B + 5.5 M_C =
+//   432, 5.5 M_B + 22 M_C = 41.59375: M_B = 7.5625 - 4 M_C, 134.5 M_C =
+//   264.6875 - 432, M_C = -1.243959, M_B = 12.538336 (sum 11.294377; four
+//   spans [1, 0, 1, 0]: 35 M_B + 5.5 M_C = 432, 5.5 M_B + 22 M_C + 5.5 M_D
+//   = 41.59375, 5.5 M_C + 22 M_D = 41.59375 sum less).
+//   beside an equal span, two spans: q L2/16 = 1.890625 over the support.
+TEST(MomentosFlechaVanoContinuo, TheUseLoadOffTheSpanOnItsNeighbours) {
+  struct Caso {
+    const char* que;
+    bool der, dos, extremo_izq;
+    double La, izq, der_m;
+  };
+  const Caso casos[] = {
+      {"two spans beside 12 m", false, true, false, 12.0, 12.342857, 0.0},
+      {"beside 12 m ending the beam", true, false, true, 12.0, 12.538336, -1.243959},
+      {"two equal spans", false, true, false, 5.5, 1.890625, 0.0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const MomentosFlechaContinua m =
+        MomentosFlechaVanoContinuo(5.5, true, c.der, c.La, 0.0, c.dos, c.extremo_izq, false);
+    EXPECT_NEAR(m.uso_sube_izq, c.izq, 1e-6);
+    EXPECT_NEAR(m.uso_sube_der, c.der_m, 1e-6);
+  }
+}
+
 // A cantilever's root and a support's cap enter each beam of 2 to 5 spans
 // before the worst is taken. L 6 (q L2 = 36 per unit load), equal spans.
 //   Root m (hogging) at the far end of an end span: the first interior

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/app_error.h"
 #include "core/clase_acero.h"
@@ -335,7 +337,8 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
   // each station, the largest in size kept; the lift by the beam that
   // lifts the span most (`permanente_sube_*`, not the pushed-down pair,
   // which where every beam lifts hogs least), the pushed-down pair's own
-  // figure where it is larger.
+  // figure where it is larger. The use load at each station off the span
+  // and on its neighbours too, which lifts it further.
   const double L2 = L * L;
   const bool baja_sube = !(1.0 - 4.8 * (mf.permanente_izq + mf.permanente_der) / L2 > 0.0);
   if ((izq_continuo || der_continuo) &&
@@ -349,18 +352,23 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
     bool primero = baja_sube;
     for (int j = 1; j < n; ++j) {
       const double s = static_cast<double>(j) / n;
-      const double u =
-          flecha(384.0 * FlechaVanoMomentosExtremosEn(s, mf.uso_izq / L2, mf.uso_der / L2));
+      const double usos[] = {
+          flecha(384.0 * FlechaVanoMomentosExtremosEn(s, mf.uso_izq / L2, mf.uso_der / L2)),
+          flecha(384.0 *
+                 (FlechaVanoMomentosExtremosEn(s, mf.uso_sube_izq / L2, mf.uso_sube_der / L2) -
+                  FlechaVanoMomentosExtremosEn(s, 0.0, 0.0)))};
       for (size_t i = 0; i < n_pares; ++i) {
         const double p =
             flecha(384.0 * FlechaVanoMomentosExtremosEn(s, pares[i].first, pares[i].second));
-        const FlechasMadera k = FlechasDiferidasMaderaTecleadas(p, u, L, r.base, obra, G, Q,
-                                                               CargaEquivalenteK - G - Q);
-        if (primero || std::fabs(k.activa) > std::fabs(fl.activa)) {
-          primero = false;
-          fl = k;
-          r.FlechaCargaPermanente = p;
-          r.FlechaCargaUso = u;
+        for (const double u : usos) {
+          const FlechasMadera k = FlechasDiferidasMaderaTecleadas(p, u, L, r.base, obra, G, Q,
+                                                                 CargaEquivalenteK - G - Q);
+          if (primero || std::fabs(k.activa) > std::fabs(fl.activa)) {
+            primero = false;
+            fl = k;
+            r.FlechaCargaPermanente = p;
+            r.FlechaCargaUso = u;
+          }
         }
       }
     }
@@ -526,6 +534,42 @@ std::optional<std::string> CotaFlechaUsoForjadoMadera(const EntradaForjadoMadera
   if (std::fabs(r.FlechaActiva) >= uso * (1 - 1e-6)) return std::nullopt;
   return "joist " + FormatoDec2Punto(e.luz) + " m: active deflection " +
          std::to_string(r.FlechaActiva) + " m below the typed use load's " + std::to_string(uso);
+}
+
+std::optional<double> SubidaSanaForjadoMadera(const EntradaForjadoMadera& e,
+                                              const DatosPlanta& o,
+                                              const ResultadoForjadoMadera& r) {
+  if (!r.calculado || e.pendiente != 0) return std::nullopt;
+  const int op = e.situacion;
+  const bool izq = op == 1 || op == 2 || op == 3 || op == 4 || op == 7;
+  const bool der = op == 0 || op == 1 || op == 2 || op == 3 || op == 6;
+  if (!izq && !der) return std::nullopt;
+  const int caja = CajaTramoAdyacente(op);
+  const double La = caja >= 0 ? e.luz_adyacente[static_cast<size_t>(caja)] : 0.0;
+  const bool fin_izq = op == 1 || op == 7, fin_der = op == 3 || op == 6;
+  const double L = e.luz, a = std::clamp(e.distancia_carga, 0.0, L);
+  const double EI = 1e5 * ClaseResistMadera(e.clase_resistente).E0mean * e.ancho *
+                    std::pow(e.canto, 3) / 12.0;
+  // The point load's share of the span's simple moment, spread over the
+  // other spans with the line loads.
+  const double otras = 8.0 * e.P * a * (L - a) / (L * L * L);
+  std::vector<std::pair<double, double>> puntuales;
+  if (e.P != 0.0) puntuales.push_back({a, e.P});
+  return SubidaSanaVanoVecinos(L, izq, der, fin_izq ? La : 0.0, fin_der ? La : 0.0, !fin_izq,
+                               !fin_der, EI, e.G + e.Q, puntuales, e.G + e.Q + otras,
+                               [&](double p, double u) {
+                                 return FlechasDiferidasMaderaTecleadas(p, u, L, r.base, o, e.G,
+                                                                        e.Q, otras)
+                                     .activa;
+                               });
+}
+
+std::optional<std::string> CotaSubidaForjadoMadera(const EntradaForjadoMadera& e,
+                                                   const DatosPlanta& o,
+                                                   const ResultadoForjadoMadera& r) {
+  if (!r.calculado || e.P != 0.0) return std::nullopt;
+  return CotaSubidaVanoVecinos(r.FlechaActiva, SubidaSanaForjadoMadera(e, o, r),
+                               "joist " + FormatoDec2Punto(e.luz) + " m beside its neighbours");
 }
 
 }  // namespace zv

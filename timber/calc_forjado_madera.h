@@ -52,4 +52,20 @@ std::optional<std::string> CotaFlechaUsoForjadoMadera(const EntradaForjadoMadera
                                                       const ResultadoForjadoMadera& r,
                                                       const DatosPlanta& o);
 
+// The self-check's sound lift of a joist its neighbours lift
+// (SubidaSanaVanoVecinos), on a floor (no slope): the typed G + Q on the
+// span and the point load at its place, every other span under the span's
+// uniform equivalent, E I from the class's mean modulus and the section,
+// each share's creep the larger in size of the floor's mix and the typed
+// loads' (FlechasDiferidasMaderaTecleadas). The most upward active
+// deflection (m), or nothing. And its breach by the window's active
+// deflection, on a joist with no point load (the window spreads a point
+// load as its span's uniform equivalent), or nothing.
+std::optional<double> SubidaSanaForjadoMadera(const EntradaForjadoMadera& e,
+                                              const DatosPlanta& o,
+                                              const ResultadoForjadoMadera& r);
+std::optional<std::string> CotaSubidaForjadoMadera(const EntradaForjadoMadera& e,
+                                                   const DatosPlanta& o,
+                                                   const ResultadoForjadoMadera& r);
+
 }  // namespace zv

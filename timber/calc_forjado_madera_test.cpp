@@ -933,17 +933,27 @@ TEST(CalcForjMadera, UnknownSpansBeyondAtTheWorstOfTwoToFive) {
 // 2.941397 of the use share: 0.838530/384 x (0.762162 x 0.252003 +
 // 0.318919 x 2.941397) = 0.0024678, L/2228 downward, more than the three
 // spans' lift along it (0.0014827 at most).
+// The use load off the span and on its neighbours lifts it further, as
+// the beam's rows work it by hand: -0.0173758 (L/316) beside 12 m in two
+// spans, -0.0172762 (L/318) in option 1, -0.0028045 (L/1961) beside 6.5 m;
+// beside 6.2 m the four spans' sag 0.0026982 (L/2038) stands. The
+// self-check's sound lift is the beam's too (its typed mix is the floor's,
+// so neither mix outweighs the other), beside 6.2 m -0.0023315; the use
+// share's sag at the lift (-0.0080511, -0.0088222), the pushed-down sag
+// beside 6.5 m and no deflection fall short.
 TEST(CalcForjadoMadera, AJoistItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionIsLargest) {
   struct Caso {
     int op;
     double La, activa;
     int relacion;
+    double sana, corta;
   };
-  const Caso casos[] = {{7, 12.0, -0.0080511, -683},
-                        {6, 12.0, -0.0080511, -683},
-                        {1, 12.0, -0.0088222, -623},
-                        {1, 6.5, 0.0024678, 2228}};
-  for (const auto& [op, La, activa, relacion] : casos) {
+  const Caso casos[] = {{7, 12.0, -0.0173758, -316, -0.0173758, -0.0080511},
+                        {6, 12.0, -0.0173758, -316, -0.0173758, -0.0080511},
+                        {1, 12.0, -0.0172762, -318, -0.0172762, -0.0088222},
+                        {1, 6.5, -0.0028045, -1961, -0.0028045, 0.0024678},
+                        {1, 6.2, 0.0026982, 2038, -0.0023315, 0.0}};
+  for (const auto& [op, La, activa, relacion, sana, corta] : casos) {
     EntradaForjadoMadera e;
     e.ancho = 0.20, e.canto = 0.50, e.separacion = 1.0, e.espesor_tablero = 0.05;
     e.luz = 5.5;
@@ -956,6 +966,15 @@ TEST(CalcForjadoMadera, AJoistItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionI
     ASSERT_TRUE(r.calculado) << op << " " << La;
     EXPECT_NEAR(r.FlechaActiva, activa, 2e-6) << op << " " << La;
     EXPECT_EQ(r.RelacionFlecha, relacion) << op << " " << La;
+    const std::optional<double> s = SubidaSanaForjadoMadera(e, prueba::PlantaMadera(), r);
+    ASSERT_TRUE(s.has_value()) << op << " " << La;
+    EXPECT_NEAR(*s, sana, 2e-6) << op << " " << La;
+    EXPECT_FALSE(CotaSubidaForjadoMadera(e, prueba::PlantaMadera(), r).has_value())
+        << op << " " << La;
+    ResultadoForjadoMadera menos = r;
+    menos.FlechaActiva = corta;
+    EXPECT_TRUE(CotaSubidaForjadoMadera(e, prueba::PlantaMadera(), menos).has_value())
+        << op << " " << La;
   }
 }
 

@@ -585,6 +585,7 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   const auto tipado_uso = [&](double M) { return e.momentos_dados ? MomentoTipadoParaUso(M) : M; };
   r.FlechaCargaUso = flecha(tipado_uso(alivio_uso(ext_izq, MdefIzq)),
                             tipado_uso(alivio_uso(ext_der, MdefDer))) / g;
+  r.FlechaCargaUsoPico = r.FlechaCargaUso;
   // A continuous support relieves the span by its elastic moment, the
   // three-moment statics of the beam it may belong to, the typed neighbour
   // and the spans beyond it the worst of 2 to 5 in all, as the floor's
@@ -624,6 +625,7 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     if (cont_izq) sube_izq = wk * m_sube.permanente_sube_izq / g;
     if (cont_der) sube_der = wk * m_sube.permanente_sube_der / g;
     r.FlechaCargaUso = CoefFlechaMomentosExtremos(m.uso_izq / L2, m.uso_der / L2) / 5.0 * base / g;
+    r.FlechaCargaUsoPico = r.FlechaCargaUso;
     // A span its neighbours' hogging lifts at mid-span under the permanent
     // share (a long neighbour): that lift and the use share's largest sag
     // stand at different places, and neither the pair of them nor the sag
@@ -635,7 +637,11 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     // a neighbour ending the beam read a tenth of the lift short beside the
     // three spans that hog most. The pushed-down pair's own figure stands
     // where it is larger: along the span too where it lifts, as it is
-    // where it sags.
+    // where it sags. The use load stands where it is most unfavourable at
+    // each station: on the span and its alternates, sagging it most, or
+    // off it and on its neighbours (`uso_sube_*`), lifting it further, as
+    // a cantilever's use load lifts the span beside it (the span's own
+    // line left out).
     const double mi = (cont_izq ? wk * m.permanente_izq : MsegI) / (wk * L2);
     const double md = (cont_der ? wk * m.permanente_der : MsegD) / (wk * L2);
     const double si = (cont_izq ? wk * m_sube.permanente_sube_izq : MkI) / (wk * L2);
@@ -653,15 +659,21 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
           primero ? 0.0 : FlechasDiferidasMadera(r.FlechaCarga, r.FlechaCargaUso, L, b, obra).activa;
       for (int j = 1; j < n; ++j) {
         const double s = static_cast<double>(j) / n;
-        const double u = FlechaVanoMomentosExtremosEn(s, m.uso_izq / L2, m.uso_der / L2) * escala;
+        const double usos[] = {
+            FlechaVanoMomentosExtremosEn(s, m.uso_izq / L2, m.uso_der / L2) * escala,
+            (FlechaVanoMomentosExtremosEn(s, m_sube.uso_sube_izq / L2, m_sube.uso_sube_der / L2) -
+             FlechaVanoMomentosExtremosEn(s, 0.0, 0.0)) *
+                escala};
         for (size_t k = 0; k < n_pares; ++k) {
           const double p = FlechaVanoMomentosExtremosEn(s, pares[k].first, pares[k].second) * escala;
-          const double activa = FlechasDiferidasMadera(p, u, L, b, obra).activa;
-          if (primero || std::fabs(activa) > std::fabs(peor)) {
-            primero = false;
-            peor = activa;
-            r.FlechaCarga = p;
-            r.FlechaCargaUso = u;
+          for (const double u : usos) {
+            const double activa = FlechasDiferidasMadera(p, u, L, b, obra).activa;
+            if (primero || std::fabs(activa) > std::fabs(peor)) {
+              primero = false;
+              peor = activa;
+              r.FlechaCarga = p;
+              r.FlechaCargaUso = u;
+            }
           }
         }
       }
@@ -866,10 +878,13 @@ std::optional<std::string> CotaContinuidadVigaMadera(const EntradaVigaMadera& en
   if (!flexion.valida) return std::nullopt;
   const EnvolventeContinua cortante = modelo(r.CombinacionCortante);
   // The use load's deflection coefficient the window took: its share of
-  // the characteristic span's uniform equivalent, k (8 M0k/L2) L4/(384 E I).
+  // the characteristic span's uniform equivalent, k (8 M0k/L2) L4/(384 E I),
+  // at the arrangement's own largest sag. A span its neighbours lift is
+  // judged along its length, and its use share then stands at the station
+  // that governs, no peak to hold against the statics' peak.
   const VanoMadera vano_k(e, 1.0, 1.0);
   const double EI = r.base.ModuloMadera * r.InerciaFlexion;
-  const double k_uso = r.FlechaCargaUso * 384.0 * EI / (8.0 * vano_k.M0 * L * L);
+  const double k_uso = r.FlechaCargaUsoPico * 384.0 * EI / (8.0 * vano_k.M0 * L * L);
   if (auto fuera = CotaVanoContinuo(
           flexion,
           {e.extremo_izq == kMaderaExtremoContinuo ? std::optional<double>(r.MomentoApoyoIzq)
@@ -1004,6 +1019,36 @@ std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, cons
   }
   if (!(peor < 0.0)) return std::nullopt;
   return L / -peor;
+}
+
+std::optional<double> SubidaSanaVigaMadera(const EntradaVigaMadera& entrada,
+                                           const DatosPlanta& obra, const ResultadoVigaMadera& r) {
+  const EntradaVigaMadera e = SituacionVigaMadera(entrada);
+  const bool cI = e.extremo_izq == kMaderaExtremoContinuo,
+             cD = e.extremo_der == kMaderaExtremoContinuo;
+  if (!r.calculado || e.momentos_dados || e.tramos_carga != 1 || (!cI && !cD) ||
+      e.extremo_izq == kMaderaExtremoVoladizo || e.extremo_der == kMaderaExtremoVoladizo)
+    return std::nullopt;
+  const int op = e.situacion, caja = CajaTramoAdyacente(op);
+  const double La = caja >= 0 ? e.luz_adyacente[static_cast<size_t>(caja)] : 0.0;
+  // The typed neighbour ends the beam on its side (options 1 and 7 on the
+  // left, 3 and 6 on the right); beyond any other continuous support the
+  // beam goes on with spans like the last one known.
+  const bool fin_izq = cI && (op == 1 || op == 7), fin_der = cD && (op == 3 || op == 6);
+  const double EI = 1e5 * ClaseResistMadera(e.clase_resistente).E0mean * e.ancho *
+                    std::pow(e.canto, 3) / 12.0;
+  const double L = e.luz;
+  return SubidaSanaVanoVecinos(
+      L, cI, cD, fin_izq ? La : 0.0, fin_der ? La : 0.0, !fin_izq, !fin_der, EI, e.q1, {}, e.q1,
+      [&](double p, double u) { return FlechasDiferidasMadera(p, u, L, r.base, obra).activa; });
+}
+
+std::optional<std::string> CotaSubidaVigaMadera(const EntradaVigaMadera& e,
+                                                const DatosPlanta& obra,
+                                                const ResultadoVigaMadera& r) {
+  if (!r.calculado) return std::nullopt;
+  return CotaSubidaVanoVecinos(r.FlechaActiva, SubidaSanaVigaMadera(e, obra, r),
+                               "span " + FormatoDec2Punto(e.luz) + " m beside its neighbours");
 }
 
 std::vector<std::string> SubenConMomentoDadoVigaMadera(const EntradaVigaMadera& e,

@@ -52,6 +52,19 @@ std::optional<std::string> CotaContinuidadVigaMadera(const EntradaVigaMadera& e,
 std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, const DatosPlanta& obra,
                                                 const ResultadoVigaMadera& r);
 
+// The self-check's sound lift of a span its neighbours lift
+// (SubidaSanaVanoVecinos): the beam of one uniform stretch, no typed
+// moments, no cantilever, a continuous end; its span's typed line load
+// on every span, E I from the class's mean modulus and the section, the
+// creep of each share as the floor's. The most upward active deflection
+// (m), or nothing. And its breach by the window's active deflection
+// (CotaSubidaVanoVecinos), or nothing.
+std::optional<double> SubidaSanaVigaMadera(const EntradaVigaMadera& e, const DatosPlanta& obra,
+                                           const ResultadoVigaMadera& r);
+std::optional<std::string> CotaSubidaVigaMadera(const EntradaVigaMadera& e,
+                                                const DatosPlanta& obra,
+                                                const ResultadoVigaMadera& r);
+
 // The warnings of a cantilever tip whose deflection fails (FlechasPuntaMadera),
 // after kAvisoFlechaMadera.
 inline constexpr int kAvisoFlechaPuntaIzq = 2060;

@@ -2044,17 +2044,71 @@ TEST(CalcVigaMadera, MoreOfATypedHoggingMomentMayRaiseOnlyWhatTheSpanOrTheOtherE
 // downward; the three spans' lift along the span reaches at most
 // 0.0014827 in size (downward too, at s = 0.537: the use share's sag
 // outweighs it).
+// The use load where it is most unfavourable (CTE DB SE 4.3.3.1) for a
+// span that rises: off it and on its neighbours, which lift it further
+// (as a cantilever's use load lifts the span it stands beside); on it, it
+// only brings the lift down. Each beam's placing that hogs the span's
+// supports most, the span bare:
+//   option 7, [12, 5.5] with the 12 m span loaded: 35 M_B = 12^3/4 = 432,
+//   M_B = 12.342857 (m 0.408028). At s = 0.384 (s(1 - s)(2 - s) =
+//   0.382255, simple 0.0121874): y_p = 0.0121874 - 0.447314 x 0.382255/6
+//   = -0.0163106, y_u = -0.408028 x 0.382255/6 = -0.0259952; 0.838530 x
+//   (0.762162 x -0.0163106 + 0.318919 x -0.0259952) = 0.838530 x
+//   -0.0207218 = -0.0173758, L/316 upward (the use share's sag read
+//   -0.0080511, L/683).
+//   option 1, [12, 5.5, 5.5] with the first and the third loaded: 35 M_B
+//   + 5.5 M_C = 432, 5.5 M_B + 22 M_C = 41.59375: M_B = 7.5625 - 4 M_C,
+//   134.5 M_C = 264.6875 - 432: M_C = -1.243959, M_B = 12.538336 (m
+//   0.414490, -0.041123; four and five spans hog less). At s = 0.383
+//   (0.382114, s(1 - s2) = 0.326818, simple 0.0121731): y_p = 0.0121731
+//   - (0.445160 x 0.382114 + 0.013710 x 0.326818)/6 = -0.0169241, y_u =
+//   -(0.414490 x 0.382114 - 0.041123 x 0.326818)/6 = -0.0241570;
+//   0.838530 x (0.762162 x -0.0169241 + 0.318919 x -0.0241570) = 0.838530
+//   x -0.0206030 = -0.0172762, L/318 upward (read -0.0088222, L/623).
+//   option 1 beside 6.5 m: [6.5, 5.5, 5.5] with the first and the third:
+//   24 M_B + 5.5 M_C = 6.5^3/4 = 68.65625, 5.5 M_B + 22 M_C = 41.59375:
+//   90.5 M_C = 181.5 - 68.65625, M_C = 1.246892, M_B = 2.574931 (m
+//   0.085122, 0.041220). At s = 0.376 (0.381026, 0.322845, simple
+//   0.0120697): y_p = 0.0120697 - (0.130702 x 0.381026 + 0.092325 x
+//   0.322845)/6 = -0.0011983, y_u = -(0.085122 x 0.381026 + 0.041220 x
+//   0.322845)/6 = -0.0076236; 0.838530 x (0.762162 x -0.0011983 + 0.318919
+//   x -0.0076236) = 0.838530 x -0.0033446 = -0.0028045, L/1961 upward,
+//   larger than the pushed-down sag's 0.0024678.
+//   option 1 beside 6.2 m the sag stands: four spans every span loaded
+//   (23.4 M_B + 5.5 M_C = (6.2^3 + 5.5^3)/4 = 101.17575, 5.5 M_B + 22 M_C
+//   + 5.5 M_D = 5.5 M_C + 22 M_D = 83.1875: 3.854328, 1.997179, m_B + m_C
+//   = 0.193438, sagging) deflect it most, largest coefficient along the
+//   span 0.400176; the use share on the second and the fourth (23.4 M_B +
+//   5.5 M_C = 5.5 M_B + 22 M_C + 5.5 M_D = 5.5 M_C + 22 M_D = 41.59375:
+//   1.517097, 1.107941) 2.918072: 0.838530/384 x (0.762162 x 0.400176 +
+//   0.318919 x 2.918072) = 0.00218367 x 1.235627 = 0.0026982, L/2038
+//   downward. The three spans lift at mid-span (3.649438 + 2.868891 =
+//   6.518329 per unit load, m sum 0.215482 > 1/4.8), and with the use on
+//   the first and the third (2.233079, 1.332355) reach -0.0023315 at s =
+//   0.373, less in size.
+// The self-check's sound lift (SubidaSanaVanoVecinos: each beam's permanent
+// line, the use line at its most lifting over every beam and placing) is
+// the window's lift in the first three; beside 6.2 m it is the three
+// spans' -0.0023315, which the sag outweighs. A window that read the use
+// share's sag at the lift (-0.0080511, -0.0088222), the pushed-down sag
+// beside 6.5 m (0.0024678) or no deflection falls short of it.
 TEST(CalcVigaMadera, ASpanItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionIsLargest) {
   struct Caso {
     int op, izq, der;
     double La, activa;
     int relacion;
+    double sana, corta;
   };
   const Caso casos[] = {
-      {7, kMaderaExtremoContinuo, kMaderaExtremoLibre, 12.0, -0.0080511, -683},
-      {6, kMaderaExtremoLibre, kMaderaExtremoContinuo, 12.0, -0.0080511, -683},
-      {1, kMaderaExtremoContinuo, kMaderaExtremoContinuo, 12.0, -0.0088222, -623},
-      {1, kMaderaExtremoContinuo, kMaderaExtremoContinuo, 6.5, 0.0024678, 2228},
+      {7, kMaderaExtremoContinuo, kMaderaExtremoLibre, 12.0, -0.0173758, -316, -0.0173758,
+       -0.0080511},
+      {6, kMaderaExtremoLibre, kMaderaExtremoContinuo, 12.0, -0.0173758, -316, -0.0173758,
+       -0.0080511},
+      {1, kMaderaExtremoContinuo, kMaderaExtremoContinuo, 12.0, -0.0172762, -318, -0.0172762,
+       -0.0088222},
+      {1, kMaderaExtremoContinuo, kMaderaExtremoContinuo, 6.5, -0.0028045, -1961, -0.0028045,
+       0.0024678},
+      {1, kMaderaExtremoContinuo, kMaderaExtremoContinuo, 6.2, 0.0026982, 2038, -0.0023315, 0.0},
   };
   for (const Caso& c : casos) {
     EntradaVigaMadera e = VigaMaderaMano();
@@ -2066,6 +2120,28 @@ TEST(CalcVigaMadera, ASpanItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionIsLar
     ASSERT_TRUE(r.calculado) << c.op << " " << c.La;
     EXPECT_NEAR(r.FlechaActiva, c.activa, 2e-6) << c.op << " " << c.La;
     EXPECT_EQ(r.RelacionFlecha, c.relacion) << c.op << " " << c.La;
+    // Judged along the span, the use share's line at the governing station
+    // is no peak: the continuity bound holds the window's use pair by its
+    // peak coefficient, which stands (options 6/7 the two-span statics'
+    // own pair; option 1 beside 12 m four spans' 3.2229 against the
+    // three spans' 2.95 the bound's statics take, [0, 1, 0]: 35 M_B +
+    // 5.5 M_C = 5.5 M_B + 22 M_C = 41.59375, M_B 0.927742, M_C 1.658690,
+    // 5(1 - 4.8 x 0.085502) = 2.948 at mid-span), while at s = 0.336 the
+    // line reads 384 x 0.0072910 = 2.80.
+    const std::optional<double> sana = SubidaSanaVigaMadera(e, PlantaMadera(), r);
+    ASSERT_TRUE(sana.has_value()) << c.op << " " << c.La;
+    EXPECT_NEAR(*sana, c.sana, 2e-6) << c.op << " " << c.La;
+    EXPECT_FALSE(CotaSubidaVigaMadera(e, PlantaMadera(), r).has_value()) << c.op << " " << c.La;
+    ResultadoVigaMadera menos = r;
+    menos.FlechaActiva = c.corta;
+    EXPECT_TRUE(CotaSubidaVigaMadera(e, PlantaMadera(), menos).has_value())
+        << c.op << " " << c.La;
+    const auto cota = CotaContinuidadVigaMadera(e, r);
+    EXPECT_FALSE(cota.has_value()) << c.op << " " << c.La << ": " << cota.value_or("");
+    // A use pair a fifth short of its peak (option 1: 2.58 < 2.95) fails.
+    ResultadoVigaMadera corto = r;
+    corto.FlechaCargaUsoPico *= 0.8;
+    EXPECT_TRUE(CotaContinuidadVigaMadera(e, corto).has_value()) << c.op << " " << c.La;
   }
 }
 

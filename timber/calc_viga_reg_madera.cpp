@@ -364,13 +364,30 @@ ResultadoPortico IncendioMadera(const EntradaPortico& p, const DatosPlanta& obra
     // 1.00, a relieving use share absent), a downward tip load, its nature
     // not asked, absent: the span's moment and the far end's shear.
     const double perm = G / (G + Q);
-    const ResultadoPortico b = Portico(PorticoVoladizosFavorables(p, eta, perm, 0.0, 1.0));
+    const EntradaPortico aliviados = PorticoVoladizosFavorables(p, eta, perm, 0.0, 1.0);
+    const ResultadoPortico b = Portico(aliviados);
     if (b.error != 0) return b;
     // The far support's hogging too: the root carried over relieves it
     // by its sure share alone.
     M.Toma(b.MomVano, kVanoRegMadera);
     M.TomaMomentos(b.MomIzq, 0.0, b.MomDer);
     V.TomaCortantes(b.CorIzq, b.CorDer);
+    // One cantilever whole and the other at its sure share: the span's end
+    // beside the loaded one shears by the two roots' difference over the
+    // span, which neither run above forms (both alike leave it out), as
+    // the cold runs take each cantilever loaded or relieved in turn.
+    for (const bool izquierda : {true, false}) {
+      EntradaPortico c = PorticoVoladizosFavorables(p, eta, eta, 1.0, 1.0);
+      const size_t viga = izquierda ? 6 : 0, punta = izquierda ? 1 : 0;
+      for (size_t k = 0; k < c.factor_viga.size(); ++k) {
+        c.factor_viga[k][viga] = aliviados.factor_viga[k][viga];
+        c.factor_puntual[k][punta] = aliviados.factor_puntual[k][punta];
+      }
+      const ResultadoPortico m = Portico(c);
+      if (m.error != 0) return m;
+      M.TomaMomentos(m.MomIzq, m.MomVano, m.MomDer);
+      V.TomaCortantes(m.CorIzq, m.CorDer);
+    }
   }
   e.FuerzasIncendio = std::array<double, 2>{M.valor, V.valor};
   e.DondeIncendio = {M.donde, V.donde};

@@ -1450,5 +1450,41 @@ TEST(CalcVigaRegMadera, TheCantileverRootInShear) {
   }
 }
 
+// Fire, one cantilever loaded and the other relieved: one bay of 4.00
+// between two 1.10 cantilevers (VigaRegMaderaEntreVoladizos), q 2 t/m, a
+// tip load P at each, on columns of 1 x 1 cm (pins, so the bay's end
+// moments are the roots' statics), the timber tests' floor: eta_fi =
+// (0.54 + 0.5 x 0.20)/0.74 = 0.864865, the permanent share 0.54/0.74 =
+// 0.729730. The left support's span side shears most with the left
+// cantilever at eta_fi and its tip whole, M_L = 0.864865 x 2 x 1.21/2 +
+// 1.1 P = 1.046486 + 1.1 P, and the right one at its permanent share and
+// its tip absent (it may be), M_R = 0.729730 x 1.21 = 0.882973:
+// V = 0.864865 x 2 x 4/2 + (M_L - M_R)/4 = 3.459459 + (0.163513 + 1.1
+// P)/4: 3.500337 at P = 0, 3.775338 at P = 1. Both cantilevers alike
+// (both loaded, or both relieved) leave it at 3.459459. At P = 3 the
+// root governs, eta_fi q c + P = 1.902703 + 3 = 4.902703 (the span side
+// 4.325337).
+TEST(CalcVigaRegMadera, FireShearsTheSpanWithOneCantileverLoadedAndTheOtherRelieved) {
+  struct Caso {
+    double P, V;
+  };
+  for (const Caso& c : {Caso{0, 3.500337}, Caso{1, 3.775338}, Caso{3, 4.902703}}) {
+    SCOPED_TRACE(c.P);
+    EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 1.1, 20, 40, 1.1e6);
+    p.cotas = {1.1, 4, 0, 0, 0, 1.1};
+    p.q = 2;
+    p.P_vuelo_izq = p.P_vuelo_der = c.P;
+    p.pilares = {1, 1, 1, 1, 1, 1, 1, 1};
+    EntradaVigaRegMadera e = prueba::VigaRegMaderaEntreVoladizos(2, c.P);
+    e.tiempo_fuego = 30;
+    ASSERT_EQ(IncendioMadera(p, PlantaMadera(), e).error, 0);
+    ASSERT_TRUE(e.FuerzasIncendio);
+    EXPECT_NEAR((*e.FuerzasIncendio)[1], c.V, 2e-3);
+    const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.fuego.V_fi, c.V, 2e-3);
+  }
+}
+
 }  // namespace
 }  // namespace zv

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "controls/esquema_vigueta.h"
+#include "core/autocomprobacion_cuando.h"
+#include "core/cota_continuidad.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
 #include "core/mensajes.h"
@@ -291,7 +293,27 @@ void FrmForMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3", "txtResF1", "txtResF2"});
   a.Accion("TxtQ(0)").Tipico(200);
   a.Accion("TxtQ(1)");
-  a.Accion("TxtQ(2)");
+  // More use load on a joist its neighbours lift: its share of the whole
+  // load grows, so the permanent shares' lift, which creeps more, weighs
+  // less against the use load's own lift; the active deflection may come
+  // down towards level, but only as far as the sound lift of the typed
+  // loads comes down with it.
+  constexpr const char* kFiguraSubida = "sound L/f of the joist its neighbours lift";
+  a.Figura(kFiguraSubida, FiguraDeUltimoCalculo<FrmForMade>(
+                              [](const DatosVentanaForjadoMadera& d,
+                                 const ResultadoForjadoMadera& r) -> std::optional<double> {
+                                const auto s = SubidaSanaForjadoMadera(d.forjado, d.obra, r);
+                                if (!s) return std::nullopt;
+                                return d.forjado.luz / -*s;
+                              }));
+  DeclaraCargaVanoLevantable<FrmForMade>(a, "TxtQ(2)")
+      .Cuando(std::string(kCuandoVanoLevantado) + ", by its neighbours, on a floor",
+              CuandoDeUltimoCalculo<FrmForMade>(
+                  [](const DatosVentanaForjadoMadera& d, const ResultadoForjadoMadera& r) {
+                    return r.FlechaActiva < 0.0 &&
+                           SubidaSanaForjadoMadera(d.forjado, d.obra, r).has_value();
+                  }))
+      .ComoSube(kFiguraSubida);
   a.Resistencia("txtForj(0)", 1);
   a.Resistencia("txtForj(2)", 1);
   // A thinner board: the fire burns through it sooner, the board itself
@@ -326,6 +348,11 @@ void FrmForMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                const EntradaForjadoMadera& e = d.forjado;
                return CotaCortanteMadera(e.clase_resistente, e.clase_servicio, r.base.ksys, e.ancho,
                                          e.canto, r.CortanteDiseno, r.CoefCortante);
+             }));
+  a.Cota(kCotaSubidaVanoVecinos,
+         CotaDeUltimoCalculo<FrmForMade>(
+             [](const DatosVentanaForjadoMadera& d, const ResultadoForjadoMadera& r) {
+               return CotaSubidaForjadoMadera(d.forjado, d.obra, r);
              }));
   a.Cota("active deflection not below the typed use load's",
          CotaDeUltimoCalculo<FrmForMade>(

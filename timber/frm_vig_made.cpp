@@ -8,6 +8,7 @@
 
 #include "controls/pickers.h"
 #include "core/autocomprobacion_cuando.h"
+#include "core/cota_continuidad.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
 #include "core/madera.h"
@@ -597,6 +598,11 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                const double EI = r.base.ModuloMadera * r.InerciaFlexion;
                return CotaFlechaCincoVanosMadera(r.FlechaCarga * 384.0 * EI /
                                                  (e.q1 * std::pow(e.luz, 4)));
+             }));
+  a.Cota(kCotaSubidaVanoVecinos,
+         CotaDeUltimoCalculo<FrmVigMade>(
+             [](const DatosVentanaVigaMadera& d, const ResultadoVigaMadera& r) {
+               return CotaSubidaVigaMadera(d.viga, d.obra, r);
              }));
   a.Cota("continuity moments within the three-moment statics",
          CotaDeUltimoCalculo<FrmVigMade>(

@@ -111,6 +111,10 @@ struct ResultadoVigaMadera {
   // takes (the cantilever's use load may be absent while the span is loaded).
   double FlechaCarga = 0, FlechaActiva = 0, FlechaInstantanea = 0, FlechaFinal = 0;
   double FlechaCargaUso = 0;
+  // What the use share's arrangement takes at its own largest sag, before
+  // a span its neighbours lift is judged along its length (where
+  // FlechaCargaUso becomes the use line at the station that governs).
+  double FlechaCargaUsoPico = 0;
   // The same with the use share on the cantilevers and off the span, where
   // it lifts the span; unset where no such arrangement is formed.
   std::optional<double> FlechaCargaUsoSube;
