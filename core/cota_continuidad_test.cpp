@@ -273,6 +273,8 @@ TEST(FiguraVanoVoladizos, ATipLoadIsNoSureReliefOfTheSpanPushedDown) {
     const auto f = FiguraVanoVoladizos(v);
     ASSERT_TRUE(f.has_value());
     EXPECT_NEAR(*f, 384.33, 0.1);
+  }
+}
 
 // The sound lift of a 5.5 m span beside a 12 m neighbour (w 2.1 t/m on
 // every span, E I 2291.667 t m2, so w L4/EI = 2.1 x 915.0625/2291.667 =
