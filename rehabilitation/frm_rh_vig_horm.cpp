@@ -356,6 +356,8 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   });
   DeclaraUnidadesArmadoRhViga(a);
   DeclaraCargaVanoViga<FrmRhVigHorm>(a);
+  // The typed support moments work as the new-design beam's.
+  DeclaraMomentosDadosViga<FrmRhVigHorm>(a);
   // A narrower cracked span keeps nearly its inertia, which its bars hold,
   // while its compression bars' ratio rho' = As'/(b d) grows: the long-term
   // factor lambda = xi/(1 + 50 rho') falls (EHE art. 50.2.2.3) and the
