@@ -228,7 +228,7 @@ void FrmVigHorm::DeclaraHermanosSeccion(Autocomprobacion& a) {
                    "deflection section takes one moment for both and halves it for the use shares",
                    SobreLaViga(ApoyoFisuraMasQueAlivia))
       .HastaCociente(CocienteSobreLaViga([](const auto& en, const ResultadoViga& r) {
-        return CocienteApoyoFisuraMasQueAlivia(en.viga, r, en.obra);
+        return CocienteApoyoFisuraMasQueAlivia(en.viga, r, en.obra, en.ehe);
       }));
   flecha.DifiereEn("TxtRes3",
                    "a typed moment at an end that is not continuous: the beam takes every typed "

@@ -281,7 +281,7 @@ bool ApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga& r) {
 }
 
 double CocienteApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga& r,
-                                       const DatosPlanta& o) {
+                                       const DatosPlanta& o, int) {
   const double Ie = r.InerciaEquivalente, I = r.InerciaEquivalenteAlivio;
   const double L = r.LuzViga, E = r.ModuloHormigon, T = r.CargaPerm + r.CargaVar;
   if (!(Ie > 0.0) || !(I > 0.0)) return 1.0;

@@ -69,13 +69,19 @@ std::vector<std::pair<std::string, std::string>> CajasSeccionFlechaViga(const En
 // above the beam's (the active deflection going as 1/Ie).
 bool ApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga& r);
 // What that makes the deflection section's coefficient (span over active
-// deflection) over the beam's: the beam's active deflection over the one
-// the section works out from the handed end moments with the relief's
-// inertia (mid-span statics, a continuous end's moment halved for the use
-// shares) under the floor's history `o`; a cantilever's span the
-// inertias' quotient alone.
+// deflection) over the beam's: the active deflection of a model of the
+// beam over that of a model of the section, both worked from the typed
+// bars and loads under the floor's history `o` (edition `ehe`), never
+// from the beam's own deflection, inertias or creep factor. The beam's
+// model: each continuous support's relief by the elastic statics of every
+// span loaded (permanent shares) and of the use load patterned (use
+// shares), each capped at what the typed top bars carry over the load
+// factor, the supports cracked under w L2/9 or their statics; the
+// section's: the handed end moments, a continuous end's halved for the
+// use shares, the supports cracked under them. Both read where the span
+// sags most. A cantilever's span: the models' inertias' quotient alone.
 double CocienteApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga& r,
-                                       const DatosPlanta& o);
+                                       const DatosPlanta& o, int ehe);
 // A typed moment the deflection section does not take as the beam does:
 // a hogging one at a simple end (the beam halves its relief of the use
 // shares as it does every typed continuity moment, MomentoTipadoParaUso;

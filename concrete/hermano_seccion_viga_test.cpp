@@ -345,7 +345,7 @@ TEST_F(SeccionQueRige, ASupportCrackedBeyondItsReliefDiffersOnlyPastTheSlack) {
     const ResultadoViga r = Calc_viga(e, prueba::PlantaVivienda(), 2008, kSistemaTecnico);
     ASSERT_TRUE(r.calculado);
     EXPECT_EQ(ApoyoFisuraMasQueAlivia(e, r), k.difiere) << k.q << " " << k.tecleados;
-    EXPECT_NEAR(CocienteApoyoFisuraMasQueAlivia(e, r, prueba::PlantaVivienda()), k.cociente, 5e-4)
+    EXPECT_NEAR(CocienteApoyoFisuraMasQueAlivia(e, r, prueba::PlantaVivienda(), 2008), k.cociente, 5e-4)
         << k.q << " " << k.tecleados;
   }
 }
@@ -390,9 +390,52 @@ TEST_F(SeccionQueRige, ASupportAtItsCapIsHalvedOnlyForTheSectionsUseShares) {
   ASSERT_NEAR(r.MomFlechaIzq, 1.85174, 1e-5);
   ASSERT_NEAR(r.InerciaEquivalenteAlivio / r.InerciaEquivalente, 1.489307, 1e-6);
   EXPECT_TRUE(ApoyoFisuraMasQueAlivia(e, r));
-  EXPECT_NEAR(CocienteApoyoFisuraMasQueAlivia(e, r, prueba::PlantaVivienda()), 1.432970, 1e-5);
+  EXPECT_NEAR(CocienteApoyoFisuraMasQueAlivia(e, r, prueba::PlantaVivienda(), 2008), 1.432970, 1e-5);
 }
 
+
+// The quotient is one model over another, both from the typed bars and
+// loads: a fault in the beam's own deflection must show against the
+// section checker, never cancel. The two beams above, worked by hand
+// there: all top bars (no cap: the beam's relief every span loaded 3/38
+// wL2 = 5.6842 and patterned 3/76 wL2 = 2.8421, the section's handed
+// 5.6842 halved to 2.8421, the same pair, so the quotient is the
+// inertias' 0.0027/0.0022300 = 1.21076), and 2 o 12 on top (the cap the
+// model rebuilds from the typed bars: the limit block over T = 2.26195
+// cm2 * 43478.26 = 9.83457 t, b 1.20, fcd 1666.67 t/m2, d 0.261, Nc =
+// T, Mu = 9.83457 (0.261 - 9.83457/(2*2000)) = 2.542643, plus the
+// column's 1.39*2*0.30^2/8 = 0.031275: (2.542643 + 0.031275)/1.39 =
+// 1.851740, the beam's own, 1.432970). Whatever the beam's active
+// deflection, its inertias, its creep factor or its capacities read, the
+// quotient stays there: a beam whose deflection read 0.6 of itself must
+// stand 1/0.6 apart from the section checker, not be excused.
+TEST_F(SeccionQueRige, TheDeflectionQuotientIsModelOverModelNotTheBeamsOwnFigure) {
+  struct Caso {
+    bool solo_2d12;
+    double cociente;
+  } casos[] = {{false, 1.21076}, {true, 1.432970}};
+  for (const Caso& k : casos) {
+    EntradaViga e = prueba::VigaAnchaContinua();
+    e.q1 = 2.0;
+    if (k.solo_2d12) {
+      e.barras[1].activa = e.barras[4].activa = false;
+      e.barras[kSupContinua] = {2, 12, true};
+    }
+    const ResultadoViga r = Calc_viga(e, prueba::PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado);
+    ResultadoViga falseada = r;
+    falseada.FlechaActiva *= 0.6;
+    falseada.InerciaEquivalente *= 0.8;
+    falseada.InerciaEquivalenteAlivio *= 1.1;
+    falseada.CoefFlechaDiferida *= 0.9;
+    falseada.MomUltIzq *= 0.5;
+    falseada.MomUltDer *= 0.5;
+    for (const ResultadoViga* x : {&r, static_cast<const ResultadoViga*>(&falseada)})
+      EXPECT_NEAR(CocienteApoyoFisuraMasQueAlivia(e, *x, prueba::PlantaVivienda(), 2008),
+                  k.cociente, 5e-4)
+          << k.solo_2d12 << (x == &r ? " as calculated" : " with the beam's figures falsified");
+  }
+}
 
 // Typed moments against the deflection section, the right end simple with
 // none: the section halves a continuous end's typed moment for the use
