@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 
 #include "concrete/calc_viga.h"
 #include "core/compresion.h"
+#include "core/cota_equilibrio.h"
 #include "core/cte_combinacion.h"
 #include "core/ehe_cortante.h"
 #include "core/ehe_interaccion.h"
+#include "core/ehe_servicio.h"
+#include "core/flecha.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
 #include "core/peritaje.h"
@@ -280,43 +284,173 @@ bool ApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga& r) {
   return r.InerciaEquivalenteAlivio > 1.02 * r.InerciaEquivalente;
 }
 
-double CocienteApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga& r,
-                                       const DatosPlanta& o, int) {
-  const double Ie = r.InerciaEquivalente, I = r.InerciaEquivalenteAlivio;
-  const double L = r.LuzViga, E = r.ModuloHormigon, T = r.CargaPerm + r.CargaVar;
-  if (!(Ie > 0.0) || !(I > 0.0)) return 1.0;
-  // A cantilever's relief takes its own arrangements: the inertias' share
-  // alone.
-  if (e.extremo_izq == kExtremoVoladizo || e.extremo_der == kExtremoVoladizo || !(L > 0.0) ||
-      !(E > 0.0) || !(T > 0.0) || !(r.FlechaActiva > 0.0))
-    return I / Ie;
-  // The section's deflections with the beam's end moments, its inertia the
-  // relief's: where the span sags most under w and the end moments (at
-  // mid-span 5 w L4/(384 E I) less (Mi + Md) L2/(16 E I)), never below the
-  // fixed span's w L4/(384 E I); the use shares with a
-  // continuous end's moment halved (every span loaded, typed as
-  // continuity), the beam's use shares with the statics of the use load
-  // patterned, each capped at what the top bars carry.
-  const double wL2 = 8.0 * r.MomIsoServicio, L2 = L * L;
-  const auto flecha = [&](double Mi, double Md) {
-    const double empotrada = wL2 * L2 / (384.0 * E * I);
+namespace {
+
+// The bars' modulus of the quotient's cracked sections (t/m2): its own,
+// 200000 N/mm2 at 1 t = 10 kN, not the check's constant.
+constexpr double kEsCocienteFlecha = 2.0e7;
+
+// A face's bars as typed: their area (m2) and mechanical cover (m) to
+// their centroid, one layer inside the thicker end zone's stirrups.
+struct CaraTecleada {
+  double As = 0, recub = 0;
+};
+CaraTecleada CaraDeGrupos(const EntradaViga& e, std::initializer_list<int> grupos) {
+  const double dc = std::max(e.cercos[0].diametro, e.cercos[2].diametro) / 1000.0;
+  double A = 0.0, Ar = 0.0;
+  for (int i : grupos) {
+    const GrupoBarras& g = e.barras[static_cast<std::size_t>(i)];
+    if (!g.activa) continue;
+    const double a = AreaBarras(g.num, g.diametro, 1.0f);
+    A += a, Ar += a * g.diametro / 2000.0;
+  }
+  return {A, RecubNominalViga(e.indice_recub) + dc + (A > 0.0 ? Ar / A : 0.0)};
+}
+
+// The span of a continuous beam as its typed boxes give it, worked apart
+// from the beam's own deflection: its sections' equivalent inertias
+// (EHE art. 50.2.2.2) and its active deflection (EHE art. 50.2.2.3, CTE
+// DB SE 4.3.3.1) under given end moments.
+struct VanoFlechaTecleado {
+  double L = 0, w = 0, wL2 = 0, M0 = 0, E = 0, b = 0, h = 0, fct = 0;
+  bool contI = false, contD = false;
+  CaraTecleada inf_vano, sup_vano, sup_izq, sup_der, inf_apoyo;
+  double perm = 0, uso = 0;  // the active deflection's weights of fG and fQ
+
+  // Branson's inertia of the rectangle with `t` pulled and `c` compressed
+  // under Ma: gross b h3/12, cracking at 2 fct Ib/h, the cracked section's
+  // neutral axis from 0.5 b x2 + n As' (x - d') = n As (d - x) and
+  // Icr = b x3/3 + n As (d - x)2 + n As' (x - d')2, n = Es/E.
+  double Inercia(const CaraTecleada& t, const CaraTecleada& c, double Ma) const {
+    const double Ib = b * h * h * h / 12.0, Mcr = 2.0 * fct * Ib / h;
+    const double n = kEsCocienteFlecha / E, d = h - t.recub, dp = c.recub;
+    const double B = n * (t.As + c.As), C = n * (t.As * d + c.As * dp);
+    const double x = (-B + std::sqrt(B * B + 2.0 * b * C)) / b;
+    const double Icr =
+        b * x * x * x / 3.0 + n * t.As * (d - x) * (d - x) + n * c.As * (x - dp) * (x - dp);
+    return InerciaBranson(Ib, Icr, Mcr, Ma);
+  }
+  // The span at its mid-span moment left by the end moments (never below
+  // 0.4 M0), each continuous support at the moment it cracks under; 0.5
+  // and 0.25 each with both ends continuous, 0.75 and 0.25 with one.
+  double Equivalente(double Mi, double Md, double Ma_izq, double Ma_der) const {
+    const double Ic = Inercia(inf_vano, sup_vano, std::max(M0 - (Mi + Md) / 2.0, 0.4 * M0));
+    const auto apoyo = [&](const CaraTecleada& t, double M) {
+      return Inercia(t, inf_apoyo, M > 0.0 ? M : 0.001);
+    };
+    if (contI && contD) return 0.5 * Ic + 0.25 * (apoyo(sup_izq, Ma_izq) + apoyo(sup_der, Ma_der));
+    if (contI) return 0.75 * Ic + 0.25 * apoyo(sup_izq, Ma_izq);
+    if (contD) return 0.75 * Ic + 0.25 * apoyo(sup_der, Ma_der);
+    return Ic;
+  }
+  // Where the span sags most under w and the end moments, never below
+  // fixed at both ends.
+  double Flecha(double Mi, double Md, double I) const {
+    const double empotrada = wL2 * L * L / (384.0 * E * I);
     return std::max(FlechaVanoMomentosExtremos(5.0 * empotrada, wL2, Mi, Md), empotrada);
+  }
+  double Activa(double fG, double fQ) const { return fG * perm + fQ * uso; }
+};
+
+VanoFlechaTecleado VanoTecleado(const EntradaViga& e, const ResultadoViga& r, const DatosPlanta& o,
+                                int ehe) {
+  VanoFlechaTecleado v;
+  v.L = e.luz, v.b = e.ancho / 100.0, v.h = e.canto / 100.0;
+  v.contI = e.extremo_izq == kExtremoContinuo, v.contD = e.extremo_der == kExtremoContinuo;
+  // The typed loads' simple moment, as the section checker is handed the
+  // same loads.
+  v.M0 = r.MomIsoServicio;
+  v.wL2 = 8.0 * v.M0, v.w = v.L > 0.0 ? v.wL2 / (v.L * v.L) : 0.0;
+  const double beta = o.coef_beta == 0.0 ? 1.0 : o.coef_beta;
+  const double arido = o.coef_arido == 0.0 ? 1.0 : o.coef_arido;
+  v.E = ModuloDeformacionFlecha(e.fck, beta * arido).E;
+  v.fct = ResistenciaTraccionFlecha(e.fck, v.h, ehe);
+  v.inf_vano = CaraDeGrupos(e, {kInfContinua, kInfRefuerzo});
+  v.sup_vano = CaraDeGrupos(e, {kSupContinua});
+  v.sup_izq = CaraDeGrupos(e, {kSupContinua, 1, 2, 3});
+  v.sup_der = CaraDeGrupos(e, {kSupContinua, 4, 5, 6});
+  v.inf_apoyo = CaraDeGrupos(e, {kInfContinua});
+  // lambda = xi/(1 + 50 rho') (EHE art. 50.2.2.3), rho' the span's
+  // compressed top bars over b d; the floor's stages creep from their
+  // ages, the whole use load with its quasi-permanent share creeping.
+  const double d = v.h - v.inf_vano.recub;
+  const double lam = 1.0 / (1.0 + 50.0 * v.sup_vano.As / (v.b * d));
+  const auto& es = o.escalones;
+  const double k3 = es[3] >= es[2] ? 1.0 : 0.0;
+  const char cat = o.categoria_uso.empty() ? 'A' : o.categoria_uso[0];
+  v.perm = lam * (2.0 - es[8]) * o.peso_propio + (1.0 + lam * (2.0 - es[8])) * o.tabiqueria +
+           (k3 + lam * (2.0 - es[9])) * o.concargas;
+  v.uso = FactorUsoFlechaActiva(CoefPsiUso(cat).psi2, lam * (2.0 - es[10])) * o.sobrecarga;
+  return v;
+}
+
+}  // namespace
+
+double CocienteApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga& r,
+                                       const DatosPlanta& o, int ehe) {
+  const VanoFlechaTecleado v = VanoTecleado(e, r, o, ehe);
+  if (!(v.L > 0.0) || !(v.w > 0.0) || !(v.E > 0.0) || !(v.b > 0.0) || !(v.h > 0.0) ||
+      !(v.perm + v.uso > 0.0) || (!v.contI && !v.contD))
+    return 1.0;
+  // Typed moments reach the section as typed: no difference to model.
+  if (e.momentos_dados) return 1.0;
+  // Each continuous support cracks under the most it hogs in service: w
+  // L2/9, nor below the three-moment statics of the neighbours the beam
+  // knows.
+  const auto [McI, McD] =
+      MomentosContinuidadMinimos(v.L, v.contI && e.long_izq > 0.0 ? e.long_izq : 0.0,
+                                 v.contD && e.long_der > 0.0 ? e.long_der : 0.0, v.w);
+  const double fisura_izq = v.contI ? std::max(v.wL2 / 9.0, McI) : 0.0;
+  const double fisura_der = v.contD ? std::max(v.wL2 / 9.0, McD) : 0.0;
+  // The section side: one handed moment per end (a continuous end's, a
+  // simple end's none), halved at a continuous end for the use shares;
+  // each support's inertia at its handed moment.
+  const double Mi = v.contI ? r.MomFlechaIzq : 0.0, Md = v.contD ? r.MomFlechaDer : 0.0;
+  const double Is = v.Equivalente(Mi, Md, Mi, Md);
+  // A cantilever's relief takes its own arrangements: the supports'
+  // inertias' share alone, the span's at the section's moment.
+  if (e.extremo_izq == kExtremoVoladizo || e.extremo_der == kExtremoVoladizo) {
+    const double Ib = v.Equivalente(Mi, Md, fisura_izq, fisura_der);
+    return Ib > 0.0 ? Is / Ib : 1.0;
+  }
+  const double seccion =
+      v.Activa(v.Flecha(Mi, Md, Is), v.Flecha(v.contI ? Mi / 2.0 : Mi, v.contD ? Md / 2.0 : Md, Is));
+  // The beam side: each continuous support relieves the span by its
+  // elastic moment, every span loaded for the permanent shares and the use
+  // load on alternate spans for the use shares (MomentosFlechaVanoContinuo,
+  // the neighbours as long as the span and as typed, the beam that
+  // deflects the span most), capped at what its top bars carry over the
+  // load factor: the limit block over the typed top bars with the
+  // continuous bottom ones compressed (MomentoBloqueLimiteCota) and the
+  // load's parabola over the column, gamma q c2/8.
+  const ResistenciasCalculo rc = ResistenciasDeCalculo(e.fck, e.fyk, e.control);
+  const double gam = r.CoefMayPonderado, fc = (ehe == 1998 ? 0.85 : 1.0) * rc.fcd;
+  const auto tope = [&](const CaraTecleada& t, double q, double c) {
+    const double Mu = MomentoBloqueLimiteCota(v.b, v.h - t.recub, v.inf_apoyo.recub, t.As * rc.fyd,
+                                              v.inf_apoyo.As, rc.fyd, fc) +
+                      gam * q * c * c / 8.0;
+    return gam > 0.0 ? Mu / gam : std::numeric_limits<double>::infinity();
   };
-  const auto uso = [&](int estado, double M) { return estado == kExtremoContinuo ? M / 2.0 : M; };
-  const double fG = flecha(r.MomFlechaIzq, r.MomFlechaDer);
-  const double fQ = flecha(uso(e.extremo_izq, r.MomFlechaIzq), uso(e.extremo_der, r.MomFlechaDer));
-  // The active deflection's shares of the floor's history (EHE art.
-  // 50.2.2.3, CTE DB SE 4.3.3.1): the permanent loads creeping from their
-  // stages on, the whole use load with its quasi-permanent share creeping.
-  const auto& es = r.escalones;
-  const double lam = r.CoefFlechaDiferida, k3 = es[3] >= es[2] ? 1.0 : 0.0;
-  const double perm = (lam * (2.0 - es[8]) * o.peso_propio +
-                       (1.0 + lam * (2.0 - es[8])) * o.tabiqueria +
-                       (k3 + lam * (2.0 - es[9])) * o.concargas) /
-                      T;
-  const double var = FactorUsoFlechaActiva(es[5] / 100.0, lam * (2.0 - es[10])) * o.sobrecarga / T;
-  const double activa = fG * perm + fQ * var;
-  return activa > 0.0 ? r.FlechaActiva / activa : I / Ie;
+  ExtremosFlechaContinua x;
+  x.tope_izq = tope(v.sup_izq, r.CargaExtIzq, e.pilar_canto_izq / 100.0) / v.w;
+  x.tope_der = tope(v.sup_der, r.CargaExtDer, e.pilar_canto_der / 100.0) / v.w;
+  double M1 = 0.0, M2 = 0.0, M1u = 0.0, M2u = 0.0;
+  double k_perm = -1.0, k_uso = -1.0, s_perm = 0.0, s_uso = 0.0;
+  for (const auto& [Li, Ld] : {std::pair{0.0, 0.0}, std::pair{e.long_izq, e.long_der}}) {
+    const MomentosFlechaContinua m = MomentosFlechaVanoContinuo(
+        v.L, v.contI, v.contD, v.contI ? Li : 0.0, v.contD ? Ld : 0.0, false, false, false, x);
+    const double pI = v.w * m.permanente_izq, pD = v.w * m.permanente_der;
+    const double uI = v.w * m.uso_izq, uD = v.w * m.uso_der;
+    if (PeorFlechaContinua(CoefFlechaMomentosExtremos(pI / v.wL2, pD / v.wL2), pI + pD, k_perm,
+                           s_perm))
+      M1 = pI, M2 = pD;
+    if (PeorFlechaContinua(CoefFlechaMomentosExtremos(uI / v.wL2, uD / v.wL2), uI + uD, k_uso,
+                           s_uso))
+      M1u = uI, M2u = uD;
+  }
+  const double Iv = v.Equivalente(M1, M2, fisura_izq, fisura_der);
+  const double viga = v.Activa(v.Flecha(M1, M2, Iv), v.Flecha(M1u, M2u, Iv));
+  return seccion > 0.0 && viga > 0.0 ? viga / seccion : 1.0;
 }
 
 bool MomentoTecleadoFueraDeContinuidad(const EntradaViga& e, const ResultadoViga& r) {
