@@ -238,9 +238,18 @@ void FrmVigHorm::DeclaraHermanosSeccion(Autocomprobacion& a) {
                    "own moment under its loads (its use share the tip load's) for the typed one",
                    SobreLaViga(MomentoTecleadoFueraDeContinuidad));
   flecha.DifiereEn("TxtRes3",
+                   "a cantilever facing a continuous support: the beam lifts the span by the "
+                   "root whole and by the neighbour's use load with the span bare (CTE DB SE "
+                   "4.3.3.1, the neighbour's typed length); the deflection section by one handed "
+                   "moment per end, knowing no neighbour",
+                   SobreLaViga(VoladizoFrenteAContinuo));
+  flecha.DifiereEn("TxtRes3",
                    "the floor's stages have no match in the deflection section's history (a "
                    "roof's snow in the partitions' entry, or no self weight)",
-                   obra(HistoriaSinEquivalente));
+                   obra(HistoriaSinEquivalente))
+      .HastaCociente(CocienteSobreLaViga([](const auto& en, const ResultadoViga& r) {
+        return CocienteHistoriaSinEquivalente(en.viga, r, en.obra, en.ehe);
+      }));
 }
 
 void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {

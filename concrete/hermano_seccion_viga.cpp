@@ -126,6 +126,14 @@ Cajas Seccion(const EntradaViga& e, const Caras& caras, const ZonaCercos& cercos
   return c;
 }
 
+// The section checker's self-weight stage is held at 3.4 from day 0: the
+// floor's stages go to it scaled to that, a floor with no self weight as
+// they are.
+constexpr double kPesoPropioSecc = 3.4;
+double EscalaHistoriaSeccion(const DatosPlanta& o) {
+  return o.peso_propio > 0.0 ? kPesoPropioSecc / o.peso_propio : 1.0;
+}
+
 double MayorLeyVano(const ResultadoViga& r) {
   double m = 0.0;
   for (const auto& [j, x] : r.estaciones)
@@ -247,10 +255,8 @@ std::vector<std::pair<std::string, std::string>> CajasSeccionFlechaViga(const En
                                                                         const ResultadoViga& r,
                                                                         const DatosPlanta& o,
                                                                         int unidades) {
-  // The section checker's self-weight stage is held at 3.4 from day 0;
-  // only the stages' proportions enter the deflection.
-  constexpr double kPesoPropioSecc = 3.4;
-  const double k = o.peso_propio > 0.0 ? kPesoPropioSecc / o.peso_propio : 1.0;
+  // Only the stages' proportions enter the deflection.
+  const double k = EscalaHistoriaSeccion(o);
   const auto& es = o.escalones;
   Cajas c;
   c.emplace_back("TextCarga(1)", Numero(Redondea(k * o.tabiqueria, 6)));
@@ -315,7 +321,12 @@ struct VanoFlechaTecleado {
   double L = 0, w = 0, wL2 = 0, M0 = 0, E = 0, b = 0, h = 0, fct = 0;
   bool contI = false, contD = false;
   CaraTecleada inf_vano, sup_vano, sup_izq, sup_der, inf_apoyo;
-  double perm = 0, uso = 0;  // the active deflection's weights of fG and fQ
+  // The active deflection's weights of fG and fQ, each over its whole
+  // load: the beam's by the floor's stages, the section's by the history
+  // it is handed.
+  struct Pesos {
+    double perm = 0, uso = 0;
+  } viga, seccion;
 
   // Branson's inertia of the rectangle with `t` pulled and `c` compressed
   // under Ma: gross b h3/12, cracking at 2 fct Ib/h, the cracked section's
@@ -349,7 +360,7 @@ struct VanoFlechaTecleado {
     const double empotrada = wL2 * L * L / (384.0 * E * I);
     return std::max(FlechaVanoMomentosExtremos(5.0 * empotrada, wL2, Mi, Md), empotrada);
   }
-  double Activa(double fG, double fQ) const { return fG * perm + fQ * uso; }
+  static double Activa(const Pesos& p, double fG, double fQ) { return fG * p.perm + fQ * p.uso; }
 };
 
 VanoFlechaTecleado VanoTecleado(const EntradaViga& e, const ResultadoViga& r, const DatosPlanta& o,
@@ -378,20 +389,58 @@ VanoFlechaTecleado VanoTecleado(const EntradaViga& e, const ResultadoViga& r, co
   const auto& es = o.escalones;
   const double k3 = es[3] >= es[2] ? 1.0 : 0.0;
   const char cat = o.categoria_uso.empty() ? 'A' : o.categoria_uso[0];
-  v.perm = lam * (2.0 - es[8]) * o.peso_propio + (1.0 + lam * (2.0 - es[8])) * o.tabiqueria +
-           (k3 + lam * (2.0 - es[9])) * o.concargas;
-  v.uso = FactorUsoFlechaActiva(CoefPsiUso(cat).psi2, lam * (2.0 - es[10])) * o.sobrecarga;
+  const double psi2 = CoefPsiUso(cat).psi2;
+  const auto pesos = [&](double pp, double tab, double conc, double sob) {
+    const double T = pp + tab + conc + sob;
+    if (!(T > 0.0)) return VanoFlechaTecleado::Pesos{};
+    return VanoFlechaTecleado::Pesos{
+        (lam * (2.0 - es[8]) * pp + (1.0 + lam * (2.0 - es[8])) * tab +
+         (k3 + lam * (2.0 - es[9])) * conc) / T,
+        FactorUsoFlechaActiva(psi2, lam * (2.0 - es[10])) * sob / T};
+  };
+  v.viga = pesos(o.peso_propio, o.tabiqueria, o.concargas, o.sobrecarga);
+  const double k = EscalaHistoriaSeccion(o);
+  v.seccion = pesos(kPesoPropioSecc, k * o.tabiqueria, k * o.concargas, k * o.sobrecarga);
   return v;
+}
+
+bool VanoTecleadoValido(const VanoFlechaTecleado& v) {
+  return v.L > 0.0 && v.w > 0.0 && v.E > 0.0 && v.b > 0.0 && v.h > 0.0 &&
+         v.viga.perm + v.viga.uso > 0.0 && v.seccion.perm + v.seccion.uso > 0.0;
+}
+
+// The section's permanent and use shares' deflections under the handed
+// end moments (a continuous end's, a simple end's none), a continuous
+// end's halved for the use shares, its inertia the supports cracked
+// under them.
+struct FlechasSeccion {
+  double fG = 0, fQ = 0;
+};
+FlechasSeccion FlechasSeccionManejadas(const VanoFlechaTecleado& v, const ResultadoViga& r) {
+  const double Mi = v.contI ? r.MomFlechaIzq : 0.0, Md = v.contD ? r.MomFlechaDer : 0.0;
+  const double Is = v.Equivalente(Mi, Md, Mi, Md);
+  return {v.Flecha(Mi, Md, Is), v.Flecha(v.contI ? Mi / 2.0 : Mi, v.contD ? Md / 2.0 : Md, Is)};
 }
 
 }  // namespace
 
+double CocienteHistoriaSinEquivalente(const EntradaViga& e, const ResultadoViga& r,
+                                      const DatosPlanta& o, int ehe) {
+  const VanoFlechaTecleado v = VanoTecleado(e, r, o, ehe);
+  if (!VanoTecleadoValido(v)) return 1.0;
+  // The shares' own deflections where the model reads the section's (no
+  // cantilever, no typed moments); else alike.
+  FlechasSeccion f{1.0, 1.0};
+  if (!e.momentos_dados && e.extremo_izq != kExtremoVoladizo && e.extremo_der != kExtremoVoladizo)
+    f = FlechasSeccionManejadas(v, r);
+  const double seccion = VanoFlechaTecleado::Activa(v.seccion, f.fG, f.fQ);
+  return seccion > 0.0 ? VanoFlechaTecleado::Activa(v.viga, f.fG, f.fQ) / seccion : 1.0;
+}
+
 double CocienteApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga& r,
                                        const DatosPlanta& o, int ehe) {
   const VanoFlechaTecleado v = VanoTecleado(e, r, o, ehe);
-  if (!(v.L > 0.0) || !(v.w > 0.0) || !(v.E > 0.0) || !(v.b > 0.0) || !(v.h > 0.0) ||
-      !(v.perm + v.uso > 0.0) || (!v.contI && !v.contD))
-    return 1.0;
+  if (!VanoTecleadoValido(v) || (!v.contI && !v.contD)) return 1.0;
   // Typed moments reach the section as typed: no difference to model.
   if (e.momentos_dados) return 1.0;
   // Each continuous support cracks under the most it hogs in service: w
@@ -402,19 +451,17 @@ double CocienteApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga
                                  v.contD && e.long_der > 0.0 ? e.long_der : 0.0, v.w);
   const double fisura_izq = v.contI ? std::max(v.wL2 / 9.0, McI) : 0.0;
   const double fisura_der = v.contD ? std::max(v.wL2 / 9.0, McD) : 0.0;
-  // The section side: one handed moment per end (a continuous end's, a
-  // simple end's none), halved at a continuous end for the use shares;
-  // each support's inertia at its handed moment.
+  // The section side: one handed moment per end, the supports cracked
+  // under them.
   const double Mi = v.contI ? r.MomFlechaIzq : 0.0, Md = v.contD ? r.MomFlechaDer : 0.0;
-  const double Is = v.Equivalente(Mi, Md, Mi, Md);
   // A cantilever's relief takes its own arrangements: the supports'
   // inertias' share alone, the span's at the section's moment.
   if (e.extremo_izq == kExtremoVoladizo || e.extremo_der == kExtremoVoladizo) {
     const double Ib = v.Equivalente(Mi, Md, fisura_izq, fisura_der);
-    return Ib > 0.0 ? Is / Ib : 1.0;
+    return Ib > 0.0 ? v.Equivalente(Mi, Md, Mi, Md) / Ib : 1.0;
   }
-  const double seccion =
-      v.Activa(v.Flecha(Mi, Md, Is), v.Flecha(v.contI ? Mi / 2.0 : Mi, v.contD ? Md / 2.0 : Md, Is));
+  const FlechasSeccion fs = FlechasSeccionManejadas(v, r);
+  const double seccion = VanoFlechaTecleado::Activa(v.seccion, fs.fG, fs.fQ);
   // The beam side: each continuous support relieves the span by its
   // elastic moment, every span loaded for the permanent shares and the use
   // load on alternate spans for the use shares (MomentosFlechaVanoContinuo,
@@ -449,7 +496,7 @@ double CocienteApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga
       M1u = uI, M2u = uD;
   }
   const double Iv = v.Equivalente(M1, M2, fisura_izq, fisura_der);
-  const double viga = v.Activa(v.Flecha(M1, M2, Iv), v.Flecha(M1u, M2u, Iv));
+  const double viga = VanoFlechaTecleado::Activa(v.viga, v.Flecha(M1, M2, Iv), v.Flecha(M1u, M2u, Iv));
   return seccion > 0.0 && viga > 0.0 ? viga / seccion : 1.0;
 }
 
@@ -463,6 +510,12 @@ bool MomentoTecleadoFueraDeContinuidad(const EntradaViga& e, const ResultadoViga
   };
   return e.momentos_dados && (difiere(e.extremo_izq, e.M_apoyo_izq, r.MomVolIzq) ||
                               difiere(e.extremo_der, e.M_apoyo_der, r.MomVolDer));
+}
+
+bool VoladizoFrenteAContinuo(const EntradaViga& e, const ResultadoViga&) {
+  return !e.momentos_dados &&
+         ((e.extremo_izq == kExtremoVoladizo && e.extremo_der == kExtremoContinuo) ||
+          (e.extremo_der == kExtremoVoladizo && e.extremo_izq == kExtremoContinuo));
 }
 
 bool HistoriaSinEquivalente(const DatosPlanta& o) { return o.cubierta || !(o.peso_propio > 0.0); }

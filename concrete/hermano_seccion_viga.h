@@ -89,9 +89,24 @@ double CocienteApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga
 // where the section takes the cantilever's own moment under its loads
 // (its use share the tip load's) and the beam the typed one.
 bool MomentoTecleadoFueraDeContinuidad(const EntradaViga& e, const ResultadoViga& r);
+// A cantilever at one end and a continuous support at the other, no
+// typed moments: the beam lifts the span by the root whole and by the
+// neighbour's use load with the span bare (MomentoContinuoVanoDescargado,
+// the neighbour's typed length), the section by the one handed moment
+// per end, knowing no neighbour.
+bool VoladizoFrenteAContinuo(const EntradaViga& e, const ResultadoViga& r);
 // The floor's stages cannot be those of the section checker's history: a
 // roof's partition entry is its snow, or the floor has no self weight.
 bool HistoriaSinEquivalente(const DatosPlanta& o);
+// What the history alone makes the deflection section's coefficient over
+// the beam's: the active deflection's shares weighted by the floor's
+// stages over the same shares weighted by the section's history (its
+// fixed self-weight stage and the floor's others scaled to it), the
+// shares the model's section deflections under the handed moments (alike
+// beside a cantilever or with typed moments). 1 where the stages keep
+// their proportions, as on a roof whose snow both take as partitions.
+double CocienteHistoriaSinEquivalente(const EntradaViga& e, const ResultadoViga& r,
+                                      const DatosPlanta& o, int ehe);
 
 // A typed hogging moment governs over a support on a column, whose capacity
 // takes the load's parabola over the column's depth.

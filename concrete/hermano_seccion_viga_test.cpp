@@ -437,6 +437,46 @@ TEST_F(SeccionQueRige, TheDeflectionQuotientIsModelOverModelNotTheBeamsOwnFigure
   }
 }
 
+// The history alone: the section checker holds its self-weight stage at
+// 3.4 and takes the floor's others scaled to it, so a roof whose stages
+// keep their proportions (its snow in the partitions' entry, taken so by
+// both) reads alike, 1; a floor with no self weight hands the others as
+// they are beside the fixed 3.4. The all-top-bars beam above at q = 2
+// (the section's handed 3/38 wL2 = 5.6842 at both ends, halved for the use
+// shares: fG 5 (1 - 4.8*2*3/38) = 1.210526, fQ 5 (1 - 4.8*2*3/76) =
+// 3.105263 of wL4/(384 E I)); lambda = 1/(1 + 50*8.0425/(120*25.9)) =
+// 0.885439 (the 4 o 16 over b d, d = 0.30 - 0.041). Housing floor without
+// self weight (partitions 0.10, finishes 0.15, use 0.20; xi 1.0, 1.0,
+// 1.2; psi2 0.3): the beam's weights over 0.45, permanent (1 + lambda)
+// 0.25/0.45 = 1.047466, use (1 + 0.3*0.8 lambda) 0.20/0.45 = 0.538891; the
+// section's over 3.85, (3.4 lambda + (1 + lambda) 0.25)/3.85 = 0.904377
+// and 1.212505*0.20/3.85 = 0.062987. Quotient (1.210526*1.047466 +
+// 3.105263*0.538891)/(1.210526*0.904377 + 3.105263*0.062987) =
+// 2.941385/1.290365 = 2.279499, the beam's own figures falsified or not.
+TEST_F(SeccionQueRige, TheHistoryQuotientWeighsTheSectionsFixedSelfWeight) {
+  EntradaViga e = prueba::VigaAnchaContinua();
+  e.q1 = 2.0;
+  DatosPlanta cubierta = prueba::PlantaVivienda();
+  cubierta.cubierta = true;
+  DatosPlanta sin_peso = prueba::PlantaVivienda();
+  sin_peso.peso_propio = 0.0;
+  struct Caso {
+    const DatosPlanta* o;
+    double cociente;
+  } casos[] = {{&cubierta, 1.0}, {&sin_peso, 2.279499}};
+  for (const Caso& k : casos) {
+    const ResultadoViga r = Calc_viga(e, *k.o, 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado);
+    ASSERT_TRUE(HistoriaSinEquivalente(*k.o));
+    ResultadoViga falseada = r;
+    falseada.FlechaActiva *= 0.6;
+    falseada.CoefFlechaDiferida *= 0.9;
+    for (const ResultadoViga* x : {&r, static_cast<const ResultadoViga*>(&falseada)})
+      EXPECT_NEAR(CocienteHistoriaSinEquivalente(e, *x, *k.o, 2008), k.cociente, 1e-5)
+          << k.cociente;
+  }
+}
+
 // Typed moments against the deflection section, the right end simple with
 // none: the section halves a continuous end's typed moment for the use
 // shares as the beam does (no difference); at a simple end it keeps a
