@@ -242,7 +242,10 @@ void FrmVigHorm::DeclaraHermanosSeccion(Autocomprobacion& a) {
                    "root whole and by the neighbour's use load with the span bare (CTE DB SE "
                    "4.3.3.1, the neighbour's typed length); the deflection section by one handed "
                    "moment per end, knowing no neighbour",
-                   SobreLaViga(VoladizoFrenteAContinuo));
+                   SobreLaViga(VoladizoFrenteAContinuo))
+      .HastaCociente(CocienteSobreLaViga([](const auto& en, const ResultadoViga& r) {
+        return CocienteVoladizoFrenteAContinuo(en.viga, r, en.obra, en.ehe);
+      }));
   flecha.DifiereEn("TxtRes3",
                    "the floor's stages have no match in the deflection section's history (a "
                    "roof's snow in the partitions' entry, or no self weight)",

@@ -326,6 +326,7 @@ struct VanoFlechaTecleado {
   // it is handed.
   struct Pesos {
     double perm = 0, uso = 0;
+    double permanente = 0;  // the permanent stages' share of the whole load
   } viga, seccion;
 
   // Branson's inertia of the rectangle with `t` pulled and `c` compressed
@@ -396,7 +397,7 @@ VanoFlechaTecleado VanoTecleado(const EntradaViga& e, const ResultadoViga& r, co
     return VanoFlechaTecleado::Pesos{
         (lam * (2.0 - es[8]) * pp + (1.0 + lam * (2.0 - es[8])) * tab +
          (k3 + lam * (2.0 - es[9])) * conc) / T,
-        FactorUsoFlechaActiva(psi2, lam * (2.0 - es[10])) * sob / T};
+        FactorUsoFlechaActiva(psi2, lam * (2.0 - es[10])) * sob / T, (pp + tab + conc) / T};
   };
   v.viga = pesos(o.peso_propio, o.tabiqueria, o.concargas, o.sobrecarga);
   const double k = EscalaHistoriaSeccion(o);
@@ -420,6 +421,23 @@ FlechasSeccion FlechasSeccionManejadas(const VanoFlechaTecleado& v, const Result
   const double Mi = v.contI ? r.MomFlechaIzq : 0.0, Md = v.contD ? r.MomFlechaDer : 0.0;
   const double Is = v.Equivalente(Mi, Md, Mi, Md);
   return {v.Flecha(Mi, Md, Is), v.Flecha(v.contI ? Mi / 2.0 : Mi, v.contD ? Md / 2.0 : Md, Is)};
+}
+
+// What a support's typed top bars carry over the load factor: the limit
+// block over them with the continuous bottom ones compressed
+// (MomentoBloqueLimiteCota, the edition's k fcd, fyd at the control
+// level) and the load's parabola over the column, gamma q c2/8.
+double TopeApoyoTecleado(const VanoFlechaTecleado& v, const EntradaViga& e, const ResultadoViga& r,
+                         int ehe, bool izq) {
+  const ResistenciasCalculo rc = ResistenciasDeCalculo(e.fck, e.fyk, e.control);
+  const double gam = r.CoefMayPonderado, fc = (ehe == 1998 ? 0.85 : 1.0) * rc.fcd;
+  const CaraTecleada& t = izq ? v.sup_izq : v.sup_der;
+  const double q = izq ? r.CargaExtIzq : r.CargaExtDer;
+  const double c = (izq ? e.pilar_canto_izq : e.pilar_canto_der) / 100.0;
+  const double Mu = MomentoBloqueLimiteCota(v.b, v.h - t.recub, v.inf_apoyo.recub, t.As * rc.fyd,
+                                            v.inf_apoyo.As, rc.fyd, fc) +
+                    gam * q * c * c / 8.0;
+  return gam > 0.0 ? Mu / gam : std::numeric_limits<double>::infinity();
 }
 
 }  // namespace
@@ -470,17 +488,9 @@ double CocienteApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga
   // load factor: the limit block over the typed top bars with the
   // continuous bottom ones compressed (MomentoBloqueLimiteCota) and the
   // load's parabola over the column, gamma q c2/8.
-  const ResistenciasCalculo rc = ResistenciasDeCalculo(e.fck, e.fyk, e.control);
-  const double gam = r.CoefMayPonderado, fc = (ehe == 1998 ? 0.85 : 1.0) * rc.fcd;
-  const auto tope = [&](const CaraTecleada& t, double q, double c) {
-    const double Mu = MomentoBloqueLimiteCota(v.b, v.h - t.recub, v.inf_apoyo.recub, t.As * rc.fyd,
-                                              v.inf_apoyo.As, rc.fyd, fc) +
-                      gam * q * c * c / 8.0;
-    return gam > 0.0 ? Mu / gam : std::numeric_limits<double>::infinity();
-  };
   ExtremosFlechaContinua x;
-  x.tope_izq = tope(v.sup_izq, r.CargaExtIzq, e.pilar_canto_izq / 100.0) / v.w;
-  x.tope_der = tope(v.sup_der, r.CargaExtDer, e.pilar_canto_der / 100.0) / v.w;
+  x.tope_izq = TopeApoyoTecleado(v, e, r, ehe, true) / v.w;
+  x.tope_der = TopeApoyoTecleado(v, e, r, ehe, false) / v.w;
   double M1 = 0.0, M2 = 0.0, M1u = 0.0, M2u = 0.0;
   double k_perm = -1.0, k_uso = -1.0, s_perm = 0.0, s_uso = 0.0;
   for (const auto& [Li, Ld] : {std::pair{0.0, 0.0}, std::pair{e.long_izq, e.long_der}}) {
@@ -498,6 +508,107 @@ double CocienteApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga
   const double Iv = v.Equivalente(M1, M2, fisura_izq, fisura_der);
   const double viga = VanoFlechaTecleado::Activa(v.viga, v.Flecha(M1, M2, Iv), v.Flecha(M1u, M2u, Iv));
   return seccion > 0.0 && viga > 0.0 ? viga / seccion : 1.0;
+}
+
+double CocienteVoladizoFrenteAContinuo(const EntradaViga& e, const ResultadoViga& r,
+                                       const DatosPlanta& o, int ehe) {
+  const VanoFlechaTecleado v = VanoTecleado(e, r, o, ehe);
+  if (!VanoTecleadoValido(v) || !VoladizoFrenteAContinuo(e, r)) return 1.0;
+  // [0] the cantilever's end, [1] the continuous support's, each model
+  // worked as if the cantilever stood on the left (the span mirrored).
+  const bool izq = e.extremo_izq == kExtremoVoladizo;
+  const double qc = izq ? r.CargaVolIzq : r.CargaVolDer, c = izq ? r.LuzVigaIzq : r.LuzVigaDer;
+  const double P = std::max(0.0, izq ? r.PuntualIzq : r.PuntualDer);
+  const double La = izq ? e.long_der : e.long_izq;
+  const double Mq = qc * c * c / 2.0, Mt = Mq + P * c;
+  const double L = v.L, w = v.w, wL2 = v.wL2;
+  VanoFlechaTecleado u = v;  // the span with the cantilever on the left
+  u.contI = false, u.contD = true;
+  if (!izq) std::swap(u.sup_izq, u.sup_der);
+  const double tope_raiz = TopeApoyoTecleado(v, e, r, ehe, izq);
+  const double tope_cont = TopeApoyoTecleado(v, e, r, ehe, !izq);
+  const auto tope = [](double Ms, double T) { return Ms > T ? T : Ms; };
+  // Along the span, at n stations: the simple span under w, and how end
+  // moments lift it (times E I).
+  constexpr int n = 1000;
+  const auto linea = [&](double s_, double I) {
+    return FlechaVanoMomentosExtremosEn(s_, 0.0, 0.0) * wL2 * L * L / (v.E * I);
+  };
+  const auto levanta = [&](double s_, double Mi, double Md, double I) {
+    return ElevacionMomentosExtremosEI(s_, Mi, Md, L) / (v.E * I);
+  };
+  const auto lo_mas_alto = [&](auto figura) {
+    double m = 0.0;
+    for (int j = 1; j < n; ++j) m = std::min(m, figura(static_cast<double>(j) / n));
+    return m;
+  };
+
+  // The beam's model. The root pushes the span down by its line load
+  // alone (a downward tip may be absent), no more than the support
+  // carries; it lifts it whole, uncapped. The continuous support: every
+  // span loaded with the root carried over (the beam that deflects the
+  // span most for the shares pushed down, the one that hogs it most for
+  // the lift), the use load patterned; with the span bare, the neighbour's
+  // use load on and the root whole, it hogs by MomentoContinuoVanoDescargado
+  // (the neighbour as long as the span and as typed, the larger).
+  const double M1 = tope(Mt, tope_raiz), M1seg = std::min(M1, Mq);
+  ExtremosFlechaContinua x, xseg;
+  x.raiz_izq = M1 / w, xseg.raiz_izq = M1seg / w;
+  x.tope_izq = xseg.tope_izq = tope_raiz / w;
+  x.tope_der = xseg.tope_der = tope_cont / w;
+  double M2 = 0.0, M2uso = 0.0, M2sube = 0.0, sube = -std::numeric_limits<double>::infinity();
+  double k_perm = -1.0, k_uso = -1.0, s_perm = 0.0, s_uso = 0.0;
+  for (const double Ld : {0.0, La}) {
+    const MomentosFlechaContinua m =
+        MomentosFlechaVanoContinuo(L, false, true, 0.0, Ld, false, false, false, x);
+    const MomentosFlechaContinua ms =
+        M1seg == M1 ? m : MomentosFlechaVanoContinuo(L, false, true, 0.0, Ld, false, false, false, xseg);
+    const double pD = w * ms.permanente_der, uD = w * ms.uso_der;
+    if (PeorFlechaContinua(CoefFlechaMomentosExtremos(M1seg / wL2, pD / wL2), M1seg + pD, k_perm,
+                           s_perm))
+      M2 = pD;
+    if (PeorFlechaContinua(CoefFlechaMomentosExtremos(M1seg / wL2, uD / wL2), M1seg + uD, k_uso,
+                           s_uso))
+      M2uso = uD;
+    if (M1 + w * m.permanente_sube_der > sube) sube = M1 + w * m.permanente_sube_der,
+                                                M2sube = w * m.permanente_sube_der;
+  }
+  const double raiz_sube = std::max(M1, Mt);
+  double descargado = -std::numeric_limits<double>::infinity();
+  for (const double Lv : {L, La})
+    if (Lv > 0.0) descargado = std::max(descargado, MomentoContinuoVanoDescargado(L, Lv, w, raiz_sube, false));
+  // Its inertia: mid-span under the root's permanent share, the support
+  // cracked under w L2/9.
+  const double Mlinea = P > 0.0 ? std::min(M1, Mq) : M1;
+  const double Iv = u.Equivalente(std::min(M1, Mq * v.viga.permanente), M2, 0.0, wL2 / 9.0);
+  const double emp_v = wL2 * L * L / (384.0 * v.E * Iv);
+  const double baja_v = std::max(
+      VanoFlechaTecleado::Activa(v.viga, FlechaVanoMomentosExtremos(5.0 * emp_v, wL2, Mlinea, M2),
+                                 FlechaVanoMomentosExtremos(5.0 * emp_v, wL2, 0.0, M2uso)),
+      VanoFlechaTecleado::Activa(v.viga, emp_v, emp_v));
+  const double sube_v = lo_mas_alto([&](double s_) {
+    return v.viga.perm * (linea(s_, Iv) - levanta(s_, 0.0, M2sube, Iv)) -
+           (v.viga.perm + v.viga.uso) * levanta(s_, raiz_sube, 0.0, Iv) -
+           v.viga.uso * levanta(s_, 0.0, descargado, Iv);
+  });
+  const double viga = FlechaPuntaMayor(baja_v, sube_v);
+
+  // The section's model: the cantilever's root from its loads, the
+  // handed moment at the continuous end, halved for the use shares;
+  // mid-span under the root's permanent share and the handed moment, the
+  // support cracked under it.
+  const double Md = izq ? r.MomFlechaDer : r.MomFlechaIzq;
+  const double Is = u.Equivalente(Mq * v.seccion.permanente, Md, 0.0, Md);
+  const double emp_s = wL2 * L * L / (384.0 * v.E * Is);
+  const double baja_s = VanoFlechaTecleado::Activa(
+      v.seccion, std::max(FlechaVanoMomentosExtremos(5.0 * emp_s, wL2, Mq, Md), emp_s),
+      std::max(FlechaVanoMomentosExtremos(5.0 * emp_s, wL2, 0.0, Md / 2.0), emp_s));
+  const double sube_s = lo_mas_alto([&](double s_) {
+    return v.seccion.perm * (linea(s_, Is) - levanta(s_, Mt, Md, Is)) -
+           v.seccion.uso * levanta(s_, Mt, Md / 2.0, Is);
+  });
+  const double seccion = FlechaPuntaMayor(baja_s, sube_s);
+  return std::fabs(seccion) > 0.0 ? std::fabs(viga) / std::fabs(seccion) : 1.0;
 }
 
 bool MomentoTecleadoFueraDeContinuidad(const EntradaViga& e, const ResultadoViga& r) {

@@ -95,6 +95,18 @@ bool MomentoTecleadoFueraDeContinuidad(const EntradaViga& e, const ResultadoViga
 // the neighbour's typed length), the section by the one handed moment
 // per end, knowing no neighbour.
 bool VoladizoFrenteAContinuo(const EntradaViga& e, const ResultadoViga& r);
+// What that makes the deflection section's coefficient over the beam's:
+// the active deflection of a model of the beam over that of a model of
+// the section, both from the typed bars and loads (the floor's history
+// and the section's), never from the beam's own deflection. Each the
+// larger in size of the span pushed down (the root by its line load,
+// no more than its top bars carry over the load factor) and lifted, read
+// along the span: the beam's lifted by the root whole, the continuous
+// support's every-span moment that hogs most and, in the use shares, the
+// neighbour's load with the span bare; the section's by the root whole
+// and the handed moment, halved for the use shares. 1 elsewhere.
+double CocienteVoladizoFrenteAContinuo(const EntradaViga& e, const ResultadoViga& r,
+                                       const DatosPlanta& o, int ehe);
 // The floor's stages cannot be those of the section checker's history: a
 // roof's partition entry is its snow, or the floor has no self weight.
 bool HistoriaSinEquivalente(const DatosPlanta& o);

@@ -477,6 +477,62 @@ TEST_F(SeccionQueRige, TheHistoryQuotientWeighsTheSectionsFixedSelfWeight) {
   }
 }
 
+// A cantilever facing a continuous support: the quotient is again one
+// model over another from the typed bars and loads, so a fault in the
+// beam's own deflection shows; the beam described from its other end
+// reads the same quotient. The wide beam above at q = 1 t/m (w L2 = 36),
+// a left cantilever of 1.50 with a 2 t tip: root 1.125 by its line load,
+// 4.125 whole; the right support beside 6.00, the spans beyond unknown (2
+// to 5 equal spans, three-moment M(i-1) + 4 M(i) + M(i+1) = (w(i) +
+// w(i+1)) L2/4, the root at the free end):
+// - every span loaded, the root's line load: 4.21875, 3.3, 3.555804,
+//   3.488038 for 2..5 spans; the span deflects most under the least, 3.3
+//   (0.1*36 - 1.125/3.75), the moment the section is handed too;
+// - the use load on alternate spans (root off): 2.25, 1.8, 1.928571,
+//   1.894737: the beam's 1.8, the section's 3.3/2 = 1.65;
+// - every span loaded with the root whole (the lift): the most, 2 spans'
+//   4.5 - 4.125/4 = 3.46875; the span bare, the neighbour loaded, the root
+//   whole: (9 - 4.125)/4 = 1.21875 (simple far end; fixed, (4.5 -
+//   4.125)/3.5 = 0.107, less).
+// Every section whole (Mcr 6.0020 above mid-span's 4.5 - (0.7333*1.125 +
+// 3.3)/2 = 2.4375, the support's w L2/9 = 4 and 3.3): E I cancels. Per w
+// L4/(384 E I), read where each sags most: permanent shares under (1.125,
+// 3.3) 2.068951 on both sides, use shares under (0, 1.8) 3.808308 for the
+// beam, (0, 1.65) 3.906842 for the section. Weights (housing floor, lambda
+// 0.885439): permanent (0.30 lambda + 0.25 (1 + lambda))/0.75 = 0.982655,
+// use (1 + 0.3*0.8 lambda) 0.20/0.75 = 0.323335, alike on both sides (the
+// stages in proportion). Pushed down: beam 0.982655*2.068951 +
+// 0.323335*3.808308 = 3.264424, section 3.296284; lifted, most along the
+// span, beam -1.280745 (0.982655 (y - lift by 3.46875) - 1.305990 lift by
+// 4.125 - 0.323335 lift by 1.21875), section -1.266475 (0.982655 (y -
+// lift by 4.125, 3.3) - 0.323335 lift by 4.125, 1.65): both pushed down.
+// Quotient 3.264424/3.296284 = 0.990335.
+TEST_F(SeccionQueRige, ACantileverFacingAContinuousSupportIsModelOverModel) {
+  EntradaViga e = prueba::VigaAnchaContinua();
+  e.q1 = 1.0;
+  e.extremo_izq = kExtremoVoladizo;
+  e.long_izq = 1.5;
+  e.P_voladizo_izq = 2.0;
+  ASSERT_TRUE(VoladizoFrenteAContinuo(e, ResultadoViga{}));
+  const DatosPlanta o = prueba::PlantaVivienda();
+  const ResultadoViga r = Calc_viga(e, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  ASSERT_NEAR(r.MomFlechaDer, 3.3, 1e-9);
+  const double q = CocienteVoladizoFrenteAContinuo(e, r, o, 2008);
+  EXPECT_NEAR(q, 0.990335, 1e-5);
+  ResultadoViga falseada = r;
+  falseada.FlechaActiva *= 0.6;
+  falseada.InerciaEquivalente *= 0.8;
+  falseada.CoefFlechaDiferida *= 0.9;
+  falseada.MomUltIzq *= 0.5;
+  falseada.MomUltDer *= 0.5;
+  EXPECT_NEAR(CocienteVoladizoFrenteAContinuo(e, falseada, o, 2008), q, 1e-12);
+  const EntradaViga m = prueba::VigaEspejada(e);
+  const ResultadoViga rm = Calc_viga(m, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(rm.calculado);
+  EXPECT_NEAR(CocienteVoladizoFrenteAContinuo(m, rm, o, 2008), q, 1e-9);
+}
+
 // Typed moments against the deflection section, the right end simple with
 // none: the section halves a continuous end's typed moment for the use
 // shares as the beam does (no difference); at a simple end it keeps a
