@@ -394,6 +394,18 @@ TEST_F(SeccionQueRige, ASupportAtItsCapIsHalvedOnlyForTheSectionsUseShares) {
 }
 
 
+// The beam's own deflection figures, its inertias, creep factor and
+// capacities all read wrong: what a quotient built apart from them ignores.
+ResultadoViga FlechaDeLaVigaFalseada(ResultadoViga r) {
+  r.FlechaActiva *= 0.6;
+  r.InerciaEquivalente *= 0.8;
+  r.InerciaEquivalenteAlivio *= 1.1;
+  r.CoefFlechaDiferida *= 0.9;
+  r.MomUltIzq *= 0.5;
+  r.MomUltDer *= 0.5;
+  return r;
+}
+
 // The quotient is one model over another, both from the typed bars and
 // loads: a fault in the beam's own deflection must show against the
 // section checker, never cancel. The two beams above, worked by hand
@@ -423,13 +435,7 @@ TEST_F(SeccionQueRige, TheDeflectionQuotientIsModelOverModelNotTheBeamsOwnFigure
     }
     const ResultadoViga r = Calc_viga(e, prueba::PlantaVivienda(), 2008, kSistemaTecnico);
     ASSERT_TRUE(r.calculado);
-    ResultadoViga falseada = r;
-    falseada.FlechaActiva *= 0.6;
-    falseada.InerciaEquivalente *= 0.8;
-    falseada.InerciaEquivalenteAlivio *= 1.1;
-    falseada.CoefFlechaDiferida *= 0.9;
-    falseada.MomUltIzq *= 0.5;
-    falseada.MomUltDer *= 0.5;
+    const ResultadoViga falseada = FlechaDeLaVigaFalseada(r);
     for (const ResultadoViga* x : {&r, static_cast<const ResultadoViga*>(&falseada)})
       EXPECT_NEAR(CocienteApoyoFisuraMasQueAlivia(e, *x, prueba::PlantaVivienda(), 2008),
                   k.cociente, 5e-4)
@@ -468,9 +474,7 @@ TEST_F(SeccionQueRige, TheHistoryQuotientWeighsTheSectionsFixedSelfWeight) {
     const ResultadoViga r = Calc_viga(e, *k.o, 2008, kSistemaTecnico);
     ASSERT_TRUE(r.calculado);
     ASSERT_TRUE(HistoriaSinEquivalente(*k.o));
-    ResultadoViga falseada = r;
-    falseada.FlechaActiva *= 0.6;
-    falseada.CoefFlechaDiferida *= 0.9;
+    const ResultadoViga falseada = FlechaDeLaVigaFalseada(r);
     for (const ResultadoViga* x : {&r, static_cast<const ResultadoViga*>(&falseada)})
       EXPECT_NEAR(CocienteHistoriaSinEquivalente(e, *x, *k.o, 2008), k.cociente, 1e-5)
           << k.cociente;
@@ -520,13 +524,7 @@ TEST_F(SeccionQueRige, ACantileverFacingAContinuousSupportIsModelOverModel) {
   ASSERT_NEAR(r.MomFlechaDer, 3.3, 1e-9);
   const double q = CocienteVoladizoFrenteAContinuo(e, r, o, 2008);
   EXPECT_NEAR(q, 0.990335, 1e-5);
-  ResultadoViga falseada = r;
-  falseada.FlechaActiva *= 0.6;
-  falseada.InerciaEquivalente *= 0.8;
-  falseada.CoefFlechaDiferida *= 0.9;
-  falseada.MomUltIzq *= 0.5;
-  falseada.MomUltDer *= 0.5;
-  EXPECT_NEAR(CocienteVoladizoFrenteAContinuo(e, falseada, o, 2008), q, 1e-12);
+  EXPECT_NEAR(CocienteVoladizoFrenteAContinuo(e, FlechaDeLaVigaFalseada(r), o, 2008), q, 1e-12);
   const EntradaViga m = prueba::VigaEspejada(e);
   const ResultadoViga rm = Calc_viga(m, o, 2008, kSistemaTecnico);
   ASSERT_TRUE(rm.calculado);
