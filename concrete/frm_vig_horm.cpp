@@ -143,6 +143,15 @@ std::function<double(const Formulario&)> CocienteSobreLaViga(F f) {
   };
 }
 
+// A deflection quotient's model from the beam as typed, its floor and
+// edition.
+std::function<double(const Formulario&)> CocienteFlechaSobreLaViga(
+    double (*f)(const EntradaViga&, const ResultadoViga&, const DatosPlanta&, int)) {
+  return CocienteSobreLaViga([f](const DatosVentanaViga& en, const ResultadoViga& r) {
+    return f(en.viga, r, en.obra, en.ehe);
+  });
+}
+
 template <class F>
 Autocomprobacion::FuncionTraslado TrasladoSeccion(F cajas) {
   return [cajas](const VentanaElemento& w) {
@@ -227,9 +236,7 @@ void FrmVigHorm::DeclaraHermanosSeccion(Autocomprobacion& a) {
                    "statics (CTE DB SE 4.3.3.1), each capped at what the top bars carry; the "
                    "deflection section takes one moment for both and halves it for the use shares",
                    SobreLaViga(ApoyoFisuraMasQueAlivia))
-      .HastaCociente(CocienteSobreLaViga([](const auto& en, const ResultadoViga& r) {
-        return CocienteApoyoFisuraMasQueAlivia(en.viga, r, en.obra);
-      }));
+      .HastaCociente(CocienteFlechaSobreLaViga(CocienteApoyoFisuraMasQueAlivia));
   flecha.DifiereEn("TxtRes3",
                    "a typed moment at an end that is not continuous: the beam takes every typed "
                    "moment as continuity, a hogging one halved for the use shares with the use "
@@ -238,9 +245,17 @@ void FrmVigHorm::DeclaraHermanosSeccion(Autocomprobacion& a) {
                    "own moment under its loads (its use share the tip load's) for the typed one",
                    SobreLaViga(MomentoTecleadoFueraDeContinuidad));
   flecha.DifiereEn("TxtRes3",
+                   "a cantilever facing a continuous support: the beam lifts the span by the "
+                   "root whole and by the neighbour's use load with the span bare (CTE DB SE "
+                   "4.3.3.1, the neighbour's typed length); the deflection section by one handed "
+                   "moment per end, knowing no neighbour",
+                   SobreLaViga(VoladizoFrenteAContinuo))
+      .HastaCociente(CocienteFlechaSobreLaViga(CocienteVoladizoFrenteAContinuo));
+  flecha.DifiereEn("TxtRes3",
                    "the floor's stages have no match in the deflection section's history (a "
                    "roof's snow in the partitions' entry, or no self weight)",
-                   obra(HistoriaSinEquivalente));
+                   obra(HistoriaSinEquivalente))
+      .HastaCociente(CocienteFlechaSobreLaViga(CocienteHistoriaSinEquivalente));
 }
 
 void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {

@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 
 #include "concrete/calc_viga.h"
 #include "core/compresion.h"
+#include "core/cota_equilibrio.h"
 #include "core/cte_combinacion.h"
 #include "core/ehe_cortante.h"
 #include "core/ehe_interaccion.h"
+#include "core/ehe_servicio.h"
+#include "core/flecha.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
 #include "core/peritaje.h"
@@ -120,6 +124,14 @@ Cajas Seccion(const EntradaViga& e, const Caras& caras, const ZonaCercos& cercos
   c.emplace_back("UCArCer(0).Diametro", Numero(diam_cercos));
   c.emplace_back("UCArCer(0).Separacion", Numero(cercos.separacion));
   return c;
+}
+
+// The section checker's self-weight stage is held at 3.4 from day 0: the
+// floor's stages go to it scaled to that, a floor with no self weight as
+// they are.
+constexpr double kPesoPropioSecc = 3.4;
+double EscalaHistoriaSeccion(const DatosPlanta& o) {
+  return o.peso_propio > 0.0 ? kPesoPropioSecc / o.peso_propio : 1.0;
 }
 
 double MayorLeyVano(const ResultadoViga& r) {
@@ -243,10 +255,8 @@ std::vector<std::pair<std::string, std::string>> CajasSeccionFlechaViga(const En
                                                                         const ResultadoViga& r,
                                                                         const DatosPlanta& o,
                                                                         int unidades) {
-  // The section checker's self-weight stage is held at 3.4 from day 0;
-  // only the stages' proportions enter the deflection.
-  constexpr double kPesoPropioSecc = 3.4;
-  const double k = o.peso_propio > 0.0 ? kPesoPropioSecc / o.peso_propio : 1.0;
+  // Only the stages' proportions enter the deflection.
+  const double k = EscalaHistoriaSeccion(o);
   const auto& es = o.escalones;
   Cajas c;
   c.emplace_back("TextCarga(1)", Numero(Redondea(k * o.tabiqueria, 6)));
@@ -280,43 +290,325 @@ bool ApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga& r) {
   return r.InerciaEquivalenteAlivio > 1.02 * r.InerciaEquivalente;
 }
 
-double CocienteApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga& r,
-                                       const DatosPlanta& o) {
-  const double Ie = r.InerciaEquivalente, I = r.InerciaEquivalenteAlivio;
-  const double L = r.LuzViga, E = r.ModuloHormigon, T = r.CargaPerm + r.CargaVar;
-  if (!(Ie > 0.0) || !(I > 0.0)) return 1.0;
-  // A cantilever's relief takes its own arrangements: the inertias' share
-  // alone.
-  if (e.extremo_izq == kExtremoVoladizo || e.extremo_der == kExtremoVoladizo || !(L > 0.0) ||
-      !(E > 0.0) || !(T > 0.0) || !(r.FlechaActiva > 0.0))
-    return I / Ie;
-  // The section's deflections with the beam's end moments, its inertia the
-  // relief's: where the span sags most under w and the end moments (at
-  // mid-span 5 w L4/(384 E I) less (Mi + Md) L2/(16 E I)), never below the
-  // fixed span's w L4/(384 E I); the use shares with a
-  // continuous end's moment halved (every span loaded, typed as
-  // continuity), the beam's use shares with the statics of the use load
-  // patterned, each capped at what the top bars carry.
-  const double wL2 = 8.0 * r.MomIsoServicio, L2 = L * L;
-  const auto flecha = [&](double Mi, double Md) {
-    const double empotrada = wL2 * L2 / (384.0 * E * I);
+namespace {
+
+// The bars' modulus of the quotient's cracked sections (t/m2): its own,
+// 200000 N/mm2 at 1 t = 10 kN, not the check's constant.
+constexpr double kEsCocienteFlecha = 2.0e7;
+
+// A face's bars as typed: their area (m2) and mechanical cover (m) to
+// their centroid, one layer inside the thicker end zone's stirrups.
+struct CaraTecleada {
+  double As = 0, recub = 0;
+};
+CaraTecleada CaraDeGrupos(const EntradaViga& e, std::initializer_list<int> grupos) {
+  const double dc = std::max(e.cercos[0].diametro, e.cercos[2].diametro) / 1000.0;
+  double A = 0.0, Ar = 0.0;
+  for (int i : grupos) {
+    const GrupoBarras& g = e.barras[static_cast<std::size_t>(i)];
+    if (!g.activa) continue;
+    const double a = AreaBarras(g.num, g.diametro, 1.0f);
+    A += a, Ar += a * g.diametro / 2000.0;
+  }
+  return {A, RecubNominalViga(e.indice_recub) + dc + (A > 0.0 ? Ar / A : 0.0)};
+}
+
+// The span of a continuous beam as its typed boxes give it, worked apart
+// from the beam's own deflection: its sections' equivalent inertias
+// (EHE art. 50.2.2.2) and its active deflection (EHE art. 50.2.2.3, CTE
+// DB SE 4.3.3.1) under given end moments.
+struct VanoFlechaTecleado {
+  double L = 0, w = 0, wL2 = 0, M0 = 0, E = 0, b = 0, h = 0, fct = 0;
+  bool contI = false, contD = false;
+  CaraTecleada inf_vano, sup_vano, sup_izq, sup_der, inf_apoyo;
+  // The active deflection's weights of fG and fQ, each over its whole
+  // load: the beam's by the floor's stages, the section's by the history
+  // it is handed.
+  struct Pesos {
+    double perm = 0, uso = 0;
+    double permanente = 0;  // the permanent stages' share of the whole load
+  } viga, seccion;
+
+  // Branson's inertia of the rectangle with `t` pulled and `c` compressed
+  // under Ma: gross b h3/12, cracking at 2 fct Ib/h, the cracked section's
+  // neutral axis from 0.5 b x2 + n As' (x - d') = n As (d - x) and
+  // Icr = b x3/3 + n As (d - x)2 + n As' (x - d')2, n = Es/E.
+  double Inercia(const CaraTecleada& t, const CaraTecleada& c, double Ma) const {
+    const double Ib = b * h * h * h / 12.0, Mcr = 2.0 * fct * Ib / h;
+    const double n = kEsCocienteFlecha / E, d = h - t.recub, dp = c.recub;
+    const double B = n * (t.As + c.As), C = n * (t.As * d + c.As * dp);
+    const double x = (-B + std::sqrt(B * B + 2.0 * b * C)) / b;
+    const double Icr =
+        b * x * x * x / 3.0 + n * t.As * (d - x) * (d - x) + n * c.As * (x - dp) * (x - dp);
+    return InerciaBranson(Ib, Icr, Mcr, Ma);
+  }
+  // The span at its mid-span moment left by the end moments (never below
+  // 0.4 M0), each continuous support at the moment it cracks under; 0.5
+  // and 0.25 each with both ends continuous, 0.75 and 0.25 with one.
+  double Equivalente(double Mi, double Md, double Ma_izq, double Ma_der) const {
+    const double Ic = Inercia(inf_vano, sup_vano, std::max(M0 - (Mi + Md) / 2.0, 0.4 * M0));
+    const auto apoyo = [&](const CaraTecleada& t, double M) {
+      return Inercia(t, inf_apoyo, M > 0.0 ? M : 0.001);
+    };
+    if (contI && contD) return 0.5 * Ic + 0.25 * (apoyo(sup_izq, Ma_izq) + apoyo(sup_der, Ma_der));
+    if (contI) return 0.75 * Ic + 0.25 * apoyo(sup_izq, Ma_izq);
+    if (contD) return 0.75 * Ic + 0.25 * apoyo(sup_der, Ma_der);
+    return Ic;
+  }
+  // Where the span sags most under w and the end moments, never below
+  // fixed at both ends.
+  double Flecha(double Mi, double Md, double I) const {
+    const double empotrada = wL2 * L * L / (384.0 * E * I);
     return std::max(FlechaVanoMomentosExtremos(5.0 * empotrada, wL2, Mi, Md), empotrada);
+  }
+  static double Activa(const Pesos& p, double fG, double fQ) { return fG * p.perm + fQ * p.uso; }
+};
+
+VanoFlechaTecleado VanoTecleado(const EntradaViga& e, const ResultadoViga& r, const DatosPlanta& o,
+                                int ehe) {
+  VanoFlechaTecleado v;
+  v.L = e.luz, v.b = e.ancho / 100.0, v.h = e.canto / 100.0;
+  v.contI = e.extremo_izq == kExtremoContinuo, v.contD = e.extremo_der == kExtremoContinuo;
+  // The typed loads' simple moment, as the section checker is handed the
+  // same loads.
+  v.M0 = r.MomIsoServicio;
+  v.wL2 = 8.0 * v.M0, v.w = v.L > 0.0 ? v.wL2 / (v.L * v.L) : 0.0;
+  const double beta = o.coef_beta == 0.0 ? 1.0 : o.coef_beta;
+  const double arido = o.coef_arido == 0.0 ? 1.0 : o.coef_arido;
+  v.E = ModuloDeformacionFlecha(e.fck, beta * arido).E;
+  v.fct = ResistenciaTraccionFlecha(e.fck, v.h, ehe);
+  v.inf_vano = CaraDeGrupos(e, {kInfContinua, kInfRefuerzo});
+  v.sup_vano = CaraDeGrupos(e, {kSupContinua});
+  v.sup_izq = CaraDeGrupos(e, {kSupContinua, 1, 2, 3});
+  v.sup_der = CaraDeGrupos(e, {kSupContinua, 4, 5, 6});
+  v.inf_apoyo = CaraDeGrupos(e, {kInfContinua});
+  // lambda = xi/(1 + 50 rho') (EHE art. 50.2.2.3), rho' the span's
+  // compressed top bars over b d; the floor's stages creep from their
+  // ages, the whole use load with its quasi-permanent share creeping.
+  const double d = v.h - v.inf_vano.recub;
+  const double lam = 1.0 / (1.0 + 50.0 * v.sup_vano.As / (v.b * d));
+  const auto& es = o.escalones;
+  const double k3 = es[3] >= es[2] ? 1.0 : 0.0;
+  const char cat = o.categoria_uso.empty() ? 'A' : o.categoria_uso[0];
+  const double psi2 = CoefPsiUso(cat).psi2;
+  const auto pesos = [&](double pp, double tab, double conc, double sob) {
+    const double T = pp + tab + conc + sob;
+    if (!(T > 0.0)) return VanoFlechaTecleado::Pesos{};
+    return VanoFlechaTecleado::Pesos{
+        (lam * (2.0 - es[8]) * pp + (1.0 + lam * (2.0 - es[8])) * tab +
+         (k3 + lam * (2.0 - es[9])) * conc) / T,
+        FactorUsoFlechaActiva(psi2, lam * (2.0 - es[10])) * sob / T, (pp + tab + conc) / T};
   };
-  const auto uso = [&](int estado, double M) { return estado == kExtremoContinuo ? M / 2.0 : M; };
-  const double fG = flecha(r.MomFlechaIzq, r.MomFlechaDer);
-  const double fQ = flecha(uso(e.extremo_izq, r.MomFlechaIzq), uso(e.extremo_der, r.MomFlechaDer));
-  // The active deflection's shares of the floor's history (EHE art.
-  // 50.2.2.3, CTE DB SE 4.3.3.1): the permanent loads creeping from their
-  // stages on, the whole use load with its quasi-permanent share creeping.
-  const auto& es = r.escalones;
-  const double lam = r.CoefFlechaDiferida, k3 = es[3] >= es[2] ? 1.0 : 0.0;
-  const double perm = (lam * (2.0 - es[8]) * o.peso_propio +
-                       (1.0 + lam * (2.0 - es[8])) * o.tabiqueria +
-                       (k3 + lam * (2.0 - es[9])) * o.concargas) /
-                      T;
-  const double var = FactorUsoFlechaActiva(es[5] / 100.0, lam * (2.0 - es[10])) * o.sobrecarga / T;
-  const double activa = fG * perm + fQ * var;
-  return activa > 0.0 ? r.FlechaActiva / activa : I / Ie;
+  v.viga = pesos(o.peso_propio, o.tabiqueria, o.concargas, o.sobrecarga);
+  const double k = EscalaHistoriaSeccion(o);
+  v.seccion = pesos(kPesoPropioSecc, k * o.tabiqueria, k * o.concargas, k * o.sobrecarga);
+  return v;
+}
+
+bool VanoTecleadoValido(const VanoFlechaTecleado& v) {
+  return v.L > 0.0 && v.w > 0.0 && v.E > 0.0 && v.b > 0.0 && v.h > 0.0 &&
+         v.viga.perm + v.viga.uso > 0.0 && v.seccion.perm + v.seccion.uso > 0.0;
+}
+
+// The section's permanent and use shares' deflections under the handed
+// end moments (a continuous end's, a simple end's none), a continuous
+// end's halved for the use shares, its inertia the supports cracked
+// under them.
+struct FlechasSeccion {
+  double fG = 0, fQ = 0;
+};
+FlechasSeccion FlechasSeccionManejadas(const VanoFlechaTecleado& v, const ResultadoViga& r) {
+  const double Mi = v.contI ? r.MomFlechaIzq : 0.0, Md = v.contD ? r.MomFlechaDer : 0.0;
+  const double Is = v.Equivalente(Mi, Md, Mi, Md);
+  return {v.Flecha(Mi, Md, Is), v.Flecha(v.contI ? Mi / 2.0 : Mi, v.contD ? Md / 2.0 : Md, Is)};
+}
+
+// What a support's typed top bars carry over the load factor: the limit
+// block over them with the continuous bottom ones compressed
+// (MomentoBloqueLimiteCota, the edition's k fcd, fyd at the control
+// level) and the load's parabola over the column, gamma q c2/8.
+double TopeApoyoTecleado(const VanoFlechaTecleado& v, const EntradaViga& e, const ResultadoViga& r,
+                         int ehe, bool izq) {
+  const ResistenciasCalculo rc = ResistenciasDeCalculo(e.fck, e.fyk, e.control);
+  const double gam = r.CoefMayPonderado, fc = (ehe == 1998 ? 0.85 : 1.0) * rc.fcd;
+  const CaraTecleada& t = izq ? v.sup_izq : v.sup_der;
+  const double q = izq ? r.CargaExtIzq : r.CargaExtDer;
+  const double c = (izq ? e.pilar_canto_izq : e.pilar_canto_der) / 100.0;
+  const double Mu = MomentoBloqueLimiteCota(v.b, v.h - t.recub, v.inf_apoyo.recub, t.As * rc.fyd,
+                                            v.inf_apoyo.As, rc.fyd, fc) +
+                    gam * q * c * c / 8.0;
+  return gam > 0.0 ? Mu / gam : std::numeric_limits<double>::infinity();
+}
+
+}  // namespace
+
+double CocienteHistoriaSinEquivalente(const EntradaViga& e, const ResultadoViga& r,
+                                      const DatosPlanta& o, int ehe) {
+  const VanoFlechaTecleado v = VanoTecleado(e, r, o, ehe);
+  if (!VanoTecleadoValido(v)) return 1.0;
+  // The shares' own deflections where the model reads the section's (no
+  // cantilever, no typed moments); else alike.
+  FlechasSeccion f{1.0, 1.0};
+  if (!e.momentos_dados && e.extremo_izq != kExtremoVoladizo && e.extremo_der != kExtremoVoladizo)
+    f = FlechasSeccionManejadas(v, r);
+  const double seccion = VanoFlechaTecleado::Activa(v.seccion, f.fG, f.fQ);
+  return seccion > 0.0 ? VanoFlechaTecleado::Activa(v.viga, f.fG, f.fQ) / seccion : 1.0;
+}
+
+double CocienteApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga& r,
+                                       const DatosPlanta& o, int ehe) {
+  const VanoFlechaTecleado v = VanoTecleado(e, r, o, ehe);
+  if (!VanoTecleadoValido(v) || (!v.contI && !v.contD)) return 1.0;
+  // Typed moments reach the section as typed: no difference to model.
+  if (e.momentos_dados) return 1.0;
+  // Each continuous support cracks under the most it hogs in service: w
+  // L2/9, nor below the three-moment statics of the neighbours the beam
+  // knows.
+  const auto [McI, McD] =
+      MomentosContinuidadMinimos(v.L, v.contI && e.long_izq > 0.0 ? e.long_izq : 0.0,
+                                 v.contD && e.long_der > 0.0 ? e.long_der : 0.0, v.w);
+  const double fisura_izq = v.contI ? std::max(v.wL2 / 9.0, McI) : 0.0;
+  const double fisura_der = v.contD ? std::max(v.wL2 / 9.0, McD) : 0.0;
+  // The section side: one handed moment per end, the supports cracked
+  // under them.
+  const double Mi = v.contI ? r.MomFlechaIzq : 0.0, Md = v.contD ? r.MomFlechaDer : 0.0;
+  // A cantilever's relief takes its own arrangements: the supports'
+  // inertias' share alone, the span's at the section's moment.
+  if (e.extremo_izq == kExtremoVoladizo || e.extremo_der == kExtremoVoladizo) {
+    const double Ib = v.Equivalente(Mi, Md, fisura_izq, fisura_der);
+    return Ib > 0.0 ? v.Equivalente(Mi, Md, Mi, Md) / Ib : 1.0;
+  }
+  const FlechasSeccion fs = FlechasSeccionManejadas(v, r);
+  const double seccion = VanoFlechaTecleado::Activa(v.seccion, fs.fG, fs.fQ);
+  // The beam side: each continuous support relieves the span by its
+  // elastic moment, every span loaded for the permanent shares and the use
+  // load on alternate spans for the use shares (MomentosFlechaVanoContinuo,
+  // the neighbours as long as the span and as typed, the beam that
+  // deflects the span most), capped at what its top bars carry over the
+  // load factor: the limit block over the typed top bars with the
+  // continuous bottom ones compressed (MomentoBloqueLimiteCota) and the
+  // load's parabola over the column, gamma q c2/8.
+  ExtremosFlechaContinua x;
+  x.tope_izq = TopeApoyoTecleado(v, e, r, ehe, true) / v.w;
+  x.tope_der = TopeApoyoTecleado(v, e, r, ehe, false) / v.w;
+  double M1 = 0.0, M2 = 0.0, M1u = 0.0, M2u = 0.0;
+  double k_perm = -1.0, k_uso = -1.0, s_perm = 0.0, s_uso = 0.0;
+  for (const auto& [Li, Ld] : {std::pair{0.0, 0.0}, std::pair{e.long_izq, e.long_der}}) {
+    const MomentosFlechaContinua m = MomentosFlechaVanoContinuo(
+        v.L, v.contI, v.contD, v.contI ? Li : 0.0, v.contD ? Ld : 0.0, false, false, false, x);
+    const double pI = v.w * m.permanente_izq, pD = v.w * m.permanente_der;
+    const double uI = v.w * m.uso_izq, uD = v.w * m.uso_der;
+    if (PeorFlechaContinua(CoefFlechaMomentosExtremos(pI / v.wL2, pD / v.wL2), pI + pD, k_perm,
+                           s_perm))
+      M1 = pI, M2 = pD;
+    if (PeorFlechaContinua(CoefFlechaMomentosExtremos(uI / v.wL2, uD / v.wL2), uI + uD, k_uso,
+                           s_uso))
+      M1u = uI, M2u = uD;
+  }
+  const double Iv = v.Equivalente(M1, M2, fisura_izq, fisura_der);
+  const double viga = VanoFlechaTecleado::Activa(v.viga, v.Flecha(M1, M2, Iv), v.Flecha(M1u, M2u, Iv));
+  return seccion > 0.0 && viga > 0.0 ? viga / seccion : 1.0;
+}
+
+double CocienteVoladizoFrenteAContinuo(const EntradaViga& e, const ResultadoViga& r,
+                                       const DatosPlanta& o, int ehe) {
+  const VanoFlechaTecleado v = VanoTecleado(e, r, o, ehe);
+  if (!VanoTecleadoValido(v) || !VoladizoFrenteAContinuo(e, r)) return 1.0;
+  // [0] the cantilever's end, [1] the continuous support's, each model
+  // worked as if the cantilever stood on the left (the span mirrored).
+  const bool izq = e.extremo_izq == kExtremoVoladizo;
+  const double qc = izq ? r.CargaVolIzq : r.CargaVolDer, c = izq ? r.LuzVigaIzq : r.LuzVigaDer;
+  const double P = std::max(0.0, izq ? r.PuntualIzq : r.PuntualDer);
+  const double La = izq ? e.long_der : e.long_izq;
+  const double Mq = qc * c * c / 2.0, Mt = Mq + P * c;
+  const double L = v.L, w = v.w, wL2 = v.wL2;
+  VanoFlechaTecleado u = v;  // the span with the cantilever on the left
+  u.contI = false, u.contD = true;
+  if (!izq) std::swap(u.sup_izq, u.sup_der);
+  const double tope_raiz = TopeApoyoTecleado(v, e, r, ehe, izq);
+  const double tope_cont = TopeApoyoTecleado(v, e, r, ehe, !izq);
+  const auto tope = [](double Ms, double T) { return Ms > T ? T : Ms; };
+  // Along the span, at n stations: the simple span under w, and how end
+  // moments lift it (times E I).
+  constexpr int n = 1000;
+  const auto linea = [&](double s_, double I) {
+    return FlechaVanoMomentosExtremosEn(s_, 0.0, 0.0) * wL2 * L * L / (v.E * I);
+  };
+  const auto levanta = [&](double s_, double Mi, double Md, double I) {
+    return ElevacionMomentosExtremosEI(s_, Mi, Md, L) / (v.E * I);
+  };
+  const auto lo_mas_alto = [&](auto figura) {
+    double m = 0.0;
+    for (int j = 1; j < n; ++j) m = std::min(m, figura(static_cast<double>(j) / n));
+    return m;
+  };
+
+  // The beam's model. The root pushes the span down by its line load
+  // alone (a downward tip may be absent), no more than the support
+  // carries; it lifts it whole, uncapped. The continuous support: every
+  // span loaded with the root carried over (the beam that deflects the
+  // span most for the shares pushed down, the one that hogs it most for
+  // the lift), the use load patterned; with the span bare, the neighbour's
+  // use load on and the root whole, it hogs by MomentoContinuoVanoDescargado
+  // (the neighbour as long as the span and as typed, the larger).
+  const double M1 = tope(Mt, tope_raiz), M1seg = std::min(M1, Mq);
+  ExtremosFlechaContinua x, xseg;
+  x.raiz_izq = M1 / w, xseg.raiz_izq = M1seg / w;
+  x.tope_izq = xseg.tope_izq = tope_raiz / w;
+  x.tope_der = xseg.tope_der = tope_cont / w;
+  double M2 = 0.0, M2uso = 0.0, M2sube = 0.0, sube = -std::numeric_limits<double>::infinity();
+  double k_perm = -1.0, k_uso = -1.0, s_perm = 0.0, s_uso = 0.0;
+  for (const double Ld : {0.0, La}) {
+    const MomentosFlechaContinua m =
+        MomentosFlechaVanoContinuo(L, false, true, 0.0, Ld, false, false, false, x);
+    const MomentosFlechaContinua ms =
+        M1seg == M1 ? m : MomentosFlechaVanoContinuo(L, false, true, 0.0, Ld, false, false, false, xseg);
+    const double pD = w * ms.permanente_der, uD = w * ms.uso_der;
+    if (PeorFlechaContinua(CoefFlechaMomentosExtremos(M1seg / wL2, pD / wL2), M1seg + pD, k_perm,
+                           s_perm))
+      M2 = pD;
+    if (PeorFlechaContinua(CoefFlechaMomentosExtremos(M1seg / wL2, uD / wL2), M1seg + uD, k_uso,
+                           s_uso))
+      M2uso = uD;
+    if (M1 + w * m.permanente_sube_der > sube) sube = M1 + w * m.permanente_sube_der,
+                                                M2sube = w * m.permanente_sube_der;
+  }
+  const double raiz_sube = std::max(M1, Mt);
+  double descargado = -std::numeric_limits<double>::infinity();
+  for (const double Lv : {L, La})
+    if (Lv > 0.0) descargado = std::max(descargado, MomentoContinuoVanoDescargado(L, Lv, w, raiz_sube, false));
+  // Its inertia: mid-span under the root's permanent share, the support
+  // cracked under w L2/9.
+  const double Mlinea = P > 0.0 ? std::min(M1, Mq) : M1;
+  const double Iv = u.Equivalente(std::min(M1, Mq * v.viga.permanente), M2, 0.0, wL2 / 9.0);
+  const double emp_v = wL2 * L * L / (384.0 * v.E * Iv);
+  const double baja_v = std::max(
+      VanoFlechaTecleado::Activa(v.viga, FlechaVanoMomentosExtremos(5.0 * emp_v, wL2, Mlinea, M2),
+                                 FlechaVanoMomentosExtremos(5.0 * emp_v, wL2, 0.0, M2uso)),
+      VanoFlechaTecleado::Activa(v.viga, emp_v, emp_v));
+  const double sube_v = lo_mas_alto([&](double s_) {
+    return v.viga.perm * (linea(s_, Iv) - levanta(s_, 0.0, M2sube, Iv)) -
+           (v.viga.perm + v.viga.uso) * levanta(s_, raiz_sube, 0.0, Iv) -
+           v.viga.uso * levanta(s_, 0.0, descargado, Iv);
+  });
+  const double viga = FlechaPuntaMayor(baja_v, sube_v);
+
+  // The section's model: the cantilever's root from its loads, the
+  // handed moment at the continuous end, halved for the use shares;
+  // mid-span under the root's permanent share and the handed moment, the
+  // support cracked under it.
+  const double Md = izq ? r.MomFlechaDer : r.MomFlechaIzq;
+  const double Is = u.Equivalente(Mq * v.seccion.permanente, Md, 0.0, Md);
+  const double emp_s = wL2 * L * L / (384.0 * v.E * Is);
+  const double baja_s = VanoFlechaTecleado::Activa(
+      v.seccion, std::max(FlechaVanoMomentosExtremos(5.0 * emp_s, wL2, Mq, Md), emp_s),
+      std::max(FlechaVanoMomentosExtremos(5.0 * emp_s, wL2, 0.0, Md / 2.0), emp_s));
+  const double sube_s = lo_mas_alto([&](double s_) {
+    return v.seccion.perm * (linea(s_, Is) - levanta(s_, Mt, Md, Is)) -
+           v.seccion.uso * levanta(s_, Mt, Md / 2.0, Is);
+  });
+  const double seccion = FlechaPuntaMayor(baja_s, sube_s);
+  return std::fabs(seccion) > 0.0 ? std::fabs(viga) / std::fabs(seccion) : 1.0;
 }
 
 bool MomentoTecleadoFueraDeContinuidad(const EntradaViga& e, const ResultadoViga& r) {
@@ -329,6 +621,12 @@ bool MomentoTecleadoFueraDeContinuidad(const EntradaViga& e, const ResultadoViga
   };
   return e.momentos_dados && (difiere(e.extremo_izq, e.M_apoyo_izq, r.MomVolIzq) ||
                               difiere(e.extremo_der, e.M_apoyo_der, r.MomVolDer));
+}
+
+bool VoladizoFrenteAContinuo(const EntradaViga& e, const ResultadoViga&) {
+  return !e.momentos_dados &&
+         ((e.extremo_izq == kExtremoVoladizo && e.extremo_der == kExtremoContinuo) ||
+          (e.extremo_der == kExtremoVoladizo && e.extremo_izq == kExtremoContinuo));
 }
 
 bool HistoriaSinEquivalente(const DatosPlanta& o) { return o.cubierta || !(o.peso_propio > 0.0); }

@@ -69,13 +69,19 @@ std::vector<std::pair<std::string, std::string>> CajasSeccionFlechaViga(const En
 // above the beam's (the active deflection going as 1/Ie).
 bool ApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga& r);
 // What that makes the deflection section's coefficient (span over active
-// deflection) over the beam's: the beam's active deflection over the one
-// the section works out from the handed end moments with the relief's
-// inertia (mid-span statics, a continuous end's moment halved for the use
-// shares) under the floor's history `o`; a cantilever's span the
-// inertias' quotient alone.
+// deflection) over the beam's: the active deflection of a model of the
+// beam over that of a model of the section, both worked from the typed
+// bars and loads under the floor's history `o` (edition `ehe`), never
+// from the beam's own deflection, inertias or creep factor. The beam's
+// model: each continuous support's relief by the elastic statics of every
+// span loaded (permanent shares) and of the use load patterned (use
+// shares), each capped at what the typed top bars carry over the load
+// factor, the supports cracked under w L2/9 or their statics; the
+// section's: the handed end moments, a continuous end's halved for the
+// use shares, the supports cracked under them. Both read where the span
+// sags most. A cantilever's span: the models' inertias' quotient alone.
 double CocienteApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga& r,
-                                       const DatosPlanta& o);
+                                       const DatosPlanta& o, int ehe);
 // A typed moment the deflection section does not take as the beam does:
 // a hogging one at a simple end (the beam halves its relief of the use
 // shares as it does every typed continuity moment, MomentoTipadoParaUso;
@@ -83,9 +89,36 @@ double CocienteApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga
 // where the section takes the cantilever's own moment under its loads
 // (its use share the tip load's) and the beam the typed one.
 bool MomentoTecleadoFueraDeContinuidad(const EntradaViga& e, const ResultadoViga& r);
+// A cantilever at one end and a continuous support at the other, no
+// typed moments: the beam lifts the span by the root whole and by the
+// neighbour's use load with the span bare (MomentoContinuoVanoDescargado,
+// the neighbour's typed length), the section by the one handed moment
+// per end, knowing no neighbour.
+bool VoladizoFrenteAContinuo(const EntradaViga& e, const ResultadoViga& r);
+// What that makes the deflection section's coefficient over the beam's:
+// the active deflection of a model of the beam over that of a model of
+// the section, both from the typed bars and loads (the floor's history
+// and the section's), never from the beam's own deflection. Each the
+// larger in size of the span pushed down (the root by its line load,
+// no more than its top bars carry over the load factor) and lifted, read
+// along the span: the beam's lifted by the root whole, the continuous
+// support's every-span moment that hogs most and, in the use shares, the
+// neighbour's load with the span bare; the section's by the root whole
+// and the handed moment, halved for the use shares. 1 elsewhere.
+double CocienteVoladizoFrenteAContinuo(const EntradaViga& e, const ResultadoViga& r,
+                                       const DatosPlanta& o, int ehe);
 // The floor's stages cannot be those of the section checker's history: a
 // roof's partition entry is its snow, or the floor has no self weight.
 bool HistoriaSinEquivalente(const DatosPlanta& o);
+// What the history alone makes the deflection section's coefficient over
+// the beam's: the active deflection's shares weighted by the floor's
+// stages over the same shares weighted by the section's history (its
+// fixed self-weight stage and the floor's others scaled to it), the
+// shares the model's section deflections under the handed moments (alike
+// beside a cantilever or with typed moments). 1 where the stages keep
+// their proportions, as on a roof whose snow both take as partitions.
+double CocienteHistoriaSinEquivalente(const EntradaViga& e, const ResultadoViga& r,
+                                      const DatosPlanta& o, int ehe);
 
 // A typed hogging moment governs over a support on a column, whose capacity
 // takes the load's parabola over the column's depth.

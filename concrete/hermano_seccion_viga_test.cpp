@@ -345,7 +345,7 @@ TEST_F(SeccionQueRige, ASupportCrackedBeyondItsReliefDiffersOnlyPastTheSlack) {
     const ResultadoViga r = Calc_viga(e, prueba::PlantaVivienda(), 2008, kSistemaTecnico);
     ASSERT_TRUE(r.calculado);
     EXPECT_EQ(ApoyoFisuraMasQueAlivia(e, r), k.difiere) << k.q << " " << k.tecleados;
-    EXPECT_NEAR(CocienteApoyoFisuraMasQueAlivia(e, r, prueba::PlantaVivienda()), k.cociente, 5e-4)
+    EXPECT_NEAR(CocienteApoyoFisuraMasQueAlivia(e, r, prueba::PlantaVivienda(), 2008), k.cociente, 5e-4)
         << k.q << " " << k.tecleados;
   }
 }
@@ -390,9 +390,146 @@ TEST_F(SeccionQueRige, ASupportAtItsCapIsHalvedOnlyForTheSectionsUseShares) {
   ASSERT_NEAR(r.MomFlechaIzq, 1.85174, 1e-5);
   ASSERT_NEAR(r.InerciaEquivalenteAlivio / r.InerciaEquivalente, 1.489307, 1e-6);
   EXPECT_TRUE(ApoyoFisuraMasQueAlivia(e, r));
-  EXPECT_NEAR(CocienteApoyoFisuraMasQueAlivia(e, r, prueba::PlantaVivienda()), 1.432970, 1e-5);
+  EXPECT_NEAR(CocienteApoyoFisuraMasQueAlivia(e, r, prueba::PlantaVivienda(), 2008), 1.432970, 1e-5);
 }
 
+
+// The beam's own deflection figures, its inertias, creep factor and
+// capacities all read wrong: what a quotient built apart from them ignores.
+ResultadoViga FlechaDeLaVigaFalseada(ResultadoViga r) {
+  r.FlechaActiva *= 0.6;
+  r.InerciaEquivalente *= 0.8;
+  r.InerciaEquivalenteAlivio *= 1.1;
+  r.CoefFlechaDiferida *= 0.9;
+  r.MomUltIzq *= 0.5;
+  r.MomUltDer *= 0.5;
+  return r;
+}
+
+// The quotient is one model over another, both from the typed bars and
+// loads: a fault in the beam's own deflection must show against the
+// section checker, never cancel. The two beams above, worked by hand
+// there: all top bars (no cap: the beam's relief every span loaded 3/38
+// wL2 = 5.6842 and patterned 3/76 wL2 = 2.8421, the section's handed
+// 5.6842 halved to 2.8421, the same pair, so the quotient is the
+// inertias' 0.0027/0.0022300 = 1.21076), and 2 o 12 on top (the cap the
+// model rebuilds from the typed bars: the limit block over T = 2.26195
+// cm2 * 43478.26 = 9.83457 t, b 1.20, fcd 1666.67 t/m2, d 0.261, Nc =
+// T, Mu = 9.83457 (0.261 - 9.83457/(2*2000)) = 2.542643, plus the
+// column's 1.39*2*0.30^2/8 = 0.031275: (2.542643 + 0.031275)/1.39 =
+// 1.851740, the beam's own, 1.432970). Whatever the beam's active
+// deflection, its inertias, its creep factor or its capacities read, the
+// quotient stays there: a beam whose deflection read 0.6 of itself must
+// stand 1/0.6 apart from the section checker, not be excused.
+TEST_F(SeccionQueRige, TheDeflectionQuotientIsModelOverModelNotTheBeamsOwnFigure) {
+  struct Caso {
+    bool solo_2d12;
+    double cociente;
+  } casos[] = {{false, 1.21076}, {true, 1.432970}};
+  for (const Caso& k : casos) {
+    EntradaViga e = prueba::VigaAnchaContinua();
+    e.q1 = 2.0;
+    if (k.solo_2d12) {
+      e.barras[1].activa = e.barras[4].activa = false;
+      e.barras[kSupContinua] = {2, 12, true};
+    }
+    const ResultadoViga r = Calc_viga(e, prueba::PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado);
+    const ResultadoViga falseada = FlechaDeLaVigaFalseada(r);
+    for (const ResultadoViga* x : {&r, static_cast<const ResultadoViga*>(&falseada)})
+      EXPECT_NEAR(CocienteApoyoFisuraMasQueAlivia(e, *x, prueba::PlantaVivienda(), 2008),
+                  k.cociente, 5e-4)
+          << k.solo_2d12 << (x == &r ? " as calculated" : " with the beam's figures falsified");
+  }
+}
+
+// The history alone: the section checker holds its self-weight stage at
+// 3.4 and takes the floor's others scaled to it, so a roof whose stages
+// keep their proportions (its snow in the partitions' entry, taken so by
+// both) reads alike, 1; a floor with no self weight hands the others as
+// they are beside the fixed 3.4. The all-top-bars beam above at q = 2
+// (the section's handed 3/38 wL2 = 5.6842 at both ends, halved for the use
+// shares: fG 5 (1 - 4.8*2*3/38) = 1.210526, fQ 5 (1 - 4.8*2*3/76) =
+// 3.105263 of wL4/(384 E I)); lambda = 1/(1 + 50*8.0425/(120*25.9)) =
+// 0.885439 (the 4 o 16 over b d, d = 0.30 - 0.041). Housing floor without
+// self weight (partitions 0.10, finishes 0.15, use 0.20; xi 1.0, 1.0,
+// 1.2; psi2 0.3): the beam's weights over 0.45, permanent (1 + lambda)
+// 0.25/0.45 = 1.047466, use (1 + 0.3*0.8 lambda) 0.20/0.45 = 0.538891; the
+// section's over 3.85, (3.4 lambda + (1 + lambda) 0.25)/3.85 = 0.904377
+// and 1.212505*0.20/3.85 = 0.062987. Quotient (1.210526*1.047466 +
+// 3.105263*0.538891)/(1.210526*0.904377 + 3.105263*0.062987) =
+// 2.941385/1.290365 = 2.279499, the beam's own figures falsified or not.
+TEST_F(SeccionQueRige, TheHistoryQuotientWeighsTheSectionsFixedSelfWeight) {
+  EntradaViga e = prueba::VigaAnchaContinua();
+  e.q1 = 2.0;
+  DatosPlanta cubierta = prueba::PlantaVivienda();
+  cubierta.cubierta = true;
+  DatosPlanta sin_peso = prueba::PlantaVivienda();
+  sin_peso.peso_propio = 0.0;
+  struct Caso {
+    const DatosPlanta* o;
+    double cociente;
+  } casos[] = {{&cubierta, 1.0}, {&sin_peso, 2.279499}};
+  for (const Caso& k : casos) {
+    const ResultadoViga r = Calc_viga(e, *k.o, 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado);
+    ASSERT_TRUE(HistoriaSinEquivalente(*k.o));
+    const ResultadoViga falseada = FlechaDeLaVigaFalseada(r);
+    for (const ResultadoViga* x : {&r, static_cast<const ResultadoViga*>(&falseada)})
+      EXPECT_NEAR(CocienteHistoriaSinEquivalente(e, *x, *k.o, 2008), k.cociente, 1e-5)
+          << k.cociente;
+  }
+}
+
+// A cantilever facing a continuous support: the quotient is again one
+// model over another from the typed bars and loads, so a fault in the
+// beam's own deflection shows; the beam described from its other end
+// reads the same quotient. The wide beam above at q = 1 t/m (w L2 = 36),
+// a left cantilever of 1.50 with a 2 t tip: root 1.125 by its line load,
+// 4.125 whole; the right support beside 6.00, the spans beyond unknown (2
+// to 5 equal spans, three-moment M(i-1) + 4 M(i) + M(i+1) = (w(i) +
+// w(i+1)) L2/4, the root at the free end):
+// - every span loaded, the root's line load: 4.21875, 3.3, 3.555804,
+//   3.488038 for 2..5 spans; the span deflects most under the least, 3.3
+//   (0.1*36 - 1.125/3.75), the moment the section is handed too;
+// - the use load on alternate spans (root off): 2.25, 1.8, 1.928571,
+//   1.894737: the beam's 1.8, the section's 3.3/2 = 1.65;
+// - every span loaded with the root whole (the lift): the most, 2 spans'
+//   4.5 - 4.125/4 = 3.46875; the span bare, the neighbour loaded, the root
+//   whole: (9 - 4.125)/4 = 1.21875 (simple far end; fixed, (4.5 -
+//   4.125)/3.5 = 0.107, less).
+// Every section whole (Mcr 6.0020 above mid-span's 4.5 - (0.7333*1.125 +
+// 3.3)/2 = 2.4375, the support's w L2/9 = 4 and 3.3): E I cancels. Per w
+// L4/(384 E I), read where each sags most: permanent shares under (1.125,
+// 3.3) 2.068951 on both sides, use shares under (0, 1.8) 3.808308 for the
+// beam, (0, 1.65) 3.906842 for the section. Weights (housing floor, lambda
+// 0.885439): permanent (0.30 lambda + 0.25 (1 + lambda))/0.75 = 0.982655,
+// use (1 + 0.3*0.8 lambda) 0.20/0.75 = 0.323335, alike on both sides (the
+// stages in proportion). Pushed down: beam 0.982655*2.068951 +
+// 0.323335*3.808308 = 3.264424, section 3.296284; lifted, most along the
+// span, beam -1.280745 (0.982655 (y - lift by 3.46875) - 1.305990 lift by
+// 4.125 - 0.323335 lift by 1.21875), section -1.266475 (0.982655 (y -
+// lift by 4.125, 3.3) - 0.323335 lift by 4.125, 1.65): both pushed down.
+// Quotient 3.264424/3.296284 = 0.990335.
+TEST_F(SeccionQueRige, ACantileverFacingAContinuousSupportIsModelOverModel) {
+  EntradaViga e = prueba::VigaAnchaContinua();
+  e.q1 = 1.0;
+  e.extremo_izq = kExtremoVoladizo;
+  e.long_izq = 1.5;
+  e.P_voladizo_izq = 2.0;
+  ASSERT_TRUE(VoladizoFrenteAContinuo(e, ResultadoViga{}));
+  const DatosPlanta o = prueba::PlantaVivienda();
+  const ResultadoViga r = Calc_viga(e, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  ASSERT_NEAR(r.MomFlechaDer, 3.3, 1e-9);
+  const double q = CocienteVoladizoFrenteAContinuo(e, r, o, 2008);
+  EXPECT_NEAR(q, 0.990335, 1e-5);
+  EXPECT_NEAR(CocienteVoladizoFrenteAContinuo(e, FlechaDeLaVigaFalseada(r), o, 2008), q, 1e-12);
+  const EntradaViga m = prueba::VigaEspejada(e);
+  const ResultadoViga rm = Calc_viga(m, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(rm.calculado);
+  EXPECT_NEAR(CocienteVoladizoFrenteAContinuo(m, rm, o, 2008), q, 1e-9);
+}
 
 // Typed moments against the deflection section, the right end simple with
 // none: the section halves a continuous end's typed moment for the use

@@ -444,8 +444,16 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
     r.Ib = r.b * r.h * r.h * r.h / 12.0;
     // Mid-span: the moment left by the end moments, never below 0.4 M0; a
     // tip load, which may be absent, lowers it (and so the cracking) not
-    // at all.
-    r.Ma = r.M0 - (alivio_izq + alivio_der) / 2.0;
+    // at all, nor does a cantilever's use share: the span cracks most with
+    // its own load on and the cantilever's use load off (CTE DB SE 4.2.2,
+    // a favourable variable action at 0), so a root lowers it by its
+    // permanent share alone. The deflections' permanent shares keep the
+    // whole line load's root: they are weighted by that share already.
+    const double permanente = (hist.pp + hist.tab + hist.conc) / W;
+    const auto fisura = [&](int estado, double alivio) {
+      return estado == 2 ? permanente * alivio : alivio;
+    };
+    r.Ma = r.M0 - (fisura(e.estado_izq, alivio_izq) + fisura(e.estado_der, alivio_der)) / 2.0;
     if (r.Ma < 8.0 * r.M0 / 20.0) r.Ma = 8.0 * r.M0 / 20.0;
     const double As_inf = (r.F_inf_corrida + r.F_inf_refuerzo) / r.Fyd;
     const double As_sup = r.F_sup_corrida / r.Fyd;

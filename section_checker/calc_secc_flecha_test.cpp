@@ -511,26 +511,30 @@ TEST(SeccFlechaCalculo, ElUsoDelVoladizoNoAliviaLaFlechaDelVano) {
   //   cantilever's live load, which may be absent;
   //   fG = fQ - 0.75625 * 5.5^2 / (16 E Ie): the permanent share relieved by
   //   the cantilever's permanent share.
-  //   M0 = 1.25 * 5.5^2 / 8 = 4.72656, Ma = max(4.72656 - 0.75625/2,
-  //   0.4 * 4.72656) = 4.34844; EHE-08's cracking strength at h 400 mm,
+  //   M0 = 1.25 * 5.5^2 / 8 = 4.72656; mid-span cracks under the span
+  //   loaded with the cantilever's use share off (it may be absent), its
+  //   root's permanent share 1/7 of 0.75625: Ma = max(4.72656 - 0.75625/7/2,
+  //   0.4 * 4.72656) = 4.67254; EHE-08's cracking strength at h 400 mm,
   //   1.2 * 0.30 * 25^(2/3) = 307.7957 t/m2, Mcr = 2 * 307.7957 * 0.0016 /
-  //   0.4 = 2.462365, (Mcr/Ma)^3 = 0.181576; with the deflection's own
+  //   0.4 = 2.462365, (Mcr/Ma)^3 = 0.146351; with the deflection's own
   //   modular ratio at the bars' Es, 2e7/2726404 = 7.33567, Icr = 1.67134e-4
-  //   and Ie = 0.181576 * 0.0016 + 0.818424 * 1.67134e-4 = 2.90521e-4 +
-  //   1.36786e-4 = 4.27307e-4 m4, E Ie = 2726404 * 4.27307e-4 = 1165.01 t m2:
-  //   fQ = 5 * 1.25 * 915.0625 / (384 * 1165.01) = 1.27841 cm,
+  //   and Ie = 0.146351 * 0.0016 + 0.853649 * 1.67134e-4 = 2.34162e-4 +
+  //   1.42674e-4 = 3.76836e-4 m4, E Ie = 2726404 * 3.76836e-4 = 1027.41 t m2
+  //   (the whole root taken off Ma read 1165.01):
+  //   fQ = 5 * 1.25 * 915.0625 / (384 * 1027.41) = 1.44963 cm,
   //   fG: the root's 0.75625 = 0.02 q L2 at one end moves the peak off
   //   mid-span, 384 max_s [s (1 - 2 s2 + s3)/24 - 0.02 s (1 - s)(2 - s)/6]
   //   = 4.521159 (s = 0.5072; mid-span 5 (1 - 4.8 * 0.02) = 4.52):
-  //   fG = 4.521159/5 * 1.27841 = 1.15598 cm.
+  //   fG = 4.521159/5 * 1.44963 = 1.31080 cm.
   //   lambda0 0.904244: permanent term 1.13 * 0.904244 * 1 = 1.021796;
   //   live term (1 + 0.8 * 0.904244) * 0.3 * 6 + 0.7 * 6 = 7.302111.
-  //   active = (1.15598 * 1.021796 + 1.27841 * 7.302111) / 7 = 1.50232 cm
-  //   > 1.375: 550/1.50232 = 366.1, 1/ 366, Msg 944 (the cantilever's whole
+  //   active = (1.31080 * 1.021796 + 1.44963 * 7.302111) / 7 = 1.70353 cm
+  //   > 1.375: 550/1.70353 = 322.9, 1/ 322, Msg 944 (the cantilever's whole
   //   load relieving the live share gave a smaller figure).
-  //   long-term (1 + 2 lambda0)(fG * 1 + fQ * 0.5 * 6)/7 = 2.00253 < 2.2;
-  //   quasi-permanent 2.808488 * (1.15598 + 1.27841 * 1.8)/7 = 1.38704 <
-  //   1.8333; comfort max(fG + 3 fQ, 6 fQ)/7 = 1.09578 < 1.5714.
+  //   long-term (1 + 2 lambda0)(fG * 1 + fQ * 0.5 * 6)/7 = 2.808488 *
+  //   5.65968/7 = 2.27074 > 2.2, Msg 1967;
+  //   quasi-permanent 2.808488 * (1.31080 + 1.44963 * 1.8)/7 = 1.57281 <
+  //   1.8333; comfort max(fG + 3 fQ, 6 fQ)/7 = 1.24254 < 1.5714.
   //   The cantilever itself (its root turned by 0.75625 L/3 and back by the
   //   span's loads) carries its own lines.
   EntradaSeccFlecha e = FlechaBase();
@@ -542,25 +546,28 @@ TEST(SeccFlechaCalculo, ElUsoDelVoladizoNoAliviaLaFlechaDelVano) {
   e.carga_hist = {1.0, 0.0, 0.0, 6.0};
   const ResultadoSeccFlecha r = Calcula(e);
   const double EI = r.E * r.Ie, L = 5.5;
-  EXPECT_NEAR(EI, 1165.01, 0.01);
+  EXPECT_NEAR(r.Ma, 4.67254, 1e-5);
+  EXPECT_NEAR(EI, 1027.41, 0.01);
   EXPECT_NEAR(r.f_inst_uso, 5 * 1.25 * std::pow(L, 4) / (384 * EI), 1e-12);
   EXPECT_NEAR(r.f_inst_perm, 4.521159 / 5 * r.f_inst_uso, 1e-8);
-  EXPECT_NEAR(r.f_inst_uso * 100, 1.27841, 1e-5);
-  EXPECT_NEAR(r.f_inst_perm * 100, 1.15598, 1e-5);
+  EXPECT_NEAR(r.f_inst_uso * 100, 1.44963, 1e-5);
+  EXPECT_NEAR(r.f_inst_perm * 100, 1.31080, 1e-5);
   EXPECT_NEAR(r.f_inst, (r.f_inst_perm + 6 * r.f_inst_uso) / 7, 1e-15);
   EXPECT_NEAR(r.lambda0, 0.904244, 1e-6);
-  EXPECT_NEAR(r.f_act * 100, 1.50232, 1e-5);
-  EXPECT_NEAR(r.f_inf * 100, 2.00253, 1e-5);
-  EXPECT_NEAR(r.f_cp * 100, 1.38704, 1e-5);
-  EXPECT_NEAR(r.f_frec * 100, 1.09578, 1e-5);
+  EXPECT_NEAR(r.f_act * 100, 1.70353, 1e-5);
+  EXPECT_NEAR(r.f_inf * 100, 2.27074, 1e-5);
+  EXPECT_NEAR(r.f_cp * 100, 1.57281, 1e-5);
+  EXPECT_NEAR(r.f_frec * 100, 1.24254, 1e-5);
   EXPECT_TRUE(r.fallos.activa);
-  EXPECT_FALSE(r.fallos.total || r.fallos.apariencia || r.fallos.confort);
+  EXPECT_TRUE(r.fallos.total);
+  EXPECT_FALSE(r.fallos.apariencia || r.fallos.confort);
   EXPECT_FALSE(r.cumple_cte);
   EXPECT_FALSE(r.cumple_ehe);
-  EXPECT_EQ(TextosResultadoSeccFlecha(r).TxtRes1, "1/ 366");
-  ASSERT_GE(r.avisos.size(), 1u);
+  EXPECT_EQ(TextosResultadoSeccFlecha(r).TxtRes1, "1/ 322");
+  ASSERT_GE(r.avisos.size(), 2u);
   EXPECT_EQ(r.avisos[0].msg, 944);
   EXPECT_EQ(r.avisos[0].valores, std::vector<double>{0});
+  EXPECT_EQ(r.avisos[1].msg, kFlechaMsgTotal);
   // A typed continuity moment (no cantilever) relieves the permanent
   // shares whole and the use share by half: the use load where it harms
   // stands on alternate spans. Each read where it sags most: 0.01 q L2 at

@@ -102,28 +102,31 @@ TEST_P(ListadoSeccFlechaPrueba, ValoresPorDefecto) {
 // 5.6705 and 8.3625 m*t take the end moments' place; the tip loads may be
 // absent (a favourable action of unknown nature counts 0), so the span is
 // held by the line loads' roots alone, 2.1 * 1.1^2/2 = 1.2705 and 2.1 *
-// 1.5^2/2 = 2.3625: Ma = 7.940625 - 1.8165 = 6.124125 (above 0.4 M0);
-// EHE-08's cracking moment at h 400 mm, 2 * (1.2 * 0.30 * 25^(2/3) * 100) *
-// 0.0016 / 0.4 = 2.462365, (2.462365 / 6.124125)^3 = 0.0650018; the cracked
-// sections with the deflection's own modulus and the bars' Es, n =
-// 2e7/2726404 = 7.33567: span Icr 1.67134e-4, Ie = Iec = 0.0650018 * 0.0016
-// + 0.9349982 * 1.67134e-4 = 2.60273e-4 m4 (26027 cm4; E Ie 709.6089).
+// 1.5^2/2 = 2.3625; mid-span cracks with the cantilevers' use share off
+// too (it may be absent), their permanent share 5.4/7.4 of the history:
+// Ma = 7.940625 - 0.729730 * 1.8165 = 6.615071 (above 0.4 M0; the whole
+// roots read 6.124125); EHE-08's cracking moment at h 400 mm, 2 * (1.2 *
+// 0.30 * 25^(2/3) * 100) * 0.0016 / 0.4 = 2.462365, (2.462365 /
+// 6.615071)^3 = 0.0515767; the cracked sections with the deflection's own
+// modulus and the bars' Es, n = 2e7/2726404 = 7.33567: span Icr
+// 1.67134e-4, Ie = Iec = 0.0515767 * 0.0016 + 0.9484233 * 1.67134e-4 =
+// 2.41037e-4 m4 (24104 cm4; E Ie 657.1630).
 // Pushed down: permanent shares under 1.2705 = 0.02 q L2 and 2.3625 =
 // 0.037190 q L2 at the ends, where they sag most, 384 max_s [s (1 - 2 s2 +
 // s3)/24 - (0.02 s (1 - s)(2 - s) + 0.037190 s (1 - s2))/6] = 3.628459 (s =
 // 0.4926; mid-span 5 (1 - 4.8 * 0.057190) = 3.627438), 3.628459 * 2.1 *
-// 5.5^4/384 = 18.15771 / E Ie = 2.55883 cm (above the fixed-end 5.00425 /
+// 5.5^4/384 = 18.15771 / E Ie = 2.76305 cm (above the fixed-end 5.00425 /
 // E Ie); use shares unrelieved (the cantilevers' use load and tips may be
-// absent) 25.02124 / E Ie = 3.52606 cm.
+// absent) 25.02124 / E Ie = 3.80746 cm.
 // Span (lambda 0.904244, W 7.4): active (fG 7.400144 + fQ 2.434037)/7.4 =
-// 3.71869 cm (1/ 147), comfort (5.4 fG + 0.5*2 fQ)/7.4 = 2.34375 (1/ 234),
-// quasi-permanent 2.808488 (5.4 fG + 0.6 fQ)/7.4 = 6.04711 (1/ 90),
-// long-term 2.808488 (5.4 fG + 1.0 fQ)/7.4 = 6.58240 (1/ 83): each fails
+// 4.01546 cm (1/ 136), comfort (5.4 fG + 0.5*2 fQ)/7.4 = 2.53080 (1/ 217),
+// quasi-permanent 2.808488 (5.4 fG + 0.6 fQ)/7.4 = 6.52971 (1/ 84),
+// long-term 2.808488 (5.4 fG + 1.0 fQ)/7.4 = 7.10772 (1/ 77): each fails
 // (L/400 1.375, L/350 1.571, L/300 1.833, L/250 2.2 cm). Lifted (the roots
 // with their tips, the use share on the cantilevers and off the span),
-// along the span the active figure rises at most 1.473 cm, below the
-// pushed-down one: the span is pushed down. Limit 1.0 [11 + 17.705 +
-// 25.397] = 54.10.
+// along the span the active figure rises at most 1.473 * 709.6089/657.1630
+// = 1.591 cm, below the pushed-down one: the span is pushed down. Limit
+// 1.0 [11 + 17.705 + 25.397] = 54.10.
 // Cantilevers (As1 4o12, As2 2o12: Icr 3.05770e-4 m4 = 30577 cm4, lambda
 // 0.904244), each tip its own bending plus its root's turn at the span's E
 // Ie: the root moment by L/3 and the far cantilever's by L/6, back by the
@@ -131,23 +134,24 @@ TEST_P(ListadoSeccFlechaPrueba, ValoresPorDefecto) {
 //  left, M 5.6705: (2.462365/5.6705)^3 = 0.081883, Ie = 0.081883 * 0.0016 +
 //   0.918117 * 3.05770e-4 = 4.11745e-4 (41175 cm4), own 1.331 (2.1*1.1/8 +
 //   4/3)/(E Ie) = 0.19232 cm; turn 10.395917 + 8.3625 * 5.5/6 = 18.061542:
-//   fG = 0.19232 + 1.1 * 3.503729/709.6089 = 0.73545, fQ = 0.19232 + 1.1 *
-//   18.061542/709.6089 = 2.99213 cm; active (7.400144 fG + 2.434037 fQ)/7.4
-//   = 1.71965 (1.1/0.0171965 = 63.9) > 2.2/400, comfort max(5.4 fG + fQ,
-//   2 fQ)/7.4 = 0.94102 (116.9) > 2.2/350, quasi-permanent 2.808488 (5.4 fG
-//   + 0.6 fQ)/7.4 = 2.18861 (50.3) > 2.2/300: three fail, and the active
+//   fG = 0.19232 + 1.1 * 3.503729/657.1630 = 0.77880, fQ = 0.19232 + 1.1 *
+//   18.061542/657.1630 = 3.21557 cm; active (7.400144 fG + 2.434037 fQ)/7.4
+//   = 1.83649 (110/1.83649 = 59.9) > 2.2/400, comfort max(5.4 fG + fQ,
+//   2 fQ)/7.4 = 1.00285 (109.7) > 2.2/350, quasi-permanent 2.808488 (5.4 fG
+//   + 0.6 fQ)/7.4 = 2.32833 (47.2) > 2.2/300: three fail, and the active
 //   one is above 1 cm;
 //  right, M 8.3625: (2.462365/8.3625)^3 = 0.025530, Ie 3.38811e-4 (33881 cm4),
 //   own 3.375 (2.1*1.5/8 + 4/3)/(E Ie) = 0.63101; turn 8.3625 * 5.5/3 +
-//   5.6705 * 5.5/6 = 20.529208: fG = 0.63101 + 1.5 * 5.971395/709.6089 =
-//   1.89327, fQ = 0.63101 + 1.5 * 20.529208/709.6089 = 4.97054; active
-//   3.52824 (42.5) > 3.0/400 and > 1 cm, comfort 2.05327 (73.1) > 3.0/350,
-//   quasi-permanent 5.01199 (29.9) > 3.0/300: all four fail;
+//   5.6705 * 5.5/6 = 20.529208: fG = 0.63101 + 1.5 * 5.971395/657.1630 =
+//   1.99400, fQ = 0.63101 + 1.5 * 20.529208/657.1630 = 5.31688; active
+//   3.74289 (40.1) > 3.0/400 and > 1 cm, comfort 2.17358 (69.0) > 3.0/350,
+//   quasi-permanent 5.29732 (28.3) > 3.0/300: all four fail;
 //  each failing line warns, naming its cantilever, and the verdicts fail;
 //  L/d 1.1/0.356 = 3.089 -> 3.08, 1.5/0.356 = 4.213 -> 4.21; limit (K 0.4,
 //  rho 0.0042359 <= rho0) 0.4 [11 + 8.8529 + 1.2259] = 8.43.
 // (The tips once relieved the span's every share and held Ma at 0.4 M0:
-// Ie 83474 cm4 and an active 0.30 cm, 1/ 1849.)
+// Ie 83474 cm4 and an active 0.30 cm, 1/ 1849; the cantilevers' whole line
+// roots off Ma then left Ie 26027 cm4 and an active 3.72 cm, 1/ 147.)
 TEST_P(ListadoSeccFlechaPrueba, VoladizosEnAmbosExtremos) {
   EntradaSeccFlecha e = ListFlechaBase();
   e.estado_izq = e.estado_der = 2;
@@ -166,11 +170,11 @@ TEST_P(ListadoSeccFlechaPrueba, VoladizosEnAmbosExtremos) {
       {"Tit3", "M107", ""},
       {"Tex1", "M489", "M359    160000 cm4"},
       {"Tex1", " ", "M36016713 cm4"},
-      {"Tex1", " ", "M361    26027 cm4"},
-      {"Tex1", "M490", N("3#72M83(1/ 147)")},
-      {"Tex1", "M1130", N("2#34M83(1/ 234)")},
-      {"Tex1", "M1131", N("6#05M83(1/ 90)")},
-      {"Tex1", "M363", N("6#58M83(1/ 83)")},
+      {"Tex1", " ", "M361    24104 cm4"},
+      {"Tex1", "M490", N("4#02M83(1/ 136)")},
+      {"Tex1", "M1130", N("2#53M83(1/ 217)")},
+      {"Tex1", "M1131", N("6#53M83(1/ 84)")},
+      {"Tex1", "M363", N("7#11M83(1/ 77)")},
       {"Tex1", "M491", N("15#44")},
       {"Tex1", "M493 2008:", N("54#10M494")},
       {"Tex1", "M944", "M943"},
@@ -184,9 +188,9 @@ TEST_P(ListadoSeccFlechaPrueba, VoladizosEnAmbosExtremos) {
       {"Tex1", "M489", "M359    160000 cm4"},
       {"Tex1", " ", "M36030577 cm4"},
       {"Tex1", " ", "M361    41175 cm4"},
-      {"Tex1", "M490", N("1#72M83(1/ 63)")},
-      {"Tex1", "M1130", N("0#94M83(1/ 116)")},
-      {"Tex1", "M1131", N("2#19M83(1/ 50)")},
+      {"Tex1", "M490", N("1#84M83(1/ 59)")},
+      {"Tex1", "M1130", N("1#00M83(1/ 109)")},
+      {"Tex1", "M1131", N("2#33M83(1/ 47)")},
       {"Tex1", "M491", N("3#08")},
       {"Tex1", "M493 2008:", N("8#43M494")},
       {"Tex1", "M944", "M943"},
@@ -197,9 +201,9 @@ TEST_P(ListadoSeccFlechaPrueba, VoladizosEnAmbosExtremos) {
       {"Tex1", "M489", "M359    160000 cm4"},
       {"Tex1", " ", "M36030577 cm4"},
       {"Tex1", " ", "M361    33881 cm4"},
-      {"Tex1", "M490", N("3#53M83(1/ 42)")},
-      {"Tex1", "M1130", N("2#05M83(1/ 73)")},
-      {"Tex1", "M1131", N("5#01M83(1/ 29)")},
+      {"Tex1", "M490", N("3#74M83(1/ 40)")},
+      {"Tex1", "M1130", N("2#17M83(1/ 69)")},
+      {"Tex1", "M1131", N("5#30M83(1/ 28)")},
       {"Tex1", "M491", N("4#21")},
       {"Tex1", "M493 2008:", N("8#43M494")},
       {"Tex1", "M944", "M943"},
