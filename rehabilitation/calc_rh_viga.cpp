@@ -254,6 +254,11 @@ std::vector<std::string> TextosAvisosRh(const ResultadoRhViga& r) {
   return TextosAvisosViga(r.avisos);
 }
 
+std::optional<std::string> CotaVanosDesconocidosRhViga(const EntradaRhViga& e,
+                                                       const ResultadoViga& r, int) {
+  return CotaVanosDesconocidosViga(e.viga, r);
+}
+
 std::optional<std::string> CotaApoyosBloqueLimiteRhViga(const EntradaRhViga& e,
                                                         const ResultadoViga& r, int ehe) {
   if (e.por_fuerzas || !(e.gammaS > 0.0) || !(e.gammaC > 0.0)) return std::nullopt;

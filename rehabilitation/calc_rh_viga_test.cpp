@@ -1229,5 +1229,77 @@ TEST_F(CalcRhViga, CompressedSpanBarsAtMost400NPerMm2) {
   }
 }
 
+// The bound on an end span's first top group holds the length the window
+// lists against the reach of the 2 to 5 spans' hogging plus that group's
+// anchorage and shift: the anchorage of the diameter the check anchors
+// the group with, never a hidden picker's, and only for a group the beam
+// has whose length is listed. The over-reinforced 20 x 30 beam (top 2 o 20,
+// bottom 4 o 25, B 500 S, fck 25), both ends continuous, L 5 m, q 6 t/m
+// (its supports hog past their capacity), given by capacities as the
+// window reads them: its hidden pickers in the beam's groups, a hidden
+// diameter box read as 0. Anchorage in position II (EHE art. 66.5.2, B
+// 500 S on HA-25: m = 15): o12 max(1.4 x 15 x 1.2^2, 500/14 x 1.2) =
+// 42.86 cm, o32 max(1.4 x 15 x 3.2^2, 500/14 x 3.2) = 215.04 cm, so a
+// picker of o32 behind a shown o12 asks 1.72 m more than the check
+// anchors. An unticked group's force is nothing, so the support's
+// capacity is its continuous bars' alone: MomResBarras[0] = Mu F0/(F0 +
+// 0), a product and quotient that may land one unit of the last place
+// below Mu; no group stands there to be short.
+TEST_F(CalcRhViga, TheTopGroupBoundJudgesTheLengthsTheWindowLists) {
+  EntradaRhViga barras = VigaB500({2, 20, true}, {4, 25, true});
+  barras.viga.luz = 5.0;
+  barras.viga.q1 = 6.0;
+  barras.viga.extremo_izq = barras.viga.extremo_der = kExtremoContinuo;
+  barras.grupos[1] = barras.grupos[4] = {2, 12, true};
+  const EntradaRhViga capacidades = prueba::ComoCapacidades(barras, kSistemaTecnico);
+  // As LeeEsquemaViga and LeeArmadoRhViga leave it: the pickers in the
+  // beam's groups too.
+  const auto ventana = [](EntradaRhViga e) {
+    for (int g = 0; g <= 10; ++g) e.viga.barras[static_cast<size_t>(g)] = e.grupos[static_cast<size_t>(g)];
+    return e;
+  };
+  struct Caso {
+    const char* que;
+    void (*cambia)(EntradaRhViga&);
+    bool un_ulp;  // the support's continuous bars' share one unit below Mu
+  };
+  const Caso casos[] = {
+      {"shown o12, its hidden picker o32",
+       [](EntradaRhViga& e) { e.grupos[1].diametro = e.grupos[4].diametro = 32; }, false},
+      {"groups unticked, their boxes hidden",
+       [](EntradaRhViga& e) {
+         for (int g = 1; g <= 6; ++g) {
+           e.grupos[static_cast<size_t>(g)].activa = false;
+           e.fuerzas[static_cast<size_t>(g)] = e.diametros_fuerzas[static_cast<size_t>(g)] = 0;
+         }
+       },
+       true},
+      {"ticked with no diameter shown: no length listed",
+       [](EntradaRhViga& e) { e.diametros_fuerzas[1] = e.diametros_fuerzas[4] = 0; }, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaRhViga e = capacidades;
+    c.cambia(e);
+    e = ventana(e);
+    ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    ASSERT_LT(r.CoefFlexion, 1.0);
+    if (c.un_ulp) r.MomResBarras[0] = std::nextafter(r.MomUltIzq, 0.0);
+    EXPECT_EQ(CotaVanosDesconocidosRhViga(e, r, kSistemaTecnico), std::nullopt);
+  }
+  // A listed group cut 10 cm short of what the check found is still short.
+  EntradaRhViga e = capacidades;
+  casos[0].cambia(e);
+  e = ventana(e);
+  ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  ASSERT_GT(r.AbscBarras[1], 0.0);
+  r.LongBarras[1] -= 0.10;
+  const auto corto = CotaVanosDesconocidosRhViga(e, r, kSistemaTecnico);
+  ASSERT_NE(corto, std::nullopt);
+  EXPECT_NE(corto->find("top group 1 "), std::string::npos) << *corto;
+}
+
 }  // namespace
 }  // namespace zv

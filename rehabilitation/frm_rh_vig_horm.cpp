@@ -408,7 +408,7 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Cota(
       "an end span's support and top group within the statics of 2 to 5 spans",
       CotaDeUltimoCalculo<FrmRhVigHorm>([](const DatosVentanaRhViga& d, const ResultadoRhViga& r) {
-        return CotaVanosDesconocidosViga(d.rh.viga, r);
+        return CotaVanosDesconocidosRhViga(d.rh, r, d.unidades);
       }));
   a.Cota(
       "each support's and the span's capacity within the limit block, its compressed bars at no "
