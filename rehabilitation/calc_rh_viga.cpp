@@ -255,8 +255,11 @@ std::vector<std::string> TextosAvisosRh(const ResultadoRhViga& r) {
 }
 
 std::optional<std::string> CotaVanosDesconocidosRhViga(const EntradaRhViga& e,
-                                                       const ResultadoViga& r, int) {
-  return CotaVanosDesconocidosViga(e.viga, r);
+                                                       const ResultadoViga& r, int unidades) {
+  // The groups as the check takes them: given by capacities, each group's
+  // bars are the diameter shown beside it (0 where its box is hidden or
+  // left empty, and then no length is listed), never the hidden picker.
+  return CotaVanosDesconocidosViga(ArmadoDeRhViga(e, unidades).viga, r);
 }
 
 std::optional<std::string> CotaApoyosBloqueLimiteRhViga(const EntradaRhViga& e,
