@@ -1301,5 +1301,52 @@ TEST_F(CalcRhViga, TheTopGroupBoundJudgesTheLengthsTheWindowLists) {
   EXPECT_NE(corto->find("top group 1 "), std::string::npos) << *corto;
 }
 
+// Fewer top bars over a cantilever's root never lower the span's
+// deflection. Beam (a) with a left cantilever of 1.5 m carrying 2 t/m and
+// a 4 t tip, L 6 m under 2 t/m, its right end continuous; top 2 o 16
+// through, the root's extra group 1 of 2, 1 or no o 16 (B 500 S at fyk
+// 510, fck 25). Pushed down, the span is relieved at its left end and,
+// by carry-over, at its far continuous support only by the root's sure
+// share: its line load's permanent part (0.30 + 0.15 + 0.10)/0.75 =
+// 0.73333 of 2 x 1.5^2/2 = 2.25, 1.65 t m (the tip, its nature never
+// asked, may be absent; CTE DB SE 4.2.2). The root's capacity with the
+// continuous bars alone, T = 2 x 2.0106e-4 x 44347.83 = 17.834 t at d
+// 0.5 - 0.046 = 0.454, y = 17.834/(1666.67 x 0.30) = 0.0357: Mu = 17.834
+// x (0.454 - 0.0178) = 7.78 t m, over any gamma of 1.5 at least 5.19,
+// far above 1.65: no bar count caps that share, and the span's active
+// deflection is the same for the three. The whole root, 2.25 + 4 x 1.5 =
+// 8.25 t m, is past that cap with the extra group gone: carried over to
+// the far support at its capped value, it would hog that support more
+// (the lost carry-over) while the near end keeps its sure share, and a
+// weaker root would read a smaller deflection.
+TEST_F(CalcRhViga, FewerRootTopBarsNeverLowerTheSpansDeflection) {
+  EntradaRhViga e = RhVigaA();
+  e.viga.luz = 6.0;
+  e.viga.q1 = 2.0;
+  e.viga.fyk = 51000;
+  e.viga.extremo_izq = kExtremoVoladizo;
+  e.viga.extremo_der = kExtremoContinuo;
+  e.viga.long_izq = 1.5;
+  e.viga.P_voladizo_izq = 4.0;
+  e.grupos[kSupContinua] = {2, 16, true};
+  e.grupos[kRhVoladizoIzq] = {2, 12, true};
+  std::vector<double> flechas, coef;
+  for (double n : {2.0, 1.0, 0.0}) {
+    e.grupos[1] = {n, 16, n > 0};
+    const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_GT(r.MomUltIzq / 1.5, 5.19) << n;
+    flechas.push_back(r.FlechaActiva);
+    coef.push_back(r.CoefFlexion);
+  }
+  // The extra group's loss shows in the root's bending...
+  EXPECT_LT(coef[2], coef[1]);
+  EXPECT_LT(coef[1], coef[0]);
+  // ...and never as a smaller deflection.
+  EXPECT_GT(flechas[0], 0.0);
+  EXPECT_DOUBLE_EQ(flechas[1], flechas[0]);
+  EXPECT_DOUBLE_EQ(flechas[2], flechas[0]);
+}
+
 }  // namespace
 }  // namespace zv
