@@ -1348,5 +1348,42 @@ TEST_F(CalcRhViga, FewerRootTopBarsNeverLowerTheSpansDeflection) {
   EXPECT_DOUBLE_EQ(flechas[2], flechas[0]);
 }
 
+// The sound figure of the cracked span (FiguraFlechaFisuradaRhViga), from
+// the window's section, steel and typed loads alone. Beam (a): 30 x 50,
+// bottom 3 o 16 at d = 0.50 - 0.030 - 0.008 - 0.008 = 0.454, top 2 o 12
+// at d' = 0.030 + 0.008 + 0.006 = 0.044, fck 25, M0 = 1 x 5^2/8 = 3.125:
+// Ec = 27264.04 N/mm2, n = 7.335670, x = 0.0992619, Icr = 6.596786e-4,
+// lambda = 2/(1 + 50 x 1.660754e-3) = 1.846658, figure 48 x 2726404 x
+// 6.596786e-4/(50 x 1.846658 x 3.125 x 5) = 59.8394. Given by their
+// capacities (at fyk 410: As = F/fyd, the same areas) no stirrup is known:
+// the bars at the deepest, d = 0.462, d' = 0.036: x = 0.0998772, Icr =
+// 6.866357e-4, lambda 1.849113, figure 62.2020. The same capacities read
+// at fyk 390 stand for 410/390 times the areas: x = 0.1019696, Icr =
+// 7.165774e-4, lambda 1.841986, figure 65.1656 (the stiffer section a
+// lower fyk reads, its long-term factor smaller).
+TEST_F(CalcRhViga, TheCrackedSpansSoundFigureFromTheWindowsSteel) {
+  const EntradaRhViga barras = RhVigaA();
+  EntradaRhViga capacidades = prueba::ComoCapacidades(barras, kSistemaTecnico);
+  struct Caso {
+    const char* que;
+    EntradaRhViga e;
+    double figura;
+  };
+  EntradaRhViga mas_blando = capacidades;
+  mas_blando.viga.fyk = 39000;
+  for (const Caso& c : {Caso{"bars", barras, 59.8394}, Caso{"capacities", capacidades, 62.2020},
+                        Caso{"capacities at fyk 390", mas_blando, 65.1656}}) {
+    SCOPED_TRACE(c.que);
+    const auto f = FiguraFlechaFisuradaRhViga(c.e, kSistemaTecnico);
+    ASSERT_TRUE(f.has_value());
+    EXPECT_NEAR(*f, c.figura, 1e-3);
+  }
+  // In SI the capacities and loads are typed in kN: the same figure.
+  EntradaRhViga si = prueba::ComoCapacidades(barras, kSistemaSI);
+  si.viga.q1 = 10.0;
+  ASSERT_TRUE(FiguraFlechaFisuradaRhViga(si, kSistemaSI).has_value());
+  EXPECT_NEAR(*FiguraFlechaFisuradaRhViga(si, kSistemaSI), 62.2020, 1e-3);
+}
+
 }  // namespace
 }  // namespace zv
