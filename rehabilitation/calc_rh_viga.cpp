@@ -9,8 +9,6 @@
 #include "concrete/viga_pasos.h"
 #include "core/app_error.h"
 #include "core/cota_equilibrio.h"
-#include "core/cota_flecha_fisurada.h"
-#include "core/ley_vano_simple.h"
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
@@ -58,14 +56,6 @@ double DiametroCercoRh(const EntradaRhViga& e, size_t z, int unidades) {
 
 // Bar lengths are shown to the centimetre, half up.
 double RhRedondea2(double v) { return std::trunc(100.0 * v + 0.5) / 100.0; }
-
-// The cover list's items by their names (m), written here and not read
-// from the table the check reads: an understated table figure deepens d
-// in the check and in a bound alike and would not show.
-double RecubNominalCotaRh(int indice) {
-  constexpr double kRecubCota[] = {15, 20, 25, 30, 35, 40, 45, 50, 55, 0};
-  return kRecubCota[std::clamp(indice, 0, 9)] / 1000.0;
-}
 
 }  // namespace
 
@@ -279,7 +269,7 @@ std::optional<std::string> CotaApoyosBloqueLimiteRhViga(const EntradaRhViga& e,
   const double b = e.viga.ancho / 100.0, h = e.viga.canto / 100.0;
   double cerco = 1e9;
   for (const ZonaCercos& z : e.viga.cercos) cerco = std::min(cerco, z.num > 0 ? z.diametro : 0.0);
-  const double recub = RecubNominalCotaRh(e.viga.indice_recub);
+  const double recub = RecubNominalCotaViga(e.viga.indice_recub);
   const double dentro = recub + cerco / 1000.0;
   const GrupoBarras& inf = e.grupos[kInfContinua];
   const double As_comp = AreaBarras(inf.num, inf.diametro, 1.0f);
@@ -341,7 +331,7 @@ std::optional<double> FiguraFlechaFisuradaRhViga(const EntradaRhViga& e, int uni
   const double k = unidades == kSistemaSI ? 10.0 : 1.0;
   if (!(e.gammaS > 0.0)) return std::nullopt;
   const double fyd = e.viga.fyk / e.gammaS;
-  // A group's steel area (m2) and diameter (mm) as the window gives it:
+  // A group's steel area (m2) and diameter (m) as the window gives it:
   // its bars, or its capacity As fyd over the measured fyd with the
   // diameter shown beside it.
   const auto area = [&](int g) {
@@ -353,47 +343,21 @@ std::optional<double> FiguraFlechaFisuradaRhViga(const EntradaRhViga& e, int uni
     const size_t i = static_cast<size_t>(g);
     return (e.por_fuerzas ? e.diametros_fuerzas[i] : e.grupos[i].diametro) / 1000.0;
   };
-  double As = area(kInfContinua), diam_inf = diametro(kInfContinua);
+  AceroFiguraViga a;
+  a.As = area(kInfContinua);
   for (int g : {kInfRefuerzo, kRhInfExtra2})
-    if (e.grupos[static_cast<size_t>(g)].activa) As += area(g);
-  // The stirrup the bars stand inside: the thinnest zone's, none where the
+    if (e.grupos[static_cast<size_t>(g)].activa) a.As += area(g);
+  a.As_comp = area(kSupContinua);
+  a.diam_inf = diametro(kInfContinua);
+  a.diam_sup = diametro(kSupContinua);
+  // The stirrup the bars stand inside: the thinnest zone's; none where the
   // capacities give no diameter (the deepest the bars can stand at).
-  double cerco = 0.0;
   if (!e.por_fuerzas) {
-    cerco = 1e9;
+    double cerco = 1e9;
     for (const ZonaCercos& z : e.viga.cercos) cerco = std::min(cerco, z.num > 0 ? z.diametro : 0.0);
-    cerco /= 1000.0;
+    a.cerco = cerco / 1000.0;
   }
-  const double recub = RecubNominalCotaRh(e.viga.indice_recub) + cerco;
-  SeccionFisuradaCota s;
-  s.b = e.viga.ancho / 100.0;
-  s.h = e.viga.canto / 100.0;
-  s.d = s.h - recub - diam_inf / 2.0;
-  s.d_prima = recub + diametro(kSupContinua) / 2.0;
-  s.As = As;
-  s.As_comp = area(kSupContinua);
-  s.fck = e.viga.fck;
-  // The typed loads' simple span (their work units over k), apart from the
-  // check's load steps.
-  const EntradaViga& v = e.viga;
-  const double L = v.luz;
-  if (!(L > 0.0)) return std::nullopt;
-  std::vector<TramoCargaVano> tramos;
-  std::vector<std::pair<double, double>> puntos;
-  if (v.tramos_carga == 1) {
-    tramos.push_back({0.0, L, v.q1 / k});
-  } else if (v.tramos_carga == 2) {
-    tramos = {{0.0, v.long_carga1, v.q1 / k}, {v.long_carga1, L, v.q2 / k}};
-    puntos = {{v.long_carga1, v.P1 / k}};
-  } else {
-    const double ab = v.long_carga1 + v.long_carga2;
-    tramos = {{0.0, v.long_carga1, v.q1 / k}, {v.long_carga1, ab, v.q2 / k}, {ab, L, v.q3 / k}};
-    puntos = {{v.long_carga1, v.P1 / k}, {ab, v.P2 / k}};
-  }
-  const LeyVanoSimple ley(L, tramos, puntos);
-  double M0 = 0.0;
-  for (int j = 0; j <= 400; ++j) M0 = std::max(M0, ley(L * j / 400.0));
-  return FiguraFlechaFisuradaCota(s, M0, L);
+  return FiguraFlechaFisuradaViga(e.viga, a, unidades);
 }
 
 }  // namespace zv
