@@ -356,6 +356,9 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   });
   DeclaraUnidadesArmadoRhViga(a);
   DeclaraCargaVanoViga<FrmRhVigHorm>(a);
+  // The typed support moments ("Dar valores de momentos en viga"), as the
+  // new-design beam's: the same steps check them.
+  DeclaraMomentosDadosViga<FrmRhVigHorm>(a);
   // The sound figure of the cracked span (FiguraFlechaFisuradaRhViga): its
   // If over lambda, from the typed section, steel and loads alone. A rise
   // of the span's L/f that a weaker input may rightly bring goes no
