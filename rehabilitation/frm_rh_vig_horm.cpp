@@ -349,11 +349,23 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       a, {"TxtRes1", "TxtRes2"}, [](const auto&, const auto& r) {
         return CifrasSinRedondear{r.CoefFlexion, r.CoefCortante};
       });
-  a.Modos("Optdiametro", "Optcuantia", [](const VentanaElemento& v) {
-    const auto& d = static_cast<const FrmRhVigHorm&>(v).UltimaEntrada();
-    return d ? TrasladoCuantiasRhViga(d->rh, d->unidades)
-             : std::vector<std::pair<std::string, std::string>>{};
-  });
+  // Given by capacities, an end zone's stirrups stand for one stirrup of
+  // two legs (DiametroCercoDeCapacidades): where the bars put several
+  // stirrups in a set, that one is thicker (four o8 read as one o16), the
+  // faces' bars stand deeper inside it and the capacity mode reads less.
+  a.Modos("Optdiametro", "Optcuantia",
+          [](const VentanaElemento& v) {
+            const auto& d = static_cast<const FrmRhVigHorm&>(v).UltimaEntrada();
+            return d ? TrasladoCuantiasRhViga(d->rh, d->unidades)
+                     : std::vector<std::pair<std::string, std::string>>{};
+          })
+      .MenorCuando({"TxtRes1", "TxtRes2", "TxtRes3"},
+                   "an end zone's stirrups several to a set: their capacity stands for one "
+                   "thicker stirrup, the bars deeper inside it",
+                   CuandoDeUltimoCalculo<FrmRhVigHorm>([](const DatosVentanaRhViga& d, const auto&) {
+                     return !d.rh.por_fuerzas &&
+                            (d.rh.viga.cercos[0].num > 1 || d.rh.viga.cercos[2].num > 1);
+                   }));
   DeclaraUnidadesArmadoRhViga(a);
   DeclaraCargaVanoViga<FrmRhVigHorm>(a);
   // The typed support moments ("Dar valores de momentos en viga"), as the
