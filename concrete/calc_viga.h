@@ -28,6 +28,31 @@ ResultadoViga Calc_viga(const EntradaViga& e, const DatosPlanta& obra, int ehe, 
 // in shears at d 0.22 with xi 1.95 under both.
 bool CortanteVigaDifiereEntreEdiciones(const ResultadoViga& r);
 
+// The nominal cover (m) of the cover list's item `indice` by its name, for
+// the self-check's bounds: written apart from the table the check reads,
+// so that an understated table figure, deepening d in the check and in a
+// bound alike, would show.
+double RecubNominalCotaViga(int indice);
+// The steel of a span's section for its sound cracked figure: the tension
+// bars' area and the compressed ones' (m2), their diameters and the
+// stirrup's they stand inside (m).
+struct AceroFiguraViga {
+  double As = 0, As_comp = 0, diam_inf = 0, diam_sup = 0, cerco = 0;
+};
+// The sound figure of a beam's span once cracked (FiguraFlechaFisuradaCota)
+// from its typed section, the steel `a` and its typed loads alone (their
+// work units, `unidades`): the nominal cover by its list's names, the
+// tension bars at d = h - cover - stirrup - diameter/2, the compressed
+// ones at cover + stirrup + diameter/2; M0 the typed loads' largest simple
+// moment (LeyVanoSimple), apart from the check's load steps. Nothing where
+// it is undefined.
+std::optional<double> FiguraFlechaFisuradaViga(const EntradaViga& e, const AceroFiguraViga& a,
+                                               int unidades);
+// The same for a beam given by its bars (a regular beam's): the bottom
+// continuous bars and the ticked extra layer in tension, the continuous
+// top ones compressed, inside the thinnest stirrup.
+std::optional<double> FiguraFlechaFisuradaViga(const EntradaViga& e, int unidades);
+
 // The continuity moment over each continuous support of the last check
 // against the three-moment statics of the spans the beam knows (this one
 // and the neighbours whose lengths it was given), all under this span's

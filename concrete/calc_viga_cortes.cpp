@@ -206,6 +206,12 @@ std::optional<std::string> CotaVanosDesconocidosViga(const EntradaViga& e,
   propia.RI = propia.RD = g1 * L / 2.0;
   for (const bool izq : {true, false}) {
     if (!(izq ? contI : contD)) continue;
+    // Only a group the beam has, with a diameter to anchor: an unticked
+    // group carries nothing and lists no length, and the continuous bars
+    // then stand for the support's whole capacity (their share Mu F0/F0
+    // may fall a unit of the last place below Mu, no reach at all).
+    const GrupoBarras& primero = e.barras[izq ? 1 : 4];
+    if (!primero.activa || !(primero.diametro > 0.0)) continue;
     double alcance = 0.0;
     for (const auto& [a, b] : vecinos)
       for (const auto& [ML, MR] :
@@ -233,8 +239,7 @@ std::optional<std::string> CotaVanosDesconocidosViga(const EntradaViga& e,
       }
     if (!(alcance > 0.0)) continue;
     const int grupo = izq ? 1 : 4;
-    const double lb =
-        anclajes(e.barras[static_cast<size_t>(grupo)].diametro / 10.0, 2, r.Fck, r.Fyk) / 100.0;
+    const double lb = anclajes(primero.diametro / 10.0, 2, r.Fck, r.Fyk) / 100.0;
     const double minimo = alcance + lb + (izq ? r.DecalajeIzq : r.DecalajeDer);
     const double largo = r.LongBarras[static_cast<size_t>(grupo)];
     if (largo < minimo - 0.005)

@@ -15,10 +15,12 @@
 #include "concrete/viga_reg_leyes.h"
 #include "core/app_error.h"
 #include "core/cota_continuidad.h"
+#include "core/cota_flecha_fisurada.h"
 #include "core/cte_combinacion.h"
 #include "core/ehe_armado_minimo.h"
 #include "core/ehe_servicio.h"
 #include "core/flecha.h"
+#include "core/ley_vano_simple.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
 #include "core/peritaje.h"
@@ -717,6 +719,58 @@ std::optional<std::string> CotaSubidaViga(const EntradaViga& e, const ResultadoV
   const double raiz = q * c * c / 2.0 + P * c;
   return CotaSubidaApoyoVoladizo(L, contI, contD, {L, contI ? e.long_izq : e.long_der}, q, raiz,
                                  contI ? r.MomFlechaSubeIzq : r.MomFlechaSubeDer);
+}
+
+double RecubNominalCotaViga(int indice) {
+  constexpr double kRecubCota[] = {15, 20, 25, 30, 35, 40, 45, 50, 55, 0};
+  return kRecubCota[std::clamp(indice, 0, 9)] / 1000.0;
+}
+
+std::optional<double> FiguraFlechaFisuradaViga(const EntradaViga& e, const AceroFiguraViga& a,
+                                               int unidades) {
+  const double k = unidades == kSistemaSI ? 10.0 : 1.0;
+  const double recub = RecubNominalCotaViga(e.indice_recub) + a.cerco;
+  SeccionFisuradaCota s;
+  s.b = e.ancho / 100.0;
+  s.h = e.canto / 100.0;
+  s.d = s.h - recub - a.diam_inf / 2.0;
+  s.d_prima = recub + a.diam_sup / 2.0;
+  s.As = a.As;
+  s.As_comp = a.As_comp;
+  s.fck = e.fck;
+  const double L = e.luz;
+  if (!(L > 0.0)) return std::nullopt;
+  std::vector<TramoCargaVano> tramos;
+  std::vector<std::pair<double, double>> puntos;
+  if (e.tramos_carga == 1) {
+    tramos.push_back({0.0, L, e.q1 / k});
+  } else if (e.tramos_carga == 2) {
+    tramos = {{0.0, e.long_carga1, e.q1 / k}, {e.long_carga1, L, e.q2 / k}};
+    puntos = {{e.long_carga1, e.P1 / k}};
+  } else {
+    const double ab = e.long_carga1 + e.long_carga2;
+    tramos = {{0.0, e.long_carga1, e.q1 / k}, {e.long_carga1, ab, e.q2 / k}, {ab, L, e.q3 / k}};
+    puntos = {{e.long_carga1, e.P1 / k}, {ab, e.P2 / k}};
+  }
+  const LeyVanoSimple ley(L, tramos, puntos);
+  double M0 = 0.0;
+  for (int j = 0; j <= 400; ++j) M0 = std::max(M0, ley(L * j / 400.0));
+  return FiguraFlechaFisuradaCota(s, M0, L);
+}
+
+std::optional<double> FiguraFlechaFisuradaViga(const EntradaViga& e, int unidades) {
+  AceroFiguraViga a;
+  const GrupoBarras &inf = e.barras[kInfContinua], &ref = e.barras[kInfRefuerzo],
+                    &sup = e.barras[kSupContinua];
+  a.As = AreaBarras(inf.num, inf.diametro, 1.0f);
+  if (ref.activa) a.As += AreaBarras(ref.num, ref.diametro, 1.0f);
+  a.As_comp = AreaBarras(sup.num, sup.diametro, 1.0f);
+  a.diam_inf = inf.diametro / 1000.0;
+  a.diam_sup = sup.diametro / 1000.0;
+  double cerco = 1e9;
+  for (const ZonaCercos& z : e.cercos) cerco = std::min(cerco, z.num > 0 ? z.diametro : 0.0);
+  a.cerco = cerco / 1000.0;
+  return FiguraFlechaFisuradaViga(e, a, unidades);
 }
 
 }  // namespace zv

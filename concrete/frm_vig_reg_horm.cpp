@@ -258,7 +258,8 @@ bool VigaPorticoVentana::ApoyoMasAllaDeEmpotrado(const EntradaPortico& p, double
 }
 
 void VigaPorticoVentana::DeclaraAnchoViga(Autocomprobacion& a, ResultadoDeVentana resultado,
-                                          ApoyoDeVentana mas_alla) {
+                                          ApoyoDeVentana mas_alla,
+                                          Autocomprobacion::FuncionFigura figura) {
   // A narrower beam is softer in the frame: each end moment moves towards
   // its clamped value. An end the columns hold below it hogs more and
   // leaves the span less; an end a neighbour hogs beyond it hogs less, the
@@ -275,9 +276,11 @@ void VigaPorticoVentana::DeclaraAnchoViga(Autocomprobacion& a, ResultadoDeVentan
   // falls by 0.18 %, the excuse's way round; at Ma 3 (Ie 2.58177e-4 ->
   // 2.54512e-4, the span's gross share falling with b) it rises by 0.38 %:
   // cracked, yet no rise to excuse there. The bracket is a + b lambda with
-  // a, b >= 0, so the deflection falls by no more than lambda and Ie allow:
-  // a bound on the rise is Ie/lambda of the sound section (still to be
-  // declared as its figure).
+  // a, b >= 0, so the deflection falls by no more than lambda and Ie allow,
+  // and Ie by no more than the cracked If: the rise is bounded by the sound
+  // section's If/lambda (FiguraFlechaFisuradaViga).
+  constexpr const char* kFiguraFisurada = "sound L/f of the cracked span (If over lambda)";
+  a.Figura(kFiguraFisurada, std::move(figura));
   a.Resistencia("TextDviga(0)", 1,
                 "a narrower beam leaves its span less of the frame's moment, and a support its "
                 "neighbour hogs less of the neighbour's; a narrower cracked span creeps less: "
@@ -287,7 +290,8 @@ void VigaPorticoVentana::DeclaraAnchoViga(Autocomprobacion& a, ResultadoDeVentan
                   [resultado](const Formulario& f) {
                     const ResultadoVigaReg* r = resultado(f);
                     return r && r->calculado && r->InerciaEquivalente < r->InerciaBruta;
-                  })
+                  },
+                  kFiguraFisurada)
       .CuandoPara("TxtRes1",
                   "the span's sagging governs the bending, or the governing support is hogged "
                   "beyond its clamped moment",
@@ -548,7 +552,10 @@ void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       a, VigaPorticoVentana::UltimoResultadoViga<FrmVigRegHorm>,
       VigaPorticoVentana::ApoyoDeUltimaEntrada<FrmVigRegHorm>(
           [](const DatosVentanaVigaReg& d) -> const EntradaVigaReg& { return d.viga; },
-          [](const DatosVentanaVigaReg& d) { return d.viga.viga.luz; }));
+          [](const DatosVentanaVigaReg& d) { return d.viga.viga.luz; }),
+      FiguraDeUltimoCalculo<FrmVigRegHorm>([](const DatosVentanaVigaReg& d, const auto&) {
+        return FiguraFlechaFisuradaViga(d.viga.viga, d.unidades);
+      }));
   a.Resistencia("TextDviga(1)", 1);
   DeclaraSuperioresSobreApoyosViga<FrmVigRegHorm>(a);
   a.Resistencia("UCArVig(7).NumBarras");

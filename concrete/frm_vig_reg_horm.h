@@ -73,9 +73,11 @@ class VigaPorticoVentana {
   // sagging governs or the governing support is hogged beyond its clamped
   // moment (`mas_alla(f, izquierda)`, ApoyoMasAllaDeEmpotrado on the
   // window's last entry).
+  // Its deflection's rise (TxtRes3) goes no further than the sound figure
+  // of the cracked span `figura` rises (FiguraFlechaFisuradaViga).
   using ApoyoDeVentana = std::function<bool(const Formulario&, bool izquierda)>;
   static void DeclaraAnchoViga(Autocomprobacion& a, ResultadoDeVentana resultado,
-                               ApoyoDeVentana mas_alla);
+                               ApoyoDeVentana mas_alla, Autocomprobacion::FuncionFigura figura);
   // Whether the frame `p` hogs the chosen span (`luz`, m) at one end by
   // more than that end takes clamped under the span's own loads (q, or its
   // pattern): `M` the frame's characteristic end moment there (t*m, hogging

@@ -254,6 +254,14 @@ std::vector<std::string> TextosAvisosRh(const ResultadoRhViga& r) {
   return TextosAvisosViga(r.avisos);
 }
 
+std::optional<std::string> CotaVanosDesconocidosRhViga(const EntradaRhViga& e,
+                                                       const ResultadoViga& r, int unidades) {
+  // The groups as the check takes them: given by capacities, each group's
+  // bars are the diameter shown beside it (0 where its box is hidden or
+  // left empty, and then no length is listed), never the hidden picker.
+  return CotaVanosDesconocidosViga(ArmadoDeRhViga(e, unidades).viga, r);
+}
+
 std::optional<std::string> CotaApoyosBloqueLimiteRhViga(const EntradaRhViga& e,
                                                         const ResultadoViga& r, int ehe) {
   if (e.por_fuerzas || !(e.gammaS > 0.0) || !(e.gammaC > 0.0)) return std::nullopt;
@@ -261,11 +269,7 @@ std::optional<std::string> CotaApoyosBloqueLimiteRhViga(const EntradaRhViga& e,
   const double b = e.viga.ancho / 100.0, h = e.viga.canto / 100.0;
   double cerco = 1e9;
   for (const ZonaCercos& z : e.viga.cercos) cerco = std::min(cerco, z.num > 0 ? z.diametro : 0.0);
-  // The cover list's items by their names (mm), written here and not read
-  // from the table the check reads: an understated table figure deepens d
-  // in both and would not show.
-  constexpr double kRecubCota[] = {15, 20, 25, 30, 35, 40, 45, 50, 55, 0};
-  const double recub = kRecubCota[std::clamp(e.viga.indice_recub, 0, 9)] / 1000.0;
+  const double recub = RecubNominalCotaViga(e.viga.indice_recub);
   const double dentro = recub + cerco / 1000.0;
   const GrupoBarras& inf = e.grupos[kInfContinua];
   const double As_comp = AreaBarras(inf.num, inf.diametro, 1.0f);
@@ -321,6 +325,39 @@ std::optional<std::string> CotaApoyosBloqueLimiteRhViga(const EntradaRhViga& e,
     }
   }
   return std::nullopt;
+}
+
+std::optional<double> FiguraFlechaFisuradaRhViga(const EntradaRhViga& e, int unidades) {
+  const double k = unidades == kSistemaSI ? 10.0 : 1.0;
+  if (!(e.gammaS > 0.0)) return std::nullopt;
+  const double fyd = e.viga.fyk / e.gammaS;
+  // A group's steel area (m2) and diameter (m) as the window gives it:
+  // its bars, or its capacity As fyd over the measured fyd with the
+  // diameter shown beside it.
+  const auto area = [&](int g) {
+    const size_t i = static_cast<size_t>(g);
+    return e.por_fuerzas ? (fyd > 0.0 ? e.fuerzas[i] / k / fyd : 0.0)
+                         : AreaBarras(e.grupos[i].num, e.grupos[i].diametro, 1.0f);
+  };
+  const auto diametro = [&](int g) {
+    const size_t i = static_cast<size_t>(g);
+    return (e.por_fuerzas ? e.diametros_fuerzas[i] : e.grupos[i].diametro) / 1000.0;
+  };
+  AceroFiguraViga a;
+  a.As = area(kInfContinua);
+  for (int g : {kInfRefuerzo, kRhInfExtra2})
+    if (e.grupos[static_cast<size_t>(g)].activa) a.As += area(g);
+  a.As_comp = area(kSupContinua);
+  a.diam_inf = diametro(kInfContinua);
+  a.diam_sup = diametro(kSupContinua);
+  // The stirrup the bars stand inside: the thinnest zone's; none where the
+  // capacities give no diameter (the deepest the bars can stand at).
+  if (!e.por_fuerzas) {
+    double cerco = 1e9;
+    for (const ZonaCercos& z : e.viga.cercos) cerco = std::min(cerco, z.num > 0 ? z.diametro : 0.0);
+    a.cerco = cerco / 1000.0;
+  }
+  return FiguraFlechaFisuradaViga(e.viga, a, unidades);
 }
 
 }  // namespace zv

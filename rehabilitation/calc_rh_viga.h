@@ -139,6 +139,19 @@ std::optional<Aviso> RechazoPropioRhViga(const EntradaRhViga& e);
 // or nothing. Capacities typed are left to the bar mode.
 std::optional<std::string> CotaApoyosBloqueLimiteRhViga(const EntradaRhViga& e,
                                                         const ResultadoViga& r, int ehe);
+// The self-check's bound on an end span's supports and first top groups
+// (CotaVanosDesconocidosViga) for an existing beam: the lengths the window
+// lists, anchored with the diameters the check anchors them with.
+std::optional<std::string> CotaVanosDesconocidosRhViga(const EntradaRhViga& e,
+                                                       const ResultadoViga& r, int unidades);
+// The sound figure of an existing beam's span once cracked
+// (FiguraFlechaFisuradaCota), from the window's section, bars or
+// capacities (over the measured fyd) and typed loads alone: the bottom
+// bars (the continuous ones and the ticked extra layers) in tension at
+// the least depth the nominal cover and the thinnest stirrup allow, the
+// continuous top ones compressed; the typed loads' largest simple moment.
+// Nothing where it is undefined.
+std::optional<double> FiguraFlechaFisuradaRhViga(const EntradaRhViga& e, int unidades);
 // The warnings' texts in the check's order, as the box and the listing show
 // them (the shares of a minimum without the zero before the point).
 std::vector<std::string> TextosAvisosRh(const ResultadoRhViga& r);

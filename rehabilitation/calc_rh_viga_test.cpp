@@ -1229,5 +1229,161 @@ TEST_F(CalcRhViga, CompressedSpanBarsAtMost400NPerMm2) {
   }
 }
 
+// The bound on an end span's first top group holds the length the window
+// lists against the reach of the 2 to 5 spans' hogging plus that group's
+// anchorage and shift: the anchorage of the diameter the check anchors
+// the group with, never a hidden picker's, and only for a group the beam
+// has whose length is listed. The over-reinforced 20 x 30 beam (top 2 o 20,
+// bottom 4 o 25, B 500 S, fck 25), both ends continuous, L 5 m, q 6 t/m
+// (its supports hog past their capacity), given by capacities as the
+// window reads them: its hidden pickers in the beam's groups, a hidden
+// diameter box read as 0. Anchorage in position II (EHE art. 66.5.2, B
+// 500 S on HA-25: m = 15): o12 max(1.4 x 15 x 1.2^2, 500/14 x 1.2) =
+// 42.86 cm, o32 max(1.4 x 15 x 3.2^2, 500/14 x 3.2) = 215.04 cm, so a
+// picker of o32 behind a shown o12 asks 1.72 m more than the check
+// anchors. An unticked group's force is nothing, so the support's
+// capacity is its continuous bars' alone: MomResBarras[0] = Mu F0/(F0 +
+// 0), a product and quotient that may land one unit of the last place
+// below Mu; no group stands there to be short.
+TEST_F(CalcRhViga, TheTopGroupBoundJudgesTheLengthsTheWindowLists) {
+  EntradaRhViga barras = VigaB500({2, 20, true}, {4, 25, true});
+  barras.viga.luz = 5.0;
+  barras.viga.q1 = 6.0;
+  barras.viga.extremo_izq = barras.viga.extremo_der = kExtremoContinuo;
+  barras.grupos[1] = barras.grupos[4] = {2, 12, true};
+  const EntradaRhViga capacidades = prueba::ComoCapacidades(barras, kSistemaTecnico);
+  // As LeeEsquemaViga and LeeArmadoRhViga leave it: the pickers in the
+  // beam's groups too.
+  const auto ventana = [](EntradaRhViga e) {
+    for (int g = 0; g <= 10; ++g) e.viga.barras[static_cast<size_t>(g)] = e.grupos[static_cast<size_t>(g)];
+    return e;
+  };
+  struct Caso {
+    const char* que;
+    void (*cambia)(EntradaRhViga&);
+    bool un_ulp;  // the support's continuous bars' share one unit below Mu
+  };
+  const Caso casos[] = {
+      {"shown o12, its hidden picker o32",
+       [](EntradaRhViga& e) { e.grupos[1].diametro = e.grupos[4].diametro = 32; }, false},
+      {"groups unticked, their boxes hidden",
+       [](EntradaRhViga& e) {
+         for (int g = 1; g <= 6; ++g) {
+           e.grupos[static_cast<size_t>(g)].activa = false;
+           e.fuerzas[static_cast<size_t>(g)] = e.diametros_fuerzas[static_cast<size_t>(g)] = 0;
+         }
+       },
+       true},
+      {"ticked with no diameter shown: no length listed",
+       [](EntradaRhViga& e) { e.diametros_fuerzas[1] = e.diametros_fuerzas[4] = 0; }, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaRhViga e = capacidades;
+    c.cambia(e);
+    e = ventana(e);
+    ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    ASSERT_LT(r.CoefFlexion, 1.0);
+    if (c.un_ulp) r.MomResBarras[0] = std::nextafter(r.MomUltIzq, 0.0);
+    EXPECT_EQ(CotaVanosDesconocidosRhViga(e, r, kSistemaTecnico), std::nullopt);
+  }
+  // A listed group cut 10 cm short of what the check found is still short.
+  EntradaRhViga e = capacidades;
+  casos[0].cambia(e);
+  e = ventana(e);
+  ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  ASSERT_GT(r.AbscBarras[1], 0.0);
+  r.LongBarras[1] -= 0.10;
+  const auto corto = CotaVanosDesconocidosRhViga(e, r, kSistemaTecnico);
+  ASSERT_NE(corto, std::nullopt);
+  EXPECT_NE(corto->find("top group 1 "), std::string::npos) << *corto;
+}
+
+// Fewer top bars over a cantilever's root never lower the span's
+// deflection. Beam (a) with a left cantilever of 1.5 m carrying 2 t/m and
+// a 4 t tip, L 6 m under 2 t/m, its right end continuous; top 2 o 16
+// through, the root's extra group 1 of 2, 1 or no o 16 (B 500 S at fyk
+// 510, fck 25). Pushed down, the span is relieved at its left end and,
+// by carry-over, at its far continuous support only by the root's sure
+// share: its line load's permanent part (0.30 + 0.15 + 0.10)/0.75 =
+// 0.73333 of 2 x 1.5^2/2 = 2.25, 1.65 t m (the tip, its nature never
+// asked, may be absent; CTE DB SE 4.2.2). The root's capacity with the
+// continuous bars alone, T = 2 x 2.0106e-4 x 44347.83 = 17.834 t at d
+// 0.5 - 0.046 = 0.454, y = 17.834/(1666.67 x 0.30) = 0.0357: Mu = 17.834
+// x (0.454 - 0.0178) = 7.78 t m, over any gamma of 1.5 at least 5.19,
+// far above 1.65: no bar count caps that share, and the span's active
+// deflection is the same for the three. The whole root, 2.25 + 4 x 1.5 =
+// 8.25 t m, is past that cap with the extra group gone: carried over to
+// the far support at its capped value, it would hog that support more
+// (the lost carry-over) while the near end keeps its sure share, and a
+// weaker root would read a smaller deflection.
+TEST_F(CalcRhViga, FewerRootTopBarsNeverLowerTheSpansDeflection) {
+  EntradaRhViga e = RhVigaA();
+  e.viga.luz = 6.0;
+  e.viga.q1 = 2.0;
+  e.viga.fyk = 51000;
+  e.viga.extremo_izq = kExtremoVoladizo;
+  e.viga.extremo_der = kExtremoContinuo;
+  e.viga.long_izq = 1.5;
+  e.viga.P_voladizo_izq = 4.0;
+  e.grupos[kSupContinua] = {2, 16, true};
+  e.grupos[kRhVoladizoIzq] = {2, 12, true};
+  std::vector<double> flechas, coef;
+  for (double n : {2.0, 1.0, 0.0}) {
+    e.grupos[1] = {n, 16, n > 0};
+    const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_GT(r.MomUltIzq / 1.5, 5.19) << n;
+    flechas.push_back(r.FlechaActiva);
+    coef.push_back(r.CoefFlexion);
+  }
+  // The extra group's loss shows in the root's bending...
+  EXPECT_LT(coef[2], coef[1]);
+  EXPECT_LT(coef[1], coef[0]);
+  // ...and never as a smaller deflection.
+  EXPECT_GT(flechas[0], 0.0);
+  EXPECT_DOUBLE_EQ(flechas[1], flechas[0]);
+  EXPECT_DOUBLE_EQ(flechas[2], flechas[0]);
+}
+
+// The sound figure of the cracked span (FiguraFlechaFisuradaRhViga), from
+// the window's section, steel and typed loads alone. Beam (a): 30 x 50,
+// bottom 3 o 16 at d = 0.50 - 0.030 - 0.008 - 0.008 = 0.454, top 2 o 12
+// at d' = 0.030 + 0.008 + 0.006 = 0.044, fck 25, M0 = 1 x 5^2/8 = 3.125:
+// Ec = 27264.04 N/mm2, n = 7.335670, x = 0.0992619, Icr = 6.596786e-4,
+// lambda = 2/(1 + 50 x 1.660754e-3) = 1.846658, figure 48 x 2726404 x
+// 6.596786e-4/(50 x 1.846658 x 3.125 x 5) = 59.8394. Given by their
+// capacities (at fyk 410: As = F/fyd, the same areas) no stirrup is known:
+// the bars at the deepest, d = 0.462, d' = 0.036: x = 0.0998772, Icr =
+// 6.866357e-4, lambda 1.849113, figure 62.2020. The same capacities read
+// at fyk 390 stand for 410/390 times the areas: x = 0.1019696, Icr =
+// 7.165774e-4, lambda 1.841986, figure 65.1656 (the stiffer section a
+// lower fyk reads, its long-term factor smaller).
+TEST_F(CalcRhViga, TheCrackedSpansSoundFigureFromTheWindowsSteel) {
+  const EntradaRhViga barras = RhVigaA();
+  EntradaRhViga capacidades = prueba::ComoCapacidades(barras, kSistemaTecnico);
+  struct Caso {
+    const char* que;
+    EntradaRhViga e;
+    double figura;
+  };
+  EntradaRhViga mas_blando = capacidades;
+  mas_blando.viga.fyk = 39000;
+  for (const Caso& c : {Caso{"bars", barras, 59.8394}, Caso{"capacities", capacidades, 62.2020},
+                        Caso{"capacities at fyk 390", mas_blando, 65.1656}}) {
+    SCOPED_TRACE(c.que);
+    const auto f = FiguraFlechaFisuradaRhViga(c.e, kSistemaTecnico);
+    ASSERT_TRUE(f.has_value());
+    EXPECT_NEAR(*f, c.figura, 1e-3);
+  }
+  // In SI the capacities and loads are typed in kN: the same figure.
+  EntradaRhViga si = prueba::ComoCapacidades(barras, kSistemaSI);
+  si.viga.q1 = 10.0;
+  ASSERT_TRUE(FiguraFlechaFisuradaRhViga(si, kSistemaSI).has_value());
+  EXPECT_NEAR(*FiguraFlechaFisuradaRhViga(si, kSistemaSI), 62.2020, 1e-3);
+}
+
 }  // namespace
 }  // namespace zv

@@ -349,36 +349,62 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       a, {"TxtRes1", "TxtRes2"}, [](const auto&, const auto& r) {
         return CifrasSinRedondear{r.CoefFlexion, r.CoefCortante};
       });
-  a.Modos("Optdiametro", "Optcuantia", [](const VentanaElemento& v) {
-    const auto& d = static_cast<const FrmRhVigHorm&>(v).UltimaEntrada();
-    return d ? TrasladoCuantiasRhViga(d->rh, d->unidades)
-             : std::vector<std::pair<std::string, std::string>>{};
-  });
+  // Given by capacities, an end zone's stirrups stand for one stirrup of
+  // two legs (DiametroCercoDeCapacidades): where the bars put several
+  // stirrups in a set, that one is thicker (four o8 read as one o16), the
+  // faces' bars stand deeper inside it and the capacity mode reads less.
+  a.Modos("Optdiametro", "Optcuantia",
+          [](const VentanaElemento& v) {
+            const auto& d = static_cast<const FrmRhVigHorm&>(v).UltimaEntrada();
+            return d ? TrasladoCuantiasRhViga(d->rh, d->unidades)
+                     : std::vector<std::pair<std::string, std::string>>{};
+          })
+      .MenorCuando({"TxtRes1", "TxtRes2", "TxtRes3"},
+                   "an end zone's stirrups several to a set: their capacity stands for one "
+                   "thicker stirrup, the bars deeper inside it",
+                   CuandoDeUltimoCalculo<FrmRhVigHorm>([](const DatosVentanaRhViga& d, const auto&) {
+                     return !d.rh.por_fuerzas &&
+                            (d.rh.viga.cercos[0].num > 1 || d.rh.viga.cercos[2].num > 1);
+                   }));
   DeclaraUnidadesArmadoRhViga(a);
   DeclaraCargaVanoViga<FrmRhVigHorm>(a);
-  // The typed support moments work as the new-design beam's.
+  // The typed support moments ("Dar valores de momentos en viga"), as the
+  // new-design beam's: the same steps check them.
   DeclaraMomentosDadosViga<FrmRhVigHorm>(a);
+  // The sound figure of the cracked span (FiguraFlechaFisuradaRhViga): its
+  // If over lambda, from the typed section, steel and loads alone. A rise
+  // of the span's L/f that a weaker input may rightly bring goes no
+  // further than this figure rises on the same step.
+  constexpr const char* kFiguraFisurada = "sound L/f of the cracked span (If over lambda)";
+  a.Figura(kFiguraFisurada,
+           FiguraDeUltimoCalculo<FrmRhVigHorm>([](const DatosVentanaRhViga& d, const auto&) {
+             return FiguraFlechaFisuradaRhViga(d.rh, d.unidades);
+           }));
   // A narrower cracked span keeps nearly its inertia, which its bars hold,
   // while its compression bars' ratio rho' = As'/(b d) grows: the long-term
   // factor lambda = xi/(1 + 50 rho') falls (EHE art. 50.2.2.3) and the
-  // deflection with it. Only cracked: uncracked, the gross inertia falls
-  // with b faster.
+  // deflection with it, by no more than the sound section's If/lambda
+  // rises. Only cracked: uncracked, the gross inertia falls with b faster.
   a.Resistencia("TextDviga(0)", 1,
                 "a narrower cracked span creeps less: rho' = As'/(b d) grows (EHE art. 50.2.2.3)",
                 {"TxtRes3"})
       .Cuando("the span cracked in service",
               CuandoDeUltimoCalculo<FrmRhVigHorm>([](const auto&, const auto& r) {
                 return r.InerciaEquivalente < r.InerciaBruta;
-              }));
+              }))
+      .ComoSube(kFiguraFisurada);
   a.Resistencia("TextDviga(1)", 1);
   a.Resistencia("txResHorm", 1);
   // With the capacities typed (As·fyd) a lower fyk keeps them and reads more
   // steel area, As = F/fyd: the shear's ratio rho (EHE art. 44.2.3.2.2) and
-  // the cracked inertia of the deflection rise with it. With the bars typed
-  // a weaker steel lowers the stirrups' share and never reads safer, but
-  // for a support past the limit block: its depth 0.8 d/(1 + fyd/(0.0035
-  // Es)) deepens as fyd falls (EHE art. 42.1.2), the support carries more
-  // and its capped relief of the span's deflection grows with it.
+  // the cracked inertia of the deflection rise with it, the span's L/f by
+  // no more than the sound section's If/lambda (both layers grow alike). With
+  // the bars typed a weaker steel lowers the stirrups' share and never
+  // reads safer, but for a support past the limit block: its depth 0.8 d/(1
+  // + fyd/(0.0035 Es)) deepens as fyd falls (EHE art. 42.1.2), the support
+  // carries more and its capped relief of the span's deflection grows with
+  // it, by a fraction of a per cent; the section's If/lambda stays (the
+  // bars as typed), so the rise keeps within the figure's slack.
   a.Resistencia("TxResAcero", 10,
                 "capacities typed: a lower fyk reads more steel area F/fyd, a larger rho and a "
                 "stiffer cracked section; a support past the limit block: a deeper block",
@@ -390,7 +416,8 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                   CuandoDeUltimoCalculo<FrmRhVigHorm>(
                       [](const DatosVentanaRhViga& d, const ResultadoRhViga& r) {
                         return d.rh.por_fuerzas || r.BloqueLimiteIzq || r.BloqueLimiteDer;
-                      }));
+                      }),
+                  kFiguraFisurada);
   DeclaraSuperioresSobreApoyosViga<FrmRhVigHorm>(a);
   // The same beam described from its other end, as the new-design beam's.
   EspejoVigaContinua(a);
@@ -410,7 +437,7 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Cota(
       "an end span's support and top group within the statics of 2 to 5 spans",
       CotaDeUltimoCalculo<FrmRhVigHorm>([](const DatosVentanaRhViga& d, const ResultadoRhViga& r) {
-        return CotaVanosDesconocidosViga(d.rh.viga, r);
+        return CotaVanosDesconocidosRhViga(d.rh, r, d.unidades);
       }));
   a.Cota(
       "each support's and the span's capacity within the limit block, its compressed bars at no "

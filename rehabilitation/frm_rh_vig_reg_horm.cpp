@@ -201,7 +201,10 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       a, VigaPorticoVentana::UltimoResultadoViga<FrmRhVigRegHorm>,
       VigaPorticoVentana::ApoyoDeUltimaEntrada<FrmRhVigRegHorm>(
           [](const DatosVentanaRhVigaReg& d) -> const EntradaRhVigaReg& { return d.rh; },
-          [](const DatosVentanaRhVigaReg& d) { return d.rh.rh.viga.luz; }));
+          [](const DatosVentanaRhVigaReg& d) { return d.rh.rh.viga.luz; }),
+      FiguraDeUltimoCalculo<FrmRhVigRegHorm>([](const DatosVentanaRhVigaReg& d, const auto&) {
+        return FiguraFlechaFisuradaRhViga(d.rh.rh, d.unidades);
+      }));
   a.Resistencia("TextDviga(1)", 1);
   a.Resistencia("txResHorm", 1);
   DeclaraSuperioresSobreApoyosViga<FrmRhVigRegHorm>(a);
