@@ -1061,6 +1061,73 @@ TEST(CalcVigaReg, ASpanItsCantileverLiftsTakesTheUseShareWhereItHarmsMost) {
             std::fabs(r.FlechaActiva) > r.FlechaLimite);
 }
 
+// A downward tip load is of unknown nature and may be absent (CTE DB SE
+// table 4.1): on another span's cantilever it hogs the frame, relieves one
+// span and pushes the next down, so the deflection takes, per share, the
+// frame run with the tip or without it, whichever pushes the span down
+// more. Three spans of 5.00 on the timber frame's rigid pins, q 3 t/m on
+// the spans and on a left cantilever of 2.00 that carries a tip load P.
+// Three moments, hogging positive: h_{i-1} + 4 h_i + h_{i+1} = (w_l + w_r)
+// 25/4, h_D = 0; with h_A given, h_B = (28.125 - h_A) 4/15 and h_C = 7.5 +
+// h_A/15 when every span is loaded.
+//   Fully loaded: h_A = 6 + 2 P, h_B = 5.9 - 8 P/15, h_C = 7.9 + 2 P/15.
+//   The use run (the span and its alternates, the cantilever's line off):
+//   h_B + 4 h_C = 18.75 and 4 h_B + h_C = 18.75 - h_A, so with the tip
+//   h_A = 2 P, h_C = 3.75 + 2 P/15, h_B = 3.75 - 8 P/15 (3.75 each without).
+// The service law takes 0.85 of each hogging end (15 % redistributed; the
+// supports' 5 o 16 carry Mu/gamma above every figure here). The span's
+// largest deflection times E Ie is q L4 = 1875 times the largest over s of
+// s(1 - 2 s2 + s3)/24 - (mL s(1 - s)(2 - s) + mR s(1 - s2))/6, m = M/(q L2)
+// = M/75 (fine steps of s):
+//   Far span (C-D): the tip lifts it, so the tip's absence governs both
+//   shares whatever P: permanent mL = 0.85 x 7.9/75 = 0.089533, k 0.0075105
+//   at s 0.546: 14.08212; use mL = 3.1875/75, k 0.0103797: 19.46187. With
+//   the tip whole it read M_C 0.85 (7.9 + 2 P/15) = 6.9417 and 7.1683, the
+//   permanent share 13.74197 and 13.40269 at P 2 and 4.
+//   Middle span (B-C): the tip pushes it down, so the tip's presence governs
+//   both: permanent 0.85 (5.9 - 8 P/15), 0.85 (7.9 + 2 P/15) = 5.015/6.715,
+//   4.108333/6.941667, 3.201667/7.168333: 6.10376, 7.19342, 8.29162; use
+//   0.85 (3.75 - 8 P/15), 0.85 (3.75 + 2 P/15) = 3.1875/3.1875,
+//   2.280833/3.414167, 1.374167/3.640833: 14.45313, 15.51989, 16.59434 (the
+//   use run without the tip read 14.45313 whatever P).
+// So neither span's active deflection ever falls as the tip grows.
+TEST(CalcVigaReg, ADownwardTipLoadNeverRelievesAnotherSpansDeflection) {
+  const DatosPlanta o = prueba::VigaRegPlantaParteUso(0.5);
+  struct Caso {
+    int vano;
+    double P, MI, MD, permanente, uso;
+  };
+  const Caso casos[] = {
+      {3, 0, 6.715, 0, 14.08212, 19.46187},       {3, 2, 6.715, 0, 14.08212, 19.46187},
+      {3, 4, 6.715, 0, 14.08212, 19.46187},       {2, 0, 5.015, 6.715, 6.10376, 14.45313},
+      {2, 2, 4.108333, 6.941667, 7.19342, 15.51989}, {2, 4, 3.201667, 7.168333, 8.29162, 16.59434},
+  };
+  double activa_sin = 0.0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(::testing::Message() << "span " << c.vano << ", P " << c.P);
+    EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 2, 30, 39.3, 1.1e6);
+    p.vano = c.vano;
+    p.P_vuelo_izq = c.P;
+    EntradaVigaReg er = VigaRegCortante();
+    er.viga.q1 = 3.0;
+    er.viga.long_izq = er.viga.long_der = 5.0;
+    if (c.vano == 3) er.viga.extremo_der = kExtremoLibre;
+    er.viga.barras[kSupContinua] = {2, 16, true};
+    er.viga.barras[1] = er.viga.barras[4] = {3, 16, true};
+    er = prueba::ConPortico(er, p, o);
+    const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    ASSERT_NEAR(r.Redistribucion, 0.15, 1e-12);
+    EXPECT_NEAR(r.MomFlechaIzq, c.MI, 0.01);
+    EXPECT_NEAR(r.MomFlechaDer, c.MD, 0.01);
+    const double EI = r.ModuloHormigon * r.InerciaEquivalente;
+    EXPECT_NEAR(r.FlechaElastica * EI, c.permanente, 2e-3 * c.permanente);
+    EXPECT_NEAR(r.FlechaElasticaUso * EI, c.uso, 2e-3 * c.uso);
+    if (c.P == 0) activa_sin = r.FlechaActiva;
+    EXPECT_GE(r.FlechaActiva, activa_sin * (1 - 1e-9));
+  }
+}
+
 // The self-check's bound on the same lifted span: M0 L^2/8 = 6.25 x 25/8 =
 // 19.53 against the root's whole 15 x 25/16 = 23.44 (the far end hogs and
 // is dropped), so the permanent shares lift; the use share's mid-span lift
