@@ -65,14 +65,29 @@ void PasosViga::Flecha() {
   const auto servicio = [&](int estado, double Mext, double Mcont) {
     return estado == kExtremoContinuo && !e.momentos_dados ? Mcont : Mext;
   };
-  const double MsI = ms_extremos ? MsIzq : servicio(e.extremo_izq, r.MomExtIzq, MsContIzq);
-  const double MsD = ms_extremos ? MsDer : servicio(e.extremo_der, r.MomExtDer, MsContDer);
   // A hogging end counts no more than its top bars carry in service; a
   // sagging one (hogging negative) adds to the span's deflection and is
   // no relief to cap.
   const auto tope = [&](double Ms, double Mu) {
     return Ms > 0.0 && !(Mu > gamma * Ms) ? Mu / gamma : Ms;
   };
+  // Of the given pair and the others a share may stand under (a downward
+  // tip load left out or kept), the one that pushes the span down most:
+  // a tip that lifts its own span may be absent, and one on another
+  // span's cantilever pushes this one down through the next support.
+  const auto peor = [&](std::array<double, 2> m, const std::vector<std::array<double, 2>>& otros) {
+    const auto baja = [&](const std::array<double, 2>& x) {
+      return FlechaVanoMomentosExtremos(1.0, 8.0 * M0, tope(x[0], r.MomUltIzq),
+                                        tope(x[1], r.MomUltDer));
+    };
+    double k = baja(m);
+    for (const auto& x : otros)
+      if (const double kx = baja(x); kx > k) k = kx, m = x;
+    return m;
+  };
+  const std::array<double, 2> ms = peor({MsIzq, MsDer}, ms_pares);
+  const double MsI = ms_extremos ? ms[0] : servicio(e.extremo_izq, r.MomExtIzq, MsContIzq);
+  const double MsD = ms_extremos ? ms[1] : servicio(e.extremo_der, r.MomExtDer, MsContDer);
   double M1 = tope(MsI, r.MomUltIzq), M2 = tope(MsD, r.MomUltDer);
   // Under service loads no continuous support has yielded: it relieves the
   // span by its elastic moment, the three-moment statics of the beam it may
@@ -447,7 +462,8 @@ void PasosViga::Flecha() {
     // The permanent shares of the given end moments' deflection, the
     // live-load shares of the one whose cantilevers carry no line load.
     const double lam = r.CoefFlechaDiferida;
-    r.FlechaElasticaUso = flecha_extremos(tope(MsIzqUso, r.MomUltIzq), tope(MsDerUso, r.MomUltDer));
+    const std::array<double, 2> uso = peor({MsIzqUso, MsDerUso}, ms_pares_uso);
+    r.FlechaElasticaUso = flecha_extremos(tope(uso[0], r.MomUltIzq), tope(uso[1], r.MomUltDer));
     p = combina(r.FlechaElastica, r.FlechaElasticaUso, lam);
     if (ms_sube) {
       // The use share on the cantilevers with the span bare lifts it by

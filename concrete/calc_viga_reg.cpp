@@ -44,6 +44,10 @@ std::optional<Aviso> VigaRegValida(const EntradaVigaReg& er, const DatosPlanta& 
   for (const auto& d : er.disposiciones_positivo)
     for (double v : d)
       if (!std::isfinite(v) || std::fabs(v) > kVigaRegMaximo) return Aviso{1697, {}};
+  for (const auto* pares : {&er.MomFlechaPuntas, &er.MomFlechaUsoPuntas})
+    for (const auto& d : *pares)
+      for (double v : d)
+        if (!std::isfinite(v) || std::fabs(v) > kVigaRegMaximo) return Aviso{1697, {}};
   if (const auto& g = er.GiroFlechaUso)
     for (double v : {g->izq, g->der, g->EI})
       if (!std::isfinite(v) || std::fabs(v) > kVigaRegMaximo || !(g->EI > 0.0))
@@ -588,16 +592,23 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   // Those of the fully loaded frame: a use load's arrangement that hogs a
   // support more leaves the span less loaded, so its larger end moment
   // must not relieve the whole load's deflection.
-  const MomentosRedistribuidos servicio =
-      Redistribuye(er.MomIzq, er.MomDer, er.MomVano, r.Redistribucion, r.Redistribucion,
-                   r.LuzViga, {});
   // Each end keeps its sign (hogging positive), as the use shares below:
   // a sagging end (an upward tip, a loaded neighbour's carry-over) pushes
   // the span down by M L^2/(16 E I), and taken by its magnitude it read as
   // a hogging one and lowered the deflection by as much. The redistribution
   // relieves a hogging support only; a sagging end stands whole.
-  p.MsIzq = -std::max(servicio.izq, er.MomIzq);
-  p.MsDer = -std::max(servicio.der, er.MomDer);
+  const auto servicio = [&](double MI, double MD) {
+    const MomentosRedistribuidos m =
+        Redistribuye(MI, MD, er.MomVano, r.Redistribucion, r.Redistribucion, r.LuzViga, {});
+    return std::array<double, 2>{-std::max(m.izq, MI), -std::max(m.der, MD)};
+  };
+  const std::array<double, 2> entero = servicio(er.MomIzq, er.MomDer);
+  p.MsIzq = entero[0];
+  p.MsDer = entero[1];
+  // A downward tip load may be absent or stand: the span pushed down takes
+  // the run, with or without each, that pushes it down most, per share.
+  for (const auto& m : er.MomFlechaPuntas) p.ms_pares.push_back(servicio(m[0], m[1]));
+  for (const auto& m : er.MomFlechaUsoPuntas) p.ms_pares_uso.push_back(servicio(m[0], m[1]));
   // A neighbour's or a cantilever's use load may be absent while the span
   // is loaded: the live-load shares take the run with the load on the span
   // and its alternates only.
@@ -606,12 +617,10 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   // relieves a hogging support only; a sagging root moment is the
   // cantilever's statics and stands whole.
   if (er.MomFlechaUso) {
-    const std::array<double, 2>& m = *er.MomFlechaUso;
-    const MomentosRedistribuidos uso =
-        Redistribuye(m[0], m[1], er.MomVano, r.Redistribucion, r.Redistribucion, r.LuzViga, {});
+    const std::array<double, 2> uso = servicio((*er.MomFlechaUso)[0], (*er.MomFlechaUso)[1]);
     p.ms_uso = true;
-    p.MsIzqUso = -std::max(uso.izq, m[0]);
-    p.MsDerUso = -std::max(uso.der, m[1]);
+    p.MsIzqUso = uso[0];
+    p.MsDerUso = uso[1];
   }
   // Where the use share lifts the span, the roots' statics whole: the
   // plastic redistribution of a support is no lesser cantilever moment, and

@@ -78,6 +78,14 @@ struct EntradaVigaReg {
   // cantilevers loaded whole (line and tip) and the spans bare, where the
   // use share lifts the span; unset, it is taken pushing it down only.
   std::optional<std::array<double, 2>> MomFlechaUsoSube;
+  // With a downward tip load: the end moments (characteristic) of the fully
+  // loaded run and of the use run (MomFlechaUso's, the tips present) with
+  // each combination of the downward tips left out (ExtremosPuntasBajando-
+  // Portico): a tip on another span's cantilever pushes this span down,
+  // on its own lifts it, so each share of the span pushed down takes the
+  // pair of the two lists that pushes it down most; empty, the moments
+  // above and MomFlechaUso stand alone.
+  std::vector<std::array<double, 2>> MomFlechaPuntas, MomFlechaUsoPuntas;
   // With a cantilever: the root's turn that lifts its tip when the use
   // load is on the spans and off the cantilevers; unset, the tip is
   // checked pushed down only.

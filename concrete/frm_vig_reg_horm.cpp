@@ -208,6 +208,18 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
     // the frame's modulus (t/m2).
     const double I = p.ancho_viga * std::pow(p.canto_viga, 3) / 12.0 * 1e-8;
     v.GiroFlechaUso = GiroUsoVigaReg{giros.izq, giros.der, p.E * I};
+    // A downward tip load may be absent (its nature is never asked) and
+    // may stand: on its own span's cantilever it lifts the span, on
+    // another's it pushes it down through the next support. The span
+    // pushed down takes, per share, the worse of every combination.
+    if (p.P_vuelo_izq > 0 || p.P_vuelo_der > 0) {
+      const PuntasBajandoPortico todo = ExtremosPuntasBajandoPortico(p);
+      if (todo.fallo.error != 0) return todo.fallo;
+      const PuntasBajandoPortico uso = ExtremosPuntasBajandoPortico(PorticoUsoVanoAlterno(p, true));
+      if (uso.fallo.error != 0) return uso.fallo;
+      v.MomFlechaPuntas = todo.pares;
+      v.MomFlechaUsoPuntas = uso.pares;
+    }
   }
   double izq = 0, der = 0, vano = -std::numeric_limits<double>::infinity();
   for (const DisposicionPortico& d : env.apoyos) {

@@ -178,6 +178,11 @@ class VigaPorticoVentana {
     // Those of the run with the cantilevers loaded whole and the spans
     // bare (characteristic): the use share where it lifts the span.
     std::optional<std::array<double, 2>> MomFlechaUsoSube;
+    // With a downward tip load, the fully loaded run's and the use run's
+    // end moments with each combination of the tips left out (the use
+    // run's with them present first): the span pushed down takes, per
+    // share, the pair that pushes it down most.
+    std::vector<std::array<double, 2>> MomFlechaPuntas, MomFlechaUsoPuntas;
     // The ends' turns under the use load on the spans and off the
     // cantilevers, for the tips' rise.
     std::optional<GiroUsoVigaReg> GiroFlechaUso;
@@ -196,6 +201,8 @@ class VigaPorticoVentana {
     e.CortantesEnvolvente = v.cortantes;
     e.MomFlechaUso = v.MomFlechaUso;
     e.MomFlechaUsoSube = v.MomFlechaUsoSube;
+    e.MomFlechaPuntas = v.MomFlechaPuntas;
+    e.MomFlechaUsoPuntas = v.MomFlechaUsoPuntas;
     e.GiroFlechaUso = v.GiroFlechaUso;
     if (v.apoyos.empty() || v.vano.empty()) return;
     mostrado.MomIzq = v.MomIzq;

@@ -112,6 +112,10 @@ struct PasosViga {
   // without the cantilevers' line loads: their use load may be absent).
   bool ms_uso = false;
   double MsIzqUso = 0, MsDerUso = 0;
+  // Other pairs each may stand under (a downward tip load left out or
+  // kept, hogging positive as above): the span pushed down takes, per
+  // share, the pair that pushes it down most.
+  std::vector<std::array<double, 2>> ms_pares{}, ms_pares_uso{};
   // With them, the end moments (hogging positive) of the arrangement that
   // lifts the span: the cantilevers loaded whole, the span bare.
   bool ms_sube = false;
