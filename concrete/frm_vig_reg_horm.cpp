@@ -319,31 +319,15 @@ void VigaPorticoVentana::DeclaraAnchoViga(Autocomprobacion& a, ResultadoDeVentan
                   });
 }
 
-void VigaPorticoVentana::DeclaraPuntaVoladizo(Autocomprobacion& a, ResultadoDeVentana resultado) {
-  // The tip load hogs the cantilever's root and so lifts the span: its
-  // deflection falls while the span still sags. It is of unknown nature,
-  // so where it would relieve a strength check (the span's sagging, the far
-  // end's shear, a support's hogging by carry-over) the runs take it at 0:
-  // no strength coefficient may rise with it. Only through a cantilever the
-  // frame has: without one the load stands on the column.
-  const auto punta = [&a, resultado](const char* caja, int cota) {
-    const auto con = [resultado, cota](auto f) {
-      return [resultado, cota, f](const Formulario& w) {
-        const auto vuelo = CifraDeCaja(w, "txtCotHz", cota);
-        const ResultadoVigaReg* r = resultado(w);
-        return vuelo && *vuelo > 0 && r && r->calculado && f(*r);
-      };
-    };
-    a.Accion(caja, Autocomprobacion::Efecto::Ambos,
-             "a tip load lifts the span; of unknown nature, it relieves no strength check "
-             "(it counts 0 where it would)",
-             {"TxtRes3"})
-        .Tipico(2)
-        .CuandoPara("TxtRes3", "the frame has this cantilever and the span sags",
-                    con([](const ResultadoVigaReg& r) { return r.FlechaActiva > 0.0; }));
-  };
-  punta("TxtQ(5)", 0);
-  punta("TxtQ(6)", 5);
+void VigaPorticoVentana::DeclaraPuntaVoladizo(Autocomprobacion& a, ResultadoDeVentana) {
+  // The tip load hogs the cantilever's root and so lifts its own span and
+  // pushes the next one down. It is of unknown nature, so where it would
+  // relieve (the span's sagging, the far end's shear, a support's hogging
+  // by carry-over, the span's deflection pushed down) the runs take it at
+  // 0, and where it lifts the span it adds to the lift: no figure may
+  // improve with it.
+  for (const char* caja : {"TxtQ(5)", "TxtQ(6)"})
+    a.Accion(caja).Tipico(2);
 }
 
 std::optional<std::string> VigaPorticoVentana::CotaInfluencia(EntradaPortico p,

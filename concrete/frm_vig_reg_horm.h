@@ -63,7 +63,7 @@ class VigaPorticoVentana {
   // roof's loads.
   static void FijaDefectos(Formulario& f);
   // The cantilevers' tip loads (TxtQ(5), TxtQ(6)) for the self-check: they
-  // add, and may raise only the deflection figure they lift.
+  // add, and may raise no figure.
   // `resultado`: the window's last result (nullptr: none), as
   // UltimoResultadoViga<V> reads it from a window of class V.
   using ResultadoDeVentana = std::function<const ResultadoVigaReg*(const Formulario&)>;
