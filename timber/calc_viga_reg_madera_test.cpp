@@ -1075,7 +1075,7 @@ TEST(CalcVigaRegMadera, ALiftedSpanIsJudgedAlongItByItsTrueElasticLine) {
   e.extremo_der = kRegMaderaExtremoContinuo;
   e.tiempo_fuego = 0;
   e.MomIzq = -15, e.MomDer = -3, e.MomVano = 0.5f;
-  e.MomFlechaSinPuntas = std::array<double, 2>{-4, -5.75};
+  e.MomFlechaPuntas = {{-15, -3}, {-4, -5.75}};
   e.MomFlechaUso = std::array<double, 2>{0, -3.125};
   e.MomFlechaUsoSube = std::array<double, 2>{-12, 1};
   const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
