@@ -12,6 +12,7 @@
 #include "core/app_error.h"
 #include "core/cte_combinacion.h"
 #include "core/ehe_cortante.h"
+#include "core/ley_vano_simple.h"
 #include "core/numeros.h"
 #include "core/redistribucion.h"
 #include "core/vano_isostatico.h"
@@ -517,6 +518,59 @@ std::optional<std::string> CotaSubidaVigaReg(const EntradaVigaReg& e, const Dato
   if (!(std::fabs(r.FlechaActiva) < cota * (1.0 - 1e-3))) return std::nullopt;
   return "lifted span: active deflection " + FormatoDec2Punto(1000.0 * r.FlechaActiva) +
          " mm, the use share's mid-span lift alone " + FormatoDec2Punto(-1000.0 * cota) + " mm";
+}
+
+std::optional<double> FiguraSubidaVigaReg(const EntradaVigaReg& e, const DatosPlanta& o,
+                                          const ResultadoVigaReg& r, int unidades) {
+  const EntradaViga& v = e.viga;
+  const bool volI = v.extremo_izq == kExtremoVoladizo, volD = v.extremo_der == kExtremoVoladizo;
+  if (!r.calculado || !e.MomFlechaUsoSube || (!volI && !volD)) return std::nullopt;
+  const double T = o.peso_propio + o.tabiqueria + o.concargas + o.sobrecarga;
+  const double EI = r.ModuloHormigon * r.InerciaEquivalente, L = v.luz;
+  if (!(T > 0.0) || !(EI > 0.0) || !(L > 0.0)) return std::nullopt;
+  const double uf = unidades == kSistemaSI ? 10.0 : 1.0;
+  // The typed blocks and point loads (t/m, t).
+  const double a = v.long_carga1, b = v.long_carga2;
+  std::vector<TramoCargaVano> tramos;
+  std::vector<std::pair<double, double>> puntos;
+  if (v.tramos_carga == 1) {
+    tramos = {{0.0, L, v.q1 / uf}};
+  } else if (v.tramos_carga == 2) {
+    tramos = {{0.0, a, v.q1 / uf}, {a, L, v.q2 / uf}};
+    puntos = {{a, v.P1 / uf}};
+  } else {
+    tramos = {{0.0, a, v.q1 / uf}, {a, a + b, v.q2 / uf}, {a + b, L, v.q3 / uf}};
+    puntos = {{a, v.P1 / uf}, {a + b, v.P2 / uf}};
+  }
+  const LeyVanoSimple ley(L, tramos, puntos);
+  constexpr int n = 1000;
+  const std::vector<double> propia =
+      LineaElasticaVanoSimpleEI(L, [&ley](double x) { return ley(x); }, n);
+  // The span's ends as the frame holds them, elastic (no redistribution
+  // in service): a root's moment is shared with its column, the whole
+  // load's for the permanent shares, the lifting run's for the use share
+  // (hogging positive).
+  const double Mi = -e.MomIzq, Md = -e.MomDer;
+  const double MiU = -(*e.MomFlechaUsoSube)[0], MdU = -(*e.MomFlechaUsoSube)[1];
+  // The active deflection's weights (EHE art. 50.2.2.3, CTE DB SE
+  // 4.3.3.1): each permanent load's creep from its stage, the whole use
+  // load with its quasi-permanent share's creep.
+  const auto& es = r.escalones;
+  const double lam = r.CoefFlechaDiferida, k3 = es[3] >= es[2] ? 1.0 : 0.0;
+  const double pesoP = (lam * (2.0 - es[8]) * o.peso_propio +
+                        (1.0 + lam * (2.0 - es[8])) * o.tabiqueria +
+                        (k3 + lam * (2.0 - es[9])) * o.concargas) /
+                       T;
+  const double pesoU = FactorUsoFlechaActiva(es[5] / 100.0, lam * (2.0 - es[10])) * o.sobrecarga / T;
+  double peor = 0.0;
+  for (int j = 1; j < n; ++j) {
+    const double s = static_cast<double>(j) / n;
+    const double perm = (propia[static_cast<size_t>(j)] - ElevacionMomentosExtremosEI(s, Mi, Md, L)) / EI;
+    const double uso = -ElevacionMomentosExtremosEI(s, MiU, MdU, L) / EI;
+    peor = std::min(peor, pesoP * perm + pesoU * uso);
+  }
+  if (!(peor < 0.0)) return std::nullopt;
+  return L / -peor;
 }
 
 ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra, int ehe,

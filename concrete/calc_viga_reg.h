@@ -156,6 +156,17 @@ std::optional<std::string> CotaRaizVoladizoVigaReg(const EntradaViga& e, int uni
 std::optional<std::string> CotaSubidaVigaReg(const EntradaVigaReg& e, const DatosPlanta& o,
                                              const ResultadoVigaReg& r);
 
+// The self-check's sound figure of a span its cantilevers lift: L over
+// the largest upward active deflection along the span (999 stations), the
+// span's own typed loads by their true line (a simple span's statics, its
+// elastic line), each end the frame's elastic moment (a root's shared
+// with its column; the whole load's for the permanent shares, the lifting
+// run's for the use share), the floor's shares at their active weights
+// with the section's E Ie and long-term factor. Nothing where the span is
+// not lifted there or has no cantilever.
+std::optional<double> FiguraSubidaVigaReg(const EntradaVigaReg& e, const DatosPlanta& o,
+                                          const ResultadoVigaReg& r, int unidades);
+
 struct MaterialesDados;
 struct FuerzasDadas;
 // What the check of an existing beam of a regular frame gives in place of

@@ -376,7 +376,9 @@ std::optional<std::string> VigaPorticoVentana::CotaInfluencia(EntradaPortico p,
   return std::nullopt;
 }
 
-void VigaPorticoVentana::DeclaraCargaPortico(Autocomprobacion& a) {
+void VigaPorticoVentana::DeclaraCargaPortico(Autocomprobacion& a,
+                                             Autocomprobacion::FuncionFigura subida,
+                                             std::function<bool(const Formulario&)> levantado) {
   // TxtQ(1) is the frame's q: the neighbouring spans and the cantilevers
   // carry it whole, this span only over its first stretch when its load is
   // typed in stretches. More of it then hogs both supports more than the
@@ -385,13 +387,28 @@ void VigaPorticoVentana::DeclaraCargaPortico(Autocomprobacion& a) {
   // span's largest sagging from 3.21 to 2.99), and its deflection falls;
   // the permanent share that does it stands on every span at once. With
   // the span loaded whole every figure grows with q.
+  // On a span its cantilevers lift, more q (on the span and on the
+  // cantilevers alike, the tips not growing with it) brings the span down
+  // towards level: its L/f rises, as far as the sound line of the same
+  // lift rises (FiguraSubidaVigaReg).
+  constexpr const char* kFiguraSubida = "sound L/f of the span its cantilevers lift";
+  a.Figura(kFiguraSubida, subida);
+  const auto tramos = [](const Formulario& f) {
+    return f.Existe("CmTramos") && f.C("CmTramos").ListIndex() > 0;
+  };
+  constexpr const char* kTramos = "the span's load is typed in stretches";
   a.Accion("TxtQ(1)", Autocomprobacion::Efecto::Ambos,
            "the frame's q on the neighbouring spans hogs the supports of a span that carries it "
-           "over its first stretch only",
+           "over its first stretch only; a span its cantilevers lift comes down towards level",
            {"TxtRes2", "TxtRes3"})
-      .Cuando("the span's load is typed in stretches", [](const Formulario& f) {
-        return f.Existe("CmTramos") && f.C("CmTramos").ListIndex() > 0;
-      });
+      .Cuando(kTramos, tramos)
+      .CuandoPara("TxtRes3", "the span lifted by its cantilevers, its sound figure defined",
+                  [subida, levantado](const Formulario& f) {
+                    const auto* w = dynamic_cast<const VentanaElemento*>(&f);
+                    return w && levantado(f) && subida(*w).has_value();
+                  },
+                  kFiguraSubida)
+      .CuandoPara("TxtRes3", kTramos, tramos);
 }
 
 void VigaPorticoVentana::FijaDefectos(Formulario& f) {
@@ -538,7 +555,14 @@ void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       });
   DeclaraHermanoVigaExistente<FrmVigRegHorm>(
       a, "RHVR", [](const DatosVentanaVigaReg& d) -> const EntradaViga& { return d.viga.viga; });
-  VigaPorticoVentana::DeclaraCargaPortico(a);
+  VigaPorticoVentana::DeclaraCargaPortico(
+      a,
+      FiguraDeUltimoCalculo<FrmVigRegHorm>(
+          [](const DatosVentanaVigaReg& d, const ResultadoVigaReg& r) {
+            return FiguraSubidaVigaReg(d.viga, d.obra, r, d.unidades);
+          }),
+      CuandoDeUltimoCalculo<FrmVigRegHorm>(
+          [](const DatosVentanaVigaReg&, const ResultadoVigaReg& r) { return r.FlechaActiva < 0.0; }));
   VigaPorticoVentana::DeclaraPuntaVoladizo(a, VigaPorticoVentana::UltimoResultadoViga<FrmVigRegHorm>);
   VigaPorticoVentana::DeclaraAnchoViga(
       a, VigaPorticoVentana::UltimoResultadoViga<FrmVigRegHorm>,

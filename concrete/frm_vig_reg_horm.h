@@ -109,8 +109,12 @@ class VigaPorticoVentana {
     const auto* w = dynamic_cast<const V*>(&f);
     return w && w->UltimoResultado() ? &*w->UltimoResultado() : nullptr;
   }
-  // The frame's line load (TxtQ(1)) on a span loaded in stretches.
-  static void DeclaraCargaPortico(Autocomprobacion& a);
+  // The frame's line load (TxtQ(1)) on a span loaded in stretches, and on
+  // a span its cantilevers lift: `subida` the window's sound figure of
+  // that lift (FiguraSubidaVigaReg on its last calculation), `levantado`
+  // whether that calculation's span deflects upward.
+  static void DeclaraCargaPortico(Autocomprobacion& a, Autocomprobacion::FuncionFigura subida,
+                                  std::function<bool(const Formulario&)> levantado);
   // The self-check's bound on each support's hogging and each end's shear
   // the check takes (the frame's, over the weighted gamma, and its
   // arrangements') from their influence (InfluenciaMinimaApoyosPortico),

@@ -195,7 +195,16 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              : std::vector<std::pair<std::string, std::string>>{};
   });
   DeclaraUnidadesArmadoRhViga(a);
-  VigaPorticoVentana::DeclaraCargaPortico(a);
+  VigaPorticoVentana::DeclaraCargaPortico(
+      a,
+      FiguraDeUltimoCalculo<FrmRhVigRegHorm>(
+          [](const DatosVentanaRhVigaReg& d, const ResultadoRhVigaReg& r) {
+            return FiguraSubidaVigaReg(EntradaVigaRegDeRh(d.rh, d.unidades), d.obra, r, d.unidades);
+          }),
+      CuandoDeUltimoCalculo<FrmRhVigRegHorm>(
+          [](const DatosVentanaRhVigaReg&, const ResultadoRhVigaReg& r) {
+            return r.FlechaActiva < 0.0;
+          }));
   VigaPorticoVentana::DeclaraPuntaVoladizo(a, VigaPorticoVentana::UltimoResultadoViga<FrmRhVigRegHorm>);
   VigaPorticoVentana::DeclaraAnchoViga(
       a, VigaPorticoVentana::UltimoResultadoViga<FrmRhVigRegHorm>,
