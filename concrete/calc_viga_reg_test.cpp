@@ -1019,20 +1019,23 @@ std::pair<DatosPlanta, EntradaVigaReg> VigaRegLevantada() {
 // lifting the simple span by M L^2 s (1 - s)(2 - s)/6 from its own end,
 // M L^2 s (1 - s^2)/6 from the other): the permanent shares under the
 // whole load with the root's statics uncapped and unredistributed (15) and
-// the far end's service law (2.55),
-//   y_p EI = 1250 s (1 - 2 s^2 + s^3)/24 - 25 (15 s (1 - s)(2 - s) + 2.55
+// the far end's elastic moment (3: no support has yielded in service, and
+// its redistributed 2.55 lifted the span less),
+//   y_p EI = 1250 s (1 - 2 s^2 + s^3)/24 - 25 (15 s (1 - s)(2 - s) + 3
 //   s (1 - s^2))/6,
 // the use shares under the lifting run (12, -1),
 //   y_u EI = -25 (12 s (1 - s)(2 - s) - s (1 - s^2))/6.
-//   s = 0.394: y_p EI = -12.097525, y_u EI = -17.785928;
-//   s = 0.404: y_p EI = -12.049634, y_u EI = -17.805977.
-//   Comfort 0.25 y_p + 0.375 y_u, most upward at s = 0.394: -3.024381 -
-//   6.669723 = -9.694104/EI (mid-span -2.786458 - 6.445313 = -9.231771);
+//   s = 0.397: y_p EI = -12.711276, y_u EI = -17.793734;
+//   s = 0.405: y_p EI = -12.679113, y_u EI = -17.807048.
+//   Comfort 0.25 y_p + 0.375 y_u, most upward at s = 0.397: -3.177819 -
+//   6.672650 = -9.850469/EI (mid-span -2.786458 - 6.445313 - 0.25 x 0.45 x
+//   25 x 0.375/6 = -9.407552);
 //   total the same times (1 + 2 lambda).
 //   Active, lambda = 0.777847: permanent weight lambda (2 - 1) 0.25 =
 //   0.194462, use (1 + 0.3 lambda 0.8) 0.75 = 0.890012; most upward at s
-//   = 0.404: 0.194462 x -12.049634 + 0.890012 x -17.805977 = -2.343194 -
-//   15.847540 = -18.190734/EI.
+//   = 0.405: 0.194462 x -12.679113 + 0.890012 x -17.807048 = -2.465605 -
+//   15.848493 = -18.314097/EI. (With the far end at its service law 2.55:
+//   -18.190734/EI at s 0.404, comfort -9.694104/EI.)
 // Before, the lifted permanent share took the capped 4.77116 and never
 // fell below the fixed-ended figure (+4.877743 downward), and the lift was
 // read at mid-span: active -14.3486/EI, 21 % short of the lift.
@@ -1050,10 +1053,10 @@ TEST(CalcVigaReg, ASpanItsCantileverLiftsTakesTheUseShareWhereItHarmsMost) {
   const double entera = 4.877743;
   EXPECT_NEAR(r.FlechaElastica * EI, entera, 1e-5);
   EXPECT_NEAR(abajo.FlechaConfort * EI, 0.25 * entera + 2.618981, 1e-5);
-  EXPECT_NEAR(r.FlechaConfort * EI, -9.694104, 1e-4);
-  EXPECT_NEAR(r.FlechaTotal * EI, -9.694104 * (1 + 2 * lam), 1e-4 * (1 + 2 * lam));
+  EXPECT_NEAR(r.FlechaConfort * EI, -9.850469, 1e-4);
+  EXPECT_NEAR(r.FlechaTotal * EI, -9.850469 * (1 + 2 * lam), 1e-4 * (1 + 2 * lam));
   ASSERT_NEAR(lam, 0.777847, 1e-6);
-  EXPECT_NEAR(r.FlechaActiva * EI, -18.190734, 1e-4);
+  EXPECT_NEAR(r.FlechaActiva * EI, -18.314097, 1e-4);
   EXPECT_LT(r.FlechaActiva, 0.0);
   EXPECT_GT(std::fabs(r.FlechaActiva), std::fabs(abajo.FlechaActiva));
   // A lift larger than the limit fails as a drop does.
