@@ -683,11 +683,13 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
     p.ms_sube = true;
     p.MsIzqSube = -(*er.MomFlechaUsoSube)[0];
     p.MsDerSube = -(*er.MomFlechaUsoSube)[1];
-    // The permanent shares there lift with the whole load's roots: the
-    // redistribution is no lesser cantilever moment, and no cap on a
-    // support's relief lowers what lifts the span.
-    p.MsIzqSubePerm = er.viga.extremo_izq == kExtremoVoladizo ? -er.MomIzq : p.MsIzq;
-    p.MsDerSubePerm = er.viga.extremo_der == kExtremoVoladizo ? -er.MomDer : p.MsDer;
+    // The permanent shares there lift with the whole load's end moments as
+    // the frame gives them: the redistribution is no lesser cantilever
+    // moment, no support has yielded in service (a far end's hogging,
+    // redistributed, lifted the span less), and no cap on a support's
+    // relief lowers what lifts the span.
+    p.MsIzqSubePerm = -er.MomIzq;
+    p.MsDerSubePerm = -er.MomDer;
   }
   // A cantilever tip keeps the plain modulus of its grade, 8500 (fck + 8)^(1/3)
   // N/mm2 (EHE art. 39.6), without the aggregate and age factors.

@@ -121,7 +121,7 @@ struct PasosViga {
   bool ms_sube = false;
   double MsIzqSube = 0, MsDerSube = 0;
   // And those its permanent shares take there: the fully loaded frame's,
-  // uncapped, a cantilever's root its statics whole (hogging positive).
+  // uncapped and unredistributed (hogging positive).
   double MsIzqSubePerm = 0, MsDerSubePerm = 0;
   // The span's deflection modulus and its cracked sections' ratio; the
   // cantilever tips' where they differ (E 0 takes the span's).
