@@ -573,6 +573,16 @@ std::optional<double> FiguraSubidaVigaReg(const EntradaVigaReg& e, const DatosPl
   return L / -peor;
 }
 
+std::optional<std::string> CotaFiguraSubidaVigaReg(const EntradaVigaReg& e, const DatosPlanta& o,
+                                                   const ResultadoVigaReg& r, int unidades) {
+  const std::optional<double> figura = FiguraSubidaVigaReg(e, o, r, unidades);
+  if (!figura || !(std::fabs(r.FlechaActiva) > 0.0)) return std::nullopt;
+  const double leida = r.LuzViga / std::fabs(r.FlechaActiva);
+  if (leida <= *figura * (1.0 + 1e-3) + 1e-3) return std::nullopt;
+  return "lifted span: L/f " + FormatoDec2Punto(leida) + " above its sound line's " +
+         FormatoDec2Punto(*figura);
+}
+
 ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra, int ehe,
                                int unidades) {
   return Calc_viga_reg(er, obra, ehe, unidades, VariantesVigaReg{});

@@ -167,6 +167,12 @@ std::optional<std::string> CotaSubidaVigaReg(const EntradaVigaReg& e, const Dato
 std::optional<double> FiguraSubidaVigaReg(const EntradaVigaReg& e, const DatosPlanta& o,
                                           const ResultadoVigaReg& r, int unidades);
 
+// The self-check's bound on that span: its active deflection no smaller
+// in size than the sound line's lift (FiguraSubidaVigaReg), so its L/f
+// no larger. What breaches it, or nothing.
+std::optional<std::string> CotaFiguraSubidaVigaReg(const EntradaVigaReg& e, const DatosPlanta& o,
+                                                   const ResultadoVigaReg& r, int unidades);
+
 struct MaterialesDados;
 struct FuerzasDadas;
 // What the check of an existing beam of a regular frame gives in place of

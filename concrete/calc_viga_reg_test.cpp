@@ -1154,6 +1154,35 @@ TEST(CalcVigaReg, TheLiftBoundCatchesACappedPermanentShare) {
   EXPECT_FALSE(CotaSubidaVigaReg(er, o, r));
 }
 
+// The self-check's sound figure of the same lifted span, from the typed
+// span load's true line and the frame's elastic end moments (whole load
+// 15 / 3, lifting run 12 / -1, hogging positive), with the section's E Ie
+// and lambda: the active line 0.194462 y_p + 0.890012 y_u is most upward
+// at s 0.405, -18.314097/EI, so L/f = 5 EI/18.314097. The check's own
+// figure reads it; the old mid-span judgement with the permanent share
+// capped and clamped (-14.3486/EI, L/f 21 % above) and the lift with the
+// far end at its redistributed 2.55 (-18.190734/EI, 0.7 % above) both
+// read less lift than the span takes, and the bound names them.
+TEST(CalcVigaReg, TheLiftedSpanReadsNoLessLiftThanItsSoundLine) {
+  auto [o, er] = VigaRegLevantada();
+  er.MomFlechaUsoSube = std::array<double, 2>{-12.0, 1.0};
+  ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  const double EI = r.ModuloHormigon * r.InerciaEquivalente;
+  ASSERT_NEAR(r.CoefFlechaDiferida, 0.777847, 1e-6);
+  const std::optional<double> figura = FiguraSubidaVigaReg(er, o, r, kSistemaTecnico);
+  ASSERT_TRUE(figura);
+  EXPECT_NEAR(*figura, 5.0 * EI / 18.314097, 1e-5 * *figura);
+  EXPECT_FALSE(CotaFiguraSubidaVigaReg(er, o, r, kSistemaTecnico));
+  for (const double f : {-14.3486, -18.190734}) {
+    r.FlechaActiva = f / EI;
+    EXPECT_TRUE(CotaFiguraSubidaVigaReg(er, o, r, kSistemaTecnico)) << f;
+  }
+  // Pushed down further than it lifts, the span reads its larger figure.
+  r.FlechaActiva = 20.0 / EI;
+  EXPECT_FALSE(CotaFiguraSubidaVigaReg(er, o, r, kSistemaTecnico));
+}
+
 // More use load or a heavier tip on a lifted span never lowers its
 // deflection's magnitude: the same beam, the use load and the tip's
 // moments (fully loaded root and the lifting run) stepped by 1.01 and 1.1.

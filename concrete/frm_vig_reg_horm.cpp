@@ -597,6 +597,11 @@ void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              [](const DatosVentanaVigaReg& d, const ResultadoVigaReg& r) {
                return CotaSubidaVigaReg(d.viga, d.obra, r);
              }));
+  a.Cota("a span its cantilevers lift reads no less lift than its sound line",
+         CotaDeUltimoCalculo<FrmVigRegHorm>(
+             [](const DatosVentanaVigaReg& d, const ResultadoVigaReg& r) {
+               return CotaFiguraSubidaVigaReg(d.viga, d.obra, r, d.unidades);
+             }));
   a.Cota("each support's hogging and end shear at least their influence's (one frame run per "
          "beam), the span's use share relieved no more than by the alternate spans' run",
          CotaDeUltimoCalculo<FrmVigRegHorm>(

@@ -248,6 +248,12 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              [](const DatosVentanaRhVigaReg& d, const ResultadoRhVigaReg& r) {
                return CotaSubidaVigaReg(EntradaVigaRegDeRh(d.rh, d.unidades), d.obra, r);
              }));
+  a.Cota("a span its cantilevers lift reads no less lift than its sound line",
+         CotaDeUltimoCalculo<FrmRhVigRegHorm>(
+             [](const DatosVentanaRhVigaReg& d, const ResultadoRhVigaReg& r) {
+               return CotaFiguraSubidaVigaReg(EntradaVigaRegDeRh(d.rh, d.unidades), d.obra, r,
+                                              d.unidades);
+             }));
   a.Cota("each support's hogging and end shear at least their influence's (one frame run per "
          "beam), the span's use share relieved no more than by the alternate spans' run",
          CotaDeUltimoCalculo<FrmRhVigRegHorm>(
