@@ -552,16 +552,10 @@ std::optional<double> FiguraSubidaVigaReg(const EntradaVigaReg& e, const DatosPl
   // (hogging positive).
   const double Mi = -e.MomIzq, Md = -e.MomDer;
   const double MiU = -(*e.MomFlechaUsoSube)[0], MdU = -(*e.MomFlechaUsoSube)[1];
-  // The active deflection's weights (EHE art. 50.2.2.3, CTE DB SE
-  // 4.3.3.1): each permanent load's creep from its stage, the whole use
-  // load with its quasi-permanent share's creep.
-  const auto& es = r.escalones;
-  const double lam = r.CoefFlechaDiferida, k3 = es[3] >= es[2] ? 1.0 : 0.0;
-  const double pesoP = (lam * (2.0 - es[8]) * o.peso_propio +
-                        (1.0 + lam * (2.0 - es[8])) * o.tabiqueria +
-                        (k3 + lam * (2.0 - es[9])) * o.concargas) /
-                       T;
-  const double pesoU = FactorUsoFlechaActiva(es[5] / 100.0, lam * (2.0 - es[10])) * o.sobrecarga / T;
+  // The active deflection's weights of the floor's shares.
+  const PesosFlechaActiva pesos = PesosFlechaActivaPlanta(
+      o.peso_propio, o.tabiqueria, o.concargas, o.sobrecarga, r.escalones, r.CoefFlechaDiferida, T);
+  const double pesoP = pesos.permanente, pesoU = pesos.uso;
   double peor = 0.0;
   for (int j = 1; j < n; ++j) {
     const double s = static_cast<double>(j) / n;

@@ -308,13 +308,9 @@ double CocienteApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga
   // The active deflection's shares of the floor's history (EHE art.
   // 50.2.2.3, CTE DB SE 4.3.3.1): the permanent loads creeping from their
   // stages on, the whole use load with its quasi-permanent share creeping.
-  const auto& es = r.escalones;
-  const double lam = r.CoefFlechaDiferida, k3 = es[3] >= es[2] ? 1.0 : 0.0;
-  const double perm = (lam * (2.0 - es[8]) * o.peso_propio +
-                       (1.0 + lam * (2.0 - es[8])) * o.tabiqueria +
-                       (k3 + lam * (2.0 - es[9])) * o.concargas) /
-                      T;
-  const double var = FactorUsoFlechaActiva(es[5] / 100.0, lam * (2.0 - es[10])) * o.sobrecarga / T;
+  const PesosFlechaActiva pesos = PesosFlechaActivaPlanta(
+      o.peso_propio, o.tabiqueria, o.concargas, o.sobrecarga, r.escalones, r.CoefFlechaDiferida, T);
+  const double perm = pesos.permanente, var = pesos.uso;
   const double activa = fG * perm + fQ * var;
   return activa > 0.0 ? r.FlechaActiva / activa : I / Ie;
 }

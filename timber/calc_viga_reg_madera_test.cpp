@@ -995,6 +995,18 @@ TEST(CalcVigaRegMadera, ATipLoadRelievesTheSpanDeflectionNotAtAll) {
   }
 }
 
+// The frame's runs into the beam's input, as the window takes them: the
+// fully loaded run's seven results, the favourable and deflection runs
+// and the use load's envelope; false where a run fails.
+bool ConPorticoMadera(const EntradaPortico& p, const DatosPlanta& o, EntradaVigaRegMadera& e) {
+  const ResultadoPortico lleno = Portico(p);
+  if (lleno.error != 0) return false;
+  e.MomIzq = lleno.MomIzq, e.MomVano = lleno.MomVano, e.MomDer = lleno.MomDer;
+  e.CorIzq = lleno.CorIzq, e.CorDer = lleno.CorDer;
+  e.GiroIzq = lleno.GiroIzq, e.GiroDer = lleno.GiroDer;
+  return VoladizosFavorablesMadera(p, o, e).error == 0 && EnvolventeVivaMadera(p, o, e).error == 0;
+}
+
 // A tip load on another span's cantilever pushes this span down through
 // the next support, and may be absent as well: each share of the span
 // pushed down takes the frame run with the tip or without it, whichever
@@ -1029,18 +1041,12 @@ TEST(CalcVigaRegMadera, ATipOnAnotherSpansCantileverPushesItDownAndCounts) {
     EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 2, 20, 50, 1.1e6);
     p.vano = 2;
     p.P_vuelo_izq = c.P;
-    const ResultadoPortico lleno = Portico(p);
-    ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
     EntradaVigaRegMadera e = VigaRegMaderaMano();
     e.luz = 5, e.q = 3, e.ancho = 0.2, e.canto = 0.5;
     e.vuelo_izq = e.vuelo_der = 0, e.P_vuelo_izq = e.P_vuelo_der = 0;
     e.extremo_izq = e.extremo_der = kRegMaderaExtremoContinuo;
     e.tiempo_fuego = 0;
-    e.MomIzq = lleno.MomIzq, e.MomVano = lleno.MomVano, e.MomDer = lleno.MomDer;
-    e.CorIzq = lleno.CorIzq, e.CorDer = lleno.CorDer;
-    e.GiroIzq = lleno.GiroIzq, e.GiroDer = lleno.GiroDer;
-    ASSERT_EQ(VoladizosFavorablesMadera(p, o, e).error, 0);
-    ASSERT_EQ(EnvolventeVivaMadera(p, o, e).error, 0);
+    ASSERT_TRUE(ConPorticoMadera(p, o, e));
     const ResultadoVigaRegMadera r = calcVigaRegMadera(e, o);
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
     EXPECT_NEAR(r.FlechaCarga, c.carga, 2e-6);
