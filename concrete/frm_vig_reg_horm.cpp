@@ -212,14 +212,10 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
     // may stand: on its own span's cantilever it lifts the span, on
     // another's it pushes it down through the next support. The span
     // pushed down takes, per share, the worse of every combination.
-    if (p.P_vuelo_izq > 0 || p.P_vuelo_der > 0) {
-      const PuntasBajandoPortico todo = ExtremosPuntasBajandoPortico(p);
-      if (todo.fallo.error != 0) return todo.fallo;
-      const PuntasBajandoPortico uso = ExtremosPuntasBajandoPortico(PorticoUsoVanoAlterno(p, true));
-      if (uso.fallo.error != 0) return uso.fallo;
-      v.MomFlechaPuntas = todo.pares;
-      v.MomFlechaUsoPuntas = uso.pares;
-    }
+    const PuntasFlechaPortico puntas = FlechaPuntasBajandoPortico(p);
+    if (puntas.fallo.error != 0) return puntas.fallo;
+    v.MomFlechaPuntas = puntas.todo;
+    v.MomFlechaUsoPuntas = puntas.uso;
   }
   double izq = 0, der = 0, vano = -std::numeric_limits<double>::infinity();
   for (const DisposicionPortico& d : env.apoyos) {

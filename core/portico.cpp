@@ -605,6 +605,24 @@ PuntasBajandoPortico ExtremosPuntasBajandoPortico(const EntradaPortico& e) {
   return x;
 }
 
+PuntasFlechaPortico FlechaPuntasBajandoPortico(const EntradaPortico& e) {
+  PuntasFlechaPortico x;
+  if (!(e.P_vuelo_izq > 0) && !(e.P_vuelo_der > 0)) return x;
+  const PuntasBajandoPortico todo = ExtremosPuntasBajandoPortico(e);
+  if (todo.fallo.error != 0) {
+    x.fallo = todo.fallo;
+    return x;
+  }
+  const PuntasBajandoPortico uso = ExtremosPuntasBajandoPortico(PorticoUsoVanoAlterno(e, true));
+  if (uso.fallo.error != 0) {
+    x.fallo = uso.fallo;
+    return x;
+  }
+  x.todo = todo.pares;
+  x.uso = uso.pares;
+  return x;
+}
+
 namespace {
 
 // The supports' hogging and the ends' shears by their influence (EHE art.

@@ -133,6 +133,16 @@ struct PuntasBajandoPortico {
   std::vector<std::array<double, 2>> pares;
 };
 PuntasBajandoPortico ExtremosPuntasBajandoPortico(const EntradaPortico& e);
+// The deflection's runs of the frame `e` (its level factors set) where it
+// has a downward tip load on a cantilever: the fully loaded run's pairs
+// (`todo`) and the use run's with the tips kept (`uso`, PorticoUsoVanoAlterno),
+// each with every combination of the tips left out; both empty without
+// such a tip. `fallo` holds a failed run.
+struct PuntasFlechaPortico {
+  ResultadoPortico fallo;
+  std::vector<std::array<double, 2>> todo, uso;
+};
+PuntasFlechaPortico FlechaPuntasBajandoPortico(const EntradaPortico& e);
 
 // A result or an input value as a box shows it: the shortest text of its
 // single or double value with the user's separator ("-3,76", "0", "5E-05"),

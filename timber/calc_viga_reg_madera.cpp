@@ -283,14 +283,10 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
   e.MomFlechaUsoSube = std::array<double, 2>{sin_vano.MomIzq, sin_vano.MomDer};
   // The span pushed down takes, per share, the worse of the runs with and
   // without each downward tip; an upward one sags the root and stays.
-  if (p.P_vuelo_izq > 0 || p.P_vuelo_der > 0) {
-    const PuntasBajandoPortico todo = ExtremosPuntasBajandoPortico(p);
-    if (todo.fallo.error != 0) return todo.fallo;
-    const PuntasBajandoPortico uso = ExtremosPuntasBajandoPortico(PorticoUsoVanoAlterno(p, true));
-    if (uso.fallo.error != 0) return uso.fallo;
-    e.MomFlechaPuntas = todo.pares;
-    e.MomFlechaUsoPuntas = uso.pares;
-  }
+  const PuntasFlechaPortico puntas = FlechaPuntasBajandoPortico(p);
+  if (puntas.fallo.error != 0) return puntas.fallo;
+  e.MomFlechaPuntas = puntas.todo;
+  e.MomFlechaUsoPuntas = puntas.uso;
   // The floor split of the check: the partitions variable on every floor.
   const double G = obra.peso_propio + obra.concargas, Q = obra.sobrecarga + obra.tabiqueria;
   if (!(G >= 0) || !(Q >= 0) || !(G + Q > 0)) return ok;
