@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -67,14 +68,95 @@ void PasosViga::Flecha() {
   const auto servicio = [&](int estado, double Mext, double Mcont) {
     return estado == kExtremoContinuo && !e.momentos_dados ? Mcont : Mext;
   };
-  const double MsI = ms_extremos ? MsIzq : servicio(e.extremo_izq, r.MomExtIzq, MsContIzq);
-  const double MsD = ms_extremos ? MsDer : servicio(e.extremo_der, r.MomExtDer, MsContDer);
   // A hogging end counts no more than its top bars carry in service; a
   // sagging one (hogging negative) adds to the span's deflection and is
   // no relief to cap.
   const auto tope = [&](double Ms, double Mu) {
     return Ms > 0.0 && !(Mu > gamma * Ms) ? Mu / gamma : Ms;
   };
+  // A support's section with its top bars' cover, its compressed bottom
+  // ones at theirs (the continuous ones at a support, a cantilever's own
+  // at its root).
+  const auto cara = [&](double recub, double recub_comp) {
+    SeccionFlecha sc = s;
+    sc.r = static_cast<float>(recub);
+    sc.r_comp = static_cast<float>(recub_comp);
+    return sc;
+  };
+  // A continuous support cracks under the moment it carries in service
+  // (EHE art. 50.2.2.2, Ma the largest applied moment), the one the
+  // continuity asks of it, not its strength over gamma: taking Mu/gamma let
+  // a support with fewer top bars read uncracked and one bar fewer pass a
+  // deflection that failed. The relief keeps the Mu/gamma cap (`tope`): a
+  // support holds no more than its bars carry.
+  // A sagging end (hogging negative) bends its bottom bars in tension, the
+  // top ones compressed: the span's section, cracked as far as |Ms| asks.
+  // Without bottom bars through the support, past cracking its plain
+  // section keeps only the uncracked share of Ib (EHE art. 50.2.2.2 with
+  // If = 0).
+  const auto apoyo = [&](double Fsup, double Ms, double recub) {
+    if (Ms < 0.0) {
+      const double Asup = (Fsup + r.FuerzaArmSup) / Fyd;
+      if (r.FuerzaArmInf > 0.0) {
+        SeccionFlecha sp = s;
+        sp.r_comp = static_cast<float>(recub);
+        return InerciaEfectiva(sp, r.FuerzaArmInf / Fyd, Asup, -Ms).Ie;
+      }
+      const ResultadoFlecha f = CalcFlecha(s, 1, Asup, 0.0, -Ms, 0.0, kFuenteFlecha);
+      return -Ms > f.Mf ? std::pow(f.Mf / -Ms, 3) * f.Ib : f.Ib;
+    }
+    const double Ma = Ms > 0.0 ? Ms : 0.001;
+    return InerciaEfectiva(cara(recub, RecubCompApoyo), (Fsup + r.FuerzaArmSup) / Fyd,
+                           r.FuerzaArmInf / Fyd, Ma)
+        .Ie;
+  };
+  const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
+  // The span's equivalent inertia from its own section's Ic and each
+  // continuous support's.
+  const auto equivalente_con = [&](double Ic, double I1, double I2) {
+    if (contI && contD) return 0.5 * Ic + 0.25 * (I1 + I2);
+    if (contI || contD) return 0.75 * Ic + 0.25 * (contD ? I2 : I1);
+    return Ic;
+  };
+  // The span's service moment under end moments M1, M2 (hogging positive,
+  // as it relieves the span's isostatic one).
+  const auto momento_vano = [&](double M1, double M2) {
+    return std::max(M0 - (M1 + M2) / 2.0, 0.4 * M0);
+  };
+  // Of the given pair and the others a share may stand under (a downward
+  // tip load left out or kept), the one that pushes the span down most:
+  // a tip that lifts its own span may be absent, and one on another
+  // span's cantilever pushes this one down through the next support. Each
+  // pair is judged with the inertia it leaves (the relief it gives the
+  // span's cracking and the support's): its deflection coefficient, never
+  // below the fixed-ended one, over E Ie. `Ie` gives a pair's inertia;
+  // without it the pairs share one.
+  const auto peor = [&](std::array<double, 2> m, const std::vector<std::array<double, 2>>& otros,
+                        const std::function<double(double, double)>& Ie) {
+    if (otros.empty()) return m;
+    const auto baja = [&](const std::array<double, 2>& x) {
+      const double k = std::max(FlechaVanoMomentosExtremos(1.0, 8.0 * M0, tope(x[0], r.MomUltIzq),
+                                                           tope(x[1], r.MomUltDer)),
+                                0.2);
+      return Ie ? k / Ie(x[0], x[1]) : k;
+    };
+    double k = baja(m);
+    for (const auto& x : otros)
+      if (const double kx = baja(x); kx > k) k = kx, m = x;
+    return m;
+  };
+  const double As_vano = (r.FuerzaRefInf + r.FuerzaArmInf) / Fyd, As2_vano = r.FuerzaArmSup / Fyd;
+  const std::array<double, 2> ms =
+      peor({MsIzq, MsDer}, ms_pares, [&](double I, double D) {
+        const double Ic =
+            InerciaEfectiva(s, As_vano, As2_vano,
+                            momento_vano(tope(I, r.MomUltIzq), tope(D, r.MomUltDer)))
+                .Ie;
+        return equivalente_con(Ic, apoyo(r.FuerzaRefIzq, I, RecubSupIzq),
+                               apoyo(r.FuerzaRefDer, D, RecubSupDer));
+      });
+  const double MsI = ms_extremos ? ms[0] : servicio(e.extremo_izq, r.MomExtIzq, MsContIzq);
+  const double MsD = ms_extremos ? ms[1] : servicio(e.extremo_der, r.MomExtDer, MsContDer);
   double M1 = tope(MsI, r.MomUltIzq), M2 = tope(MsD, r.MomUltDer);
   // Under service loads no continuous support has yielded: it relieves the
   // span by its elastic moment, the three-moment statics of the beam it may
@@ -92,7 +174,6 @@ void PasosViga::Flecha() {
   // other end carries its root's moment over to the continuous support
   // and lowers its hogging under the permanent shares (q L2/10 - M/3.75
   // in three equal spans), as the span's end takes that root whole there.
-  const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
   const double wL2 = 8.0 * M0;  // the typed equivalent load times L2
   double M1uso = M1, M2uso = M2;
   // The lift's permanent shares take the beam whose continuous support
@@ -172,7 +253,7 @@ void PasosViga::Flecha() {
     if (e.extremo_der == kExtremoVoladizo)
       M2f = queda(M2, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer);
   }
-  r.MomServVano = std::max(M0 - (M1f + M2f) / 2.0, 0.4 * M0);
+  r.MomServVano = momento_vano(M1f, M2f);
   // The effective inertia is referred to mid-span (EHE art. 50.2.2.2), but
   // between unequal end moments the span cracks most where its service
   // sagging moment is largest: the isostatic law less the line between the
@@ -181,52 +262,13 @@ void PasosViga::Flecha() {
   for (const auto& [j, x] : r.estaciones)
     r.MomServFisura =
         std::max(r.MomServFisura, MomIsoTipico[j] - M1f * (1.0 - x / L) - M2f * x / L);
-  const Inercias c = InerciaEfectiva(s, (r.FuerzaRefInf + r.FuerzaArmInf) / Fyd,
-                                     r.FuerzaArmSup / Fyd, r.MomServVano);
+  const Inercias c = InerciaEfectiva(s, As_vano, As2_vano, r.MomServVano);
   r.InerciaBruta = c.Ib;
   r.InerciaFisurada = c.If;
-  // A support's section with its top bars' cover, its compressed bottom
-  // ones at theirs (the continuous ones at a support, a cantilever's own
-  // at its root).
-  const auto cara = [&](double recub, double recub_comp) {
-    SeccionFlecha sc = s;
-    sc.r = static_cast<float>(recub);
-    sc.r_comp = static_cast<float>(recub_comp);
-    return sc;
-  };
-  // A continuous support cracks under the moment it carries in service
-  // (EHE art. 50.2.2.2, Ma the largest applied moment), the one the
-  // continuity asks of it, not its strength over gamma: taking Mu/gamma let
-  // a support with fewer top bars read uncracked and one bar fewer pass a
-  // deflection that failed. The relief above keeps the Mu/gamma cap: a
-  // support holds no more than its bars carry.
-  // A sagging end (hogging negative) bends its bottom bars in tension, the
-  // top ones compressed: the span's section, cracked as far as |Ms| asks.
-  // Without bottom bars through the support, past cracking its plain
-  // section keeps only the uncracked share of Ib (EHE art. 50.2.2.2 with
-  // If = 0).
-  const auto apoyo = [&](double Fsup, double Ms, double recub) {
-    if (Ms < 0.0) {
-      const double Asup = (Fsup + r.FuerzaArmSup) / Fyd;
-      if (r.FuerzaArmInf > 0.0) {
-        SeccionFlecha sp = s;
-        sp.r_comp = static_cast<float>(recub);
-        return InerciaEfectiva(sp, r.FuerzaArmInf / Fyd, Asup, -Ms).Ie;
-      }
-      const ResultadoFlecha f = CalcFlecha(s, 1, Asup, 0.0, -Ms, 0.0, kFuenteFlecha);
-      return -Ms > f.Mf ? std::pow(f.Mf / -Ms, 3) * f.Ib : f.Ib;
-    }
-    const double Ma = Ms > 0.0 ? Ms : 0.001;
-    return InerciaEfectiva(cara(recub, RecubCompApoyo), (Fsup + r.FuerzaArmSup) / Fyd,
-                           r.FuerzaArmInf / Fyd, Ma)
-        .Ie;
-  };
   const double Ie1 = apoyo(r.FuerzaRefIzq, MsI, RecubSupIzq);
   const double Ie2 = apoyo(r.FuerzaRefDer, MsD, RecubSupDer);
   const auto equivalente = [&](double I1, double I2) {
-    if (contI && contD) return 0.5 * c.Ie + 0.25 * (I1 + I2);
-    if (contI || contD) return 0.75 * c.Ie + 0.25 * (contD ? I2 : I1);
-    return c.Ie;
+    return equivalente_con(c.Ie, I1, I2);
   };
   r.InerciaEquivalente = equivalente(Ie1, Ie2);
   // Only a continuous support whose relief is not the moment it cracks
@@ -449,7 +491,8 @@ void PasosViga::Flecha() {
     // The permanent shares of the given end moments' deflection, the
     // live-load shares of the one whose cantilevers carry no line load.
     const double lam = r.CoefFlechaDiferida;
-    r.FlechaElasticaUso = flecha_extremos(tope(MsIzqUso, r.MomUltIzq), tope(MsDerUso, r.MomUltDer));
+    const std::array<double, 2> uso = peor({MsIzqUso, MsDerUso}, ms_pares_uso, {});
+    r.FlechaElasticaUso = flecha_extremos(tope(uso[0], r.MomUltIzq), tope(uso[1], r.MomUltDer));
     p = combina(r.FlechaElastica, r.FlechaElasticaUso, lam);
     if (ms_sube) {
       // The use share on the cantilevers with the span bare lifts it by

@@ -12,6 +12,7 @@
 #include "core/app_error.h"
 #include "core/cte_combinacion.h"
 #include "core/ehe_cortante.h"
+#include "core/ley_vano_simple.h"
 #include "core/numeros.h"
 #include "core/redistribucion.h"
 #include "core/vano_isostatico.h"
@@ -44,6 +45,10 @@ std::optional<Aviso> VigaRegValida(const EntradaVigaReg& er, const DatosPlanta& 
   for (const auto& d : er.disposiciones_positivo)
     for (double v : d)
       if (!std::isfinite(v) || std::fabs(v) > kVigaRegMaximo) return Aviso{1697, {}};
+  for (const auto* pares : {&er.MomFlechaPuntas, &er.MomFlechaUsoPuntas})
+    for (const auto& d : *pares)
+      for (double v : d)
+        if (!std::isfinite(v) || std::fabs(v) > kVigaRegMaximo) return Aviso{1697, {}};
   if (const auto& g = er.GiroFlechaUso)
     for (double v : {g->izq, g->der, g->EI})
       if (!std::isfinite(v) || std::fabs(v) > kVigaRegMaximo || !(g->EI > 0.0))
@@ -515,6 +520,63 @@ std::optional<std::string> CotaSubidaVigaReg(const EntradaVigaReg& e, const Dato
          " mm, the use share's mid-span lift alone " + FormatoDec2Punto(-1000.0 * cota) + " mm";
 }
 
+std::optional<double> FiguraSubidaVigaReg(const EntradaVigaReg& e, const DatosPlanta& o,
+                                          const ResultadoVigaReg& r, int unidades) {
+  const EntradaViga& v = e.viga;
+  const bool volI = v.extremo_izq == kExtremoVoladizo, volD = v.extremo_der == kExtremoVoladizo;
+  if (!r.calculado || !e.MomFlechaUsoSube || (!volI && !volD)) return std::nullopt;
+  const double T = o.peso_propio + o.tabiqueria + o.concargas + o.sobrecarga;
+  const double EI = r.ModuloHormigon * r.InerciaEquivalente, L = v.luz;
+  if (!(T > 0.0) || !(EI > 0.0) || !(L > 0.0)) return std::nullopt;
+  const double uf = unidades == kSistemaSI ? 10.0 : 1.0;
+  // The typed blocks and point loads (t/m, t).
+  const double a = v.long_carga1, b = v.long_carga2;
+  std::vector<TramoCargaVano> tramos;
+  std::vector<std::pair<double, double>> puntos;
+  if (v.tramos_carga == 1) {
+    tramos = {{0.0, L, v.q1 / uf}};
+  } else if (v.tramos_carga == 2) {
+    tramos = {{0.0, a, v.q1 / uf}, {a, L, v.q2 / uf}};
+    puntos = {{a, v.P1 / uf}};
+  } else {
+    tramos = {{0.0, a, v.q1 / uf}, {a, a + b, v.q2 / uf}, {a + b, L, v.q3 / uf}};
+    puntos = {{a, v.P1 / uf}, {a + b, v.P2 / uf}};
+  }
+  const LeyVanoSimple ley(L, tramos, puntos);
+  constexpr int n = 1000;
+  const std::vector<double> propia =
+      LineaElasticaVanoSimpleEI(L, [&ley](double x) { return ley(x); }, n);
+  // The span's ends as the frame holds them, elastic (no redistribution
+  // in service): a root's moment is shared with its column, the whole
+  // load's for the permanent shares, the lifting run's for the use share
+  // (hogging positive).
+  const double Mi = -e.MomIzq, Md = -e.MomDer;
+  const double MiU = -(*e.MomFlechaUsoSube)[0], MdU = -(*e.MomFlechaUsoSube)[1];
+  // The active deflection's weights of the floor's shares.
+  const PesosFlechaActiva pesos = PesosFlechaActivaPlanta(
+      o.peso_propio, o.tabiqueria, o.concargas, o.sobrecarga, r.escalones, r.CoefFlechaDiferida, T);
+  const double pesoP = pesos.permanente, pesoU = pesos.uso;
+  double peor = 0.0;
+  for (int j = 1; j < n; ++j) {
+    const double s = static_cast<double>(j) / n;
+    const double perm = (propia[static_cast<size_t>(j)] - ElevacionMomentosExtremosEI(s, Mi, Md, L)) / EI;
+    const double uso = -ElevacionMomentosExtremosEI(s, MiU, MdU, L) / EI;
+    peor = std::min(peor, pesoP * perm + pesoU * uso);
+  }
+  if (!(peor < 0.0)) return std::nullopt;
+  return L / -peor;
+}
+
+std::optional<std::string> CotaFiguraSubidaVigaReg(const EntradaVigaReg& e, const DatosPlanta& o,
+                                                   const ResultadoVigaReg& r, int unidades) {
+  const std::optional<double> figura = FiguraSubidaVigaReg(e, o, r, unidades);
+  if (!figura || !(std::fabs(r.FlechaActiva) > 0.0)) return std::nullopt;
+  const double leida = r.LuzViga / std::fabs(r.FlechaActiva);
+  if (leida <= *figura * (1.0 + 1e-3) + 1e-3) return std::nullopt;
+  return "lifted span: L/f " + FormatoDec2Punto(leida) + " above its sound line's " +
+         FormatoDec2Punto(*figura);
+}
+
 ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra, int ehe,
                                int unidades) {
   return Calc_viga_reg(er, obra, ehe, unidades, VariantesVigaReg{});
@@ -588,16 +650,23 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   // Those of the fully loaded frame: a use load's arrangement that hogs a
   // support more leaves the span less loaded, so its larger end moment
   // must not relieve the whole load's deflection.
-  const MomentosRedistribuidos servicio =
-      Redistribuye(er.MomIzq, er.MomDer, er.MomVano, r.Redistribucion, r.Redistribucion,
-                   r.LuzViga, {});
   // Each end keeps its sign (hogging positive), as the use shares below:
   // a sagging end (an upward tip, a loaded neighbour's carry-over) pushes
   // the span down by M L^2/(16 E I), and taken by its magnitude it read as
   // a hogging one and lowered the deflection by as much. The redistribution
   // relieves a hogging support only; a sagging end stands whole.
-  p.MsIzq = -std::max(servicio.izq, er.MomIzq);
-  p.MsDer = -std::max(servicio.der, er.MomDer);
+  const auto servicio = [&](double MI, double MD) {
+    const MomentosRedistribuidos m =
+        Redistribuye(MI, MD, er.MomVano, r.Redistribucion, r.Redistribucion, r.LuzViga, {});
+    return std::array<double, 2>{-std::max(m.izq, MI), -std::max(m.der, MD)};
+  };
+  const std::array<double, 2> entero = servicio(er.MomIzq, er.MomDer);
+  p.MsIzq = entero[0];
+  p.MsDer = entero[1];
+  // A downward tip load may be absent or stand: the span pushed down takes
+  // the run, with or without each, that pushes it down most, per share.
+  for (const auto& m : er.MomFlechaPuntas) p.ms_pares.push_back(servicio(m[0], m[1]));
+  for (const auto& m : er.MomFlechaUsoPuntas) p.ms_pares_uso.push_back(servicio(m[0], m[1]));
   // A neighbour's or a cantilever's use load may be absent while the span
   // is loaded: the live-load shares take the run with the load on the span
   // and its alternates only.
@@ -606,12 +675,10 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   // relieves a hogging support only; a sagging root moment is the
   // cantilever's statics and stands whole.
   if (er.MomFlechaUso) {
-    const std::array<double, 2>& m = *er.MomFlechaUso;
-    const MomentosRedistribuidos uso =
-        Redistribuye(m[0], m[1], er.MomVano, r.Redistribucion, r.Redistribucion, r.LuzViga, {});
+    const std::array<double, 2> uso = servicio((*er.MomFlechaUso)[0], (*er.MomFlechaUso)[1]);
     p.ms_uso = true;
-    p.MsIzqUso = -std::max(uso.izq, m[0]);
-    p.MsDerUso = -std::max(uso.der, m[1]);
+    p.MsIzqUso = uso[0];
+    p.MsDerUso = uso[1];
   }
   // Where the use share lifts the span, the roots' statics whole: the
   // plastic redistribution of a support is no lesser cantilever moment, and
@@ -620,11 +687,13 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
     p.ms_sube = true;
     p.MsIzqSube = -(*er.MomFlechaUsoSube)[0];
     p.MsDerSube = -(*er.MomFlechaUsoSube)[1];
-    // The permanent shares there lift with the whole load's roots: the
-    // redistribution is no lesser cantilever moment, and no cap on a
-    // support's relief lowers what lifts the span.
-    p.MsIzqSubePerm = er.viga.extremo_izq == kExtremoVoladizo ? -er.MomIzq : p.MsIzq;
-    p.MsDerSubePerm = er.viga.extremo_der == kExtremoVoladizo ? -er.MomDer : p.MsDer;
+    // The permanent shares there lift with the whole load's end moments as
+    // the frame gives them: the redistribution is no lesser cantilever
+    // moment, no support has yielded in service (a far end's hogging,
+    // redistributed, lifted the span less), and no cap on a support's
+    // relief lowers what lifts the span.
+    p.MsIzqSubePerm = -er.MomIzq;
+    p.MsDerSubePerm = -er.MomDer;
   }
   // A cantilever tip keeps the plain modulus of its grade, 8500 (fck + 8)^(1/3)
   // N/mm2 (EHE art. 39.6), without the aggregate and age factors.

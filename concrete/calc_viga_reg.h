@@ -78,6 +78,14 @@ struct EntradaVigaReg {
   // cantilevers loaded whole (line and tip) and the spans bare, where the
   // use share lifts the span; unset, it is taken pushing it down only.
   std::optional<std::array<double, 2>> MomFlechaUsoSube;
+  // With a downward tip load: the end moments (characteristic) of the fully
+  // loaded run and of the use run (MomFlechaUso's, the tips present) with
+  // each combination of the downward tips left out (ExtremosPuntasBajando-
+  // Portico): a tip on another span's cantilever pushes this span down,
+  // on its own lifts it, so each share of the span pushed down takes the
+  // pair of the two lists that pushes it down most; empty, the moments
+  // above and MomFlechaUso stand alone.
+  std::vector<std::array<double, 2>> MomFlechaPuntas, MomFlechaUsoPuntas;
   // With a cantilever: the root's turn that lifts its tip when the use
   // load is on the spans and off the cantilevers; unset, the tip is
   // checked pushed down only.
@@ -147,6 +155,23 @@ std::optional<std::string> CotaRaizVoladizoVigaReg(const EntradaViga& e, int uni
 // weight. What breaches it, or nothing.
 std::optional<std::string> CotaSubidaVigaReg(const EntradaVigaReg& e, const DatosPlanta& o,
                                              const ResultadoVigaReg& r);
+
+// The self-check's sound figure of a span its cantilevers lift: L over
+// the largest upward active deflection along the span (999 stations), the
+// span's own typed loads by their true line (a simple span's statics, its
+// elastic line), each end the frame's elastic moment (a root's shared
+// with its column; the whole load's for the permanent shares, the lifting
+// run's for the use share), the floor's shares at their active weights
+// with the section's E Ie and long-term factor. Nothing where the span is
+// not lifted there or has no cantilever.
+std::optional<double> FiguraSubidaVigaReg(const EntradaVigaReg& e, const DatosPlanta& o,
+                                          const ResultadoVigaReg& r, int unidades);
+
+// The self-check's bound on that span: its active deflection no smaller
+// in size than the sound line's lift (FiguraSubidaVigaReg), so its L/f
+// no larger. What breaches it, or nothing.
+std::optional<std::string> CotaFiguraSubidaVigaReg(const EntradaVigaReg& e, const DatosPlanta& o,
+                                                   const ResultadoVigaReg& r, int unidades);
 
 struct MaterialesDados;
 struct FuerzasDadas;

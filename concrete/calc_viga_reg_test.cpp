@@ -1019,20 +1019,23 @@ std::pair<DatosPlanta, EntradaVigaReg> VigaRegLevantada() {
 // lifting the simple span by M L^2 s (1 - s)(2 - s)/6 from its own end,
 // M L^2 s (1 - s^2)/6 from the other): the permanent shares under the
 // whole load with the root's statics uncapped and unredistributed (15) and
-// the far end's service law (2.55),
-//   y_p EI = 1250 s (1 - 2 s^2 + s^3)/24 - 25 (15 s (1 - s)(2 - s) + 2.55
+// the far end's elastic moment (3: no support has yielded in service, and
+// its redistributed 2.55 lifted the span less),
+//   y_p EI = 1250 s (1 - 2 s^2 + s^3)/24 - 25 (15 s (1 - s)(2 - s) + 3
 //   s (1 - s^2))/6,
 // the use shares under the lifting run (12, -1),
 //   y_u EI = -25 (12 s (1 - s)(2 - s) - s (1 - s^2))/6.
-//   s = 0.394: y_p EI = -12.097525, y_u EI = -17.785928;
-//   s = 0.404: y_p EI = -12.049634, y_u EI = -17.805977.
-//   Comfort 0.25 y_p + 0.375 y_u, most upward at s = 0.394: -3.024381 -
-//   6.669723 = -9.694104/EI (mid-span -2.786458 - 6.445313 = -9.231771);
+//   s = 0.397: y_p EI = -12.711276, y_u EI = -17.793734;
+//   s = 0.405: y_p EI = -12.679113, y_u EI = -17.807048.
+//   Comfort 0.25 y_p + 0.375 y_u, most upward at s = 0.397: -3.177819 -
+//   6.672650 = -9.850469/EI (mid-span -2.786458 - 6.445313 - 0.25 x 0.45 x
+//   25 x 0.375/6 = -9.407552);
 //   total the same times (1 + 2 lambda).
 //   Active, lambda = 0.777847: permanent weight lambda (2 - 1) 0.25 =
 //   0.194462, use (1 + 0.3 lambda 0.8) 0.75 = 0.890012; most upward at s
-//   = 0.404: 0.194462 x -12.049634 + 0.890012 x -17.805977 = -2.343194 -
-//   15.847540 = -18.190734/EI.
+//   = 0.405: 0.194462 x -12.679113 + 0.890012 x -17.807048 = -2.465605 -
+//   15.848493 = -18.314097/EI. (With the far end at its service law 2.55:
+//   -18.190734/EI at s 0.404, comfort -9.694104/EI.)
 // Before, the lifted permanent share took the capped 4.77116 and never
 // fell below the fixed-ended figure (+4.877743 downward), and the lift was
 // read at mid-span: active -14.3486/EI, 21 % short of the lift.
@@ -1050,15 +1053,82 @@ TEST(CalcVigaReg, ASpanItsCantileverLiftsTakesTheUseShareWhereItHarmsMost) {
   const double entera = 4.877743;
   EXPECT_NEAR(r.FlechaElastica * EI, entera, 1e-5);
   EXPECT_NEAR(abajo.FlechaConfort * EI, 0.25 * entera + 2.618981, 1e-5);
-  EXPECT_NEAR(r.FlechaConfort * EI, -9.694104, 1e-4);
-  EXPECT_NEAR(r.FlechaTotal * EI, -9.694104 * (1 + 2 * lam), 1e-4 * (1 + 2 * lam));
+  EXPECT_NEAR(r.FlechaConfort * EI, -9.850469, 1e-4);
+  EXPECT_NEAR(r.FlechaTotal * EI, -9.850469 * (1 + 2 * lam), 1e-4 * (1 + 2 * lam));
   ASSERT_NEAR(lam, 0.777847, 1e-6);
-  EXPECT_NEAR(r.FlechaActiva * EI, -18.190734, 1e-4);
+  EXPECT_NEAR(r.FlechaActiva * EI, -18.314097, 1e-4);
   EXPECT_LT(r.FlechaActiva, 0.0);
   EXPECT_GT(std::fabs(r.FlechaActiva), std::fabs(abajo.FlechaActiva));
   // A lift larger than the limit fails as a drop does.
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), Aviso{291, {}}) == 1,
             std::fabs(r.FlechaActiva) > r.FlechaLimite);
+}
+
+// A downward tip load is of unknown nature and may be absent (CTE DB SE
+// table 4.1): on another span's cantilever it hogs the frame, relieves one
+// span and pushes the next down, so the deflection takes, per share, the
+// frame run with the tip or without it, whichever pushes the span down
+// more. Three spans of 5.00 on the timber frame's rigid pins, q 3 t/m on
+// the spans and on a left cantilever of 2.00 that carries a tip load P.
+// Three moments, hogging positive: h_{i-1} + 4 h_i + h_{i+1} = (w_l + w_r)
+// 25/4, h_D = 0; with h_A given, h_B = (28.125 - h_A) 4/15 and h_C = 7.5 +
+// h_A/15 when every span is loaded.
+//   Fully loaded: h_A = 6 + 2 P, h_B = 5.9 - 8 P/15, h_C = 7.9 + 2 P/15.
+//   The use run (the span and its alternates, the cantilever's line off):
+//   h_B + 4 h_C = 18.75 and 4 h_B + h_C = 18.75 - h_A, so with the tip
+//   h_A = 2 P, h_C = 3.75 + 2 P/15, h_B = 3.75 - 8 P/15 (3.75 each without).
+// The service law takes 0.85 of each hogging end (15 % redistributed; the
+// supports' 5 o 16 carry Mu/gamma above every figure here). The span's
+// largest deflection times E Ie is q L4 = 1875 times the largest over s of
+// s(1 - 2 s2 + s3)/24 - (mL s(1 - s)(2 - s) + mR s(1 - s2))/6, m = M/(q L2)
+// = M/75 (fine steps of s):
+//   Far span (C-D): the tip lifts it, so the tip's absence governs both
+//   shares whatever P: permanent mL = 0.85 x 7.9/75 = 0.089533, k 0.0075105
+//   at s 0.546: 14.08212; use mL = 3.1875/75, k 0.0103797: 19.46187. With
+//   the tip whole it read M_C 0.85 (7.9 + 2 P/15) = 6.9417 and 7.1683, the
+//   permanent share 13.74197 and 13.40269 at P 2 and 4.
+//   Middle span (B-C): the tip pushes it down, so the tip's presence governs
+//   both: permanent 0.85 (5.9 - 8 P/15), 0.85 (7.9 + 2 P/15) = 5.015/6.715,
+//   4.108333/6.941667, 3.201667/7.168333: 6.10376, 7.19342, 8.29162; use
+//   0.85 (3.75 - 8 P/15), 0.85 (3.75 + 2 P/15) = 3.1875/3.1875,
+//   2.280833/3.414167, 1.374167/3.640833: 14.45313, 15.51989, 16.59434 (the
+//   use run without the tip read 14.45313 whatever P).
+// So neither span's active deflection ever falls as the tip grows.
+TEST(CalcVigaReg, ADownwardTipLoadNeverRelievesAnotherSpansDeflection) {
+  const DatosPlanta o = prueba::VigaRegPlantaParteUso(0.5);
+  struct Caso {
+    int vano;
+    double P, MI, MD, permanente, uso;
+  };
+  const Caso casos[] = {
+      {3, 0, 6.715, 0, 14.08212, 19.46187},       {3, 2, 6.715, 0, 14.08212, 19.46187},
+      {3, 4, 6.715, 0, 14.08212, 19.46187},       {2, 0, 5.015, 6.715, 6.10376, 14.45313},
+      {2, 2, 4.108333, 6.941667, 7.19342, 15.51989}, {2, 4, 3.201667, 7.168333, 8.29162, 16.59434},
+  };
+  double activa_sin = 0.0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(::testing::Message() << "span " << c.vano << ", P " << c.P);
+    EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 2, 30, 39.3, 1.1e6);
+    p.vano = c.vano;
+    p.P_vuelo_izq = c.P;
+    EntradaVigaReg er = VigaRegCortante();
+    er.viga.q1 = 3.0;
+    er.viga.long_izq = er.viga.long_der = 5.0;
+    if (c.vano == 3) er.viga.extremo_der = kExtremoLibre;
+    er.viga.barras[kSupContinua] = {2, 16, true};
+    er.viga.barras[1] = er.viga.barras[4] = {3, 16, true};
+    er = prueba::ConPortico(er, p, o);
+    const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    ASSERT_NEAR(r.Redistribucion, 0.15, 1e-12);
+    EXPECT_NEAR(r.MomFlechaIzq, c.MI, 0.01);
+    EXPECT_NEAR(r.MomFlechaDer, c.MD, 0.01);
+    const double EI = r.ModuloHormigon * r.InerciaEquivalente;
+    EXPECT_NEAR(r.FlechaElastica * EI, c.permanente, 2e-3 * c.permanente);
+    EXPECT_NEAR(r.FlechaElasticaUso * EI, c.uso, 2e-3 * c.uso);
+    if (c.P == 0) activa_sin = r.FlechaActiva;
+    EXPECT_GE(r.FlechaActiva, activa_sin * (1 - 1e-9));
+  }
 }
 
 // The self-check's bound on the same lifted span: M0 L^2/8 = 6.25 x 25/8 =
@@ -1082,6 +1152,35 @@ TEST(CalcVigaReg, TheLiftBoundCatchesACappedPermanentShare) {
   }
   r.FlechaActiva = -15.32 / EI;
   EXPECT_FALSE(CotaSubidaVigaReg(er, o, r));
+}
+
+// The self-check's sound figure of the same lifted span, from the typed
+// span load's true line and the frame's elastic end moments (whole load
+// 15 / 3, lifting run 12 / -1, hogging positive), with the section's E Ie
+// and lambda: the active line 0.194462 y_p + 0.890012 y_u is most upward
+// at s 0.405, -18.314097/EI, so L/f = 5 EI/18.314097. The check's own
+// figure reads it; the old mid-span judgement with the permanent share
+// capped and clamped (-14.3486/EI, L/f 21 % above) and the lift with the
+// far end at its redistributed 2.55 (-18.190734/EI, 0.7 % above) both
+// read less lift than the span takes, and the bound names them.
+TEST(CalcVigaReg, TheLiftedSpanReadsNoLessLiftThanItsSoundLine) {
+  auto [o, er] = VigaRegLevantada();
+  er.MomFlechaUsoSube = std::array<double, 2>{-12.0, 1.0};
+  ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  const double EI = r.ModuloHormigon * r.InerciaEquivalente;
+  ASSERT_NEAR(r.CoefFlechaDiferida, 0.777847, 1e-6);
+  const std::optional<double> figura = FiguraSubidaVigaReg(er, o, r, kSistemaTecnico);
+  ASSERT_TRUE(figura);
+  EXPECT_NEAR(*figura, 5.0 * EI / 18.314097, 1e-5 * *figura);
+  EXPECT_FALSE(CotaFiguraSubidaVigaReg(er, o, r, kSistemaTecnico));
+  for (const double f : {-14.3486, -18.190734}) {
+    r.FlechaActiva = f / EI;
+    EXPECT_TRUE(CotaFiguraSubidaVigaReg(er, o, r, kSistemaTecnico)) << f;
+  }
+  // Pushed down further than it lifts, the span reads its larger figure.
+  r.FlechaActiva = 20.0 / EI;
+  EXPECT_FALSE(CotaFiguraSubidaVigaReg(er, o, r, kSistemaTecnico));
 }
 
 // More use load or a heavier tip on a lifted span never lowers its

@@ -208,6 +208,14 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
     // the frame's modulus (t/m2).
     const double I = p.ancho_viga * std::pow(p.canto_viga, 3) / 12.0 * 1e-8;
     v.GiroFlechaUso = GiroUsoVigaReg{giros.izq, giros.der, p.E * I};
+    // A downward tip load may be absent (its nature is never asked) and
+    // may stand: on its own span's cantilever it lifts the span, on
+    // another's it pushes it down through the next support. The span
+    // pushed down takes, per share, the worse of every combination.
+    const PuntasFlechaPortico puntas = FlechaPuntasBajandoPortico(p);
+    if (puntas.fallo.error != 0) return puntas.fallo;
+    v.MomFlechaPuntas = puntas.todo;
+    v.MomFlechaUsoPuntas = puntas.uso;
   }
   double izq = 0, der = 0, vano = -std::numeric_limits<double>::infinity();
   for (const DisposicionPortico& d : env.apoyos) {
@@ -311,31 +319,15 @@ void VigaPorticoVentana::DeclaraAnchoViga(Autocomprobacion& a, ResultadoDeVentan
                   });
 }
 
-void VigaPorticoVentana::DeclaraPuntaVoladizo(Autocomprobacion& a, ResultadoDeVentana resultado) {
-  // The tip load hogs the cantilever's root and so lifts the span: its
-  // deflection falls while the span still sags. It is of unknown nature,
-  // so where it would relieve a strength check (the span's sagging, the far
-  // end's shear, a support's hogging by carry-over) the runs take it at 0:
-  // no strength coefficient may rise with it. Only through a cantilever the
-  // frame has: without one the load stands on the column.
-  const auto punta = [&a, resultado](const char* caja, int cota) {
-    const auto con = [resultado, cota](auto f) {
-      return [resultado, cota, f](const Formulario& w) {
-        const auto vuelo = CifraDeCaja(w, "txtCotHz", cota);
-        const ResultadoVigaReg* r = resultado(w);
-        return vuelo && *vuelo > 0 && r && r->calculado && f(*r);
-      };
-    };
-    a.Accion(caja, Autocomprobacion::Efecto::Ambos,
-             "a tip load lifts the span; of unknown nature, it relieves no strength check "
-             "(it counts 0 where it would)",
-             {"TxtRes3"})
-        .Tipico(2)
-        .CuandoPara("TxtRes3", "the frame has this cantilever and the span sags",
-                    con([](const ResultadoVigaReg& r) { return r.FlechaActiva > 0.0; }));
-  };
-  punta("TxtQ(5)", 0);
-  punta("TxtQ(6)", 5);
+void VigaPorticoVentana::DeclaraPuntaVoladizo(Autocomprobacion& a, ResultadoDeVentana) {
+  // The tip load hogs the cantilever's root and so lifts its own span and
+  // pushes the next one down. It is of unknown nature, so where it would
+  // relieve (the span's sagging, the far end's shear, a support's hogging
+  // by carry-over, the span's deflection pushed down) the runs take it at
+  // 0, and where it lifts the span it adds to the lift: no figure may
+  // improve with it.
+  for (const char* caja : {"TxtQ(5)", "TxtQ(6)"})
+    a.Accion(caja).Tipico(2);
 }
 
 std::optional<std::string> VigaPorticoVentana::CotaInfluencia(EntradaPortico p,
@@ -384,7 +376,9 @@ std::optional<std::string> VigaPorticoVentana::CotaInfluencia(EntradaPortico p,
   return std::nullopt;
 }
 
-void VigaPorticoVentana::DeclaraCargaPortico(Autocomprobacion& a) {
+void VigaPorticoVentana::DeclaraCargaPortico(Autocomprobacion& a,
+                                             Autocomprobacion::FuncionFigura subida,
+                                             std::function<bool(const Formulario&)> levantado) {
   // TxtQ(1) is the frame's q: the neighbouring spans and the cantilevers
   // carry it whole, this span only over its first stretch when its load is
   // typed in stretches. More of it then hogs both supports more than the
@@ -393,13 +387,28 @@ void VigaPorticoVentana::DeclaraCargaPortico(Autocomprobacion& a) {
   // span's largest sagging from 3.21 to 2.99), and its deflection falls;
   // the permanent share that does it stands on every span at once. With
   // the span loaded whole every figure grows with q.
+  // On a span its cantilevers lift, more q (on the span and on the
+  // cantilevers alike, the tips not growing with it) brings the span down
+  // towards level: its L/f rises, as far as the sound line of the same
+  // lift rises (FiguraSubidaVigaReg).
+  constexpr const char* kFiguraSubida = "sound L/f of the span its cantilevers lift";
+  a.Figura(kFiguraSubida, subida);
+  const auto tramos = [](const Formulario& f) {
+    return f.Existe("CmTramos") && f.C("CmTramos").ListIndex() > 0;
+  };
+  constexpr const char* kTramos = "the span's load is typed in stretches";
   a.Accion("TxtQ(1)", Autocomprobacion::Efecto::Ambos,
            "the frame's q on the neighbouring spans hogs the supports of a span that carries it "
-           "over its first stretch only",
+           "over its first stretch only; a span its cantilevers lift comes down towards level",
            {"TxtRes2", "TxtRes3"})
-      .Cuando("the span's load is typed in stretches", [](const Formulario& f) {
-        return f.Existe("CmTramos") && f.C("CmTramos").ListIndex() > 0;
-      });
+      .Cuando(kTramos, tramos)
+      .CuandoPara("TxtRes3", "the span lifted by its cantilevers, its sound figure defined",
+                  [subida, levantado](const Formulario& f) {
+                    const auto* w = dynamic_cast<const VentanaElemento*>(&f);
+                    return w && levantado(f) && subida(*w).has_value();
+                  },
+                  kFiguraSubida)
+      .CuandoPara("TxtRes3", kTramos, tramos);
 }
 
 void VigaPorticoVentana::FijaDefectos(Formulario& f) {
@@ -546,7 +555,14 @@ void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       });
   DeclaraHermanoVigaExistente<FrmVigRegHorm>(
       a, "RHVR", [](const DatosVentanaVigaReg& d) -> const EntradaViga& { return d.viga.viga; });
-  VigaPorticoVentana::DeclaraCargaPortico(a);
+  VigaPorticoVentana::DeclaraCargaPortico(
+      a,
+      FiguraDeUltimoCalculo<FrmVigRegHorm>(
+          [](const DatosVentanaVigaReg& d, const ResultadoVigaReg& r) {
+            return FiguraSubidaVigaReg(d.viga, d.obra, r, d.unidades);
+          }),
+      CuandoDeUltimoCalculo<FrmVigRegHorm>(
+          [](const DatosVentanaVigaReg&, const ResultadoVigaReg& r) { return r.FlechaActiva < 0.0; }));
   VigaPorticoVentana::DeclaraPuntaVoladizo(a, VigaPorticoVentana::UltimoResultadoViga<FrmVigRegHorm>);
   VigaPorticoVentana::DeclaraAnchoViga(
       a, VigaPorticoVentana::UltimoResultadoViga<FrmVigRegHorm>,
@@ -583,6 +599,11 @@ void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
          CotaDeUltimoCalculo<FrmVigRegHorm>(
              [](const DatosVentanaVigaReg& d, const ResultadoVigaReg& r) {
                return CotaSubidaVigaReg(d.viga, d.obra, r);
+             }));
+  a.Cota("a span its cantilevers lift reads no less lift than its sound line",
+         CotaDeUltimoCalculo<FrmVigRegHorm>(
+             [](const DatosVentanaVigaReg& d, const ResultadoVigaReg& r) {
+               return CotaFiguraSubidaVigaReg(d.viga, d.obra, r, d.unidades);
              }));
   a.Cota("each support's hogging and end shear at least their influence's (one frame run per "
          "beam), the span's use share relieved no more than by the alternate spans' run",

@@ -63,7 +63,7 @@ class VigaPorticoVentana {
   // roof's loads.
   static void FijaDefectos(Formulario& f);
   // The cantilevers' tip loads (TxtQ(5), TxtQ(6)) for the self-check: they
-  // add, and may raise only the deflection figure they lift.
+  // add, and may raise no figure.
   // `resultado`: the window's last result (nullptr: none), as
   // UltimoResultadoViga<V> reads it from a window of class V.
   using ResultadoDeVentana = std::function<const ResultadoVigaReg*(const Formulario&)>;
@@ -111,8 +111,12 @@ class VigaPorticoVentana {
     const auto* w = dynamic_cast<const V*>(&f);
     return w && w->UltimoResultado() ? &*w->UltimoResultado() : nullptr;
   }
-  // The frame's line load (TxtQ(1)) on a span loaded in stretches.
-  static void DeclaraCargaPortico(Autocomprobacion& a);
+  // The frame's line load (TxtQ(1)) on a span loaded in stretches, and on
+  // a span its cantilevers lift: `subida` the window's sound figure of
+  // that lift (FiguraSubidaVigaReg on its last calculation), `levantado`
+  // whether that calculation's span deflects upward.
+  static void DeclaraCargaPortico(Autocomprobacion& a, Autocomprobacion::FuncionFigura subida,
+                                  std::function<bool(const Formulario&)> levantado);
   // The self-check's bound on each support's hogging and each end's shear
   // the check takes (the frame's, over the weighted gamma, and its
   // arrangements') from their influence (InfluenciaMinimaApoyosPortico),
@@ -180,6 +184,11 @@ class VigaPorticoVentana {
     // Those of the run with the cantilevers loaded whole and the spans
     // bare (characteristic): the use share where it lifts the span.
     std::optional<std::array<double, 2>> MomFlechaUsoSube;
+    // With a downward tip load, the fully loaded run's and the use run's
+    // end moments with each combination of the tips left out (the use
+    // run's with them present first): the span pushed down takes, per
+    // share, the pair that pushes it down most.
+    std::vector<std::array<double, 2>> MomFlechaPuntas, MomFlechaUsoPuntas;
     // The ends' turns under the use load on the spans and off the
     // cantilevers, for the tips' rise.
     std::optional<GiroUsoVigaReg> GiroFlechaUso;
@@ -198,6 +207,8 @@ class VigaPorticoVentana {
     e.CortantesEnvolvente = v.cortantes;
     e.MomFlechaUso = v.MomFlechaUso;
     e.MomFlechaUsoSube = v.MomFlechaUsoSube;
+    e.MomFlechaPuntas = v.MomFlechaPuntas;
+    e.MomFlechaUsoPuntas = v.MomFlechaUsoPuntas;
     e.GiroFlechaUso = v.GiroFlechaUso;
     if (v.apoyos.empty() || v.vano.empty()) return;
     mostrado.MomIzq = v.MomIzq;

@@ -112,12 +112,16 @@ struct PasosViga {
   // without the cantilevers' line loads: their use load may be absent).
   bool ms_uso = false;
   double MsIzqUso = 0, MsDerUso = 0;
+  // Other pairs each may stand under (a downward tip load left out or
+  // kept, hogging positive as above): the span pushed down takes, per
+  // share, the pair that pushes it down most.
+  std::vector<std::array<double, 2>> ms_pares{}, ms_pares_uso{};
   // With them, the end moments (hogging positive) of the arrangement that
   // lifts the span: the cantilevers loaded whole, the span bare.
   bool ms_sube = false;
   double MsIzqSube = 0, MsDerSube = 0;
   // And those its permanent shares take there: the fully loaded frame's,
-  // uncapped, a cantilever's root its statics whole (hogging positive).
+  // uncapped and unredistributed (hogging positive).
   double MsIzqSubePerm = 0, MsDerSubePerm = 0;
   // The span's deflection modulus and its cracked sections' ratio; the
   // cantilever tips' where they differ (E 0 takes the span's).

@@ -7,6 +7,16 @@ namespace zv {
 
 double FactorUsoFlechaActiva(double psi2, double fluencia) { return 1.0 + fluencia * psi2; }
 
+PesosFlechaActiva PesosFlechaActivaPlanta(double peso_propio, double tabiqueria,
+                                          double concargas, double sobrecarga,
+                                          const std::array<double, 11>& es, double lam, double T) {
+  const double k3 = es[3] >= es[2] ? 1.0 : 0.0;
+  return {(lam * (2.0 - es[8]) * peso_propio + (1.0 + lam * (2.0 - es[8])) * tabiqueria +
+           (k3 + lam * (2.0 - es[9])) * concargas) /
+              T,
+          FactorUsoFlechaActiva(es[5] / 100.0, lam * (2.0 - es[10])) * sobrecarga / T};
+}
+
 CoefPsi CoefPsiUso(char categoria) {
   switch (categoria) {
     // The table sends an accessible roof (F) to the use it is reached from;

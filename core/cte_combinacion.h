@@ -1,5 +1,6 @@
 #pragma once
 // Combination factors of the imposed loads, CTE DB SE.
+#include <array>
 
 namespace zv {
 
@@ -72,6 +73,21 @@ double FactorPuntualSegunSentido(double P, double factor_bajada, double factor_s
 // frequent surplus (psi1 - psi2) Q at once left (1 - psi1) Q of a load the
 // partitions do carry out of the sum.
 double FactorUsoFlechaActiva(double psi2, double fluencia);
+
+// The active deflection's weights of a concrete floor's shares (EHE art.
+// 50.2.2.3, CTE DB SE 4.3.3.1), per unit of its whole load T: the self
+// weight, the partitions and the other permanent loads each creeping from
+// its stage on (`escalones` the floor's stages: [2] the partitions',
+// [3] the other loads', [5] psi2 in %, [8] [9] [10] xi of the self weight's,
+// the other loads' and the use load's), the whole use load with its
+// quasi-permanent share creeping; `lam` the section's long-term factor.
+struct PesosFlechaActiva {
+  double permanente = 0, uso = 0;
+};
+PesosFlechaActiva PesosFlechaActivaPlanta(double peso_propio, double tabiqueria,
+                                          double concargas, double sobrecarga,
+                                          const std::array<double, 11>& escalones, double lam,
+                                          double T);
 
 // psi0, psi1, psi2 of the use load by category letter 'A'..'G'; F (accessible roof) takes the residential row, other letters 0 (CTE DB SE art. 4.2.4, table 4.2), dimensionless.
 CoefPsi CoefPsiUso(char categoria);

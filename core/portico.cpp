@@ -548,7 +548,7 @@ EntradaPortico PorticoVoladizosFavorables(EntradaPortico e, double vanos, double
   return e;
 }
 
-EntradaPortico PorticoUsoVanoAlterno(EntradaPortico e) {
+EntradaPortico PorticoUsoVanoAlterno(EntradaPortico e, bool puntas) {
   const size_t np = static_cast<size_t>(std::max(e.Nplan + e.Nsot, 0));
   const size_t par = static_cast<size_t>(std::max(e.planta + e.vano, 0)) % 2;
   e.factor_viga.resize(np, {1, 1, 1, 1, 1, 1, 1});
@@ -558,6 +558,7 @@ EntradaPortico PorticoUsoVanoAlterno(EntradaPortico e) {
     for (size_t j = 1; j <= 5; ++j)
       if ((r + j) % 2 != par) fila[j] = 0;
     fila[0] = fila[6] = 0;
+    if (puntas) continue;
     if (e.P_vuelo_izq >= 0) e.factor_puntual[r][0] = 0;
     if (e.P_vuelo_der >= 0) e.factor_puntual[r][1] = 0;
   }
@@ -576,6 +577,51 @@ A ConFallo(const De& de, A a) {
 }
 
 }  // namespace
+
+PuntasBajandoPortico ExtremosPuntasBajandoPortico(const EntradaPortico& e) {
+  PuntasBajandoPortico x;
+  const size_t np = static_cast<size_t>(std::max(e.Nplan + e.Nsot, 0));
+  // Only a tip the frame carries on a cantilever: without one it stands
+  // on the column and moves no beam's ends.
+  const bool izq = e.P_vuelo_izq > 0 && e.cotas[0] > 0;
+  const bool der = e.P_vuelo_der > 0 && PorticoNumVanos(e.lista_tramos) < 5 && e.cotas[5] > 0;
+  for (int k = 0; k < 4; ++k) {
+    const bool sin_izq = (k & 1) != 0, sin_der = (k & 2) != 0;
+    if ((sin_izq && !izq) || (sin_der && !der)) continue;
+    EntradaPortico c = e;
+    c.factor_puntual.resize(np, {1, 1});
+    for (auto& f : c.factor_puntual) {
+      if (sin_izq) f[0] = 0;
+      if (sin_der) f[1] = 0;
+    }
+    const ResultadoPortico r = Portico(c);
+    if (r.error != 0) {
+      x.fallo = r;
+      x.pares.clear();
+      return x;
+    }
+    x.pares.push_back({r.MomIzq, r.MomDer});
+  }
+  return x;
+}
+
+PuntasFlechaPortico FlechaPuntasBajandoPortico(const EntradaPortico& e) {
+  PuntasFlechaPortico x;
+  if (!(e.P_vuelo_izq > 0) && !(e.P_vuelo_der > 0)) return x;
+  const PuntasBajandoPortico todo = ExtremosPuntasBajandoPortico(e);
+  if (todo.fallo.error != 0) {
+    x.fallo = todo.fallo;
+    return x;
+  }
+  const PuntasBajandoPortico uso = ExtremosPuntasBajandoPortico(PorticoUsoVanoAlterno(e, true));
+  if (uso.fallo.error != 0) {
+    x.fallo = uso.fallo;
+    return x;
+  }
+  x.todo = todo.pares;
+  x.uso = uso.pares;
+  return x;
+}
 
 namespace {
 

@@ -114,8 +114,35 @@ EntradaPortico PorticoVoladizosFavorables(EntradaPortico e, double vanos, double
 // chosen span and its alternates, checkerboard through the levels, as the
 // span's largest sagging takes them, and off the other spans and the
 // cantilevers; a downward tip load off, an upward one whole (it sags its
-// root and pushes the span down). Over the factors the run has.
-EntradaPortico PorticoUsoVanoAlterno(EntradaPortico e);
+// root and pushes the span down). Over the factors the run has. With
+// `puntas` a downward tip load stays too: on another span's cantilever it
+// pushes this span down (PuntasBajandoPortico takes it in and out).
+EntradaPortico PorticoUsoVanoAlterno(EntradaPortico e, bool puntas = false);
+
+// The chosen span's end moments (t m, sagging positive) in the run `e` and
+// in its copies with each combination of its downward tip loads left out,
+// `e` itself first. A tip load's nature is never asked, so it may be absent
+// while the rest stands (CTE DB SE table 4.1): on its own span's cantilever
+// it lifts that span, through the next support it pushes the following
+// one down (three equal spans on pins: a root's hogging h carries -4 h/15
+// to the next support and h/15 to the one after), so a deflection takes
+// whichever of these pairs pushes its span down most. `fallo` holds a
+// failed run (error -1, its box and title); no pair then.
+struct PuntasBajandoPortico {
+  ResultadoPortico fallo;
+  std::vector<std::array<double, 2>> pares;
+};
+PuntasBajandoPortico ExtremosPuntasBajandoPortico(const EntradaPortico& e);
+// The deflection's runs of the frame `e` (its level factors set) where it
+// has a downward tip load on a cantilever: the fully loaded run's pairs
+// (`todo`) and the use run's with the tips kept (`uso`, PorticoUsoVanoAlterno),
+// each with every combination of the tips left out; both empty without
+// such a tip. `fallo` holds a failed run.
+struct PuntasFlechaPortico {
+  ResultadoPortico fallo;
+  std::vector<std::array<double, 2>> todo, uso;
+};
+PuntasFlechaPortico FlechaPuntasBajandoPortico(const EntradaPortico& e);
 
 // A result or an input value as a box shows it: the shortest text of its
 // single or double value with the user's separator ("-3,76", "0", "5E-05"),

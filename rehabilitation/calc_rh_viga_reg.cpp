@@ -28,6 +28,8 @@ EntradaVigaReg EntradaVigaRegDeRh(const EntradaRhVigaReg& e, int unidades) {
   er.CortantesEnvolvente = e.CortantesEnvolvente;
   er.MomFlechaUso = e.MomFlechaUso;
   er.MomFlechaUsoSube = e.MomFlechaUsoSube;
+  er.MomFlechaPuntas = e.MomFlechaPuntas;
+  er.MomFlechaUsoPuntas = e.MomFlechaUsoPuntas;
   er.GiroFlechaUso = e.GiroFlechaUso;
   er.CorIzq = e.CorIzq;
   er.CorDer = e.CorDer;

@@ -195,7 +195,16 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              : std::vector<std::pair<std::string, std::string>>{};
   });
   DeclaraUnidadesArmadoRhViga(a);
-  VigaPorticoVentana::DeclaraCargaPortico(a);
+  VigaPorticoVentana::DeclaraCargaPortico(
+      a,
+      FiguraDeUltimoCalculo<FrmRhVigRegHorm>(
+          [](const DatosVentanaRhVigaReg& d, const ResultadoRhVigaReg& r) {
+            return FiguraSubidaVigaReg(EntradaVigaRegDeRh(d.rh, d.unidades), d.obra, r, d.unidades);
+          }),
+      CuandoDeUltimoCalculo<FrmRhVigRegHorm>(
+          [](const DatosVentanaRhVigaReg&, const ResultadoRhVigaReg& r) {
+            return r.FlechaActiva < 0.0;
+          }));
   VigaPorticoVentana::DeclaraPuntaVoladizo(a, VigaPorticoVentana::UltimoResultadoViga<FrmRhVigRegHorm>);
   VigaPorticoVentana::DeclaraAnchoViga(
       a, VigaPorticoVentana::UltimoResultadoViga<FrmRhVigRegHorm>,
@@ -241,6 +250,12 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
          CotaDeUltimoCalculo<FrmRhVigRegHorm>(
              [](const DatosVentanaRhVigaReg& d, const ResultadoRhVigaReg& r) {
                return CotaSubidaVigaReg(EntradaVigaRegDeRh(d.rh, d.unidades), d.obra, r);
+             }));
+  a.Cota("a span its cantilevers lift reads no less lift than its sound line",
+         CotaDeUltimoCalculo<FrmRhVigRegHorm>(
+             [](const DatosVentanaRhVigaReg& d, const ResultadoRhVigaReg& r) {
+               return CotaFiguraSubidaVigaReg(EntradaVigaRegDeRh(d.rh, d.unidades), d.obra, r,
+                                              d.unidades);
              }));
   a.Cota("each support's hogging and end shear at least their influence's (one frame run per "
          "beam), the span's use share relieved no more than by the alternate spans' run",

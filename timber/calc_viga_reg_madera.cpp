@@ -24,8 +24,11 @@ std::optional<Aviso> ValidaVigaRegMadera(const EntradaVigaRegMadera& e) {
                    e.MomPuntualPermanente[0], e.MomPuntualPermanente[1],
                    e.CorPuntualPermanente[0], e.CorPuntualPermanente[1]})
     if (!std::isfinite(v)) return refusa(1819);
-  for (const auto& m : {e.MomFlechaUso, e.MomFlechaUsoSube, e.MomFlechaSinPuntas})
+  for (const auto& m : {e.MomFlechaUso, e.MomFlechaUsoSube})
     if (m && !TodosFinitos({(*m)[0], (*m)[1]})) return refusa(1819);
+  for (const auto* pares : {&e.MomFlechaPuntas, &e.MomFlechaUsoPuntas})
+    for (const auto& m : *pares)
+      if (!TodosFinitos({m[0], m[1]})) return refusa(1819);
   if (const auto& g = e.GiroFlechaUso;
       g && (!TodosFinitos({g->izq, g->der, g->parte_uso}) || g->parte_uso < 0))
     return refusa(1819);
@@ -148,15 +151,20 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
     return FlechaVanoMomentosExtremos(5.0 / 384.0 * r.CargaViga * L2 * L2 / EI, r.CargaViga * L2,
                                       -Mi, -Md);
   };
-  // Pushed down, the permanent shares stand with the downward tips absent
-  // (their nature is not asked: a favourable action at 0, CTE DB SE
-  // 4.2.2), the cantilevers holding the span back by their line loads
-  // alone; lifted, the tips whole.
-  r.FlechaCarga = e.MomFlechaSinPuntas
-                      ? flecha((*e.MomFlechaSinPuntas)[0], (*e.MomFlechaSinPuntas)[1])
-                      : flecha(M_izq, M_der);
-  r.FlechaCargaUso =
-      e.MomFlechaUso ? flecha((*e.MomFlechaUso)[0], (*e.MomFlechaUso)[1]) : flecha(M_izq, M_der);
+  // Pushed down, each share takes the run, with or without each downward
+  // tip, that pushes the span down most (their nature is not asked: where
+  // a tip relieves it may be absent, a favourable action at 0, CTE DB SE
+  // 4.2.2, and where it pushes the span down it may stand); lifted, the
+  // tips whole.
+  const auto peor = [&](double Mi, double Md, const std::vector<std::array<double, 2>>& otros) {
+    double f = flecha(Mi, Md);
+    for (const auto& m : otros) f = std::max(f, flecha(m[0], m[1]));
+    return f;
+  };
+  r.FlechaCarga = peor(M_izq, M_der, e.MomFlechaPuntas);
+  r.FlechaCargaUso = e.MomFlechaUso
+                         ? peor((*e.MomFlechaUso)[0], (*e.MomFlechaUso)[1], e.MomFlechaUsoPuntas)
+                         : flecha(M_izq, M_der);
   // Lifted, the span is judged where its active deflection rises most: a
   // root lifts it most nearer its own end, where the span's load bends it
   // less than at mid-span. At each station the whole load's true elastic
@@ -257,7 +265,8 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
   e.DondeCorPuntualPermanente = {};
   e.MomFlechaUso.reset();
   e.MomFlechaUsoSube.reset();
-  e.MomFlechaSinPuntas.reset();
+  e.MomFlechaPuntas.clear();
+  e.MomFlechaUsoPuntas.clear();
   e.GiroFlechaUso.reset();
   ResultadoPortico ok;
   // The span's use share of the deflection where it pushes the span down
@@ -272,13 +281,12 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
   const ResultadoPortico sin_vano = Portico(PorticoVoladizosFavorables(p, 0.0, 1.0, 1.0, 1.0));
   if (sin_vano.error != 0) return sin_vano;
   e.MomFlechaUsoSube = std::array<double, 2>{sin_vano.MomIzq, sin_vano.MomDer};
-  // The span pushed down stands with the downward tips absent; an upward
-  // one sags the root and stays.
-  if (p.P_vuelo_izq > 0 || p.P_vuelo_der > 0) {
-    const ResultadoPortico sin_puntas = Portico(PorticoVoladizosFavorables(p, 1.0, 1.0, 0.0, 1.0));
-    if (sin_puntas.error != 0) return sin_puntas;
-    e.MomFlechaSinPuntas = std::array<double, 2>{sin_puntas.MomIzq, sin_puntas.MomDer};
-  }
+  // The span pushed down takes, per share, the worse of the runs with and
+  // without each downward tip; an upward one sags the root and stays.
+  const PuntasFlechaPortico puntas = FlechaPuntasBajandoPortico(p);
+  if (puntas.fallo.error != 0) return puntas.fallo;
+  e.MomFlechaPuntas = puntas.todo;
+  e.MomFlechaUsoPuntas = puntas.uso;
   // The floor split of the check: the partitions variable on every floor.
   const double G = obra.peso_propio + obra.concargas, Q = obra.sobrecarga + obra.tabiqueria;
   if (!(G >= 0) || !(Q >= 0) || !(G + Q > 0)) return ok;

@@ -109,11 +109,15 @@ struct EntradaVigaRegMadera {
   // the use share's arrangement that lifts the span most (the use load on
   // the cantilevers, off the span); unset with no cantilever.
   std::optional<std::array<double, 2>> MomFlechaUsoSube;
-  // The end moments (characteristic) of the fully loaded frame run with the
-  // downward tip loads absent: those the permanent shares take where they
-  // push the span down (a tip's nature is not asked: where it relieves it
-  // may be absent); unset: the fully loaded frame's, which the lift takes.
-  std::optional<std::array<double, 2>> MomFlechaSinPuntas;
+  // With a downward tip load: the end moments (characteristic) of the fully
+  // loaded run and of the use run (MomFlechaUso's, the tips kept) with each
+  // combination of the downward tips left out (ExtremosPuntasBajando-
+  // Portico). A tip's nature is not asked: on its own span's cantilever it
+  // lifts the span and may be absent, on another's it pushes the span down
+  // through the next support and may stand. Each share of the span pushed
+  // down takes the pair that pushes it down most; empty: the fully loaded
+  // frame's and MomFlechaUso alone (the lift takes the fully loaded one).
+  std::vector<std::array<double, 2>> MomFlechaPuntas, MomFlechaUsoPuntas;
   // With a cantilever: the frame's turn of the beam's ends under the use
   // share alone on the spans, the cantilevers unloaded, where it lifts a
   // tip most (GirosUsoVoladizosPortico, characteristic, rad,
@@ -197,8 +201,9 @@ struct ResultadoVigaRegMadera {
 // 0. Fills e.MomFlechaUso from the run with the load on the span and its
 // alternates only (PorticoUsoVanoAlterno), every frame; with cantilevers
 // also e.MomFlechaUsoSube from the run with the spans' loads left out,
-// e.MomFlechaSinPuntas from the fully loaded run with the downward tips
-// absent (where a tip is loaded), and
+// e.MomFlechaPuntas and e.MomFlechaUsoPuntas from the fully loaded and the
+// use runs with each combination of the downward tips left out (where a
+// tip is loaded), and
 // e.GiroFlechaUso from the runs of the floor's use share alone.
 ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosPlanta& obra,
                                            EntradaVigaRegMadera& e);

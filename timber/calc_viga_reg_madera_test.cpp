@@ -995,6 +995,66 @@ TEST(CalcVigaRegMadera, ATipLoadRelievesTheSpanDeflectionNotAtAll) {
   }
 }
 
+// The frame's runs into the beam's input, as the window takes them: the
+// fully loaded run's seven results, the favourable and deflection runs
+// and the use load's envelope; false where a run fails.
+bool ConPorticoMadera(const EntradaPortico& p, const DatosPlanta& o, EntradaVigaRegMadera& e) {
+  const ResultadoPortico lleno = Portico(p);
+  if (lleno.error != 0) return false;
+  e.MomIzq = lleno.MomIzq, e.MomVano = lleno.MomVano, e.MomDer = lleno.MomDer;
+  e.CorIzq = lleno.CorIzq, e.CorDer = lleno.CorDer;
+  e.GiroIzq = lleno.GiroIzq, e.GiroDer = lleno.GiroDer;
+  return VoladizosFavorablesMadera(p, o, e).error == 0 && EnvolventeVivaMadera(p, o, e).error == 0;
+}
+
+// A tip load on another span's cantilever pushes this span down through
+// the next support, and may be absent as well: each share of the span
+// pushed down takes the frame run with the tip or without it, whichever
+// pushes it down more. Three spans of 5.00 on pins, q 3, a left cantilever
+// of 2.00 with the tip P, C24 20 x 50 (EI = 2291.667 t m2), the middle
+// span chosen. Three moments, hogging positive, h_D = 0:
+//   every span loaded: h_A = 6 + 2 P, h_B = (28.125 - h_A) 4/15 = 5.9 - 8 P/15,
+//   h_C = 7.5 + h_A/15 = 7.9 + 2 P/15;
+//   the use run (the middle span alone, the cantilever's line off, the tip
+//   kept): h_B + 4 h_C = 18.75, 4 h_B + h_C = 18.75 - 2 P: h_B = 3.75 - 8 P/15,
+//   h_C = 3.75 + 2 P/15.
+// EI y = q L4 = 1875 times the largest over s of s(1 - 2 s2 + s3)/24 -
+// (mL s(1 - s)(2 - s) + mR s(1 - s2))/6, m = h/75:
+//   P 0: 5.9/7.9, k 0.0015394 -> 0.0012595; use 3.75/3.75, 0.0067708 ->
+//   0.0055398;
+//   P 2: 4.833333/8.166667, k 0.0022316 -> 0.0018259; use 2.683333/4.016667,
+//   k 0.0074409 -> 0.0060880;
+//   P 4: 3.766667/8.433333, k 0.0029295 -> 0.0023969; use 1.616667/4.283333,
+//   k 0.0081169 -> 0.0066411.
+// With the tip left out of both it read 0.0012595 and 0.0055398 whatever P.
+// Active (kdef 0.6, psi2 0.3): 0.762162 of the first and 0.318919 of the
+// second: 0.0027267, 0.0033332, 0.0039448.
+TEST(CalcVigaRegMadera, ATipOnAnotherSpansCantileverPushesItDownAndCounts) {
+  const DatosPlanta o = PlantaMadera();
+  struct Caso {
+    double P, carga, uso, activa;
+  };
+  for (const Caso& c : {Caso{0, 0.0012595, 0.0055398, 0.0027267},
+                        Caso{2, 0.0018259, 0.0060880, 0.0033332},
+                        Caso{4, 0.0023969, 0.0066411, 0.0039448}}) {
+    SCOPED_TRACE(c.P);
+    EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 2, 20, 50, 1.1e6);
+    p.vano = 2;
+    p.P_vuelo_izq = c.P;
+    EntradaVigaRegMadera e = VigaRegMaderaMano();
+    e.luz = 5, e.q = 3, e.ancho = 0.2, e.canto = 0.5;
+    e.vuelo_izq = e.vuelo_der = 0, e.P_vuelo_izq = e.P_vuelo_der = 0;
+    e.extremo_izq = e.extremo_der = kRegMaderaExtremoContinuo;
+    e.tiempo_fuego = 0;
+    ASSERT_TRUE(ConPorticoMadera(p, o, e));
+    const ResultadoVigaRegMadera r = calcVigaRegMadera(e, o);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.FlechaCarga, c.carga, 2e-6);
+    EXPECT_NEAR(r.FlechaCargaUso, c.uso, 2e-6);
+    EXPECT_NEAR(r.FlechaActiva, c.activa, 2e-6);
+  }
+}
+
 // A span its cantilever lifts is judged along it, where its active
 // deflection rises most, by the true elastic line of its load and its end
 // moments: a root lifts the span most nearer its own end. The hand beam
@@ -1021,7 +1081,7 @@ TEST(CalcVigaRegMadera, ALiftedSpanIsJudgedAlongItByItsTrueElasticLine) {
   e.extremo_der = kRegMaderaExtremoContinuo;
   e.tiempo_fuego = 0;
   e.MomIzq = -15, e.MomDer = -3, e.MomVano = 0.5f;
-  e.MomFlechaSinPuntas = std::array<double, 2>{-4, -5.75};
+  e.MomFlechaPuntas = {{-15, -3}, {-4, -5.75}};
   e.MomFlechaUso = std::array<double, 2>{0, -3.125};
   e.MomFlechaUsoSube = std::array<double, 2>{-12, 1};
   const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
