@@ -546,7 +546,11 @@ TEST(CantoMinimoFlechaCodigo, LimiteDeLaClausulaPorExtremosYAcero) {
 // time factors' curve, 2 months: -(15/900) 4 + (195/900) 2 + 0.5 = 0.867
 // -> 0.87 against the clause's straight 0.85: the self weight's weight
 // 0.904244 (3.4 x 1.13 + 1.13) + 1 + 1 + 0.904244 = 7.400144 in place of
-// 7.479718, L/f 32.708.
+// 7.479718, L/f 32.708 at the figure's Ie. The window's cracking moment
+// takes the root's permanent share alone, (3.4 + 1 + 1)/7.4 = 0.729730 of
+// 6: Ma = 13.5 - 4.378378/2 = 11.310811, Ie = 1.671338e-4 + 1.432866e-3 x
+// (2.462365/11.310811)^3 = 1.819168e-4, L/f 32.708 x 1.819168/1.856135 =
+// 32.056 (the figure, at the whole root's relief, stays the stiffer).
 TEST(FiguraVanoLevantadoSeccFlecha, LaLineaSanaDelVanoQueLevantaSuVoladizo) {
   struct Caso {
     const char* que;
@@ -578,12 +582,12 @@ TEST(FiguraVanoLevantadoSeccFlecha, LaLineaSanaDelVanoQueLevantaSuVoladizo) {
     e.estado_izq = 1;
     EXPECT_FALSE(FiguraVanoLevantadoSeccFlecha(e, true));
   }
-  // The window on the cracked row: the same Ie, its own time factors.
+  // The window on the cracked row: its own cracking moment and time factors.
   const ResultadoSeccFlecha r = CalcSeccFlecha(entrada(6, 3, 20));
   ASSERT_TRUE(r.calculado);
   ASSERT_LT(r.f_act, 0.0);
-  EXPECT_NEAR(r.Ie, 1.856135e-4, 1e-9);
-  EXPECT_NEAR(6.0 / -r.f_act, 32.708, 0.01);
+  EXPECT_NEAR(r.Ie, 1.819168e-4, 1e-9);
+  EXPECT_NEAR(6.0 / -r.f_act, 32.056, 0.01);
 }
 
 }  // namespace
