@@ -2044,6 +2044,39 @@ TEST(CalcVigaMadera, MoreOfATypedHoggingMomentMayRaiseOnlyWhatTheSpanOrTheOtherE
 // downward; the three spans' lift along the span reaches at most
 // 0.0014827 in size (downward too, at s = 0.537: the use share's sag
 // outweighs it).
+// Lifted, the use share goes where it lifts the span most (CTE DB SE
+// 4.3.3.1): on the neighbours, this span bare, in the pattern over 2 to 5
+// spans that lifts it most; the figures above kept it on the span, as the
+// span pushed down takes it, and read the lift about half its size. The
+// span pushed down keeps its own figure; the larger in size is judged.
+// y_u(s) = -(m_B s (1 - s)(2 - s) + m_C s (1 - s2))/6 (no load on the
+// span), per unit load, m = M/L2.
+// - Option 7 (6 its mirror): the 12 m span loaded alone, M = 12^3/(8 x
+//   17.5) = 12.342857, m_u 0.408029. At s = 0.384 (s (1 - s)(2 - s) =
+//   0.382255, simple 0.0121874): y_p = 0.0121874 - 0.447314 x 0.382255/6
+//   = -0.0163106, y_u = -0.408029 x 0.382255/6 = -0.0259952; active
+//   0.838530 x (0.762162 x -0.0163106 + 0.318919 x -0.0259952) = 0.838530
+//   x (-0.0124313 - 0.0082903) = -0.0173758, L/316 up (was -0.0080511,
+//   L/683).
+// - Option 1 beside 12 m: three spans loaded 1, 0, 1: 35 M_B + 5.5 M_C =
+//   12^3/4 = 432, 5.5 M_B + 22 M_C = 5.5^3/4 = 41.59375 -> M_B 12.538336,
+//   M_C -1.243959 (m_u 0.414490, -0.041123); 1, 0, 0 gives 12.847584,
+//   -3.211896 and lifts less, as do four and five spans (-0.0170362,
+//   -0.0170741). At s = 0.383 (0.382115, s (1 - s2) 0.326818, simple
+//   0.0121731): y_p = 0.0121731 - (0.445160 x 0.382115 + 0.013710 x
+//   0.326818)/6 = -0.0169241, y_u = -(0.414490 x 0.382115 - 0.041123 x
+//   0.326818)/6 = -0.0241572; active 0.838530 x (-0.0128989 - 0.0077042)
+//   = -0.0172763, L/318 up: beyond L/400 = 0.01375, the verdict turns
+//   (was -0.0088222, L/623, within it).
+// - Option 1 beside 6.5 m: [6.5, 5.5, 5.5] loaded 1, 0, 1: 24 M_B + 5.5
+//   M_C = 6.5^3/4 = 68.65625, 5.5 M_B + 22 M_C = 41.59375 -> M_B =
+//   1281.671875/497.75 = 2.574931, M_C = 1.246892 (m_u 0.085122, 0.041220;
+//   four spans -0.0026525, five -0.0026897 lift less). The permanent
+//   share lifts most in three spans (m_p 0.130702, 0.092325). At s =
+//   0.376 (0.381029, 0.322843, simple 0.0120697): y_p = -0.0011982, y_u =
+//   -0.0076235; active 0.838530 x (-0.0009133 - 0.0024313) = -0.0028045,
+//   L/1961 up: larger in size than the span pushed down (0.0024678 down,
+//   which stood before).
 TEST(CalcVigaMadera, ASpanItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionIsLargest) {
   struct Caso {
     int op, izq, der;
@@ -2051,10 +2084,10 @@ TEST(CalcVigaMadera, ASpanItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionIsLar
     int relacion;
   };
   const Caso casos[] = {
-      {7, kMaderaExtremoContinuo, kMaderaExtremoLibre, 12.0, -0.0080511, -683},
-      {6, kMaderaExtremoLibre, kMaderaExtremoContinuo, 12.0, -0.0080511, -683},
-      {1, kMaderaExtremoContinuo, kMaderaExtremoContinuo, 12.0, -0.0088222, -623},
-      {1, kMaderaExtremoContinuo, kMaderaExtremoContinuo, 6.5, 0.0024678, 2228},
+      {7, kMaderaExtremoContinuo, kMaderaExtremoLibre, 12.0, -0.0173758, -316},
+      {6, kMaderaExtremoLibre, kMaderaExtremoContinuo, 12.0, -0.0173758, -316},
+      {1, kMaderaExtremoContinuo, kMaderaExtremoContinuo, 12.0, -0.0172763, -318},
+      {1, kMaderaExtremoContinuo, kMaderaExtremoContinuo, 6.5, -0.0028045, -1961},
   };
   for (const Caso& c : casos) {
     EntradaVigaMadera e = VigaMaderaMano();
@@ -2066,6 +2099,10 @@ TEST(CalcVigaMadera, ASpanItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionIsLar
     ASSERT_TRUE(r.calculado) << c.op << " " << c.La;
     EXPECT_NEAR(r.FlechaActiva, c.activa, 2e-6) << c.op << " " << c.La;
     EXPECT_EQ(r.RelacionFlecha, c.relacion) << c.op << " " << c.La;
+    // Beyond the partitions' L/400 (0.01375 m) the verdict fails.
+    if (std::fabs(c.activa) > 5.5 / 400.0) {
+      EXPECT_TRUE(r.FlechaNoCumple) << c.op << " " << c.La;
+    }
   }
 }
 
