@@ -646,24 +646,34 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
         ext_der != kMaderaExtremoVoladizo && (baja_sube || !(1.0 - 4.8 * (si + sd) > 0.0))) {
       const double escala = wk * L2 * L2 / EI / g;
       constexpr int n = 1000;
-      const std::pair<double, double> pares[] = {{si, sd}, {mi, md}};
-      const size_t n_pares = baja_sube ? 2 : 1;
+      // Lifted, the use share stands where it lifts the span most (CTE DB
+      // SE 4.3.3.1): the span bare, the neighbours loaded in the pattern
+      // of 2 to 5 spans that lifts it most; left on the span, as the span
+      // pushed down takes it, it sagged the span and hid half the lift.
+      // The pushed-down pair keeps the use share on the span.
+      const std::vector<std::pair<double, double>> usos = MomentosUsoVanoDescargado(
+          L, cont_izq, cont_der, op == 1 || op == 7 ? La : 0.0, op == 3 || op == 6 ? La : 0.0,
+          op == 6 || op == 7, op == 1, op == 3);
       bool primero = baja_sube;
       double peor =
           primero ? 0.0 : FlechasDiferidasMadera(r.FlechaCarga, r.FlechaCargaUso, L, b, obra).activa;
+      const auto juzga = [&](double p, double u) {
+        const double activa = FlechasDiferidasMadera(p, u, L, b, obra).activa;
+        if (primero || std::fabs(activa) > std::fabs(peor)) {
+          primero = false;
+          peor = activa;
+          r.FlechaCarga = p;
+          r.FlechaCargaUso = u;
+        }
+      };
       for (int j = 1; j < n; ++j) {
         const double s = static_cast<double>(j) / n;
-        const double u = FlechaVanoMomentosExtremosEn(s, m.uso_izq / L2, m.uso_der / L2) * escala;
-        for (size_t k = 0; k < n_pares; ++k) {
-          const double p = FlechaVanoMomentosExtremosEn(s, pares[k].first, pares[k].second) * escala;
-          const double activa = FlechasDiferidasMadera(p, u, L, b, obra).activa;
-          if (primero || std::fabs(activa) > std::fabs(peor)) {
-            primero = false;
-            peor = activa;
-            r.FlechaCarga = p;
-            r.FlechaCargaUso = u;
-          }
-        }
+        const double p = FlechaVanoMomentosExtremosEn(s, si, sd) * escala;
+        for (const auto& [ui, ud] : usos)
+          juzga(p, -ElevacionMomentosExtremosEI(s, ui / L2, ud / L2, 1.0) * escala);
+        if (baja_sube)
+          juzga(FlechaVanoMomentosExtremosEn(s, mi, md) * escala,
+                FlechaVanoMomentosExtremosEn(s, m.uso_izq / L2, m.uso_der / L2) * escala);
       }
     }
   }
