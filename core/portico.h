@@ -116,6 +116,12 @@ EntradaPortico PorticoVoladizosFavorables(EntradaPortico e, double vanos, double
 // cantilevers; a downward tip load off, an upward one whole (it sags its
 // root and pushes the span down). Over the factors the run has.
 EntradaPortico PorticoUsoVanoAlterno(EntradaPortico e);
+// Its complement: the chosen span and its alternates bare, checkerboard
+// through the levels, every other span loaded, the cantilevers and the
+// downward tips off: the use load where it hogs the chosen span's
+// supports most and lifts it (CTE DB SE 4.3.3.1), a long neighbour's
+// load lifting a short span.
+EntradaPortico PorticoUsoVanoDescargado(EntradaPortico e);
 
 // A result or an input value as a box shows it: the shortest text of its
 // single or double value with the user's separator ("-3,76", "0", "5E-05"),
