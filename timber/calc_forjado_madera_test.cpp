@@ -933,16 +933,22 @@ TEST(CalcForjMadera, UnknownSpansBeyondAtTheWorstOfTwoToFive) {
 // 2.941397 of the use share: 0.838530/384 x (0.762162 x 0.252003 +
 // 0.318919 x 2.941397) = 0.0024678, L/2228 downward, more than the three
 // spans' lift along it (0.0014827 at most).
+// Lifted, the use share goes where it lifts the joist most (CTE DB SE
+// 4.3.3.1): on the neighbours, this span bare, as the beam's rows now take
+// it (the lines worked there): option 7 (6) -0.0173758 at s = 0.384, L/316
+// up (was -0.0080511); option 1 beside 12 m -0.0172763 at s = 0.383, L/318
+// up (was -0.0088222); beside 6.5 m -0.0028045 at s = 0.376, L/1961 up,
+// larger in size than the pushed-down 0.0024678 that stood before.
 TEST(CalcForjadoMadera, AJoistItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionIsLargest) {
   struct Caso {
     int op;
     double La, activa;
     int relacion;
   };
-  const Caso casos[] = {{7, 12.0, -0.0080511, -683},
-                        {6, 12.0, -0.0080511, -683},
-                        {1, 12.0, -0.0088222, -623},
-                        {1, 6.5, 0.0024678, 2228}};
+  const Caso casos[] = {{7, 12.0, -0.0173758, -316},
+                        {6, 12.0, -0.0173758, -316},
+                        {1, 12.0, -0.0172763, -318},
+                        {1, 6.5, -0.0028045, -1961}};
   for (const auto& [op, La, activa, relacion] : casos) {
     EntradaForjadoMadera e;
     e.ancho = 0.20, e.canto = 0.50, e.separacion = 1.0, e.espesor_tablero = 0.05;
