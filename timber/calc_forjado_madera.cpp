@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/app_error.h"
 #include "core/clase_acero.h"
@@ -342,27 +344,35 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
       (baja_sube ||
        !(1.0 - 4.8 * (mf.permanente_sube_izq + mf.permanente_sube_der) / L2 > 0.0))) {
     constexpr int n = 1000;
-    const std::pair<double, double> pares[] = {
-        {mf.permanente_sube_izq / L2, mf.permanente_sube_der / L2},
-        {mf.permanente_izq / L2, mf.permanente_der / L2}};
-    const size_t n_pares = baja_sube ? 2 : 1;
+    // Lifted, the use share stands where it lifts the joist most (CTE DB
+    // SE 4.3.3.1): this span bare, the neighbours loaded in the pattern of
+    // 2 to 5 spans that lifts it most; left on the span, as the joist
+    // pushed down takes it, it hid half the lift. The pushed-down pair
+    // keeps the use share on the span.
+    const std::vector<std::pair<double, double>> usos = MomentosUsoVanoDescargado(
+        L, izq_continuo, der_continuo, op == 1 || op == 7 ? La : 0.0,
+        op == 3 || op == 6 ? La : 0.0, op == 6 || op == 7, op == 1, op == 3);
     bool primero = baja_sube;
+    const auto juzga = [&](double p, double u) {
+      const FlechasMadera k = FlechasDiferidasMaderaTecleadas(p, u, L, r.base, obra, G, Q,
+                                                             CargaEquivalenteK - G - Q);
+      if (primero || std::fabs(k.activa) > std::fabs(fl.activa)) {
+        primero = false;
+        fl = k;
+        r.FlechaCargaPermanente = p;
+        r.FlechaCargaUso = u;
+      }
+    };
     for (int j = 1; j < n; ++j) {
       const double s = static_cast<double>(j) / n;
-      const double u =
-          flecha(384.0 * FlechaVanoMomentosExtremosEn(s, mf.uso_izq / L2, mf.uso_der / L2));
-      for (size_t i = 0; i < n_pares; ++i) {
-        const double p =
-            flecha(384.0 * FlechaVanoMomentosExtremosEn(s, pares[i].first, pares[i].second));
-        const FlechasMadera k = FlechasDiferidasMaderaTecleadas(p, u, L, r.base, obra, G, Q,
-                                                               CargaEquivalenteK - G - Q);
-        if (primero || std::fabs(k.activa) > std::fabs(fl.activa)) {
-          primero = false;
-          fl = k;
-          r.FlechaCargaPermanente = p;
-          r.FlechaCargaUso = u;
-        }
-      }
+      const double p = flecha(384.0 * FlechaVanoMomentosExtremosEn(
+                                          s, mf.permanente_sube_izq / L2, mf.permanente_sube_der / L2));
+      for (const auto& [ui, ud] : usos)
+        juzga(p, flecha(-384.0 * ElevacionMomentosExtremosEI(s, ui / L2, ud / L2, 1.0)));
+      if (baja_sube)
+        juzga(flecha(384.0 * FlechaVanoMomentosExtremosEn(s, mf.permanente_izq / L2,
+                                                         mf.permanente_der / L2)),
+              flecha(384.0 * FlechaVanoMomentosExtremosEn(s, mf.uso_izq / L2, mf.uso_der / L2)));
     }
     r.FlechaCarga = (r.FlechaCargaPermanente * b.CargaPerm + r.FlechaCargaUso * b.CargaVar) / GQp;
   }
