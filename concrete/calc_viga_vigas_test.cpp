@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "concrete/calc_viga.h"
@@ -919,17 +920,22 @@ TEST_F(VigasCompletas, ALiftedSpansSupportHogsPastItsCapInService) {
 // = -44.9148: upward, and larger in size than the span pushed down beside
 // an equal neighbour (q L^2/10, k 2.64: 2.64/384 x 2287.656 x 1.200225 =
 // 18.877), so it governs.
-TEST_F(VigasCompletas, ASpanItsLongNeighbourLiftsIsJudgedAlongItByItsLift) {
+// That beam's active deflection times E I, with or without the floor's use
+// load (NaN where it does not calculate).
+double ActivaPorEIJuntoAVecinoLargo(bool con_uso) {
   prueba::Viga v = prueba::VigaC();
   v.e.extremo_izq = kExtremoLibre;
   v.e.P_voladizo_izq = 0.0;
   v.e.long_der = 12.0;
-  v.o.sobrecarga = 0.0;
+  if (!con_uso) v.o.sobrecarga = 0.0;
   const ResultadoViga r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
-  ASSERT_TRUE(r.calculado);
-  ASSERT_NEAR(r.CoefFlechaDiferida, 0.903012, 1e-6);
-  const double EI = r.ModuloHormigon * r.InerciaEquivalente;
-  EXPECT_NEAR(r.FlechaActiva * EI, -44.9148, 2e-3);
+  EXPECT_TRUE(r.calculado);
+  EXPECT_NEAR(r.CoefFlechaDiferida, 0.903012, 1e-6);
+  if (!r.calculado) return std::numeric_limits<double>::quiet_NaN();
+  return r.FlechaActiva * r.ModuloHormigon * r.InerciaEquivalente;
+}
+TEST_F(VigasCompletas, ASpanItsLongNeighbourLiftsIsJudgedAlongItByItsLift) {
+  EXPECT_NEAR(ActivaPorEIJuntoAVecinoLargo(false), -44.9148, 2e-3);
 }
 
 // The same span with the floor's use load on (0.30 of 0.90 t/m2, category
@@ -953,15 +959,7 @@ TEST_F(VigasCompletas, ASpanItsLongNeighbourLiftsIsJudgedAlongItByItsLift) {
 // on this span and its neighbour bare, as the span pushed down takes it,
 // the lift read +27.968: downward, and 1.9 times short in size.)
 TEST_F(VigasCompletas, ASpanItsLongNeighbourLiftsTakesTheUseShareOffTheSpan) {
-  prueba::Viga v = prueba::VigaC();
-  v.e.extremo_izq = kExtremoLibre;
-  v.e.P_voladizo_izq = 0.0;
-  v.e.long_der = 12.0;
-  const ResultadoViga r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
-  ASSERT_TRUE(r.calculado);
-  ASSERT_NEAR(r.CoefFlechaDiferida, 0.903012, 1e-6);
-  const double EI = r.ModuloHormigon * r.InerciaEquivalente;
-  EXPECT_NEAR(r.FlechaActiva * EI, -52.902, 5e-3);
+  EXPECT_NEAR(ActivaPorEIJuntoAVecinoLargo(true), -52.902, 5e-3);
 }
 
 // Stepped loads (x1.01, x1.1, x1.5) on two beams above (L 5.5 with the

@@ -939,6 +939,16 @@ TEST(CalcForjMadera, UnknownSpansBeyondAtTheWorstOfTwoToFive) {
 // up (was -0.0080511); option 1 beside 12 m -0.0172763 at s = 0.383, L/318
 // up (was -0.0088222); beside 6.5 m -0.0028045 at s = 0.376, L/1961 up,
 // larger in size than the pushed-down 0.0024678 that stood before.
+// - Option 1 beside 6.2 m, where the span pushed down still stands: the
+//   three spans lift it at mid-span (m_p 3.649438 + 2.868890 = 6.518328/
+//   30.25 = 0.215482 > 1/4.8), their lift along the span with the use
+//   share off it at most -0.0023315; pushed down, the four spans sag it
+//   most (3.854328, 1.997179: coefficient 0.400176; five spans 0.255022),
+//   the use share in four spans [0, 1, 0, 1] (1.517097, 1.107941:
+//   2.918072; three 2.657276, five 2.848851): 0.838530/384 x (0.762162 x
+//   0.400176 + 0.318919 x 2.918072) = 0.00218367 x (0.304999 + 0.930628)
+//   = 0.0026982 down, L/2038: it governs, and a lift-only judgement fails
+//   it.
 TEST(CalcForjadoMadera, AJoistItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionIsLargest) {
   struct Caso {
     int op;
@@ -948,7 +958,8 @@ TEST(CalcForjadoMadera, AJoistItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionI
   const Caso casos[] = {{7, 12.0, -0.0173758, -316},
                         {6, 12.0, -0.0173758, -316},
                         {1, 12.0, -0.0172763, -318},
-                        {1, 6.5, -0.0028045, -1961}};
+                        {1, 6.5, -0.0028045, -1961},
+                        {1, 6.2, 0.0026982, 2038}};
   for (const auto& [op, La, activa, relacion] : casos) {
     EntradaForjadoMadera e;
     e.ancho = 0.20, e.canto = 0.50, e.separacion = 1.0, e.espesor_tablero = 0.05;
