@@ -320,6 +320,14 @@ double FlechaForjadoJuzgada(const EntradaForjado& e, int tt, double L, double a1
                        },
                        kEstaciones)
                  : std::vector<double>{};
+  // The partitions and the use load, patterned alike as the span pushed
+  // down takes them, stand where they lift the span most (CTE DB SE
+  // 4.3.3.1): the span bare, the neighbours loaded in the pattern of 2 to
+  // 5 spans that lifts it most. Left on the span they sagged it and hid
+  // two thirds of the lift.
+  const std::vector<std::pair<double, double>> usos = MomentosUsoVanoDescargado(
+      L, !(tt == 1 || tt == 2), !(tt == 1 || tt == 6), tt == 3 ? e.luz_adyacente_izq : 0.0,
+      tt == 5 ? e.luz_adyacente_der : 0.0, false, tt == 3, tt == 5);
   double sube = 0.0;
   for (int k = 1; k < kEstaciones; ++k) {
     const double s = static_cast<double>(k) / kEstaciones;
@@ -333,12 +341,14 @@ double FlechaForjadoJuzgada(const EntradaForjado& e, int tt, double L, double a1
     };
     FlechasCarga f;
     f.ppro = linea(e.ppro, m.izq.ppro, m.der.ppro);
-    f.stab = linea(e.stab, m.izq.stab, m.der.stab);
     f.conc = linea(e.conc, m.izq.conc, m.der.conc);
     if (!lineaP.empty())
       f.conc += (lineaP[static_cast<size_t>(k)] + L2 * (m.puntual_izq * yi + m.puntual_der * yd)) / EI;
-    f.sobr = linea(e.sobr, m.izq.sobr, m.der.sobr);
-    sube = std::min(sube, figura(f));
+    for (const auto& [ui, ud] : usos) {
+      f.stab = linea(0.0, e.stab * ui, e.stab * ud);
+      f.sobr = linea(0.0, e.sobr * ui, e.sobr * ud);
+      sube = std::min(sube, figura(f));
+    }
   }
   return FlechaPuntaMayor(baja, sube);
 }

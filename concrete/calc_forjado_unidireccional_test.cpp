@@ -1903,21 +1903,32 @@ TEST(ForjadoUnidireccional, UnVanoQueSuVecinoLargoLevantaSeJuzgaPorSuSubida) {
             [](double mu) { return std::pair{1 + 1.5 * mu, 1 + 1.2 * mu}; });
 }
 
-// The same span with its use load: partitions 0.07 and use 0.14 stand on
-// this span and every other one from it, the 12 m span bare, where they
-// deflect it most (three-moment equation, then the largest deflection
-// along the span, k of w L4/384 EI): three spans 0.927742 w and 1.658690
-// w (k 2.9503), four 0.992296 w and 1.247888 w (k 3.2229), five 0.974767
-// w and 1.359437 w (k 3.1487): four spans, m_u 0.0328032 and 0.0412525.
-// The permanent loads lift it most in three spans (above). EI 1, the
-// supports' capacities 100 (no cap), so the lines are in t m3:
-// - the whole, 0.28 y_p + 0.21 y_u, is least at s = 0.305: y_p -0.0165850,
-//   y_u 0.0068382: -0.0046438 + 0.0014360 = -0.0032078, times L4 915.0625:
-//   -2.935322;
+// The same span with its use load. Lifted, the partitions 0.07 and the use
+// 0.14 go where they lift it most (CTE DB SE 4.3.3.1): on its neighbours,
+// this span bare, in the pattern that hogs its supports most. Per unit
+// load, three-moment equation, three spans [12, 5.5, 5.5] loaded 1, 0, 1:
+// 35 M_B + 5.5 M_C = 12^3/4 = 432, 5.5 M_B + 22 M_C = 5.5^3/4 = 41.59375
+// -> M_B = (432 x 22 - 41.59375 x 5.5)/(35 x 22 - 5.5^2) = 9275.234/739.75
+// = 12.538336, M_C = (41.59375 - 5.5 x 12.538336)/22 = -1.243959 (m_u
+// 0.414490, -0.041123); every other pattern and beam of 3 to 5 spans lifts
+// it less (1, 0, 0: 12.847584, -3.211896; four spans 1, 0, 1, 0 whole
+// -8.805419, five -8.832949). The permanent loads lift it most in three spans (above:
+// m_p 0.445160, 0.013710). EI 1, the supports' capacities 100 (no cap),
+// lines in t m3: y_p(s) = s (1 - 2 s2 + s3)/24 - (m_B s (1 - s)(2 - s) +
+// m_C s (1 - s2))/6, y_u(s) the same less the span's own load. At s =
+// 0.389 (s (1 - s)(2 - s) 0.382901, s (1 - s2) 0.330136, simple 0.0122571):
+// y_p = 0.0122571 - (0.445160 x 0.382901 + 0.013710 x 0.330136)/6 =
+// -0.0169059, y_u = -(0.414490 x 0.382901 - 0.041123 x 0.330136)/6 =
+// -0.0241888;
+// - the whole, 0.28 y_p + 0.21 y_u = -0.0047337 - 0.0050796 = -0.0098133,
+//   times L4 915.0625: -8.979789;
 // - the active figure, mu 1 (ppro 1.3, partitions 2.3, finishes 2.2, use
 //   1 + 0.3 x 1.0 = 1.3): 0.273 + 0.154 = 0.427 on y_p, 0.161 + 0.182 =
-//   0.343 on y_u, least at s = 0.300 (y_p -0.0165233, y_u 0.0067587):
-//   -0.0070555 + 0.0023182 = -0.0047372, -4.334843.
+//   0.343 on y_u: -0.0072188 - 0.0082968 = -0.0155156, -14.197732.
+// (Before, the lift kept this span's use load and partitions on it, as
+// the span pushed down takes them, four spans 0, 1, 0, 1 with m_u
+// 0.0328032, 0.0412525, y_u +0.0068382 at s 0.305: whole -2.935322,
+// active -4.334843, the lift a third of its size.)
 // Pushed down, the four-span joist lifts it least: its permanent loads at
 // mid-span -0.0138760, the use load's sag at its own peak 3.22293/384 =
 // 0.0083930: whole -0.0021227 (-1.942444), active -0.0030462 (-2.787503),
@@ -1938,9 +1949,9 @@ TEST(ForjadoUnidireccional, UnVanoLevantadoPorSuVecinoSeJuzgaEnUnaEstacionConSuU
   for (bool tope : {false, true}) {
     SCOPED_TRACE(tope);
     EXPECT_NEAR(FlechaForjadoJuzgada(e, 3, 5.5, 0.0, 1.0, {}, 100.0, 100.0, tope, total),
-                -2.935322, 2e-4);
+                -8.979789, 2e-4);
     EXPECT_NEAR(FlechaForjadoJuzgada(e, 3, 5.5, 0.0, 1.0, {}, 100.0, 100.0, tope, activa),
-                -4.334843, 3e-4);
+                -14.197732, 3e-4);
   }
 }
 

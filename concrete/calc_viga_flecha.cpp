@@ -530,18 +530,31 @@ void PasosViga::Flecha() {
   // the fixed-ended one, dropped the lift. The beam that lifts it most is
   // judged along the span, both shares' lines at each station, the largest
   // active deflection in size kept (an upward one fails by its size), and
-  // each figure takes it where it outweighs the span pushed down.
+  // each figure takes it where it outweighs the span pushed down. Lifted,
+  // the use share stands where it lifts the span most (CTE DB SE 4.3.3.1):
+  // the span bare, the neighbours (as long as the span and as typed)
+  // loaded in the pattern of 2 to 5 spans that lifts it most; left on the
+  // span, as the span pushed down takes it, it sagged the span and hid
+  // half the lift or more.
   if (!e.momentos_dados && !ms_extremos && !volI && !volD && (contI || contD) && wL2 > 0.0 &&
       !(1.0 - 4.8 * (M1sube + M2sube) / wL2 > 0.0)) {
     const double escala = wL2 * L * L / (E * Ie);
+    std::vector<std::pair<double, double>> usos;
+    for (const auto& [Li, Ld] : {std::pair{0.0, 0.0}, std::pair{e.long_izq, e.long_der}})
+      for (const auto& u :
+           MomentosUsoVanoDescargado(L, contI, contD, contI ? Li : 0.0, contD ? Ld : 0.0))
+        usos.push_back(u);
     Partes arriba{};
+    bool primero = true;
     for (int j = 1; j < n; ++j) {
       const double x = static_cast<double>(j) / n;
-      const Partes f =
-          combina(FlechaVanoMomentosExtremosEn(x, M1sube / wL2, M2sube / wL2) * escala,
-                  FlechaVanoMomentosExtremosEn(x, M1uso / wL2, M2uso / wL2) * escala,
-                  r.CoefFlechaDiferida);
-      if (j == 1 || std::fabs(f.activa) > std::fabs(arriba.activa)) arriba = f;
+      const double perm = FlechaVanoMomentosExtremosEn(x, M1sube / wL2, M2sube / wL2) * escala;
+      for (const auto& [ui, ud] : usos) {
+        // Per unit load: the moments over L2 give the lift in w L4/(E I).
+        const double uso = -ElevacionMomentosExtremosEI(x, ui / (L * L), ud / (L * L), 1.0) * escala;
+        const Partes f = combina(perm, uso, r.CoefFlechaDiferida);
+        if (primero || std::fabs(f.activa) > std::fabs(arriba.activa)) arriba = f, primero = false;
+      }
     }
     p = {FlechaPuntaMayor(p.activa, arriba.activa), FlechaPuntaMayor(p.total, arriba.total),
          FlechaPuntaMayor(p.apariencia, arriba.apariencia),

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "concrete/calc_viga.h"
@@ -919,17 +920,46 @@ TEST_F(VigasCompletas, ALiftedSpansSupportHogsPastItsCapInService) {
 // = -44.9148: upward, and larger in size than the span pushed down beside
 // an equal neighbour (q L^2/10, k 2.64: 2.64/384 x 2287.656 x 1.200225 =
 // 18.877), so it governs.
-TEST_F(VigasCompletas, ASpanItsLongNeighbourLiftsIsJudgedAlongItByItsLift) {
+// That beam's active deflection times E I, with or without the floor's use
+// load (NaN where it does not calculate).
+double ActivaPorEIJuntoAVecinoLargo(bool con_uso) {
   prueba::Viga v = prueba::VigaC();
   v.e.extremo_izq = kExtremoLibre;
   v.e.P_voladizo_izq = 0.0;
   v.e.long_der = 12.0;
-  v.o.sobrecarga = 0.0;
+  if (!con_uso) v.o.sobrecarga = 0.0;
   const ResultadoViga r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
-  ASSERT_TRUE(r.calculado);
-  ASSERT_NEAR(r.CoefFlechaDiferida, 0.903012, 1e-6);
-  const double EI = r.ModuloHormigon * r.InerciaEquivalente;
-  EXPECT_NEAR(r.FlechaActiva * EI, -44.9148, 2e-3);
+  EXPECT_TRUE(r.calculado);
+  EXPECT_NEAR(r.CoefFlechaDiferida, 0.903012, 1e-6);
+  if (!r.calculado) return std::numeric_limits<double>::quiet_NaN();
+  return r.FlechaActiva * r.ModuloHormigon * r.InerciaEquivalente;
+}
+TEST_F(VigasCompletas, ASpanItsLongNeighbourLiftsIsJudgedAlongItByItsLift) {
+  EXPECT_NEAR(ActivaPorEIJuntoAVecinoLargo(false), -44.9148, 2e-3);
+}
+
+// The same span with the floor's use load on (0.30 of 0.90 t/m2, category
+// B: psi2 0.3). The use load goes where it lifts the span most (CTE DB SE
+// 4.3.3.1): on the neighbours, this span bare. Three-moment equation per
+// unit load q: two spans, the 12 m one loaded alone, M = q 12^3/(8 x
+// 17.5) = 12.342857 q, m_u = 12.342857/30.25 = 0.408029 (three spans
+// [5.5, 12, 12] loaded on the middle: 35 M_B + 12 M_C = 432, 12 M_B + 48
+// M_C = 432 -> M_B 10.125 q; four and five spans less: two govern). The
+// permanent shares as above (m_p 0.447314). Lines in q L^4/(E I), the
+// moment at the right end: y_p(s) = s (1 - 2 s^2 + s^3)/24 - m_p s (1 -
+// s^2)/6, y_u(s) = -m_u s (1 - s^2)/6 (no load on the span).
+// Creep weights (shares 0.4, 0.08, 0.12 and 0.30 of 0.90, stages xi 1.0,
+// 0.8, 0.6 for self-weight and partitions, finishes, use):
+//   W_G = 0.903012 x 0.444444 + 1.903012 x 0.088889 + (1 + 0.903012 x
+//   0.8) x 0.133333 = 0.401339 + 0.169157 + 0.229654 = 0.800150,
+//   W_U = (1 + 0.903012 x 0.6 x 0.3) x 0.333333 = 0.387514.
+// W_G y_p + W_U y_u is least at s = 0.614: y_p = -0.0163025, y_u =
+// -0.0260135: -0.0130445 - 0.0100806 = -0.0231251, times q L^4 = 2.5 x
+// 915.0625 = 2287.656: active x EI = -52.902, upward. (With the use share
+// on this span and its neighbour bare, as the span pushed down takes it,
+// the lift read +27.968: downward, and 1.9 times short in size.)
+TEST_F(VigasCompletas, ASpanItsLongNeighbourLiftsTakesTheUseShareOffTheSpan) {
+  EXPECT_NEAR(ActivaPorEIJuntoAVecinoLargo(true), -52.902, 5e-3);
 }
 
 // Stepped loads (x1.01, x1.1, x1.5) on two beams above (L 5.5 with the

@@ -397,6 +397,14 @@ void DeclaraCargasForjado(Autocomprobacion& a, std::initializer_list<const char*
   for (const char* c : cajas) {
     if (std::string(c) != "TxtQ(1)" && std::string(c) != "TxtQ(2)") {
       Autocomprobacion::DatoAccion& d = DeclaraCargaVanoLevantable<V>(a, c);
+      // The partitions and the use load lift a span its neighbours lift
+      // further (they stand on the neighbours, the span bare): only a span
+      // its own cantilever lifts may come down under more of them.
+      if (std::string(c) == "TxtQ(7)" || std::string(c) == "TxtQ(8)")
+        d.Cuando("the span's active deflection is upward and a cantilever of its own lifts it",
+                 CuandoDeUltimoCalculo<V>([](const auto&, const auto& r) {
+                   return r.FlechaActiva < 0.0 && (r.VueloIzq > 0.0 || r.VueloDer > 0.0);
+                 }));
       d.razon += "; a cantilever's tip the span turns up comes down towards level";
       d.suben.push_back(kFiguraPuntas);
       d.CuandoPara(kFiguraPuntas, kCuandoPuntaArriba, CuandoPuntaArriba<V>());

@@ -119,6 +119,13 @@ EntradaPortico PorticoVoladizosFavorables(EntradaPortico e, double vanos, double
 // pushes this span down (PuntasBajandoPortico takes it in and out).
 EntradaPortico PorticoUsoVanoAlterno(EntradaPortico e, bool puntas = false);
 
+// Its complement: the chosen span and its alternates bare, checkerboard
+// through the levels, every other span loaded, the cantilevers and the
+// downward tips off: the use load where it hogs the chosen span's
+// supports most and lifts it (CTE DB SE 4.3.3.1), a long neighbour's
+// load lifting a short span.
+EntradaPortico PorticoUsoVanoDescargado(EntradaPortico e);
+
 // The chosen span's end moments (t m, sagging positive) in the run `e` and
 // in its copies with each combination of its downward tip loads left out,
 // `e` itself first. A tip load's nature is never asked, so it may be absent

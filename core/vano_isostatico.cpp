@@ -253,6 +253,15 @@ void VigasVanosDesconocidos(double L, bool izq, bool der, double Li, double Ld, 
       f(vanos, propio);
     }
 }
+
+// Whether the spans beyond each neighbour go on: not beyond one known to
+// end the beam (an interior span's `vecino_extremo_*`, an end span's
+// neighbour in a beam of `dos_vanos`).
+std::pair<bool, bool> SiguenVanos(bool izq, bool der, bool dos_vanos, bool vecino_extremo_izq,
+                                  bool vecino_extremo_der) {
+  return {izq && !(der ? vecino_extremo_izq : dos_vanos),
+          der && !(izq ? vecino_extremo_der : dos_vanos)};
+}
 }  // namespace
 
 MomentosFlechaContinua MomentosFlechaVanoContinuo(double L, bool izq_continuo, bool der_continuo,
@@ -270,8 +279,8 @@ MomentosFlechaContinua MomentosFlechaVanoContinuo(double L, bool izq_continuo, b
   // three spans for an end span (qL2/10, on alternate spans qL2/20) and the
   // middle of five for an interior one (3/38 and 3/76 qL2): spans repeating
   // without end (qL2/12, qL2/24) hold it more than any beam of five.
-  const bool sigue_izq = izq_continuo && !(der_continuo ? vecino_extremo_izq : dos_vanos);
-  const bool sigue_der = der_continuo && !(izq_continuo ? vecino_extremo_der : dos_vanos);
+  const auto [sigue_izq, sigue_der] =
+      SiguenVanos(izq_continuo, der_continuo, dos_vanos, vecino_extremo_izq, vecino_extremo_der);
   const double L2 = L * L;
   // A cantilever's root stands only at an end that is not continuous: the
   // span's own first or last support in every beam.
@@ -376,6 +385,42 @@ MomentosFlechaContinua MomentosFlechaVanoContinuo(double L, bool izq_continuo, b
         }
       });
   return m;
+}
+
+std::vector<std::pair<double, double>> MomentosUsoVanoDescargado(
+    double L, bool izq_continuo, bool der_continuo, double La_izq, double La_der, bool dos_vanos,
+    bool vecino_extremo_izq, bool vecino_extremo_der) {
+  std::vector<std::pair<double, double>> pares;
+  if (!(L > 0.0) || (!izq_continuo && !der_continuo)) return pares;
+  const double Li = La_izq > 0.0 ? La_izq : L, Ld = La_der > 0.0 ? La_der : L;
+  if (!std::isfinite(L) || !std::isfinite(Li) || !std::isfinite(Ld)) return pares;
+  const auto [sigue_izq, sigue_der] =
+      SiguenVanos(izq_continuo, der_continuo, dos_vanos, vecino_extremo_izq, vecino_extremo_der);
+  VigasVanosDesconocidos(
+      L, izq_continuo, der_continuo, Li, Ld, sigue_izq, sigue_der,
+      [&](const std::vector<double>& vanos, int propio) {
+        const size_t i = static_cast<size_t>(propio), n = vanos.size();
+        for (size_t patron = 1; patron < (size_t{1} << n); ++patron) {
+          if (patron & (size_t{1} << i)) continue;
+          std::vector<double> w(n);
+          for (size_t k = 0; k < n; ++k) w[k] = (patron >> k) & 1 ? 1.0 : 0.0;
+          const std::vector<double> M = MomentosNVanos(vanos, w, -1, {});
+          pares.emplace_back(izq_continuo ? M[i] : 0.0, der_continuo ? M[i + 1] : 0.0);
+        }
+      });
+  // Keep the pairs no other out-hogs at both ends (one of equal ones).
+  std::vector<std::pair<double, double>> frente;
+  for (size_t a = 0; a < pares.size(); ++a) {
+    bool cubierto = false;
+    for (size_t b = 0; b < pares.size() && !cubierto; ++b) {
+      if (a == b) continue;
+      const bool no_menor = pares[b].first >= pares[a].first && pares[b].second >= pares[a].second;
+      const bool igual = pares[b] == pares[a];
+      cubierto = no_menor && (!igual || b < a);
+    }
+    if (!cubierto) frente.push_back(pares[a]);
+  }
+  return frente;
 }
 
 CoefFlechaContinua CoefFlechaVanoContinuo(double L, bool izq_continuo, bool der_continuo,

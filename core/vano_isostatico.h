@@ -235,6 +235,20 @@ MomentosFlechaContinua MomentosFlechaVanoContinuo(double L, bool izq_continuo, b
                                                   bool vecino_extremo_izq = false,
                                                   bool vecino_extremo_der = false,
                                                   const ExtremosFlechaContinua& extremos = {});
+// The use load where it lifts the span most (CTE DB SE 4.3.3.1 places it
+// where it is most unfavourable, and a lift fails its limit by its size):
+// this span bare, its neighbours loaded in every pattern, in every beam of
+// 2 to 5 spans MomentosFlechaVanoContinuo forms with the same arguments.
+// Each pattern's support moments per unit load (hogging positive, 0 at an
+// end that is not continuous); a pattern whose supports another out-hogs
+// at both ends lifts the span less everywhere and is left out, so what is
+// left is the set a lift judged along the span takes its worst from. An
+// end span beside an equal one: the neighbour loaded alone, two spans, q
+// L2/16; beside a 12 m neighbour, L 5.5: 12^3/(8 x 17.5) = 12.342857 q.
+std::vector<std::pair<double, double>> MomentosUsoVanoDescargado(
+    double L, bool izq_continuo, bool der_continuo, double La_izq = 0, double La_der = 0,
+    bool dos_vanos = false, bool vecino_extremo_izq = false, bool vecino_extremo_der = false);
+
 // A typed support moment (hogging positive) is the continuity moment with
 // every span loaded; the use load stands where it deflects the span most, on
 // this span with its neighbours bare, where a hogging support moment falls to

@@ -771,5 +771,44 @@ TEST(MomentosApoyosVanosDesconocidos, OnePairPerBeamAndPlacing) {
   EXPECT_TRUE(MomentosApoyosVanosDesconocidos(1, false, false, 1, 1, p, 0, 1).empty());
 }
 
+// The use load where it lifts a span, per unit load, three-moment
+// equation, far ends simple:
+// - an end span L 4 beside an equal one, the beam's other spans unknown:
+//   two spans, the neighbour alone loaded, M = 4^3/(8 x 8) = 1 = L2/16;
+//   three spans loaded on the middle, 4 M_B + M_C = 4 M_C + M_B = 16/4 ->
+//   M_B = 0.8 = L2/20; four and five less: one pair, (0, 1);
+// - L 5.5 beside a 12 m span ending a beam of two: 12^3/(8 x 17.5) =
+//   12.342857;
+// - an interior span L 1 between equal ones, both neighbours loaded in
+//   three spans: 4 M_B + M_C = M_B + 4 M_C = 1/4 -> 0.05 at both; loaded
+//   on the left alone, 4 M_B + M_C = 1/4, M_B + 4 M_C = 0 -> M_B = 1/15,
+//   M_C = -1/60.
+// No pair left out-hogs another at both ends.
+TEST(MomentosUsoVanoDescargado, TheNeighboursLoadedAndTheSpanBare) {
+  const auto fuera = [](const std::vector<std::pair<double, double>>& v) {
+    for (const auto& a : v)
+      for (const auto& b : v)
+        if (&a != &b && b.first >= a.first && b.second >= a.second) return true;
+    return false;
+  };
+  const auto tiene = [](const std::vector<std::pair<double, double>>& v, double i, double d) {
+    return std::any_of(v.begin(), v.end(), [&](const auto& p) {
+      return std::fabs(p.first - i) < 1e-9 && std::fabs(p.second - d) < 1e-9;
+    });
+  };
+  const auto extremo = MomentosUsoVanoDescargado(4.0, false, true);
+  ASSERT_EQ(extremo.size(), 1u);
+  EXPECT_NEAR(extremo[0].second, 1.0, 1e-12);
+  EXPECT_EQ(extremo[0].first, 0.0);
+  const auto largo = MomentosUsoVanoDescargado(5.5, false, true, 0.0, 12.0, true);
+  ASSERT_EQ(largo.size(), 1u);
+  EXPECT_NEAR(largo[0].second, 12.342857, 1e-6);
+  const auto interior = MomentosUsoVanoDescargado(1.0, true, true);
+  EXPECT_TRUE(tiene(interior, 0.05, 0.05));
+  EXPECT_TRUE(tiene(interior, 1.0 / 15.0, -1.0 / 60.0));
+  for (const auto* v : {&extremo, &largo, &interior}) EXPECT_FALSE(fuera(*v));
+  EXPECT_TRUE(MomentosUsoVanoDescargado(4.0, false, false).empty());
+}
+
 }  // namespace
 }  // namespace zv

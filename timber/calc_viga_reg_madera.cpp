@@ -277,7 +277,17 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
   const ResultadoPortico alterno = Portico(PorticoUsoVanoAlterno(p));
   if (alterno.error != 0) return alterno;
   e.MomFlechaUso = std::array<double, 2>{alterno.MomIzq, alterno.MomDer};
-  if (!PorticoConVoladizos(p)) return ok;
+  if (!PorticoConVoladizos(p)) {
+    // Where it lifts the span: off the span and its alternates, on the
+    // others (a long neighbour's load hogs a short span's supports and
+    // lifts it); left on the span, the lift read half its size. A lone
+    // span has no other to load and nothing lifts it.
+    const ResultadoPortico descargado = Portico(PorticoUsoVanoDescargado(p));
+    if (descargado.error != 0) return descargado;
+    if (descargado.MomIzq != 0.0 || descargado.MomDer != 0.0)
+      e.MomFlechaUsoSube = std::array<double, 2>{descargado.MomIzq, descargado.MomDer};
+    return ok;
+  }
   const ResultadoPortico sin_vano = Portico(PorticoVoladizosFavorables(p, 0.0, 1.0, 1.0, 1.0));
   if (sin_vano.error != 0) return sin_vano;
   e.MomFlechaUsoSube = std::array<double, 2>{sin_vano.MomIzq, sin_vano.MomDer};

@@ -1546,5 +1546,47 @@ TEST(CalcVigaRegMadera, FireShearsTheSpanWithOneCantileverLoadedAndTheOtherRelie
   }
 }
 
+// A span its long neighbour lifts, no cantilever: three spans [12, 5.5,
+// 5.5] under q 3 t/m, columns of 1 x 1 cm (the frame is the continuous
+// beam), 20 x 46 C24 (E I = 1.1e6 x 0.2 x 0.46^3/12 = 1784.493 t m2),
+// span 2 chosen. Per unit load, three-moment equation (the timber beam's
+// case of the same spans, calc_viga_madera_test.cpp): every span loaded
+// M_B 13.466078, M_C 0.414730 (m_p 0.445160, 0.013710, the frame's own
+// end moments); the use share where it lifts the span most (CTE DB SE
+// 4.3.3.1): the neighbours loaded, this span bare, 1, 0, 1: 35 M_B + 5.5
+// M_C = 432, 5.5 M_B + 22 M_C = 41.59375 -> M_B 12.538336, M_C -1.243959
+// (m_u 0.414490, -0.041123). At s = 0.383 y_p = -0.0169241 and y_u =
+// -0.0241572 (q L4/EI); active (PlantaMadera's weights 0.762162 and
+// 0.318919) 0.762162 y_p + 0.318919 y_u = -0.0128989 - 0.0077042 =
+// -0.0206031, times q L4/EI = 3 x 915.0625/1784.493 = 1.538360:
+// -0.0316953 m (L/173 up). The use share on the span and its alternates
+// (1 on span 2 alone: M_B 0.927742, M_C 1.658690, its peak k 2.9503/384 =
+// 0.0076831) against the permanent lift at mid-span (5/384 x (1 - 4.8 x
+// 0.458870) = -0.0156585) read 0.762162 x -0.0156585 + 0.318919 x
+// 0.0076831 = -0.0094840, x 1.538360: -0.0145898, less than half.
+TEST(CalcVigaRegMadera, ASpanItsNeighbourLiftsTakesTheUseShareOffTheSpan) {
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 0.0, 20, 46, 1.1e6);
+  p.cotas = {0, 12, 5.5, 5.5, 5, 0};
+  p.pilares = {1, 1, 1, 1, 1, 1, 1, 1};
+  p.vano = 2;
+  const ResultadoPortico lleno = Portico(p);
+  ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
+  ASSERT_NEAR(lleno.MomIzq, -3 * 13.466078, 0.02);
+  ASSERT_NEAR(lleno.MomDer, -3 * 0.414730, 0.02);
+  EntradaVigaRegMadera e = prueba::VigaRegMaderaMano();
+  e.luz = 5.5, e.q = 3;
+  e.ancho = 0.20, e.canto = 0.46;
+  e.vuelo_izq = e.vuelo_der = 0, e.P_vuelo_izq = e.P_vuelo_der = 0;
+  e.tiempo_fuego = 0;
+  e.MomIzq = lleno.MomIzq, e.MomVano = lleno.MomVano, e.MomDer = lleno.MomDer;
+  e.CorIzq = lleno.CorIzq, e.CorDer = lleno.CorDer;
+  e.GiroIzq = lleno.GiroIzq, e.GiroDer = lleno.GiroDer;
+  ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
+  const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.FlechaActiva, -0.0316953, 2e-4);
+  EXPECT_TRUE(r.FlechaNoCumple);
+}
+
 }  // namespace
 }  // namespace zv
