@@ -1146,6 +1146,26 @@ std::optional<std::string> CotaFlechaContinuaVigaMet(const EntradaVigaMet& e,
   return std::nullopt;
 }
 
+std::optional<std::string> CotaMomentosDadosVigaMet(const EntradaVigaMet& e,
+                                                    const ResultadoVigaMet& r,
+                                                    const DatosPlanta& o) {
+  if (!r.calculado || !e.momentos_dados || e.tramos_carga != 1) return std::nullopt;
+  // The structural steel's modulus, 210 000 N/mm2 (CTE DB SE-A 4.2), in
+  // t/m2: the bound's own, not the core's constant the check reads.
+  constexpr double kE = 2.1e7;
+  const double EI = kE * e.ix_cm4 * 1e-8 * e.num_perfiles, L = e.luz;
+  if (!(EI > 0)) return std::nullopt;
+  const double M = (e.M_apoyo_izq + e.M_apoyo_der) * L * L / EI;
+  const double simple = 5.0 / 384.0 * e.q1 * std::pow(L, 4) / EI;
+  const double S = o.peso_propio + o.concargas + o.tabiqueria + o.sobrecarga;
+  if (!(S > 0)) return std::nullopt;
+  const double activa = (simple - M / 16.0) * (o.concargas + o.tabiqueria) / S +
+                        (simple - M / 32.0) * o.sobrecarga / S;
+  if (r.Flecha.activa >= activa - 0.005 * std::fabs(activa) - 1e-7) return std::nullopt;
+  return "active deflection " + FormatoDec2Punto(100 * r.Flecha.activa) +
+         " cm below the use share's " + FormatoDec2Punto(100 * activa) + " cm";
+}
+
 std::optional<double> FiguraVanoVoladizosVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
                                                  const ResultadoVigaMet& r) {
   const bool vI = e.extremo_izq == kExtremoVoladizo, vD = e.extremo_der == kExtremoVoladizo;

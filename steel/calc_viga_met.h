@@ -71,6 +71,17 @@ std::optional<std::string> CotaFlechaContinuaVigaMet(const EntradaVigaMet& e,
                                                      const ResultadoVigaMet& r,
                                                      const DatosPlanta& o);
 
+// The sound bound of a span under typed end moments and one load stretch:
+// the moments are every span's continuity, and the use load on this span
+// alone halves them at most, so the active deflection is not below the
+// simple span's 5 q L4/(384 E I) less (MI + MD) L2/(16 E I) for the
+// permanent shares and half that for the use share, E I rebuilt from the
+// structural steel's modulus and the picker's inertia. The breach, or
+// nothing.
+std::optional<std::string> CotaMomentosDadosVigaMet(const EntradaVigaMet& e,
+                                                    const ResultadoVigaMet& r,
+                                                    const DatosPlanta& o);
+
 // The self-check's sound L/f of a span beside one or two cantilevers (no
 // typed moments), apart from the check: the span's elastic line by virtual
 // work under its typed stretches and point loads, the roots' moments by

@@ -320,6 +320,44 @@ TEST_F(VigaMet, TypedMomentsRelieveTheUseShareByHalf) {
   EXPECT_TRUE(FlechasMetExceden(r.Flecha, 9.0, 400));
 }
 
+// The typed-moments bound on a pair of profiles: the picker's Ix is already
+// the pair's (IPE 240: 2 x 3890 = 7780 cm4) and the typed loads are the
+// beam's, so the deflection is case C's over twice the stiffness: EI =
+// 2.1e7 x 7780e-8 = 1633.8 t m2, every term halved, active 0.0074721/2 =
+// 0.0037361 (permanent 0.0072542/2 x 0.24/0.74 = 0.0011764, use
+// 0.0189419/2 x 0.2/0.74 = 0.0025597). The window reads that, and the
+// bound holds it; a window that took the pair's inertia twice over would
+// read half of it, 0.0018680, 50 % below: caught. The number of profiles
+// multiplies neither the loads nor the inertia a second time.
+TEST_F(VigaMet, APairsTypedMomentsBoundTakesThePickersInertiaOnce) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.momentos_dados = true;
+  e.M_apoyo_izq = 8.0;
+  e.M_apoyo_der = 2.1;
+  e.num_perfiles = 2;
+  e.ix_cm4 = 7780.0;
+  e.iy_cm4 = 2 * 284.0;
+  e.area_cm2 = 2 * 39.1;
+  const DatosPlanta o = PlantaVigaMet();
+  const ResultadoVigaMet r = CalcVigaMet(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.Flecha.activa, 0.0037361, 1e-7);
+  EXPECT_FALSE(CotaMomentosDadosVigaMet(e, r, o).has_value());
+  ResultadoVigaMet doble = r;
+  doble.Flecha.activa = 0.0018680;
+  EXPECT_TRUE(CotaMomentosDadosVigaMet(e, doble, o).has_value());
+  // One profile of the same beam: case C's 0.0074721 holds, its half is caught.
+  EntradaVigaMet uno = VigaMetDefecto();
+  uno.momentos_dados = true;
+  uno.M_apoyo_izq = 8.0;
+  uno.M_apoyo_der = 2.1;
+  ResultadoVigaMet ru = CalcVigaMet(uno, o);
+  ASSERT_TRUE(ru.calculado);
+  EXPECT_FALSE(CotaMomentosDadosVigaMet(uno, ru, o).has_value());
+  ru.Flecha.activa = 0.0037361;
+  EXPECT_TRUE(CotaMomentosDadosVigaMet(uno, ru, o).has_value());
+}
+
 // Typed end moments are the designer's figures for the span's loads. Grown
 // together by k, every moment of the design law grows by k: the diagram
 // keeps its shape, so C1 and Mcr stay, chi stays, and the buckling
@@ -2168,10 +2206,18 @@ namespace {
 //    M_B = 6 x 47.645547/22 = 12.994240; the face shear R_B - p x 0.15 +
 //    M_B/L = (8.030371 + 4.5 x 2/5.5) - 0.438020 + 2.362589 = 11.591304.
 //  - a left cantilever of 1.5 with a 2 t tip, one stretch: its sure root
-//    moment 0.8 x 0.54/0.74 x 2.1 x 1.5^2/2 + 0.8 x 2 x 1.5 = 1.379189 +
-//    2.4 = 3.779189; M_B = (6 x 40.486456 - 3.779189 x 5.5)/22 =
-//    10.096963; face shear 8.030371 - 0.438020 + (10.096963 - 3.779189)/5.5
-//    = 8.741037.
+//    moment is the permanent share of its line load at 0.8, the tip, whose
+//    nature is not asked, at 0 (a favourable variable action, CTE DB SE
+//    table 4.1): 0.8 x 0.54/0.74 x 2.1 x 1.5^2/2 = 1.379189; M_B = (6 x
+//    40.486456 - 1.379189 x 5.5)/22 = (242.918736 - 7.585540)/22 =
+//    10.696963; face shear 8.030371 - 0.438020 + (10.696963 -
+//    1.379189)/5.5 = 7.592351 + 1.694141 = 9.286492. The window (class 2:
+//    w L2/8 = 2.920135 x 30.25/8 = 11.041760 at the support, the
+//    cantilever's sure 1.379189 at the other end) reads 7.592351 +
+//    (11.041760 - 1.379189)/5.5 = 9.349182; had it let the tip relieve at
+//    0.8 (2.4 more at the root), 9.349182 - 2.4/5.5 = 8.912818, 4 % below
+//    the statics: caught (a bound with the tip at 0.8, M_B 10.096963 and
+//    shear 8.741037, passed it).
 // The window's figures hold; below those statics they are caught.
 TEST_F(VigaMet, BoundOfUnknownSpansTakesPointAndTipLoads) {
   const DatosPlanta o = PlantaVigaMet();
@@ -2181,7 +2227,7 @@ TEST_F(VigaMet, BoundOfUnknownSpansTakesPointAndTipLoads) {
     double M, V;
   };
   for (const Caso& c : {Caso{"point load", true, 12.994240, 11.591304},
-                        Caso{"tip load", false, 10.096963, 8.741037}}) {
+                        Caso{"tip load", false, 10.696963, 9.286492}}) {
     EntradaVigaMet e = VigaMetDefecto();
     e.clase = 2;
     e.extremo_der = kExtremoContinuo;
@@ -2204,6 +2250,12 @@ TEST_F(VigaMet, BoundOfUnknownSpansTakesPointAndTipLoads) {
     ResultadoVigaMet v = r;
     v.CortanteVanoDer = 0.99 * c.V;
     EXPECT_TRUE(CotaContinuidadVigaMet(e, v).has_value()) << c.que;
+    if (!c.puntual) {
+      EXPECT_NEAR(r.CortanteVanoDer, 9.349182, 1e-5);
+      ResultadoVigaMet punta = r;
+      punta.CortanteVanoDer = 8.912818;
+      EXPECT_TRUE(CotaContinuidadVigaMet(e, punta).has_value()) << "the tip relieving at 0.8";
+    }
     // Just above them, nothing of these spans (the window's own statics of
     // the spans it knows may ask more).
     m.MomentoDerDiseno = 1.001 * c.M;

@@ -475,30 +475,10 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {
                return acero::CotaSubidaVigaMet(d.viga, r);
              }));
-  // Typed moments are every span's continuity; the use load on this span
-  // alone halves them at most. Rebuilt from the structural steel's E, the profile's
-  // inertia and the floor's shares, for one load stretch over the span.
   a.Cota("typed moments relieve the use share by half at most",
          CotaDeUltimoCalculo<FrmVigMet>(
-             [](const DatosVentanaVigaMet& d,
-                const acero::ResultadoVigaMet& r) -> std::optional<std::string> {
-               const acero::EntradaVigaMet& e = d.viga;
-               if (!r.calculado || !e.momentos_dados || e.tramos_carga != 1) return std::nullopt;
-               // The structural steel's modulus, 210 000 N/mm2 (CTE DB SE-A 4.2), in
-               // t/m2: the bound's own, not the core's constant the check reads.
-               constexpr double kE = 2.1e7;
-               const double EI = kE * e.ix_cm4 * 1e-8 * e.num_perfiles, L = e.luz;
-               if (!(EI > 0)) return std::nullopt;
-               const double M = (e.M_apoyo_izq + e.M_apoyo_der) * L * L / EI;
-               const double simple = 5.0 / 384.0 * e.q1 * std::pow(L, 4) / EI;
-               const DatosPlanta& o = d.planta;
-               const double S = o.peso_propio + o.concargas + o.tabiqueria + o.sobrecarga;
-               if (!(S > 0)) return std::nullopt;
-               const double activa = (simple - M / 16.0) * (o.concargas + o.tabiqueria) / S +
-                                     (simple - M / 32.0) * o.sobrecarga / S;
-               if (r.Flecha.activa >= activa - 0.005 * std::fabs(activa) - 1e-7) return std::nullopt;
-               return "active deflection " + FormatoDec2Punto(100 * r.Flecha.activa) +
-                      " cm below the use share's " + FormatoDec2Punto(100 * activa) + " cm";
+             [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {
+               return acero::CotaMomentosDadosVigaMet(d.viga, r, d.planta);
              }));
 }
 
