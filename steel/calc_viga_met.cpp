@@ -1075,8 +1075,10 @@ std::optional<std::string> CotaContinuidadVigaMet(const EntradaVigaMet& e,
       if (p.x > L - e.canto_pilar_der / 2.0) VcaraD -= p.P;
     }
     const double wl = 8.0 * M0lineal / (L * L);
-    // A cantilever's root moment that is sure to stand: its permanent share
-    // and a downward tip at 0.8, an upward tip at its design value.
+    // A cantilever's root moment that is sure to stand: its line load's
+    // permanent share at 0.8; a downward tip, whose nature is not asked, at
+    // 0 (it may be a variable action, CTE DB SE table 4.1); an upward one,
+    // which adds to the continuous support, at its design value.
     double M_extremo = 0.0;
     if (izq != der) {
       const bool vol_izq = !izq && e.extremo_izq == kExtremoVoladizo;
@@ -1090,7 +1092,7 @@ std::optional<std::string> CotaContinuidadVigaMet(const EntradaVigaMet& e,
                                                : e.q3;
         const double S = r.CargaPerm + r.CargaVar;
         const double fav = S > 0.0 ? kGammaGFavorable * r.CargaPerm / S : 0.0;
-        M_extremo = fav * q * l * l / 2.0 + (P > 0.0 ? kGammaGFavorable : gP) * P * l;
+        M_extremo = fav * q * l * l / 2.0 + (P > 0.0 ? 0.0 : gP) * P * l;
       }
     }
     const EnvolventeContinua dos_a_cinco = CotaApoyosDosACincoVanos(
@@ -1153,7 +1155,9 @@ std::optional<std::string> CotaMomentosDadosVigaMet(const EntradaVigaMet& e,
   // The structural steel's modulus, 210 000 N/mm2 (CTE DB SE-A 4.2), in
   // t/m2: the bound's own, not the core's constant the check reads.
   constexpr double kE = 2.1e7;
-  const double EI = kE * e.ix_cm4 * 1e-8 * e.num_perfiles, L = e.luz;
+  // The picker's inertia is already the whole section's (a pair's
+  // included), as the typed loads are the whole beam's.
+  const double EI = kE * e.ix_cm4 * 1e-8, L = e.luz;
   if (!(EI > 0)) return std::nullopt;
   const double M = (e.M_apoyo_izq + e.M_apoyo_der) * L * L / EI;
   const double simple = 5.0 / 384.0 * e.q1 * std::pow(L, 4) / EI;
