@@ -14,6 +14,7 @@
 #include "core/cte_combinacion.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
+#include "core/pandeo_lateral_energia.h"
 #include "core/cota_continuidad.h"
 #include "core/vano_isostatico.h"
 #include "core/veredicto.h"
@@ -1208,6 +1209,70 @@ std::optional<double> FiguraVanoVoladizosVigaMet(const EntradaVigaMet& e, const 
   v.permanente = (o.concargas + o.tabiqueria) / S;
   v.uso = o.sobrecarga / S;
   return FiguraVanoVoladizos(v);
+}
+
+std::optional<double> FiguraPandeoLateralVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
+                                                 const ResultadoVigaMet& r) {
+  const double L = e.luz;
+  const double perm = o.peso_propio + o.concargas + (o.cubierta ? 0.0 : o.tabiqueria);
+  const double var = o.sobrecarga + (o.cubierta ? o.tabiqueria : 0.0);
+  const auto fy = FyVigaMet(e);
+  if (!r.calculado || e.num_perfiles != 1 || !(e.ala_cm > 0.0) || !(e.esp_ala_cm > 0.0) ||
+      !(e.esp_alma_cm > 0.0) || !(L > 0.0) || !(perm + var > 0.0) || !fy)
+    return std::nullopt;
+  // The structural steel's E, 210 000 N/mm2, and G = E / 2.6 (CTE DB SE-A
+  // 4.2) in t/m2, gamma_M1 1.05, the figure's own.
+  constexpr double kE = 2.1e7, kG = kE / 2.6, kGammaM1 = 1.05;
+  const double h = e.canto_mm / 10.0;
+  const SeccionDobleT sec =
+      PropiedadesDobleT(h, e.ala_cm, e.esp_ala_cm, e.esp_alma_cm, e.radio_cm, e.iy_cm4);
+  const double EIz = kE * e.iy_cm4 * 1e-8, GIt = kG * sec.It * 1e-8, EIw = kE * sec.Iw * 1e-12;
+  // The modulus the class bends with: plastic for 1 and 2, elastic for 3.
+  const double W = e.clase <= 2 ? sec.Wpl * 1e-6 : 2.0 * e.ix_cm4 * 1e-8 / (e.canto_mm / 1000.0);
+  const double fyk = *fy;
+  // The design mix of the line loads (CTE DB SE table 4.1: 1.35 permanent,
+  // the typed factor for the use), their sure share (the permanent at 0.8)
+  // and a point load, its nature not asked, at the larger factor: upward
+  // it hogs the span, downward it may be absent from the sure law.
+  const double g = (kVigaMetGammaG * perm + e.gamma_q * var) / (perm + var);
+  const double segura = 0.8 * perm / (perm + var);
+  const double gP = std::max(kVigaMetGammaG, e.gamma_q);
+  const CargasVanoMet diseno = CargasVanoMetDe(e, [gP](double P) { return gP * P; });
+  const CargasVanoMet sube = CargasVanoMetDe(e, [gP](double P) { return P < 0.0 ? gP * P : 0.0; });
+  const double MLd = r.MomentoIzqDiseno, MRd = r.MomentoDerDiseno;
+  std::optional<double> menor;
+  const auto tramo = [&](const std::function<double(double)>& M, double longitud, double Md) {
+    if (!(Md > 0.0) || !(longitud > 0.0)) return;
+    const double Mcr = MomentoCriticoLateralEnergia(M, longitud, EIz, GIt, EIw);
+    if (!(Mcr > 0.0)) return;
+    const double chi = CoefPandeoLateral(std::sqrt(W * fyk / Mcr), h, e.ala_cm);
+    const double coef = chi * W * fyk / kGammaM1 / Md;
+    if (!menor || coef < *menor) menor = coef;
+  };
+  // Every load at design where the span's ends are held by continuity or
+  // typed moments; the span at its sure share where its ends are not typed
+  // (between simple ends or cantilevers it only relieves their hogging, and
+  // a floor holds the flange its sagging compresses).
+  const bool continuo = !e.momentos_dados && (e.extremo_izq == kExtremoContinuo ||
+                                              e.extremo_der == kExtremoContinuo);
+  std::vector<const CargasVanoMet*> leyes;
+  if (continuo || e.momentos_dados) leyes.push_back(&diseno);
+  if (!e.momentos_dados) leyes.push_back(&sube);
+  for (const auto* c : leyes) {
+    const double k = c == &diseno ? g : segura;
+    const auto M = [&, c, k](double x) {
+      return c->Momento(x, k, true) - MLd * (1.0 - x / L) - MRd * x / L;
+    };
+    double Md = std::max({MLd, MRd, 0.0});
+    for (int i = 0; i <= 400; ++i) Md = std::max(Md, -M(L * i / 400.0));
+    tramo(M, L, Md);
+  }
+  // A cantilever's tip free to move sideways and twist: twice its length
+  // under its root's moment throughout.
+  const auto uniforme = [](double) { return 1.0; };
+  if (!e.momentos_dados && e.extremo_izq == kExtremoVoladizo) tramo(uniforme, 2.0 * e.luz_izq, MLd);
+  if (!e.momentos_dados && e.extremo_der == kExtremoVoladizo) tramo(uniforme, 2.0 * e.luz_der, MRd);
+  return menor;
 }
 
 std::optional<std::string> CotaSubidaVigaMet(const EntradaVigaMet& e, const ResultadoVigaMet& r) {

@@ -92,6 +92,19 @@ std::optional<std::string> CotaMomentosDadosVigaMet(const EntradaVigaMet& e,
 std::optional<double> FiguraVanoVoladizosVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
                                                  const ResultadoVigaMet& r);
 
+// The self-check's sound lateral buckling coefficient of a single rolled I
+// or H profile, apart from the check's closed-form diagram factor: the
+// span between the forks at its columns under its design law (its
+// stretches and point loads with the window's design end moments): every
+// load at its design value beside continuity or typed moments, the span at
+// its sure share wherever its end moments are not typed; and each
+// cantilever over twice its length under its root's moment, each stretch's
+// elastic critical moment by the energy method
+// (MomentoCriticoLateralEnergia), chi_LT by the code's curve; the smallest
+// Mb,Rd / Md of them. Nothing for any other section or where nothing hogs.
+std::optional<double> FiguraPandeoLateralVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
+                                                 const ResultadoVigaMet& r);
+
 // The sound bound of a span beside a cantilever at one end and continuous
 // at the other, one load stretch: the continuous support's lift moment
 // (MomentoSubeIzq/Der) not below the worst of 2 to 5 spans, every span

@@ -320,6 +320,57 @@ TEST_F(VigaMet, TypedMomentsRelieveTheUseShareByHalf) {
   EXPECT_TRUE(FlechasMetExceden(r.Flecha, 9.0, 400));
 }
 
+// The self-check's sound lateral buckling figure, IPE 240 (b 120, r 15
+// mm; It 12.953 cm4, Iw 37 624 cm6 and Wpl 366.67 cm3 from its plates and
+// fillets), S 275, class 1, the default floor (g 1.3905405):
+//  - a left cantilever of 1.5 m under 2.1 t/m and a 2 t tip, the right end
+//    simple: its root's design moment 1.3905405 x 2.1 x 1.5^2/2 + 1.5 x 2 x
+//    1.5 = 3.285152 + 4.5 = 7.785152 t m, over twice its length, 3.00 m,
+//    uniform: Mcr = pi/3 sqrt(59.64 x 1.0462038) sqrt(1 + pi2 x
+//    0.7901103/(9 x 1.0462038)) = 1.0471976 x 7.899088 x 1.352105 =
+//    11.184484; lambda = sqrt(10.083425/11.184484) = 0.949502, curve a
+//    (h/b 2): phi = 0.5 (1 + 0.21 x 0.749502 + 0.901555) = 1.029475, chi =
+//    1/(1.029475 + sqrt(1.059819 - 0.901555)) = 0.700624; Mb/Md = 0.700624
+//    x 10.083425/1.05/7.785152 = 0.864244, which governs (the span at its
+//    sure share hogs less). The window's closed form reads the same.
+//  - the same cantilever under 0.63 t/m, the right end continuous (its
+//    plastic 0.63 x 1.3905405 x 5.5^2/11.65 = 2.2747 t m governs the
+//    span's buckling): a tip of 0.15 and 0.30 t hogs the left end towards
+//    the right one's, the span's diagram nears reverse curvature and its
+//    factor rises (the closed form's C1 1.61 -> 1.81 -> 2.04): the window's
+//    coefficient rises, and the energy method's rises no less and stays
+//    above it.
+TEST_F(VigaMet, TheSoundLateralBucklingFigureByHandAndAsATipGrows) {
+  const DatosPlanta o = PlantaVigaMet();
+  EntradaVigaMet e = VigaMetDefecto();
+  e.ala_cm = 12.0, e.radio_cm = 1.5;
+  e.extremo_izq = kExtremoVoladizo, e.luz_izq = 1.5, e.P_voladizo_izq = 2.0;
+  e.extremo_der = kExtremoLibre;
+  const ResultadoVigaMet r = CalcVigaMet(e, o);
+  ASSERT_TRUE(r.calculado && r.CoefLateral);
+  EXPECT_NEAR(FiguraPandeoLateralVigaMet(e, o, r).value_or(0), 0.864244, 2e-4);
+  EXPECT_NEAR(*r.CoefLateral, 0.864244, 2e-4);
+  e.q1 = 0.63, e.extremo_der = kExtremoContinuo;
+  double previo = 0, figura_previa = 0;
+  for (double P : {0.0, 0.15, 0.30}) {
+    e.P_voladizo_izq = P;
+    const ResultadoVigaMet t = CalcVigaMet(e, o);
+    ASSERT_TRUE(t.calculado && t.CoefLateral && t.CoefFlexion) << P;
+    EXPECT_EQ(*t.CoefFlexion, *t.CoefLateral) << P;
+    EXPECT_NEAR(t.MomentoLateralDiseno, 2.2747, 1e-4) << P;
+    const double f = FiguraPandeoLateralVigaMet(e, o, t).value_or(0);
+    EXPECT_GE(f, *t.CoefLateral) << P;
+    if (P > 0) {
+      EXPECT_GT(*t.CoefLateral, previo) << P;
+      EXPECT_GE(f / figura_previa, *t.CoefLateral / previo) << P;
+    }
+    previo = *t.CoefLateral, figura_previa = f;
+  }
+  // A pair of profiles, or a section without its plates, has no figure.
+  e.num_perfiles = 2;
+  EXPECT_FALSE(FiguraPandeoLateralVigaMet(e, o, CalcVigaMet(e, o)).has_value());
+}
+
 // The typed-moments bound on a pair of profiles: the picker's Ix is already
 // the pair's (IPE 240: 2 x 3890 = 7780 cm4) and the typed loads are the
 // beam's, so the deflection is case C's over twice the stiffness: EI =

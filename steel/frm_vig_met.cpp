@@ -442,7 +442,30 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         .CuandoPara("TxtRes3", kLevantadoTecleados, levantado_tecleados)
         .Tipico(1);
   }
-  for (const char* caja : {"TxtQ(5)", "TxtQ(6)"}) a.Accion(caja);
+  // A tip load hogs its cantilever's root, the end of the span beside it:
+  // where the span's lateral buckling between the forks at its columns
+  // governs the bending under another moment (the far support's), its
+  // diagram nears reverse curvature and its factor C1 rises faster than
+  // its design moment. Every other rise is a fault (the tip, its nature
+  // not asked, relieves nothing); this one only as far as the energy
+  // method's critical moment of the same span rises
+  // (FiguraPandeoLateralVigaMet, apart from the closed form).
+  constexpr const char* kFiguraPandeo = "sound lateral buckling coefficient by the energy method";
+  a.Figura(kFiguraPandeo, FiguraDeUltimoCalculo<FrmVigMet>(
+                              [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {
+                                return acero::FiguraPandeoLateralVigaMet(d.viga, d.planta, r);
+                              }));
+  const auto pandeo_vano_rige = CuandoDeUltimoCalculo<FrmVigMet>(
+      [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {
+        return r.CoefLateral && r.CoefFlexion && *r.CoefLateral <= *r.CoefFlexion &&
+               r.LongitudLateral == d.viga.luz;
+      });
+  for (const char* caja : {"TxtQ(5)", "TxtQ(6)"})
+    a.Accion(caja, Autocomprobacion::Efecto::Ambos,
+             "a tip load hogs the span's end: its diagram's lateral buckling factor may rise",
+             {"TxtRes1"})
+        .CuandoPara("TxtRes1", "the span's lateral buckling governs the bending",
+                    pandeo_vano_rige, kFiguraPandeo);
   DeclaraMomentosDados<FrmVigMet>(
       a,
       {{"TxtRes1", "the span's moment governs the bending"},
