@@ -393,6 +393,37 @@ TEST(CalcForjAcer, TheSoundFigureOfASpanBesideItsCantileversByHand) {
   EXPECT_FALSE(FiguraVanoVoladizosForjAcer(e, PlantaIpe(), CalcForjAcer(e, PlantaIpe())));
 }
 
+// The adjacent span's box shows beside the second span (option 1, the left
+// one) and the last but one (option 3, the right one) alone: any other
+// span's neighbour is as long as the span for every figure, its strength,
+// its deflection's permanent pair, its use load's lift and the sound
+// figure alike, whatever the hidden box holds. The last span (option 4)
+// beside its right cantilever with a 4 t tip, lifted: a left neighbour of
+// 8 m the option does not show reads as the one of 3 m.
+TEST(CalcForjAcer, ANeighbourTheOptionDoesNotShowSteersNothing) {
+  EntradaForjadoAcer e = Ipe160LevantadoPorSuVoladizo();
+  e.situacion = 4;
+  const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+  ASSERT_TRUE(r.calculado);
+  ASSERT_LT(r.Flecha.activa, 0.0);
+  for (double Li : {3.0, 8.0}) {
+    SCOPED_TRACE(Li);
+    EntradaForjadoAcer v = e;
+    v.luz_adyacente_izq = Li;
+    v.luz_adyacente_der = Li;
+    const ResultadoForjadoAcer x = CalcForjAcer(v, PlantaIpe());
+    ASSERT_TRUE(x.calculado);
+    EXPECT_DOUBLE_EQ(x.Flecha.activa, r.Flecha.activa);
+    EXPECT_DOUBLE_EQ(x.Flecha.frecuente, r.Flecha.frecuente);
+    EXPECT_DOUBLE_EQ(x.Flecha.casi_permanente, r.Flecha.casi_permanente);
+    EXPECT_DOUBLE_EQ(x.CoefFlechaPermanente, r.CoefFlechaPermanente);
+    EXPECT_DOUBLE_EQ(x.MomentoIzq, r.MomentoIzq);
+    EXPECT_DOUBLE_EQ(x.CortanteIzq, r.CortanteIzq);
+    EXPECT_DOUBLE_EQ(FiguraVanoVoladizosForjAcer(v, PlantaIpe(), x).value_or(-1),
+                     FiguraVanoVoladizosForjAcer(e, PlantaIpe(), r).value_or(-2));
+  }
+}
+
 // More use load or a heavier tip load never lowers the lifted span's
 // deflection, and more line load brings it towards level (why the window
 // lets the line loads raise the deflection's ratio while the span is
