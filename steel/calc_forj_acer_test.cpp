@@ -393,34 +393,37 @@ TEST(CalcForjAcer, TheSoundFigureOfASpanBesideItsCantileversByHand) {
   EXPECT_FALSE(FiguraVanoVoladizosForjAcer(e, PlantaIpe(), CalcForjAcer(e, PlantaIpe())));
 }
 
-// The adjacent span's box shows beside the second span (option 1, the left
-// one) and the last but one (option 3, the right one) alone: any other
-// span's neighbour is as long as the span for every figure, its strength,
-// its deflection's permanent pair, its use load's lift and the sound
-// figure alike, whatever the hidden box holds. The last span (option 4)
-// beside its right cantilever with a 4 t tip, lifted: a left neighbour of
-// 8 m the option does not show reads as the one of 3 m.
-TEST(CalcForjAcer, ANeighbourTheOptionDoesNotShowSteersNothing) {
+// A span its cantilever lifts beside a continuous support takes the
+// neighbour it is given in its use share's lift as in its permanent pair
+// (the joist above as the last span, option 4, its right cantilever of
+// 1.1 m with the 4 t tip). The use load on the neighbour and the
+// cantilever, off the span: the three-moment equation over the neighbour
+// La (q = 0.378 + 0.14 = 0.518 t/m) and the bare span L 3 with the root
+// M = 0.518 x 1.1^2/2 + 4 x 1.1 = 4.713390 t m at its far end, the
+// neighbour's far end simple (the larger): 2 M_B (La + 3) + 3 M = q La^3/4:
+//   La 3 (as long as the span): M_B = (0.518 x 6.75 - 14.140170)/12 =
+//   -0.886973 (the root relieves it);
+//   La 8: M_B = (0.518 x 128 - 14.140170)/22 = 52.163830/22 = 2.371083
+//   (fixed far end (0.518 x 64 - 14.140170)/18 = 1.055213 is smaller):
+//   the loaded 8 m neighbour hogs the support and lifts the span more.
+// Taken as long as the span, the use share read L/330 against the sound
+// figure's L/245.67 (its own hand cases above; every beam of 2 to 5 spans
+// beside the given neighbour, virtual work along the span): with the
+// given neighbour in both shares the window reads the sound figure.
+TEST(CalcForjAcer, ALiftedSpansUseShareTakesTheGivenNeighbour) {
   EntradaForjadoAcer e = Ipe160LevantadoPorSuVoladizo();
   e.situacion = 4;
-  const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
-  ASSERT_TRUE(r.calculado);
-  ASSERT_LT(r.Flecha.activa, 0.0);
-  for (double Li : {3.0, 8.0}) {
-    SCOPED_TRACE(Li);
-    EntradaForjadoAcer v = e;
-    v.luz_adyacente_izq = Li;
-    v.luz_adyacente_der = Li;
-    const ResultadoForjadoAcer x = CalcForjAcer(v, PlantaIpe());
-    ASSERT_TRUE(x.calculado);
-    EXPECT_DOUBLE_EQ(x.Flecha.activa, r.Flecha.activa);
-    EXPECT_DOUBLE_EQ(x.Flecha.frecuente, r.Flecha.frecuente);
-    EXPECT_DOUBLE_EQ(x.Flecha.casi_permanente, r.Flecha.casi_permanente);
-    EXPECT_DOUBLE_EQ(x.CoefFlechaPermanente, r.CoefFlechaPermanente);
-    EXPECT_DOUBLE_EQ(x.MomentoIzq, r.MomentoIzq);
-    EXPECT_DOUBLE_EQ(x.CortanteIzq, r.CortanteIzq);
-    EXPECT_DOUBLE_EQ(FiguraVanoVoladizosForjAcer(v, PlantaIpe(), x).value_or(-1),
-                     FiguraVanoVoladizosForjAcer(e, PlantaIpe(), r).value_or(-2));
+  for (double La : {0.0, 3.0, 8.0}) {
+    SCOPED_TRACE(La);
+    e.luz_adyacente_izq = La;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado);
+    ASSERT_LT(r.Flecha.activa, 0.0);
+    const auto f = FiguraVanoVoladizosForjAcer(e, PlantaIpe(), r);
+    ASSERT_TRUE(f.has_value());
+    EXPECT_NEAR(3.0 / -r.Flecha.activa, *f, 0.005 * *f);
+    if (La == 8.0) EXPECT_NEAR(*f, 245.67, 0.05);
+    else EXPECT_NEAR(*f, 445.63, 0.05);
   }
 }
 
