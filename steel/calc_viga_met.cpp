@@ -1275,6 +1275,26 @@ std::optional<double> FiguraPandeoLateralVigaMet(const EntradaVigaMet& e, const 
   return menor;
 }
 
+std::optional<std::string> CotaPandeoLateralVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
+                                                    const ResultadoVigaMet& r) {
+  if (!r.calculado || !r.CoefLateral) return std::nullopt;
+  const auto f = FiguraPandeoLateralVigaMet(e, o, r);
+  if (!f || *r.CoefLateral <= 1.02 * *f) return std::nullopt;
+  return "lateral buckling coefficient " + FormatoDec2Punto(*r.CoefLateral) +
+         " above the energy method's " + FormatoDec2Punto(*f) + " (stretch " +
+         FormatoDec2Punto(r.LongitudLateral) + " m, C1 " + FormatoDec2Punto(r.C1Lateral) + ")";
+}
+
+std::optional<std::string> CotaVanoVoladizosVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
+                                                    const ResultadoVigaMet& r) {
+  if (!r.calculado || !(std::fabs(r.Flecha.activa) > 0.0)) return std::nullopt;
+  const auto f = FiguraVanoVoladizosVigaMet(e, o, r);
+  const double ventana = e.luz / std::fabs(r.Flecha.activa);
+  if (!f || ventana <= 1.02 * *f) return std::nullopt;
+  return "span " + FormatoDec2Punto(e.luz) + " m beside its cantilevers: L/" +
+         FormatoDec2Punto(ventana) + " above the sound L/" + FormatoDec2Punto(*f);
+}
+
 std::optional<std::string> CotaSubidaVigaMet(const EntradaVigaMet& e, const ResultadoVigaMet& r) {
   const bool volI = e.extremo_izq == kExtremoVoladizo, volD = e.extremo_der == kExtremoVoladizo;
   const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;

@@ -105,6 +105,19 @@ std::optional<double> FiguraVanoVoladizosVigaMet(const EntradaVigaMet& e, const 
 std::optional<double> FiguraPandeoLateralVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
                                                  const ResultadoVigaMet& r);
 
+// The sound bound of its lateral buckling: the window's CoefLateral not
+// above that figure by more than 2 % (the closed form's diagram factor
+// reads at or a little below the energy method's for a beam's laws). The
+// breach, or nothing.
+std::optional<std::string> CotaPandeoLateralVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
+                                                    const ResultadoVigaMet& r);
+
+// The sound bound of a span beside its cantilevers' deflection: its L/f
+// (the active deflection by its size) not above that figure's by more
+// than 2 %. The breach, or nothing.
+std::optional<std::string> CotaVanoVoladizosVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
+                                                    const ResultadoVigaMet& r);
+
 // The sound bound of a span beside a cantilever at one end and continuous
 // at the other, one load stretch: the continuous support's lift moment
 // (MomentoSubeIzq/Der) not below the worst of 2 to 5 spans, every span

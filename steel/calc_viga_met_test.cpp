@@ -366,6 +366,16 @@ TEST_F(VigaMet, TheSoundLateralBucklingFigureByHandAndAsATipGrows) {
     }
     previo = *t.CoefLateral, figura_previa = f;
   }
+  // The level: the window's coefficient holds the bound; 5 % above the
+  // figure it is caught.
+  {
+    EntradaVigaMet b = e;
+    b.P_voladizo_izq = 0.30;
+    ResultadoVigaMet t = CalcVigaMet(b, o);
+    EXPECT_FALSE(CotaPandeoLateralVigaMet(b, o, t).has_value());
+    t.CoefLateral = 1.05 * FiguraPandeoLateralVigaMet(b, o, t).value_or(0);
+    EXPECT_TRUE(CotaPandeoLateralVigaMet(b, o, t).has_value());
+  }
   // A pair of profiles, or a section without its plates, has no figure.
   e.num_perfiles = 2;
   EXPECT_FALSE(FiguraPandeoLateralVigaMet(e, o, CalcVigaMet(e, o)).has_value());
@@ -381,32 +391,25 @@ TEST_F(VigaMet, TheSoundLateralBucklingFigureByHandAndAsATipGrows) {
 // read half of it, 0.0018680, 50 % below: caught. The number of profiles
 // multiplies neither the loads nor the inertia a second time.
 TEST_F(VigaMet, APairsTypedMomentsBoundTakesThePickersInertiaOnce) {
-  EntradaVigaMet e = VigaMetDefecto();
-  e.momentos_dados = true;
-  e.M_apoyo_izq = 8.0;
-  e.M_apoyo_der = 2.1;
-  e.num_perfiles = 2;
-  e.ix_cm4 = 7780.0;
-  e.iy_cm4 = 2 * 284.0;
-  e.area_cm2 = 2 * 39.1;
   const DatosPlanta o = PlantaVigaMet();
-  const ResultadoVigaMet r = CalcVigaMet(e, o);
-  ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.Flecha.activa, 0.0037361, 1e-7);
-  EXPECT_FALSE(CotaMomentosDadosVigaMet(e, r, o).has_value());
-  ResultadoVigaMet doble = r;
-  doble.Flecha.activa = 0.0018680;
-  EXPECT_TRUE(CotaMomentosDadosVigaMet(e, doble, o).has_value());
-  // One profile of the same beam: case C's 0.0074721 holds, its half is caught.
-  EntradaVigaMet uno = VigaMetDefecto();
-  uno.momentos_dados = true;
-  uno.M_apoyo_izq = 8.0;
-  uno.M_apoyo_der = 2.1;
-  ResultadoVigaMet ru = CalcVigaMet(uno, o);
-  ASSERT_TRUE(ru.calculado);
-  EXPECT_FALSE(CotaMomentosDadosVigaMet(uno, ru, o).has_value());
-  ru.Flecha.activa = 0.0037361;
-  EXPECT_TRUE(CotaMomentosDadosVigaMet(uno, ru, o).has_value());
+  struct Caso {
+    int perfiles;
+    double activa;
+  };
+  // One profile: case C's 0.0074721; the pair: half of it.
+  for (const Caso& c : {Caso{1, 0.0074721}, Caso{2, 0.0037361}}) {
+    EntradaVigaMet e = VigaMetDefecto();
+    e.momentos_dados = true;
+    e.M_apoyo_izq = 8.0, e.M_apoyo_der = 2.1;
+    e.num_perfiles = c.perfiles;
+    e.ix_cm4 *= c.perfiles, e.iy_cm4 *= c.perfiles, e.area_cm2 *= c.perfiles;
+    ResultadoVigaMet r = CalcVigaMet(e, o);
+    ASSERT_TRUE(r.calculado) << c.perfiles;
+    EXPECT_NEAR(r.Flecha.activa, c.activa, 1e-7) << c.perfiles;
+    EXPECT_FALSE(CotaMomentosDadosVigaMet(e, r, o).has_value()) << c.perfiles;
+    r.Flecha.activa = c.activa / 2;
+    EXPECT_TRUE(CotaMomentosDadosVigaMet(e, r, o).has_value()) << c.perfiles;
+  }
 }
 
 // Typed end moments are the designer's figures for the span's loads. Grown
@@ -1888,6 +1891,12 @@ TEST_F(VigaMet, TheSoundFigureOfASpanBesideItsCantileversByHand) {
     const auto f = FiguraVanoVoladizosVigaMet(e, PlantaVigaMet(), r);
     ASSERT_TRUE(f.has_value());
     EXPECT_NEAR(*f, c.figura, 0.02);
+    // As a level: the window's L/f holds it; half its deflection (a pair's
+    // inertia taken twice) is caught.
+    EXPECT_FALSE(CotaVanoVoladizosVigaMet(e, PlantaVigaMet(), r).has_value());
+    ResultadoVigaMet mitad = r;
+    mitad.Flecha.activa /= 2;
+    EXPECT_TRUE(CotaVanoVoladizosVigaMet(e, PlantaVigaMet(), mitad).has_value());
   }
   EntradaVigaMet e = Ipe180EntreVoladizos(3.0);
   e.extremo_izq = e.extremo_der = kExtremoLibre;

@@ -493,6 +493,16 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {
                return acero::CotaFlechaContinuaVigaMet(d.viga, r, d.planta);
              }));
+  a.Cota("a span beside its cantilevers: its L/f not above the sound figure's",
+         CotaDeUltimoCalculo<FrmVigMet>(
+             [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {
+               return acero::CotaVanoVoladizosVigaMet(d.viga, d.planta, r);
+             }));
+  a.Cota("lateral buckling not above the energy method's",
+         CotaDeUltimoCalculo<FrmVigMet>(
+             [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {
+               return acero::CotaPandeoLateralVigaMet(d.viga, d.planta, r);
+             }));
   a.Cota("a span lifted by a cantilever: its continuous support at the uncapped statics",
          CotaDeUltimoCalculo<FrmVigMet>(
              [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {
