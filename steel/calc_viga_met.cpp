@@ -1277,7 +1277,13 @@ std::optional<double> FiguraPandeoLateralVigaMet(const EntradaVigaMet& e, const 
 
 std::optional<std::string> CotaPandeoLateralVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
                                                     const ResultadoVigaMet& r) {
-  if (!r.calculado || !r.CoefLateral) return std::nullopt;
+  // Beside continuity the window picks among arrangements of its own (the
+  // use load patterned, class 1's elastic law where it buckles first) whose
+  // end moments the figure does not rebuild: its level holds where the ends
+  // are simple, cantilevers or typed.
+  const bool continuo = !e.momentos_dados && (e.extremo_izq == kExtremoContinuo ||
+                                              e.extremo_der == kExtremoContinuo);
+  if (!r.calculado || !r.CoefLateral || continuo) return std::nullopt;
   const auto f = FiguraPandeoLateralVigaMet(e, o, r);
   if (!f || *r.CoefLateral <= 1.02 * *f) return std::nullopt;
   return "lateral buckling coefficient " + FormatoDec2Punto(*r.CoefLateral) +

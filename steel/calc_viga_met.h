@@ -105,10 +105,10 @@ std::optional<double> FiguraVanoVoladizosVigaMet(const EntradaVigaMet& e, const 
 std::optional<double> FiguraPandeoLateralVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
                                                  const ResultadoVigaMet& r);
 
-// The sound bound of its lateral buckling: the window's CoefLateral not
-// above that figure by more than 2 % (the closed form's diagram factor
-// reads at or a little below the energy method's for a beam's laws). The
-// breach, or nothing.
+// The sound bound of its lateral buckling where no end is continuous: the
+// window's CoefLateral not above that figure by more than 2 % (the closed
+// form's diagram factor reads at or a little below the energy method's for
+// a beam's laws). The breach, or nothing.
 std::optional<std::string> CotaPandeoLateralVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
                                                     const ResultadoVigaMet& r);
 
