@@ -740,8 +740,8 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   // cantilevers and off the span. That one lifts the span by each root's
   // moment M (line and downward tip loads, unfactored) about each axis it
   // bends, and, beside a continuous far end, by
-  // that support's moment: the neighbour (as long as the span, as the
-  // continuity takes it) loaded and this span not (MomentoContinuoVanoDe-
+  // that support's moment: the neighbour (the one the permanent pair takes,
+  // as long as the span where none is given) loaded and this span not (MomentoContinuoVanoDe-
   // scargado); the permanent shares every load standing, the roots' moments
   // carried over to that support with the neighbour's load already in the
   // continuity. The sag rods hold the weak axis at thirds: a root reaches
@@ -764,8 +764,10 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
                        raiz(levantaD, r.LuzDer, r.PuntualDer, true)};
       if (r.TipoTramo != 1) {
         const int k_cont = izq_continuo ? 0 : 1;
-        perm[k_cont] += MomentoContinuoVanoDescargado(L, L, 0.0, perm[0] + perm[1], false);
-        uso[k_cont] += MomentoContinuoVanoDescargado(L, L, q, uso[0] + uso[1], false);
+        const double vecino = izq_continuo ? e.luz_adyacente_izq : e.luz_adyacente_der;
+        const double La = vecino > 0.0 ? vecino : L;
+        perm[k_cont] += MomentoContinuoVanoDescargado(L, La, 0.0, perm[0] + perm[1], false);
+        uso[k_cont] += MomentoContinuoVanoDescargado(L, La, q, uso[0] + uso[1], false);
       }
       const double w = r.CargaEquivalente;
       // Lifted, the continuity every span loaded is the beam of 2 to 5

@@ -393,6 +393,40 @@ TEST(CalcForjAcer, TheSoundFigureOfASpanBesideItsCantileversByHand) {
   EXPECT_FALSE(FiguraVanoVoladizosForjAcer(e, PlantaIpe(), CalcForjAcer(e, PlantaIpe())));
 }
 
+// A span its cantilever lifts beside a continuous support takes the
+// neighbour it is given in its use share's lift as in its permanent pair
+// (the joist above as the last span, option 4, its right cantilever of
+// 1.1 m with the 4 t tip). The use load on the neighbour and the
+// cantilever, off the span: the three-moment equation over the neighbour
+// La (q = 0.378 + 0.14 = 0.518 t/m) and the bare span L 3 with the root
+// M = 0.518 x 1.1^2/2 + 4 x 1.1 = 4.713390 t m at its far end, the
+// neighbour's far end simple (the larger): 2 M_B (La + 3) + 3 M = q La^3/4:
+//   La 3 (as long as the span): M_B = (0.518 x 6.75 - 14.140170)/12 =
+//   -0.886973 (the root relieves it);
+//   La 8: M_B = (0.518 x 128 - 14.140170)/22 = 52.163830/22 = 2.371083
+//   (fixed far end (0.518 x 64 - 14.140170)/18 = 1.055213 is smaller):
+//   the loaded 8 m neighbour hogs the support and lifts the span more.
+// Taken as long as the span, the use share read L/330 against the sound
+// figure's L/245.67 (its own hand cases above; every beam of 2 to 5 spans
+// beside the given neighbour, virtual work along the span): with the
+// given neighbour in both shares the window reads the sound figure.
+TEST(CalcForjAcer, ALiftedSpansUseShareTakesTheGivenNeighbour) {
+  EntradaForjadoAcer e = Ipe160LevantadoPorSuVoladizo();
+  e.situacion = 4;
+  for (double La : {0.0, 3.0, 8.0}) {
+    SCOPED_TRACE(La);
+    e.luz_adyacente_izq = La;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado);
+    ASSERT_LT(r.Flecha.activa, 0.0);
+    const auto f = FiguraVanoVoladizosForjAcer(e, PlantaIpe(), r);
+    ASSERT_TRUE(f.has_value());
+    EXPECT_NEAR(3.0 / -r.Flecha.activa, *f, 0.005 * *f);
+    if (La == 8.0) EXPECT_NEAR(*f, 245.67, 0.05);
+    else EXPECT_NEAR(*f, 445.63, 0.05);
+  }
+}
+
 // More use load or a heavier tip load never lowers the lifted span's
 // deflection, and more line load brings it towards level (why the window
 // lets the line loads raise the deflection's ratio while the span is

@@ -14,6 +14,7 @@
 #include "core/cte_combinacion.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
+#include "core/pandeo_lateral_energia.h"
 #include "core/cota_continuidad.h"
 #include "core/vano_isostatico.h"
 #include "core/veredicto.h"
@@ -1075,8 +1076,10 @@ std::optional<std::string> CotaContinuidadVigaMet(const EntradaVigaMet& e,
       if (p.x > L - e.canto_pilar_der / 2.0) VcaraD -= p.P;
     }
     const double wl = 8.0 * M0lineal / (L * L);
-    // A cantilever's root moment that is sure to stand: its permanent share
-    // and a downward tip at 0.8, an upward tip at its design value.
+    // A cantilever's root moment that is sure to stand: its line load's
+    // permanent share at 0.8; a downward tip, whose nature is not asked, at
+    // 0 (it may be a variable action, CTE DB SE table 4.1); an upward one,
+    // which adds to the continuous support, at its design value.
     double M_extremo = 0.0;
     if (izq != der) {
       const bool vol_izq = !izq && e.extremo_izq == kExtremoVoladizo;
@@ -1090,7 +1093,7 @@ std::optional<std::string> CotaContinuidadVigaMet(const EntradaVigaMet& e,
                                                : e.q3;
         const double S = r.CargaPerm + r.CargaVar;
         const double fav = S > 0.0 ? kGammaGFavorable * r.CargaPerm / S : 0.0;
-        M_extremo = fav * q * l * l / 2.0 + (P > 0.0 ? kGammaGFavorable : gP) * P * l;
+        M_extremo = fav * q * l * l / 2.0 + (P > 0.0 ? 0.0 : gP) * P * l;
       }
     }
     const EnvolventeContinua dos_a_cinco = CotaApoyosDosACincoVanos(
@@ -1146,6 +1149,28 @@ std::optional<std::string> CotaFlechaContinuaVigaMet(const EntradaVigaMet& e,
   return std::nullopt;
 }
 
+std::optional<std::string> CotaMomentosDadosVigaMet(const EntradaVigaMet& e,
+                                                    const ResultadoVigaMet& r,
+                                                    const DatosPlanta& o) {
+  if (!r.calculado || !e.momentos_dados || e.tramos_carga != 1) return std::nullopt;
+  // The structural steel's modulus, 210 000 N/mm2 (CTE DB SE-A 4.2), in
+  // t/m2: the bound's own, not the core's constant the check reads.
+  constexpr double kE = 2.1e7;
+  // The picker's inertia is already the whole section's (a pair's
+  // included), as the typed loads are the whole beam's.
+  const double EI = kE * e.ix_cm4 * 1e-8, L = e.luz;
+  if (!(EI > 0)) return std::nullopt;
+  const double M = (e.M_apoyo_izq + e.M_apoyo_der) * L * L / EI;
+  const double simple = 5.0 / 384.0 * e.q1 * std::pow(L, 4) / EI;
+  const double S = o.peso_propio + o.concargas + o.tabiqueria + o.sobrecarga;
+  if (!(S > 0)) return std::nullopt;
+  const double activa = (simple - M / 16.0) * (o.concargas + o.tabiqueria) / S +
+                        (simple - M / 32.0) * o.sobrecarga / S;
+  if (r.Flecha.activa >= activa - 0.005 * std::fabs(activa) - 1e-7) return std::nullopt;
+  return "active deflection " + FormatoDec2Punto(100 * r.Flecha.activa) +
+         " cm below the use share's " + FormatoDec2Punto(100 * activa) + " cm";
+}
+
 std::optional<double> FiguraVanoVoladizosVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
                                                  const ResultadoVigaMet& r) {
   const bool vI = e.extremo_izq == kExtremoVoladizo, vD = e.extremo_der == kExtremoVoladizo;
@@ -1188,6 +1213,96 @@ std::optional<double> FiguraVanoVoladizosVigaMet(const EntradaVigaMet& e, const 
   v.permanente = (o.concargas + o.tabiqueria) / S;
   v.uso = o.sobrecarga / S;
   return FiguraVanoVoladizos(v);
+}
+
+std::optional<double> FiguraPandeoLateralVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
+                                                 const ResultadoVigaMet& r) {
+  const double L = e.luz;
+  const double perm = o.peso_propio + o.concargas + (o.cubierta ? 0.0 : o.tabiqueria);
+  const double var = o.sobrecarga + (o.cubierta ? o.tabiqueria : 0.0);
+  const auto fy = FyVigaMet(e);
+  if (!r.calculado || e.num_perfiles != 1 || !(e.ala_cm > 0.0) || !(e.esp_ala_cm > 0.0) ||
+      !(e.esp_alma_cm > 0.0) || !(L > 0.0) || !(perm + var > 0.0) || !fy)
+    return std::nullopt;
+  // The structural steel's E, 210 000 N/mm2, and G = E / 2.6 (CTE DB SE-A
+  // 4.2) in t/m2, gamma_M1 1.05, the figure's own.
+  constexpr double kE = 2.1e7, kG = kE / 2.6, kGammaM1 = 1.05;
+  const double h = e.canto_mm / 10.0;
+  const SeccionDobleT sec =
+      PropiedadesDobleT(h, e.ala_cm, e.esp_ala_cm, e.esp_alma_cm, e.radio_cm, e.iy_cm4);
+  const double EIz = kE * e.iy_cm4 * 1e-8, GIt = kG * sec.It * 1e-8, EIw = kE * sec.Iw * 1e-12;
+  // The modulus the class bends with: plastic for 1 and 2, elastic for 3.
+  const double W = e.clase <= 2 ? sec.Wpl * 1e-6 : 2.0 * e.ix_cm4 * 1e-8 / (e.canto_mm / 1000.0);
+  const double fyk = *fy;
+  // The design mix of the line loads (CTE DB SE table 4.1: 1.35 permanent,
+  // the typed factor for the use), their sure share (the permanent at 0.8)
+  // and a point load, its nature not asked, at the larger factor: upward
+  // it hogs the span, downward it may be absent from the sure law.
+  const double g = (kVigaMetGammaG * perm + e.gamma_q * var) / (perm + var);
+  const double segura = 0.8 * perm / (perm + var);
+  const double gP = std::max(kVigaMetGammaG, e.gamma_q);
+  const CargasVanoMet diseno = CargasVanoMetDe(e, [gP](double P) { return gP * P; });
+  const CargasVanoMet sube = CargasVanoMetDe(e, [gP](double P) { return P < 0.0 ? gP * P : 0.0; });
+  const double MLd = r.MomentoIzqDiseno, MRd = r.MomentoDerDiseno;
+  std::optional<double> menor;
+  const auto tramo = [&](const std::function<double(double)>& M, double longitud, double Md) {
+    if (!(Md > 0.0) || !(longitud > 0.0)) return;
+    const double Mcr = MomentoCriticoLateralEnergia(M, longitud, EIz, GIt, EIw);
+    if (!(Mcr > 0.0)) return;
+    const double chi = CoefPandeoLateral(std::sqrt(W * fyk / Mcr), h, e.ala_cm);
+    const double coef = chi * W * fyk / kGammaM1 / Md;
+    if (!menor || coef < *menor) menor = coef;
+  };
+  // Every load at design where the span's ends are held by continuity or
+  // typed moments; the span at its sure share where its ends are not typed
+  // (between simple ends or cantilevers it only relieves their hogging, and
+  // a floor holds the flange its sagging compresses).
+  const bool continuo = !e.momentos_dados && (e.extremo_izq == kExtremoContinuo ||
+                                              e.extremo_der == kExtremoContinuo);
+  std::vector<const CargasVanoMet*> leyes;
+  if (continuo || e.momentos_dados) leyes.push_back(&diseno);
+  if (!e.momentos_dados) leyes.push_back(&sube);
+  for (const auto* c : leyes) {
+    const double k = c == &diseno ? g : segura;
+    const auto M = [&, c, k](double x) {
+      return c->Momento(x, k, true) - MLd * (1.0 - x / L) - MRd * x / L;
+    };
+    double Md = std::max({MLd, MRd, 0.0});
+    for (int i = 0; i <= 400; ++i) Md = std::max(Md, -M(L * i / 400.0));
+    tramo(M, L, Md);
+  }
+  // A cantilever's tip free to move sideways and twist: twice its length
+  // under its root's moment throughout.
+  const auto uniforme = [](double) { return 1.0; };
+  if (!e.momentos_dados && e.extremo_izq == kExtremoVoladizo) tramo(uniforme, 2.0 * e.luz_izq, MLd);
+  if (!e.momentos_dados && e.extremo_der == kExtremoVoladizo) tramo(uniforme, 2.0 * e.luz_der, MRd);
+  return menor;
+}
+
+std::optional<std::string> CotaPandeoLateralVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
+                                                    const ResultadoVigaMet& r) {
+  // Beside continuity the window picks among arrangements of its own (the
+  // use load patterned, class 1's elastic law where it buckles first) whose
+  // end moments the figure does not rebuild: its level holds where the ends
+  // are simple, cantilevers or typed.
+  const bool continuo = !e.momentos_dados && (e.extremo_izq == kExtremoContinuo ||
+                                              e.extremo_der == kExtremoContinuo);
+  if (!r.calculado || !r.CoefLateral || continuo) return std::nullopt;
+  const auto f = FiguraPandeoLateralVigaMet(e, o, r);
+  if (!f || *r.CoefLateral <= 1.02 * *f) return std::nullopt;
+  return "lateral buckling coefficient " + FormatoDec2Punto(*r.CoefLateral) +
+         " above the energy method's " + FormatoDec2Punto(*f) + " (stretch " +
+         FormatoDec2Punto(r.LongitudLateral) + " m, C1 " + FormatoDec2Punto(r.C1Lateral) + ")";
+}
+
+std::optional<std::string> CotaVanoVoladizosVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
+                                                    const ResultadoVigaMet& r) {
+  if (!r.calculado || !(std::fabs(r.Flecha.activa) > 0.0)) return std::nullopt;
+  const auto f = FiguraVanoVoladizosVigaMet(e, o, r);
+  const double ventana = e.luz / std::fabs(r.Flecha.activa);
+  if (!f || ventana <= 1.02 * *f) return std::nullopt;
+  return "span " + FormatoDec2Punto(e.luz) + " m beside its cantilevers: L/" +
+         FormatoDec2Punto(ventana) + " above the sound L/" + FormatoDec2Punto(*f);
 }
 
 std::optional<std::string> CotaSubidaVigaMet(const EntradaVigaMet& e, const ResultadoVigaMet& r) {

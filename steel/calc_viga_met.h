@@ -71,6 +71,17 @@ std::optional<std::string> CotaFlechaContinuaVigaMet(const EntradaVigaMet& e,
                                                      const ResultadoVigaMet& r,
                                                      const DatosPlanta& o);
 
+// The sound bound of a span under typed end moments and one load stretch:
+// the moments are every span's continuity, and the use load on this span
+// alone halves them at most, so the active deflection is not below the
+// simple span's 5 q L4/(384 E I) less (MI + MD) L2/(16 E I) for the
+// permanent shares and half that for the use share, E I rebuilt from the
+// structural steel's modulus and the picker's inertia. The breach, or
+// nothing.
+std::optional<std::string> CotaMomentosDadosVigaMet(const EntradaVigaMet& e,
+                                                    const ResultadoVigaMet& r,
+                                                    const DatosPlanta& o);
+
 // The self-check's sound L/f of a span beside one or two cantilevers (no
 // typed moments), apart from the check: the span's elastic line by virtual
 // work under its typed stretches and point loads, the roots' moments by
@@ -80,6 +91,32 @@ std::optional<std::string> CotaFlechaContinuaVigaMet(const EntradaVigaMet& e,
 // cantilever.
 std::optional<double> FiguraVanoVoladizosVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
                                                  const ResultadoVigaMet& r);
+
+// The self-check's sound lateral buckling coefficient of a single rolled I
+// or H profile, apart from the check's closed-form diagram factor: the
+// span between the forks at its columns under its design law (its
+// stretches and point loads with the window's design end moments): every
+// load at its design value beside continuity or typed moments, the span at
+// its sure share wherever its end moments are not typed; and each
+// cantilever over twice its length under its root's moment, each stretch's
+// elastic critical moment by the energy method
+// (MomentoCriticoLateralEnergia), chi_LT by the code's curve; the smallest
+// Mb,Rd / Md of them. Nothing for any other section or where nothing hogs.
+std::optional<double> FiguraPandeoLateralVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
+                                                 const ResultadoVigaMet& r);
+
+// The sound bound of its lateral buckling where no end is continuous: the
+// window's CoefLateral not above that figure by more than 2 % (the closed
+// form's diagram factor reads at or a little below the energy method's for
+// a beam's laws). The breach, or nothing.
+std::optional<std::string> CotaPandeoLateralVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
+                                                    const ResultadoVigaMet& r);
+
+// The sound bound of a span beside its cantilevers' deflection: its L/f
+// (the active deflection by its size) not above that figure's by more
+// than 2 %. The breach, or nothing.
+std::optional<std::string> CotaVanoVoladizosVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
+                                                    const ResultadoVigaMet& r);
 
 // The sound bound of a span beside a cantilever at one end and continuous
 // at the other, one load stretch: the continuous support's lift moment

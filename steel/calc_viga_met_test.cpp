@@ -320,6 +320,94 @@ TEST_F(VigaMet, TypedMomentsRelieveTheUseShareByHalf) {
   EXPECT_TRUE(FlechasMetExceden(r.Flecha, 9.0, 400));
 }
 
+// The self-check's sound lateral buckling figure, IPE 240 (b 120, r 15
+// mm; It 12.953 cm4, Iw 37 624 cm6 and Wpl 366.67 cm3 from its plates and
+// fillets), S 275, class 1, the default floor (g 1.3905405):
+//  - a left cantilever of 1.5 m under 2.1 t/m and a 2 t tip, the right end
+//    simple: its root's design moment 1.3905405 x 2.1 x 1.5^2/2 + 1.5 x 2 x
+//    1.5 = 3.285152 + 4.5 = 7.785152 t m, over twice its length, 3.00 m,
+//    uniform: Mcr = pi/3 sqrt(59.64 x 1.0462038) sqrt(1 + pi2 x
+//    0.7901103/(9 x 1.0462038)) = 1.0471976 x 7.899088 x 1.352105 =
+//    11.184484; lambda = sqrt(10.083425/11.184484) = 0.949502, curve a
+//    (h/b 2): phi = 0.5 (1 + 0.21 x 0.749502 + 0.901555) = 1.029475, chi =
+//    1/(1.029475 + sqrt(1.059819 - 0.901555)) = 0.700624; Mb/Md = 0.700624
+//    x 10.083425/1.05/7.785152 = 0.864244, which governs (the span at its
+//    sure share hogs less). The window's closed form reads the same.
+//  - the same cantilever under 0.63 t/m, the right end continuous (its
+//    plastic 0.63 x 1.3905405 x 5.5^2/11.65 = 2.2747 t m governs the
+//    span's buckling): a tip of 0.15 and 0.30 t hogs the left end towards
+//    the right one's, the span's diagram nears reverse curvature and its
+//    factor rises (the closed form's C1 1.61 -> 1.81 -> 2.04): the window's
+//    coefficient rises, and the energy method's rises no less and stays
+//    above it.
+TEST_F(VigaMet, TheSoundLateralBucklingFigureByHandAndAsATipGrows) {
+  const DatosPlanta o = PlantaVigaMet();
+  EntradaVigaMet e = VigaMetDefecto();
+  e.ala_cm = 12.0, e.radio_cm = 1.5;
+  e.extremo_izq = kExtremoVoladizo, e.luz_izq = 1.5, e.P_voladizo_izq = 2.0;
+  e.extremo_der = kExtremoLibre;
+  const ResultadoVigaMet r = CalcVigaMet(e, o);
+  ASSERT_TRUE(r.calculado && r.CoefLateral);
+  EXPECT_NEAR(FiguraPandeoLateralVigaMet(e, o, r).value_or(0), 0.864244, 2e-4);
+  EXPECT_NEAR(*r.CoefLateral, 0.864244, 2e-4);
+  // The level where no end is continuous: the window's coefficient holds
+  // the bound; 5 % above the figure it is caught.
+  EXPECT_FALSE(CotaPandeoLateralVigaMet(e, o, r).has_value());
+  ResultadoVigaMet alto = r;
+  alto.CoefLateral = 1.05 * 0.864244;
+  EXPECT_TRUE(CotaPandeoLateralVigaMet(e, o, alto).has_value());
+  e.q1 = 0.63, e.extremo_der = kExtremoContinuo;
+  double previo = 0, figura_previa = 0;
+  for (double P : {0.0, 0.15, 0.30}) {
+    e.P_voladizo_izq = P;
+    const ResultadoVigaMet t = CalcVigaMet(e, o);
+    ASSERT_TRUE(t.calculado && t.CoefLateral && t.CoefFlexion) << P;
+    EXPECT_EQ(*t.CoefFlexion, *t.CoefLateral) << P;
+    EXPECT_NEAR(t.MomentoLateralDiseno, 2.2747, 1e-4) << P;
+    const double f = FiguraPandeoLateralVigaMet(e, o, t).value_or(0);
+    EXPECT_GE(f, *t.CoefLateral) << P;
+    if (P > 0) {
+      EXPECT_GT(*t.CoefLateral, previo) << P;
+      EXPECT_GE(f / figura_previa, *t.CoefLateral / previo) << P;
+    }
+    previo = *t.CoefLateral, figura_previa = f;
+  }
+  // A pair of profiles, or a section without its plates, has no figure.
+  e.num_perfiles = 2;
+  EXPECT_FALSE(FiguraPandeoLateralVigaMet(e, o, CalcVigaMet(e, o)).has_value());
+}
+
+// The typed-moments bound on a pair of profiles: the picker's Ix is already
+// the pair's (IPE 240: 2 x 3890 = 7780 cm4) and the typed loads are the
+// beam's, so the deflection is case C's over twice the stiffness: EI =
+// 2.1e7 x 7780e-8 = 1633.8 t m2, every term halved, active 0.0074721/2 =
+// 0.0037361 (permanent 0.0072542/2 x 0.24/0.74 = 0.0011764, use
+// 0.0189419/2 x 0.2/0.74 = 0.0025597). The window reads that, and the
+// bound holds it; a window that took the pair's inertia twice over would
+// read half of it, 0.0018680, 50 % below: caught. The number of profiles
+// multiplies neither the loads nor the inertia a second time.
+TEST_F(VigaMet, APairsTypedMomentsBoundTakesThePickersInertiaOnce) {
+  const DatosPlanta o = PlantaVigaMet();
+  struct Caso {
+    int perfiles;
+    double activa;
+  };
+  // One profile: case C's 0.0074721; the pair: half of it.
+  for (const Caso& c : {Caso{1, 0.0074721}, Caso{2, 0.0037361}}) {
+    EntradaVigaMet e = VigaMetDefecto();
+    e.momentos_dados = true;
+    e.M_apoyo_izq = 8.0, e.M_apoyo_der = 2.1;
+    e.num_perfiles = c.perfiles;
+    e.ix_cm4 *= c.perfiles, e.iy_cm4 *= c.perfiles, e.area_cm2 *= c.perfiles;
+    ResultadoVigaMet r = CalcVigaMet(e, o);
+    ASSERT_TRUE(r.calculado) << c.perfiles;
+    EXPECT_NEAR(r.Flecha.activa, c.activa, 1e-7) << c.perfiles;
+    EXPECT_FALSE(CotaMomentosDadosVigaMet(e, r, o).has_value()) << c.perfiles;
+    r.Flecha.activa = c.activa / 2;
+    EXPECT_TRUE(CotaMomentosDadosVigaMet(e, r, o).has_value()) << c.perfiles;
+  }
+}
+
 // Typed end moments are the designer's figures for the span's loads. Grown
 // together by k, every moment of the design law grows by k: the diagram
 // keeps its shape, so C1 and Mcr stay, chi stays, and the buckling
@@ -1804,6 +1892,12 @@ TEST_F(VigaMet, TheSoundFigureOfASpanBesideItsCantileversByHand) {
     const auto f = FiguraVanoVoladizosVigaMet(e, PlantaVigaMet(), r);
     ASSERT_TRUE(f.has_value());
     EXPECT_NEAR(*f, c.figura, 0.02);
+    // As a level: the window's L/f holds it; half its deflection (a pair's
+    // inertia taken twice) is caught.
+    EXPECT_FALSE(CotaVanoVoladizosVigaMet(e, PlantaVigaMet(), r).has_value());
+    ResultadoVigaMet mitad = r;
+    mitad.Flecha.activa /= 2;
+    EXPECT_TRUE(CotaVanoVoladizosVigaMet(e, PlantaVigaMet(), mitad).has_value());
   }
   EntradaVigaMet e = Ipe180EntreVoladizos(3.0);
   e.extremo_izq = e.extremo_der = kExtremoLibre;
@@ -2173,10 +2267,18 @@ namespace {
 //    M_B = 6 x 47.645547/22 = 12.994240; the face shear R_B - p x 0.15 +
 //    M_B/L = (8.030371 + 4.5 x 2/5.5) - 0.438020 + 2.362589 = 11.591304.
 //  - a left cantilever of 1.5 with a 2 t tip, one stretch: its sure root
-//    moment 0.8 x 0.54/0.74 x 2.1 x 1.5^2/2 + 0.8 x 2 x 1.5 = 1.379189 +
-//    2.4 = 3.779189; M_B = (6 x 40.486456 - 3.779189 x 5.5)/22 =
-//    10.096963; face shear 8.030371 - 0.438020 + (10.096963 - 3.779189)/5.5
-//    = 8.741037.
+//    moment is the permanent share of its line load at 0.8, the tip, whose
+//    nature is not asked, at 0 (a favourable variable action, CTE DB SE
+//    table 4.1): 0.8 x 0.54/0.74 x 2.1 x 1.5^2/2 = 1.379189; M_B = (6 x
+//    40.486456 - 1.379189 x 5.5)/22 = (242.918736 - 7.585540)/22 =
+//    10.696963; face shear 8.030371 - 0.438020 + (10.696963 -
+//    1.379189)/5.5 = 7.592351 + 1.694141 = 9.286492. The window (class 2:
+//    w L2/8 = 2.920135 x 30.25/8 = 11.041760 at the support, the
+//    cantilever's sure 1.379189 at the other end) reads 7.592351 +
+//    (11.041760 - 1.379189)/5.5 = 9.349182; had it let the tip relieve at
+//    0.8 (2.4 more at the root), 9.349182 - 2.4/5.5 = 8.912818, 4 % below
+//    the statics: caught (a bound with the tip at 0.8, M_B 10.096963 and
+//    shear 8.741037, passed it).
 // The window's figures hold; below those statics they are caught.
 TEST_F(VigaMet, BoundOfUnknownSpansTakesPointAndTipLoads) {
   const DatosPlanta o = PlantaVigaMet();
@@ -2186,7 +2288,7 @@ TEST_F(VigaMet, BoundOfUnknownSpansTakesPointAndTipLoads) {
     double M, V;
   };
   for (const Caso& c : {Caso{"point load", true, 12.994240, 11.591304},
-                        Caso{"tip load", false, 10.096963, 8.741037}}) {
+                        Caso{"tip load", false, 10.696963, 9.286492}}) {
     EntradaVigaMet e = VigaMetDefecto();
     e.clase = 2;
     e.extremo_der = kExtremoContinuo;
@@ -2209,6 +2311,12 @@ TEST_F(VigaMet, BoundOfUnknownSpansTakesPointAndTipLoads) {
     ResultadoVigaMet v = r;
     v.CortanteVanoDer = 0.99 * c.V;
     EXPECT_TRUE(CotaContinuidadVigaMet(e, v).has_value()) << c.que;
+    if (!c.puntual) {
+      EXPECT_NEAR(r.CortanteVanoDer, 9.349182, 1e-5);
+      ResultadoVigaMet punta = r;
+      punta.CortanteVanoDer = 8.912818;
+      EXPECT_TRUE(CotaContinuidadVigaMet(e, punta).has_value()) << "the tip relieving at 0.8";
+    }
     // Just above them, nothing of these spans (the window's own statics of
     // the spans it knows may ask more).
     m.MomentoDerDiseno = 1.001 * c.M;

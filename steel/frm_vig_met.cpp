@@ -442,7 +442,30 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         .CuandoPara("TxtRes3", kLevantadoTecleados, levantado_tecleados)
         .Tipico(1);
   }
-  for (const char* caja : {"TxtQ(5)", "TxtQ(6)"}) a.Accion(caja);
+  // A tip load hogs its cantilever's root, the end of the span beside it:
+  // where the span's lateral buckling between the forks at its columns
+  // governs the bending under another moment (the far support's), its
+  // diagram nears reverse curvature and its factor C1 rises faster than
+  // its design moment. Every other rise is a fault (the tip, its nature
+  // not asked, relieves nothing); this one only as far as the energy
+  // method's critical moment of the same span rises
+  // (FiguraPandeoLateralVigaMet, apart from the closed form).
+  constexpr const char* kFiguraPandeo = "sound lateral buckling coefficient by the energy method";
+  a.Figura(kFiguraPandeo, FiguraDeUltimoCalculo<FrmVigMet>(
+                              [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {
+                                return acero::FiguraPandeoLateralVigaMet(d.viga, d.planta, r);
+                              }));
+  const auto pandeo_vano_rige = CuandoDeUltimoCalculo<FrmVigMet>(
+      [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {
+        return r.CoefLateral && r.CoefFlexion && *r.CoefLateral <= *r.CoefFlexion &&
+               r.LongitudLateral == d.viga.luz;
+      });
+  for (const char* caja : {"TxtQ(5)", "TxtQ(6)"})
+    a.Accion(caja, Autocomprobacion::Efecto::Ambos,
+             "a tip load hogs the span's end: its diagram's lateral buckling factor may rise",
+             {"TxtRes1"})
+        .CuandoPara("TxtRes1", "the span's lateral buckling governs the bending",
+                    pandeo_vano_rige, kFiguraPandeo);
   DeclaraMomentosDados<FrmVigMet>(
       a,
       {{"TxtRes1", "the span's moment governs the bending"},
@@ -470,35 +493,25 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {
                return acero::CotaFlechaContinuaVigaMet(d.viga, r, d.planta);
              }));
+  a.Cota("a span beside its cantilevers: its L/f not above the sound figure's",
+         CotaDeUltimoCalculo<FrmVigMet>(
+             [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {
+               return acero::CotaVanoVoladizosVigaMet(d.viga, d.planta, r);
+             }));
+  a.Cota("lateral buckling not above the energy method's",
+         CotaDeUltimoCalculo<FrmVigMet>(
+             [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {
+               return acero::CotaPandeoLateralVigaMet(d.viga, d.planta, r);
+             }));
   a.Cota("a span lifted by a cantilever: its continuous support at the uncapped statics",
          CotaDeUltimoCalculo<FrmVigMet>(
              [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {
                return acero::CotaSubidaVigaMet(d.viga, r);
              }));
-  // Typed moments are every span's continuity; the use load on this span
-  // alone halves them at most. Rebuilt from the structural steel's E, the profile's
-  // inertia and the floor's shares, for one load stretch over the span.
   a.Cota("typed moments relieve the use share by half at most",
          CotaDeUltimoCalculo<FrmVigMet>(
-             [](const DatosVentanaVigaMet& d,
-                const acero::ResultadoVigaMet& r) -> std::optional<std::string> {
-               const acero::EntradaVigaMet& e = d.viga;
-               if (!r.calculado || !e.momentos_dados || e.tramos_carga != 1) return std::nullopt;
-               // The structural steel's modulus, 210 000 N/mm2 (CTE DB SE-A 4.2), in
-               // t/m2: the bound's own, not the core's constant the check reads.
-               constexpr double kE = 2.1e7;
-               const double EI = kE * e.ix_cm4 * 1e-8 * e.num_perfiles, L = e.luz;
-               if (!(EI > 0)) return std::nullopt;
-               const double M = (e.M_apoyo_izq + e.M_apoyo_der) * L * L / EI;
-               const double simple = 5.0 / 384.0 * e.q1 * std::pow(L, 4) / EI;
-               const DatosPlanta& o = d.planta;
-               const double S = o.peso_propio + o.concargas + o.tabiqueria + o.sobrecarga;
-               if (!(S > 0)) return std::nullopt;
-               const double activa = (simple - M / 16.0) * (o.concargas + o.tabiqueria) / S +
-                                     (simple - M / 32.0) * o.sobrecarga / S;
-               if (r.Flecha.activa >= activa - 0.005 * std::fabs(activa) - 1e-7) return std::nullopt;
-               return "active deflection " + FormatoDec2Punto(100 * r.Flecha.activa) +
-                      " cm below the use share's " + FormatoDec2Punto(100 * activa) + " cm";
+             [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {
+               return acero::CotaMomentosDadosVigaMet(d.viga, r, d.planta);
              }));
 }
 
