@@ -917,9 +917,24 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     tipados_uso = -(MomentoTipadoParaUso(r.MomentoIzq) + MomentoTipadoParaUso(r.MomentoDer)) * L *
                   L / (16.0 * EI);
   }
-  const double permanente = tipados + flecha_momentos(MGi + seguro_en[0] + empuje_en[0],
-                                                      MGd + seguro_en[1] + empuje_en[1]);
-  const double flecha_uso = tipados_uso + flecha_momentos(MQi + empuje_en[0], MQd + empuje_en[1]);
+  // Pushed down, the span's own loads bend it by their true line too: the
+  // uniform load of the same simple moment understates loads towards the
+  // ends (by a sixth at each end), and a heavier end stretch moves the sag
+  // off the middle. The larger of the two readings stands.
+  constexpr int n = 1000, fino = 4;
+  const std::vector<double> propia = LineaElasticaVanoSimpleEI(L, tipico.iso, n * fino);
+  const auto empujado = [&](double Mi, double Md) {
+    double mayor = flecha_momentos(Mi, Md);
+    if (!(mayor > 0.0)) return mayor;
+    for (int j = 1; j < n; ++j)
+      mayor = std::max(mayor, (propia[static_cast<size_t>(j * fino)] -
+                               ElevacionMomentosExtremosEI(static_cast<double>(j) / n, Mi, Md, L)) /
+                                  EI);
+    return mayor;
+  };
+  const double permanente =
+      tipados + empujado(MGi + seguro_en[0] + empuje_en[0], MGd + seguro_en[1] + empuje_en[1]);
+  const double flecha_uso = tipados_uso + empujado(MQi + empuje_en[0], MQd + empuje_en[1]);
   const FlechasMet baja = VigaMetReparte(permanente, flecha_uso, o, r.Escalon5, r.Escalon6);
   r.Flecha = baja;
   if (es_vuelo(sI) || es_vuelo(sD)) {
@@ -943,8 +958,6 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     const double continuo = levanta - M_alivio;
     const double Ui = alivio_en[0] + (cont_izq ? continuo : 0.0);
     const double Ud = alivio_en[1] + (cont_der ? continuo : 0.0);
-    constexpr int n = 1000, fino = 4;
-    const std::vector<double> propia = LineaElasticaVanoSimpleEI(L, tipico.iso, n * fino);
     FlechasMet sube;
     for (int j = 1; j < n; ++j) {
       const double s = static_cast<double>(j) / n;

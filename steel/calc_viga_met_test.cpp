@@ -802,10 +802,12 @@ TEST_F(VigaMet, PointLoadAtTheLargerFactor) {
 //   1.1701 (was 1.3905);
 //   left face shear 2.781081 x (2.5 - 0.15) - 0.6 = 6.535540 - 0.6 =
 //   5.935540 t (was 6.535540 - 1.125 = 5.410540).
-// The deflection takes the loads as typed, the equivalent load of the
-// typed law's peak: R = 5 - 0.75 = 4.25, M0 = 4.25^2 / 4 = 4.515625,
-// w = 8 x 4.515625 / 25 = 1.445 t/m, 5 x 1.445 x 5^4 / (384 x 816.9) =
-// 0.0143952 m.
+// The deflection takes the loads as typed, by their true line: the
+// uniform load's 5 x 2 x 5^4 / (384 x 816.9) = 0.0199242 less the
+// upward point load's 1.5 x 5^3 / (48 x 816.9) = 0.0047818: 0.0151424 m.
+// (The uniform load of the typed law's peak, w = 8 x 4.515625 / 25 =
+// 1.445 t/m, read 0.0143952: it overstates a central load's relief by a
+// quarter.)
 // P2 of three stretches (2.00, 1.00, 2.00; P1 0, P2 -1.5 at 3.00) the
 // same way: the left reaction 2.781081 x 2.5 - 0.8 x 1.5 x 2 / 5 =
 // 6.952703 - 0.48 = 6.472703, the peak where the shear vanishes,
@@ -836,7 +838,7 @@ TEST_F(VigaMet, UpwardSpanPointLoadRelievesAtTheFavourableFactor) {
     EXPECT_NEAR(r.CortanteVanoIzq, c.V, 1e-6);
     ASSERT_TRUE(r.CoefFlexion);
     EXPECT_NEAR(*r.CoefFlexion, c.coef, 1e-4);
-    EXPECT_NEAR(r.Flecha.total, 0.0143952, 1e-7);
+    EXPECT_NEAR(r.Flecha.total, 0.0151424, 1e-7);
   }
 }
 

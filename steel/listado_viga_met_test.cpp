@@ -201,12 +201,16 @@ TEST_F(ListadoVigaMet, CaseBLinesTechnicalPointWithCantilever) {
 //   0.696 -> "0,70" (Msg 24)
 //   V = (6.278717 - 2.1 * 0.15) gamma = 8.29279 t -> 82.93 kN; Vrd 206.63
 //   kN, 2.49
-//   the deflections take the loads as typed (R 6.2, M0 8.61667):
-//   delta = 5/384 * 8 * 8.61667 / 36 * 6^4 / 816.9 = 0.039552 m; active
-//   0.039552 x 0.44 / 0.74 = 0.023517 -> 2.351 -> "2,35" (1/ 255), frequent
-//   0.034207 -> "3,42"
-//   (1/ 175), quasi-permanent 0.032069 -> 3.206 -> "3,21" (1/ 187): all
-//   above L/400 = 0.015, L/350, L/300.
+//   the deflections take the loads as typed (R 6.2, M0 8.61667), by their
+//   true line: M(x) = 6.2 x less each stretch's and point load's share,
+//   the deflection at x by virtual work (the integral of M m_x / EI, EI
+//   816.9), largest at x 2.97: 0.0402984 m (the uniform load of the same
+//   M0 read 5/384 * 8 * 8.61667 / 36 * 6^4 / 816.9 = 0.039552: it
+//   understates the heavier end stretch); active 0.0402984 x 0.44 / 0.74
+//   = 0.0239612 -> "2,40" (6/0.0239612 = 250.4: 1/ 250), frequent
+//   0.0402984 x 0.864861 = 0.0348526 -> "3,49" (172.2: 1/ 172),
+//   quasi-permanent 0.0402984 x 0.810806 = 0.0326741 -> "3,27" (183.6: 1/
+//   183): all above L/400 = 0.015, L/350, L/300.
 TEST_F(ListadoVigaMet, ThreeStretchesInSIWithAUserSection) {
   MensajesM m;
   SepDecimal = ",";
@@ -252,9 +256,9 @@ TEST_F(ListadoVigaMet, ThreeStretchesInSIWithAUserSection) {
       {"Tex1", "M74", "2,49"},
       {"Tit3", "M107", ""},
       {"Tex1", "M108", "M1093890 cm4"},
-      {"Tex1", "M490", "2,35M83(1/ 255)"},
-      {"Tex1", "M1130", "3,42M83(1/ 175)"},
-      {"Tex1", "M1131", "3,21M83(1/ 187)"},
+      {"Tex1", "M490", "2,40M83(1/ 250)"},
+      {"Tex1", "M1130", "3,49M83(1/ 172)"},
+      {"Tex1", "M1131", "3,27M83(1/ 183)"},
       {"Tex1", "M944", "M943"},
       {"Tex1", "M1114", "M943"},
       {"Tex1", "M942", "M943"},
