@@ -1944,6 +1944,92 @@ TEST(ForjadoUnidireccional, UnVanoLevantadoPorSuVecinoSeJuzgaEnUnaEstacionConSuU
   }
 }
 
+// A span its own cantilever's root lifts is judged along it, where it
+// rises most, each load by its own line: an isolated span (situation 1) of
+// L 4.00 with a 3.00 m cantilever at its left end, v2/2 = 4.5, none at
+// the right, joist floor A's loads (self-weight 0.21, finishes 0.07,
+// partitions 0.07, use 0.14 t/m), 0 and 0.1 t at the tip. Virtual work on
+// the simple span with the root's hogging M at its left end: at s = x/L,
+// y EI = w L4 a(s) - M L2 b(s), a = s (1 - 2 s2 + s3)/24, b = s (1 -
+// s)(2 - s)/6 (the unit moment's line times the load's).
+// Lifted, every load where it lifts most: the permanent ones on the span
+// and the cantilever (roots 0.21 x 4.5 = 0.945, 0.07 x 4.5 = 0.315, the
+// tip at its value where it lifts: + 0.1 x 3 = 0.615); partitions and use
+// on the cantilever and off the span (roots 0.315 and 0.63, no span
+// term). So y EI = A a(s) - B b(s):
+// - whole: A = 0.28 x 256 = 71.68, B = 16 x (0.945 + 0.315 + 0.315 +
+//   0.63) = 35.28 (tip 0.1: 40.08); least at s = 0.369 (a 0.0119605, b
+//   0.0632934): 0.857329 - 2.232991 = -1.375662 (tip 0.1, s = 0.378, a
+//   0.0120998, b 0.0635597: 0.867314 - 2.547473 = -1.680159);
+// - active, mu 1 (self-weight 2 - 0.7 = 1.3, partitions 1.3 + 1 = 2.3,
+//   finishes 2 - 0.8 + 1 = 2.2, use 1 + 0.3 x 1.0 = 1.3): A = 256 (1.3 x
+//   0.21 + 2.2 x 0.07) = 109.312, B = 16 (1.3 x 0.945 + 2.3 x 0.315 + 2.2
+//   x 0.315 + 1.3 x 0.63) = 55.44 (tip: + 16 x 2.2 x 0.3 = 66.0); least at
+//   s = 0.371 (a 0.0119923, b 0.063357): 1.310903 - 3.512512 = -2.201609
+//   (tip, s = 0.383, a 0.0121731, b 0.0636858: 1.330665 - 4.203263 =
+//   -2.872598);
+// - self-weight alone: 53.76 a - 15.12 b, least at s = 0.283 (a
+//   0.0101702, b 0.0580664): 0.546750 - 0.877964 = -0.331214;
+// - rib A's loads (self-weight 0.175, root 0.7875): whole A = 62.72, B =
+//   32.76 (tip 37.56), least at s = 0.373: 0.754120 - 2.077574 = -1.323454
+//   (s = 0.382: 0.762594 - 2.391137 = -1.628543); self-weight 44.8 a -
+//   12.6 b at s = 0.283: -0.276012.
+// Pushed down (the use on the span, the cantilever bare, no tip), each
+// load's line at most: self-weight at mid-span 0.7 (1 - 4.8 x 0.945/3.36)
+// = -0.245, finishes -0.081667, partitions and use 5 w 256/384 = 0.233333
+// and 0.466667: whole 0.373333, active 0.645167; with each load's pair
+// held to its fixed-end moments (the rib's rule: 1/6 w L2 at the root,
+// the line's peak 384 max(a - b/6) = 1.193425 at s 0.639, self-weight
+// and finishes 0.28 x 256 x 1.193425/384 = 0.222773) 0.922773 and 1.483062:
+// every lift above is larger by size and governs, and that rule holds no
+// lift. Read load by load at mid-span, the use load
+// sagging, the lift was lost: the whole read 0.373333 downward.
+TEST(ForjadoUnidireccional, UnVanoQueSuVoladizoLevantaSeJuzgaDondeMasSube) {
+  struct Caso {
+    double punta, total, activa;
+  };
+  for (const Caso& c : {Caso{0.0, -1.375662, -2.201609}, Caso{0.1, -1.680159, -2.872598}}) {
+    SCOPED_TRACE(c.punta);
+    EntradaForjado e = ForjadoA();
+    e.tipo_tramo = 1;
+    e.luz = 4.0;
+    e.voladizo_izq = true, e.voladizo_der = false;
+    e.long_voladizo_izq = 3.0, e.long_voladizo_der = 0.0;
+    e.P_voladizo_izq = c.punta;
+    e.sup_izq[0] = GrupoBarras{true, 2, 16};
+    const RaicesServicio raices = RaicesServicioVano(e, 3.0, 0.0);
+    const auto activa = [&](const FlechasCarga& f) {
+      return FlechaActivaForjado(f, 1.0, e.escalones);
+    };
+    const auto total = [](const FlechasCarga& f) { return f.Total(); };
+    for (bool tope : {false, true}) {
+      SCOPED_TRACE(tope);
+      EXPECT_NEAR(FlechaForjadoJuzgada(e, 1, 4.0, 0.0, 1.0, raices, 100.0, 100.0, tope, total),
+                  c.total, 1e-5);
+      EXPECT_NEAR(FlechaForjadoJuzgada(e, 1, 4.0, 0.0, 1.0, raices, 100.0, 100.0, tope, activa),
+                  c.activa, 1e-5);
+    }
+    // Both floors through their checks, E Ie and mu as they take them.
+    const ResultadoForjado r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado);
+    const double EI = r.Modulo * r.InerciaEfectiva;
+    ASSERT_DOUBLE_EQ(r.mu, 1.0);
+    EXPECT_NEAR(r.FlechaInstTotal * EI, c.total, 1e-5);
+    EXPECT_NEAR(r.FlechaActiva * EI, c.activa, 1e-5);
+    EXPECT_NEAR(r.FlechaPesoPropio * EI, -0.331214, 1e-5);
+    EntradaForjadoSitu n = NervioA();
+    n.luz = 4.0;
+    n.voladizo_izq = true, n.voladizo_der = false;
+    n.long_voladizo_izq = 3.0, n.long_voladizo_der = 0.0;
+    n.P_voladizo_izq = c.punta;
+    const ResultadoForjadoSitu s = CalcForjadoSitu(n);
+    ASSERT_TRUE(s.calculado);
+    const double EIs = s.Modulo * s.InerciaEfectiva;
+    EXPECT_NEAR(s.FlechaInstTotal * EIs, c.punta > 0 ? -1.628543 : -1.323454, 1e-5);
+    EXPECT_NEAR(s.FlechaPesoPropio * EIs, -0.276012, 1e-5);
+  }
+}
+
 // A cantilever's tip load is of no known nature (a facade or a passing
 // load): where it would relieve the span it counts nothing, as a
 // favourable load of unknown nature. Its root hogs the span's free end and
