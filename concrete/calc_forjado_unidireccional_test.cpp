@@ -833,15 +833,29 @@ void CompruebaPasosDeCarga(Entrada e, double gG, double gQ, Calcula calcula) {
       SCOPED_TRACE(k);
       // Cantilevers that lift the span by more than the loads they carry
       // bend it: more of those loads rightly reads less deflection, the
-      // total with the active one, never the active alone.
-      if (base.FlechaPesoPropio < 0 && (carga == &Entrada::ppro || carga == &Entrada::conc)) {
+      // total with the active one, never the active alone. A span lifted
+      // where it rises most may take its self-weight and finishes there
+      // lifting too.
+      const bool levantado = base.FlechaPesoPropio < 0 || base.FlechaActiva < 0;
+      if (levantado && (carga == &Entrada::ppro || carga == &Entrada::conc)) {
         if (x.FlechaActiva < base.FlechaActiva) {
           EXPECT_LT(x.FlechaTotal, base.FlechaTotal);
         }
         continue;
       }
-      // Signed: a span its cantilevers lift comes down towards level.
       auto casi_igual = [](double f) { return f - 1e-12 * std::fabs(f); };
+      // A span its own cantilevers lift takes partitions and use on them
+      // and off the span, where they lift it: more of them lifts it more,
+      // each figure by its size.
+      const bool por_raiz = e.tipo_tramo == 1 || e.tipo_tramo == 2 || e.tipo_tramo == 6;
+      if (levantado && por_raiz && (carga == &Entrada::stab || carga == &Entrada::sobr)) {
+        EXPECT_GE(std::fabs(x.FlechaActiva), casi_igual(std::fabs(base.FlechaActiva)));
+        EXPECT_GE(std::fabs(x.FlechaCasiPermanente),
+                  casi_igual(std::fabs(base.FlechaCasiPermanente)));
+        EXPECT_GE(std::fabs(x.FlechaTotal), casi_igual(std::fabs(base.FlechaTotal)));
+        continue;
+      }
+      // Signed: a span its cantilevers lift comes down towards level.
       EXPECT_GE(x.FlechaActiva, casi_igual(base.FlechaActiva));
       EXPECT_GE(x.FlechaCasiPermanente, casi_igual(base.FlechaCasiPermanente));
       EXPECT_GE(x.FlechaTotal, casi_igual(base.FlechaTotal));
@@ -1079,45 +1093,58 @@ TEST(ForjadoUnidireccional, ElAlivioDeLaRaizNoSeEscalaConElTopeDelApoyo) {
 // 1.42584: two spans lift most, three least.
 //   lift pair: self-weight 0.21 x 2.0 = 0.42, finishes 0.07 x 2.0 = 0.14;
 //   deflects-most pair: 0.21 x 1.3 = 0.273, 0.07 x 1.3 = 0.091;
-//   partitions and use on alternate spans either way, q L2/20 = 1.25 per
-//   t/m: 0.0875 and 0.175.
-// The self-weight at mid-span, EI the floor's: 5 x 0.21 x 5^4/384 =
-// 1.708984 less 5^2 x (root 0.21 x 4.5 = 0.945 + 0.42)/16 = 2.132813:
-// -0.423828/EI, where the three-span pair read 1.708984 - 25 x (0.945 +
-// 0.273)/16 = 1.708984 - 1.903125 = -0.194141/EI, half the lift.
+//   pushed down, partitions and use on alternate spans, q L2/20 = 1.25 per
+//   t/m: 0.0875 and 0.175; lifted, they stand on the cantilever and off
+//   the spans (roots 0.07 x 4.5 = 0.315 and 0.63), the continuous end
+//   holding their roots carried over, two spans' -1/4: -0.07875 and
+//   -0.1575 (before: the span's 0.0875 and 0.175, the use on the span).
+// The self-weight along the span, EI the floor's, y EI = 0.21 (625 a(s) -
+// 25 (4.5 b(s) + 2.0 c(s))), a = s (1 - 2 s2 + s3)/24, b = s (1 - s)(2 -
+// s)/6 from the root's end, c = s (1 - s2)/6 from the other: least at s =
+// 0.304 (a 0.0106813, b 0.0598077, c 0.0459843), 0.21 (6.675828 - 25 x
+// 0.361104) = 0.21 x -2.351757 = -0.493869/EI (before, at mid-span:
+// 1.708984 - 25 x (0.945 + 0.42)/16 = -0.423828/EI); the three-span pair
+// lifts it least (-0.342057 at s = 0.233).
 TEST(ForjadoUnidireccional, UnVanoQueLaRaizLevantaTomaLaVigaQueMasLoLevanta) {
   for (int tt : {2, 6}) {
     SCOPED_TRACE(tt);
     EntradaForjado e = ForjadoA();
+    // With partitions and use on the cantilever (RaicesServicioVano's
+    // variable roots) for the lift.
     const MomentosCarga raiz = MomentoRaizServicio(e, 3.0, 0.0);
+    const MomentosCarga variable{0.0, 0.315, 0.0, 0.63};
     const bool izq = tt == 2;
-    const MomentosCarga libre = izq ? raiz : MomentosCarga{}, otro = izq ? MomentosCarga{} : raiz;
     for (bool sube : {true, false}) {
       SCOPED_TRACE(sube);
+      const MomentosCarga r = sube ? raiz + variable : raiz;
+      const MomentosCarga libre = izq ? r : MomentosCarga{}, otro = izq ? MomentosCarga{} : r;
       const ExtremosServicio ms =
           MomentosExtremosServicio(e, tt, 5.0, libre, otro, 10.0, 10.0, sube);
       const MomentosCarga& continuo = izq ? ms.der : ms.izq;
       EXPECT_NEAR(continuo.ppro, sube ? 0.42 : 0.273, 1e-9);
       EXPECT_NEAR(continuo.conc, sube ? 0.14 : 0.091, 1e-9);
-      EXPECT_NEAR(continuo.stab, 0.0875, 1e-9);
-      EXPECT_NEAR(continuo.sobr, 0.175, 1e-9);
+      EXPECT_NEAR(continuo.stab, sube ? -0.07875 : 0.0875, 1e-9);
+      EXPECT_NEAR(continuo.sobr, sube ? -0.1575 : 0.175, 1e-9);
     }
+    const MomentosCarga libre = izq ? raiz : MomentosCarga{}, otro = izq ? MomentosCarga{} : raiz;
     // A support that carries Mu 0.32 alone, 0.32/1.6 = 0.2 in service:
     // pushed down, the whole is capped there (0.273 + 0.091 + 0.0875 +
     // 0.175 = 0.6265 > 0.2); lifted it is not, the cap being a design
     // figure below what the support carries, which in service may hog up
-    // to its elastic pair above (0.42 + 0.14 + 0.0875 + 0.175 = 0.8225).
+    // to its elastic pair above (0.42 + 0.14 - 0.07875 - 0.1575 = 0.32375,
+    // above 0.2; before, with the use on the span, 0.8225).
     const ExtremosServicio baja =
         MomentosExtremosServicio(e, tt, 5.0, libre, otro, 0.32, 0.32, false);
     EXPECT_NEAR(izq ? baja.mR : baja.mL, 0.2, 1e-9);
-    const ExtremosServicio alzada =
-        MomentosExtremosServicio(e, tt, 5.0, libre, otro, 0.32, 0.32, true);
+    const MomentosCarga rv = raiz + variable;
+    const ExtremosServicio alzada = MomentosExtremosServicio(
+        e, tt, 5.0, izq ? rv : MomentosCarga{}, izq ? MomentosCarga{} : rv, 0.32, 0.32, true);
     const MomentosCarga& elastico = izq ? alzada.der : alzada.izq;
     EXPECT_NEAR(elastico.ppro, 0.42, 1e-9);
     EXPECT_NEAR(elastico.conc, 0.14, 1e-9);
-    EXPECT_NEAR(elastico.stab, 0.0875, 1e-9);
-    EXPECT_NEAR(elastico.sobr, 0.175, 1e-9);
-    EXPECT_NEAR(izq ? alzada.mR : alzada.mL, 0.8225, 1e-9);
+    EXPECT_NEAR(elastico.stab, -0.07875, 1e-9);
+    EXPECT_NEAR(elastico.sobr, -0.1575, 1e-9);
+    EXPECT_NEAR(izq ? alzada.mR : alzada.mL, 0.32375, 1e-9);
     // 2 16 over both supports: no support caps its statics.
     e.sup_izq[0] = e.sup_der[0] = GrupoBarras{true, 2, 16};
     e.tipo_tramo = tt;
@@ -1126,7 +1153,7 @@ TEST(ForjadoUnidireccional, UnVanoQueLaRaizLevantaTomaLaVigaQueMasLoLevanta) {
     const ResultadoForjado r = CalcForjado(e);
     ASSERT_TRUE(r.calculado);
     ASSERT_DOUBLE_EQ(izq ? r.VueloIzq : r.VueloDer, 3.0);
-    EXPECT_NEAR(r.FlechaPesoPropio * r.Modulo * r.InerciaEfectiva, -0.423828, 1e-6);
+    EXPECT_NEAR(r.FlechaPesoPropio * r.Modulo * r.InerciaEfectiva, -0.493869, 1e-6);
   }
 }
 
@@ -1411,8 +1438,10 @@ TEST(ForjadoUnidireccional, MasCargaNuncaDaMenosFlechaConVoladizos) {
 // Floor A as an isolated span of 4.00 m with 2.50 m cantilevers at both
 // ends, no tip load: the self-weight's own deflection per t/m is (5 x
 // 4^4/384 - 2 x 2.5^2/2 x 4^2/16)/EI = (3.33333 - 6.25)/EI = -2.91667/EI,
-// x 0.21 = -0.6125/EI, upward. The rib floor takes no load's deflection
-// below its fixed-ended span's, and more of a load never reads less there.
+// x 0.21 = -0.6125/EI, upward. The rib floor's rule (no load's
+// deflection below its fixed-ended span's) holds the span pushed down
+// only: lifted, its self-weight 0.175 reads 0.175 x -2.91667 = -0.510417/EI
+// at mid-span as well (before, held to its fixed ends, it read a sag).
 TEST(ForjadoUnidireccional, VoladizosLargosLevantanElVanoConSusPropiasCargas) {
   EntradaForjado e = ForjadoA();
   ConVoladizos(e, 1, 2.5, 0.0);
@@ -1434,7 +1463,8 @@ TEST(ForjadoUnidireccional, VoladizosLargosLevantanElVanoConSusPropiasCargas) {
   EntradaForjadoSitu n = NervioA();
   ConVoladizos(n, 1, 2.5, 0.0);
   CompruebaPasosDeCarga(n, 1.35, 1.5, [](const EntradaForjadoSitu& x) { return CalcForjadoSitu(x); });
-  EXPECT_GT(CalcForjadoSitu(n).FlechaPesoPropio, 0.0);
+  const ResultadoForjadoSitu rn = CalcForjadoSitu(n);
+  EXPECT_NEAR(rn.FlechaPesoPropio * rn.Modulo * rn.InerciaEfectiva, -0.510417, 1e-6);
 }
 
 // The span's service moment for its stiffness: L 4.00, 0.3 t/m and 2 t at
@@ -1650,13 +1680,22 @@ TEST(ForjadoUnidireccional, MenosGruposSuperioresNuncaAlejanLaSeccionDelCortante
 
 namespace zv::forjado::unidireccional {
 
-// A span its cantilevers lift deflects upwards; its own downward load
-// brings it back towards level, so the deflection (measured by its size)
-// shrinks as that load grows, while the signed deflection only ever moves
-// downwards with more load: the rise of L/f the floors declare is this
-// one. Floor A as an isolated span of 3.00 m with 1.50 m cantilevers at
-// both ends, 1 t at each tip.
-TEST(ForjadoUnidireccional, UnVanoLevantadoPorSusVoladizosBajaHaciaElNivelConMasCarga) {
+// A span its cantilevers lift deflects upwards. Floor A as an isolated
+// span of 3.00 m with 1.50 m cantilevers at both ends, 1 t at each tip,
+// v2/2 = 1.125: each root holds self-weight 0.23625, finishes 0.07875 +
+// 1.5 = 1.57875, partitions 0.07875 and use 0.1575 (standing on the
+// cantilevers and off the span, where they lift it). Symmetric, it rises
+// most at mid-span, y EI = w 81 x 5/384 - 2 M x 9/16:
+// self-weight 0.221484 - 0.265781 = -0.044297, finishes 0.073828 -
+// 1.776094 = -1.702266, partitions -0.088594, use -0.177188; active (mu
+// 1: 1.3, 2.3, 2.2, 1.3) -0.057586 - 0.203766 - 3.744985 - 0.230344 =
+// -4.236681/EI. Both the self-weight (its cantilever share outweighs its
+// span's at mid-span) and the use lift it, so more of them lifts it more.
+// Before, partitions and use stood on the span and brought it back
+// towards level (5 w 81/384: 0.073828 and 0.147656 sagging): active
+// -0.057586 + 0.169805 - 3.744985 + 0.191953 = -3.440813/EI, and more use
+// read less lift.
+TEST(ForjadoUnidireccional, UnVanoLevantadoPorSusVoladizosSubeMasConSuPesoYSuUso) {
   EntradaForjado e = ForjadoA();
   e.tipo_tramo = 1;
   e.luz = 3.0, e.P = 0.0;
@@ -1665,14 +1704,15 @@ TEST(ForjadoUnidireccional, UnVanoLevantadoPorSusVoladizosBajaHaciaElNivelConMas
   e.P_voladizo_izq = e.P_voladizo_der = 1.0;
   const ResultadoForjado base = CalcForjado(e);
   ASSERT_TRUE(base.calculado);
-  ASSERT_LT(base.FlechaActiva, 0.0);
+  ASSERT_DOUBLE_EQ(base.mu, 1.0);
+  EXPECT_NEAR(base.FlechaActiva * base.Modulo * base.InerciaEfectiva, -4.236681, 1e-5);
   for (double k : {1.01, 1.1, 1.5}) {
     SCOPED_TRACE(k);
     EntradaForjado m = e;
     m.ppro *= k, m.sobr *= k;
     const ResultadoForjado x = CalcForjado(m);
     ASSERT_TRUE(x.calculado);
-    EXPECT_GE(x.FlechaActiva, base.FlechaActiva);
+    EXPECT_LT(x.FlechaActiva, base.FlechaActiva);
   }
 }
 
