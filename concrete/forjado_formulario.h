@@ -391,12 +391,28 @@ void DeclaraPuntasYMacizadosForjado(Autocomprobacion& a) {
 // the cantilevers carry (self-weight TxtQ(1), finishes TxtQ(2)) lift the
 // span by their roots' moments: where that lift outgrows their own bending
 // of the span (the self-weight's own deflection upward), more of them
-// rightly reads a smaller downward deflection too.
+// rightly reads a smaller downward deflection too. Partitions and use
+// (TxtQ(8), TxtQ(7)) bring a lifted span towards level only where its
+// neighbours lift it: a span with a cantilever of its own is lifted with
+// them on the cantilever and off the span (FlechaForjadoJuzgada), where
+// more of them lifts it more and never raises its L/f.
 template <class V>
 void DeclaraCargasForjado(Autocomprobacion& a, std::initializer_list<const char*> cajas) {
   for (const char* c : cajas) {
     if (std::string(c) != "TxtQ(1)" && std::string(c) != "TxtQ(2)") {
-      Autocomprobacion::DatoAccion& d = DeclaraCargaVanoLevantable<V>(a, c);
+      const bool variable = std::string(c) == "TxtQ(7)" || std::string(c) == "TxtQ(8)";
+      Autocomprobacion::DatoAccion& d =
+          variable ? a.Accion(c, Autocomprobacion::Efecto::Ambos,
+                              "a span its neighbours lift deflects less upwards under more "
+                              "downward load on it",
+                              {"TxtRes3"})
+                         .Cuando("the span's active deflection is upward and it has no "
+                                 "cantilever of its own",
+                                 CuandoDeUltimoCalculo<V>([](const auto&, const auto& r) {
+                                   return r.FlechaActiva < 0.0 && !(r.VueloIzq > 0.0) &&
+                                          !(r.VueloDer > 0.0);
+                                 }))
+                   : DeclaraCargaVanoLevantable<V>(a, c);
       d.razon += "; a cantilever's tip the span turns up comes down towards level";
       d.suben.push_back(kFiguraPuntas);
       d.CuandoPara(kFiguraPuntas, kCuandoPuntaArriba, CuandoPuntaArriba<V>());
