@@ -1984,6 +1984,46 @@ TEST(ForjadoUnidireccional, UnVanoLevantadoPorSuVecinoSeJuzgaEnUnaEstacionConSuU
   }
 }
 
+// A far support that sags adds to the near end's shear. An interior span
+// L 5.50 beside a 50 m end span (situation 3), every span under the
+// floor's design load w, the joist of three spans 50/5.5/5.5, far ends
+// simple, by the three-moment equation:
+//   2 (50 + 5.5) M_B + 5.5 M_C = w (50^3 + 5.5^3)/4: 111 M_B + 5.5 M_C =
+//     31291.59375 w;
+//   5.5 M_B + 2 (5.5 + 5.5) M_C = w 2 x 5.5^3/4: 5.5 M_B + 22 M_C =
+//     83.1875 w;
+//   M_C = (83.1875 w - 5.5 M_B)/22, so (111 - 1.375) M_B = 31291.59375 w -
+//   20.796875 w: M_B = 31270.796875/109.625 w = 285.252423 w, M_C =
+//   (83.1875 - 1568.888327)/22 w = -67.531856 w: the long span lifts the
+//   far support, which sags.
+// The left support's shear at its axis, V = w L/2 + (M_B - M_C)/L = (2.75
+// + 352.784279/5.5) w = 66.892596 w, a shear every arrangement the floors
+// judge must reach at least (the envelope's largest is no smaller):
+// - joist floor A: w = 1.5 x 0.28 + 1.6 x 0.21 = 0.756, V >= 50.570803 t;
+// - rib A: w = 1.35 x 0.245 + 1.5 x 0.21 = 0.64575, V >= 43.195894 t.
+// The floors read the far support's relief from its statics only where it
+// hogs somewhere (M_D > 0), and otherwise credited the span's own hogging
+// there, min(Mu, mcR) > 0: a relief where the statics add.
+TEST(ForjadoUnidireccional, UnApoyoLejanoQueFlectaPositivoSumaAlCortante) {
+  const auto vecino = [](auto& e) {
+    e.tipo_tramo = 3;
+    e.luz = 5.5;
+    e.luz_adyacente_izq = 50.0;
+  };
+  EntradaForjado u = ForjadoA();
+  vecino(u);
+  const ResultadoForjado ru = CalcForjado(u);
+  ASSERT_TRUE(ru.calculado);
+  ASSERT_NEAR(ru.q, 0.756, 1e-12);
+  EXPECT_GE(ru.VdCaraIzq + ru.q * ru.wL / 2.0, 50.570803 * (1.0 - 1e-6));
+  EntradaForjadoSitu n = NervioA();
+  vecino(n);
+  const ResultadoForjadoSitu rn = CalcForjadoSitu(n);
+  ASSERT_TRUE(rn.calculado);
+  ASSERT_NEAR(rn.q, 0.64575, 1e-12);
+  EXPECT_GE(rn.VdCaraIzq + rn.q * rn.wL / 2.0, 43.195894 * (1.0 - 1e-6));
+}
+
 // A span its own cantilever's root lifts is judged along it, where it
 // rises most, each load by its own line: an isolated span (situation 1) of
 // L 4.00 with a 3.00 m cantilever at its left end, v2/2 = 4.5, none at
