@@ -467,6 +467,31 @@ std::optional<std::string> CotaFichaDeBarras(const EntradaForjado& e, const Resu
   return std::nullopt;
 }
 
+std::optional<std::string> CotaSubidaVoladizosForjado(const EntradaForjado& e,
+                                                      const ResultadoForjado& r) {
+  if (!r.calculado || !r.con_flecha || r.TipoTramo != 1 || !(r.L > 0.0)) return std::nullopt;
+  const double vI = std::max(r.VueloIzq, 0.0), vD = std::max(r.VueloDer, 0.0);
+  const double EI = r.Modulo * r.InerciaEfectiva;
+  if (!(vI > 0.0 || vD > 0.0) || !(EI > 0.0)) return std::nullopt;
+  const double L2 = r.L * r.L;
+  const auto raices = [&](double w) { return w * (vI * vI + vD * vD) / 2.0; };
+  const auto medio = [&](double w_vano, double M) {
+    return (5.0 * w_vano * L2 * L2 / 384.0 - M * L2 / 16.0) / EI;
+  };
+  FlechasCarga f;
+  f.ppro = medio(e.ppro, raices(e.ppro));
+  f.conc = medio(e.conc, raices(e.conc) + std::max(e.P_voladizo_izq, 0.0) * vI +
+                             std::max(e.P_voladizo_der, 0.0) * vD);
+  f.stab = medio(0.0, raices(e.stab));
+  f.sobr = medio(0.0, raices(e.sobr));
+  const double sube = FlechaActivaForjado(f, r.mu, EscalonesPorUso(e.escalones, e.uso));
+  if (!(sube < 0.0) || std::fabs(r.FlechaActiva) >= 0.995 * std::fabs(sube)) return std::nullopt;
+  return "span " + FormatoDec2Punto(r.L) + " m, cantilevers " + FormatoDec2Punto(vI) + " and " +
+         FormatoDec2Punto(vD) + " m: active deflection " +
+         FormatoDec2Punto(1000.0 * r.FlechaActiva) + " mm, smaller by size than the roots' lift at mid-span " +
+         FormatoDec2Punto(1000.0 * sube) + " mm";
+}
+
 std::optional<double> CoefPuntasVoladizo(const ResultadoForjado& r) {
   std::optional<double> c;
   const auto razon = [](double limite, double f) {

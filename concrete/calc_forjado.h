@@ -279,6 +279,20 @@ FlechaVoladizoForjado FlechaPuntaForjado(const EntradaForjado& e, double vuelo, 
 // own, which a sheet's one stiffness does not tell.
 std::optional<std::string> CotaFichaDeBarras(const EntradaForjado& e, const ResultadoForjado& r);
 
+// A sound bound of an isolated span (situation 1) a cantilever's root
+// lifts, apart from the floors' deflection routine: the span with its
+// roots alone by virtual work at mid-span, each load's line w 5 L^4/384 -
+// (ML + MR) L^2/16 over the check's E Ie, the roots the cantilevers' own
+// loads (w v^2/2 of each, a downward tip P v with the finishes),
+// partitions and use on the cantilevers and off the span, the span's point
+// load (of no known nature) left off; weighted by the active figure's
+// creep at the check's mu and stages. The span rises most somewhere along
+// it, never less than there: where that mid-span figure is upward, the
+// check's active deflection is never smaller by size (0.5 % for rounding).
+// The breach, or nothing.
+std::optional<std::string> CotaSubidaVoladizosForjado(const EntradaForjado& e,
+                                                      const ResultadoForjado& r);
+
 // The cantilevers' tips of a result as one coefficient: the smallest of
 // each ticked tip's limit over its deflection, active and quasi-permanent
 // (1e9 for a tip that does not move); none without a cantilever.

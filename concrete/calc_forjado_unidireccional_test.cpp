@@ -2110,6 +2110,45 @@ TEST(ForjadoUnidireccional, UnVanoQueSuVoladizoLevantaSeJuzgaDondeMasSube) {
   }
 }
 
+// The self-check's bound on the same lifted span (joist floor A, L 4.00,
+// a 3.00 m cantilever at the left, no tip): at mid-span a = 5/384 =
+// 0.0130208, b = 1/16, so the active lift there is 109.312 x 0.0130208 -
+// 55.44/16 = 1.423333 - 3.465 = -2.041667/EI. The check's -2.201609/EI
+// (its most upward station) passes; the mid-span read load by load with
+// the use on the span, +0.645167/EI, breaches it, as does any reading
+// smaller by size than 0.995 x 2.041667 = 2.031458/EI.
+TEST(ForjadoUnidireccional, LaCotaDeLaSubidaPorLosVoladizosPideAlMenosLaDelCentro) {
+  EntradaForjado e = ForjadoA();
+  e.tipo_tramo = 1;
+  e.luz = 4.0;
+  e.voladizo_izq = true, e.voladizo_der = false;
+  e.long_voladizo_izq = 3.0, e.long_voladizo_der = 0.0;
+  e.sup_izq[0] = GrupoBarras{true, 2, 16};
+  ResultadoForjado r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  ASSERT_DOUBLE_EQ(r.mu, 1.0);
+  const double EI = r.Modulo * r.InerciaEfectiva;
+  EXPECT_FALSE(CotaSubidaVoladizosForjado(e, r));
+  struct Caso {
+    double flecha_EI;
+    bool fuera;
+  };
+  for (const Caso& c : {Caso{0.645167, true}, Caso{-2.0, true}, Caso{-2.04, false},
+                        Caso{2.05, false}}) {
+    SCOPED_TRACE(c.flecha_EI);
+    r.FlechaActiva = c.flecha_EI / EI;
+    EXPECT_EQ(CotaSubidaVoladizosForjado(e, r).has_value(), c.fuera);
+  }
+  // The rib floor's own reading of its span passes too.
+  EntradaForjadoSitu n = NervioA();
+  n.luz = 4.0;
+  n.voladizo_izq = true, n.voladizo_der = false;
+  n.long_voladizo_izq = 3.0, n.long_voladizo_der = 0.0;
+  const ResultadoForjadoSitu rn = CalcForjadoSitu(n);
+  ASSERT_TRUE(rn.calculado);
+  EXPECT_FALSE(CotaSubidaVoladizosForjado(n, rn));
+}
+
 // A cantilever's tip load is of no known nature (a facade or a passing
 // load): where it would relieve the span it counts nothing, as a
 // favourable load of unknown nature. Its root hogs the span's free end and
