@@ -2010,18 +2010,17 @@ TEST(ForjadoUnidireccional, UnApoyoLejanoQueFlectaPositivoSumaAlCortante) {
     e.luz = 5.5;
     e.luz_adyacente_izq = 50.0;
   };
+  // Each floor's left shear at its axis against the hand figure.
+  const auto comprueba = [](const ResultadoForjado& r, double w, double V) {
+    ASSERT_TRUE(r.calculado);
+    ASSERT_NEAR(r.q, w, 1e-12);
+    EXPECT_GE(r.VdCaraIzq + r.q * r.wL / 2.0, V * (1.0 - 1e-6));
+  };
   EntradaForjado u = ForjadoA();
-  vecino(u);
-  const ResultadoForjado ru = CalcForjado(u);
-  ASSERT_TRUE(ru.calculado);
-  ASSERT_NEAR(ru.q, 0.756, 1e-12);
-  EXPECT_GE(ru.VdCaraIzq + ru.q * ru.wL / 2.0, 50.570803 * (1.0 - 1e-6));
   EntradaForjadoSitu n = NervioA();
-  vecino(n);
-  const ResultadoForjadoSitu rn = CalcForjadoSitu(n);
-  ASSERT_TRUE(rn.calculado);
-  ASSERT_NEAR(rn.q, 0.64575, 1e-12);
-  EXPECT_GE(rn.VdCaraIzq + rn.q * rn.wL / 2.0, 43.195894 * (1.0 - 1e-6));
+  vecino(u), vecino(n);
+  comprueba(CalcForjado(u), 0.756, 50.570803);
+  comprueba(CalcForjadoSitu(n), 0.64575, 43.195894);
 }
 
 // A span its own cantilever's root lifts is judged along it, where it
