@@ -326,6 +326,17 @@ void DeclaraContinuidadForjado(Autocomprobacion& a, Caras caras) {
              [](const auto&, const ResultadoForjado& r) { return CotaPuntaVoladizoForjado(r); }));
 }
 
+// The bound of an isolated span its cantilevers lift
+// (CotaSubidaVoladizosForjado) for a floor window of class V, `entrada`
+// giving the floor's entry from the window's data.
+template <class V, class Entrada>
+void DeclaraSubidaVoladizosForjado(Autocomprobacion& a, Entrada entrada) {
+  a.Cota("an isolated span its cantilevers lift rises at least as its roots lift mid-span",
+         CotaDeUltimoCalculo<V>([entrada](const auto& d, const ResultadoForjado& r) {
+           return CotaSubidaVoladizosForjado(entrada(d), r);
+         }));
+}
+
 // Whether a cantilever's tip box (TxtQ(5) left, TxtQ(6) right) holds an
 // upward load, and the last calculation of a window of class V leaves the
 // bending (`flexion`) or the shear to that end's own sections: its root or
