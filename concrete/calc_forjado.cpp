@@ -90,10 +90,19 @@ MomentosCarga MomentoRaizServicio(const EntradaForjado& e, double vuelo, double 
 }
 
 RaicesServicio RaicesServicioVano(const EntradaForjado& e, double vuelo_izq, double vuelo_der) {
+  const auto variable = [&](double vuelo) {
+    MomentosCarga m;
+    if (!(vuelo > 0)) return m;
+    m.stab = e.stab * vuelo * vuelo / 2.0;
+    m.sobr = e.sobr * vuelo * vuelo / 2.0;
+    return m;
+  };
   return {MomentoRaizServicio(e, vuelo_izq, std::min(e.P_voladizo_izq, 0.0)),
           MomentoRaizServicio(e, vuelo_der, std::min(e.P_voladizo_der, 0.0)),
           MomentoRaizServicio(e, vuelo_izq, std::max(e.P_voladizo_izq, 0.0)),
-          MomentoRaizServicio(e, vuelo_der, std::max(e.P_voladizo_der, 0.0))};
+          MomentoRaizServicio(e, vuelo_der, std::max(e.P_voladizo_der, 0.0)),
+          variable(vuelo_izq),
+          variable(vuelo_der)};
 }
 
 ExtremosServicio MomentosExtremosServicio(const EntradaForjado& e, int tt, double L,
@@ -137,8 +146,13 @@ ExtremosServicio MomentosExtremosServicio(const EntradaForjado& e, int tt, doubl
   // A continuous end's root is the free end's, at the other end.
   const MomentosCarga& raiz_lejana_izq = raizR;
   const MomentosCarga& raiz_lejana_der = raizL;
+  // Lifted by a cantilever's root, partitions and use stand where they
+  // lift the span: on the cantilevers and off the span, a continuous end
+  // holding only their roots carried over.
+  const bool variable_en_voladizo = sube && (libre_izq || libre_der);
   struct Reparto {
     double ppro = 0, conc = 0, puntual = 0, linea = 0;  // linea: per t/m of line load
+    double stab = 0, sobr = 0;                          // the far root's variable loads carried over
     double alivio_ppro = 0, alivio_conc = 0;  // the far root's relief within ppro, conc (<= 0)
   };
   const auto reparte = [&](double total, double traspaso, double propia, const MomentosCarga& r) {
@@ -149,6 +163,8 @@ ExtremosServicio MomentosExtremosServicio(const EntradaForjado& e, int tt, doubl
     x.alivio_conc = std::min(r.conc * traspaso, 0.0);
     x.ppro = e.ppro * x.linea + r.ppro * traspaso;
     x.conc = e.conc * x.linea + r.conc * traspaso;
+    x.stab = r.stab * traspaso;
+    x.sobr = r.sobr * traspaso;
     x.puntual = propia;
     return x;
   };
@@ -176,7 +192,8 @@ ExtremosServicio MomentosExtremosServicio(const EntradaForjado& e, int tt, doubl
     // of self-weight, its share.
     auto continuo = [&](const Reparto& p, double k, double uso, double Mu, MomentosCarga& m,
                         double& puntual, double& total, double& k_escalado) {
-      m = {p.ppro, e.stab * uso, p.conc, e.sobr * uso};
+      m = variable_en_voladizo ? MomentosCarga{p.ppro, p.stab, p.conc, p.sobr}
+                               : MomentosCarga{p.ppro, e.stab * uso, p.conc, e.sobr * uso};
       puntual = p.puntual;
       const double todo = m.Total() + puntual;
       const double tope =
@@ -208,6 +225,7 @@ ExtremosServicio MomentosExtremosServicio(const EntradaForjado& e, int tt, doubl
   if (juicio && L > 0.0) {
     // The figure scales as 1/EI: any stiffness judges the beams alike.
     cargas.figura = [&](double pI, double pD, const MomentosFlechaContinua::Partes& partes) {
+      if (juicio->en_estaciones) return juicio->en_estaciones(extremos(pI, pD, partes));
       const std::array<double, 8> clave{pI,
                                         pD,
                                         partes.traspaso_izq,
@@ -271,45 +289,26 @@ FlechasCarga FlechasPorCarga(const EntradaForjado& e, double L, double a1, doubl
   return f;
 }
 
-std::optional<FlechasCarga> FlechasVanoLevantado(const EntradaForjado& e, int tt, double L,
-                                                 double a1, double EI, const MomentosCarga& raizL,
-                                                 const MomentosCarga& raizR, double MuL, double MuR,
-                                                 bool tope_empotrado, const JuicioFlecha* juicio) {
-  if (!((tt == 2 && raizL.Total() > 0.0) || (tt == 6 && raizR.Total() > 0.0) ||
-        (tt == 1 && (raizL.Total() > 0.0 || raizR.Total() > 0.0))))
-    return std::nullopt;
-  return FlechasPorCarga(e, L, a1, EI,
-                         MomentosExtremosServicio(e, tt, L, raizL, raizR, MuL, MuR, true, juicio),
-                         tope_empotrado);
-}
-
-double FlechaVanoLevantado(double baja, double sube) {
-  return FlechaPuntaMayor(baja, std::min(sube, 0.0));
-}
-
 double FlechaForjadoJuzgada(const EntradaForjado& e, int tt, double L, double a1, double EI,
                             const RaicesServicio& raices, double MuL, double MuR,
                             bool tope_empotrado,
                             const std::function<double(const FlechasCarga&)>& figura,
                             MemoriaFlechasVigas* memoria) {
   const JuicioFlecha j{figura, a1, tope_empotrado, memoria};
-  const FlechasCarga fc = FlechasPorCarga(
+  const double baja = figura(FlechasPorCarga(
       e, L, a1, EI,
       MomentosExtremosServicio(e, tt, L, raices.izq, raices.der, MuL, MuR, false, &j),
-      tope_empotrado);
-  const MomentosCarga& raizL = raices.izq_sube;
-  const MomentosCarga& raizR = raices.der_sube;
-  const std::optional<FlechasCarga> fs =
-      FlechasVanoLevantado(e, tt, L, a1, EI, raizL, raizR, MuL, MuR, tope_empotrado, &j);
-  if (fs) return FlechaVanoLevantado(figura(fc), figura(*fs));
-  const double baja = figura(fc);
+      tope_empotrado));
   const double W = e.ppro + e.conc, L2 = L * L;
-  if (tt == 1 || !(L > 0.0) || !(W > 0.0)) return baja;
-  // The lift takes the supports' elastic moments, and no load's pair is
-  // held to its fixed-end moments: that rule keeps a span pushed down from
-  // reading below a fixed span's, and held a lifted one level.
-  const ExtremosServicio m = MomentosExtremosServicio(e, tt, L, raizL, raizR, MuL, MuR, true, &j);
-  if (1.0 - 4.8 * (m.izq.ppro + m.izq.conc + m.der.ppro + m.der.conc) / (W * L2) > 0.0) return baja;
+  if (!(L > 0.0)) return baja;
+  // A root lifts the span with the cantilever's own loads, a downward tip
+  // at its value, and partitions and use on the cantilever and off the
+  // span, where they lift it.
+  const MomentosCarga raizL = raices.izq_sube + raices.variable_izq;
+  const MomentosCarga raizR = raices.der_sube + raices.variable_der;
+  const bool raiz_levanta = ((tt == 1 || tt == 2) && raizL.Total() > 0.0) ||
+                            ((tt == 1 || tt == 6) && raizR.Total() > 0.0);
+  if (!raiz_levanta && (tt == 1 || !(W > 0.0))) return baja;
   constexpr int kEstaciones = 1000;
   const double aP = std::clamp(e.pos_carga, 0.0, L);
   const std::vector<double> lineaP =
@@ -320,37 +319,63 @@ double FlechaForjadoJuzgada(const EntradaForjado& e, int tt, double L, double a1
                        },
                        kEstaciones)
                  : std::vector<double>{};
-  // The partitions and the use load, patterned alike as the span pushed
-  // down takes them, stand where they lift the span most (CTE DB SE
-  // 4.3.3.1): the span bare, the neighbours loaded in the pattern of 2 to
-  // 5 spans that lifts it most. Left on the span they sagged it and hid
-  // two thirds of the lift.
-  const std::vector<std::pair<double, double>> usos = MomentosUsoVanoDescargado(
-      L, !(tt == 1 || tt == 2), !(tt == 1 || tt == 6), tt == 3 ? e.luz_adyacente_izq : 0.0,
-      tt == 5 ? e.luz_adyacente_der : 0.0, false, tt == 3, tt == 5);
-  double sube = 0.0;
-  for (int k = 1; k < kEstaciones; ++k) {
-    const double s = static_cast<double>(k) / kEstaciones;
-    // The line per unit load and per unit end moment at s (w L4/EI and M
-    // L2/EI): an end's hogging lifts the span.
-    const double y0 = FlechaVanoMomentosExtremosEn(s, 0.0, 0.0);
-    const double yi = FlechaVanoMomentosExtremosEn(s, 1.0, 0.0) - y0;
-    const double yd = FlechaVanoMomentosExtremosEn(s, 0.0, 1.0) - y0;
-    const auto linea = [&](double w, double Mi, double Md) {
-      return (w * L2 * L2 * y0 + L2 * (Mi * yi + Md * yd)) / EI;
-    };
-    FlechasCarga f;
-    f.ppro = linea(e.ppro, m.izq.ppro, m.der.ppro);
-    f.conc = linea(e.conc, m.izq.conc, m.der.conc);
-    if (!lineaP.empty())
-      f.conc += (lineaP[static_cast<size_t>(k)] + L2 * (m.puntual_izq * yi + m.puntual_der * yd)) / EI;
-    for (const auto& [ui, ud] : usos) {
-      f.stab = linea(0.0, e.stab * ui, e.stab * ud);
-      f.sobr = linea(0.0, e.sobr * ui, e.sobr * ud);
-      sube = std::min(sube, figura(f));
+  const std::vector<std::pair<double, double>> usos =
+      raiz_levanta ? std::vector<std::pair<double, double>>{}
+                   : MomentosUsoVanoDescargado(L, !(tt == 1 || tt == 2), !(tt == 1 || tt == 6),
+                                               tt == 3 ? e.luz_adyacente_izq : 0.0,
+                                               tt == 5 ? e.luz_adyacente_der : 0.0, false, tt == 3,
+                                               tt == 5);
+  // The figure's least (most upward) station, each load by its own line
+  // there with its own pair: the line per unit load and per unit end
+  // moment at s (w L4/EI and M L2/EI), an end's hogging lifting the span.
+  // The span's point load, of no known nature, counts where it lifts.
+  const auto subida = [&](const ExtremosServicio& m) {
+    double sube = std::numeric_limits<double>::infinity();
+    for (int k = 1; k < kEstaciones; ++k) {
+      const double s = static_cast<double>(k) / kEstaciones;
+      const double y0 = FlechaVanoMomentosExtremosEn(s, 0.0, 0.0);
+      const double yi = FlechaVanoMomentosExtremosEn(s, 1.0, 0.0) - y0;
+      const double yd = FlechaVanoMomentosExtremosEn(s, 0.0, 1.0) - y0;
+      const auto linea = [&](double w, double Mi, double Md) {
+        return (w * L2 * L2 * y0 + L2 * (Mi * yi + Md * yd)) / EI;
+      };
+      FlechasCarga f;
+      f.ppro = linea(e.ppro, m.izq.ppro, m.der.ppro);
+      f.conc = linea(e.conc, m.izq.conc, m.der.conc);
+      if (!lineaP.empty())
+        f.conc += std::min(
+            (lineaP[static_cast<size_t>(k)] + L2 * (m.puntual_izq * yi + m.puntual_der * yd)) / EI,
+            0.0);
+      // Lifted by a root, partitions and use stand on the cantilever and
+      // off the span. Lifted by its neighbours, they stand where they lift
+      // it most (CTE DB SE 4.3.3.1): the span bare, the neighbours loaded in
+      // the pattern of 2 to 5 spans that lifts it most; left on the span
+      // they sagged it and hid two thirds of the lift.
+      if (raiz_levanta) {
+        f.stab = linea(0.0, m.izq.stab, m.der.stab);
+        f.sobr = linea(0.0, m.izq.sobr, m.der.sobr);
+        sube = std::min(sube, figura(f));
+      } else {
+        for (const auto& [ui, ud] : usos) {
+          f.stab = linea(0.0, e.stab * ui, e.stab * ud);
+          f.sobr = linea(0.0, e.sobr * ui, e.sobr * ud);
+          sube = std::min(sube, figura(f));
+        }
+      }
     }
-  }
-  return FlechaPuntaMayor(baja, sube);
+    return sube;
+  };
+  // The lift takes the supports' elastic moments, and no load's pair is
+  // held to its fixed-end moments: that rule keeps a span pushed down from
+  // reading below a fixed span's, and held a lifted one level. The joist
+  // of 2 to 5 spans is the one whose figure rises most along the span.
+  const JuicioFlecha js{figura, a1, false, nullptr, subida};
+  const ExtremosServicio m = MomentosExtremosServicio(e, tt, L, raizL, raizR, MuL, MuR, true, &js);
+  // A span its neighbours lift: the permanent loads' pair lifts it at mid-span.
+  if (!raiz_levanta &&
+      1.0 - 4.8 * (m.izq.ppro + m.izq.conc + m.der.ppro + m.der.conc) / (W * L2) > 0.0)
+    return baja;
+  return FlechaPuntaMayor(baja, std::min(subida(m), 0.0));
 }
 
 MomentosCarga MomentosRaizVoladizo(const EntradaForjado& e, double vuelo, double P) {
@@ -457,6 +482,31 @@ std::optional<std::string> CotaFichaDeBarras(const EntradaForjado& e, const Resu
     return que + ": the sheet's active deflection " + FormatoDec2Punto(100.0 * s.FlechaActiva) +
            " cm against the bar run's " + FormatoDec2Punto(100.0 * r.FlechaActiva) + " cm";
   return std::nullopt;
+}
+
+std::optional<std::string> CotaSubidaVoladizosForjado(const EntradaForjado& e,
+                                                      const ResultadoForjado& r) {
+  if (!r.calculado || !r.con_flecha || r.TipoTramo != 1 || !(r.L > 0.0)) return std::nullopt;
+  const double vI = std::max(r.VueloIzq, 0.0), vD = std::max(r.VueloDer, 0.0);
+  const double EI = r.Modulo * r.InerciaEfectiva;
+  if (!(vI > 0.0 || vD > 0.0) || !(EI > 0.0)) return std::nullopt;
+  const double L2 = r.L * r.L;
+  const auto raices = [&](double w) { return w * (vI * vI + vD * vD) / 2.0; };
+  const auto medio = [&](double w_vano, double M) {
+    return (5.0 * w_vano * L2 * L2 / 384.0 - M * L2 / 16.0) / EI;
+  };
+  FlechasCarga f;
+  f.ppro = medio(e.ppro, raices(e.ppro));
+  f.conc = medio(e.conc, raices(e.conc) + std::max(e.P_voladizo_izq, 0.0) * vI +
+                             std::max(e.P_voladizo_der, 0.0) * vD);
+  f.stab = medio(0.0, raices(e.stab));
+  f.sobr = medio(0.0, raices(e.sobr));
+  const double sube = FlechaActivaForjado(f, r.mu, EscalonesPorUso(e.escalones, e.uso));
+  if (!(sube < 0.0) || std::fabs(r.FlechaActiva) >= 0.995 * std::fabs(sube)) return std::nullopt;
+  return "span " + FormatoDec2Punto(r.L) + " m, cantilevers " + FormatoDec2Punto(vI) + " and " +
+         FormatoDec2Punto(vD) + " m: active deflection " +
+         FormatoDec2Punto(1000.0 * r.FlechaActiva) + " mm, smaller by size than the roots' lift at mid-span " +
+         FormatoDec2Punto(1000.0 * sube) + " mm";
 }
 
 std::optional<double> CoefPuntasVoladizo(const ResultadoForjado& r) {

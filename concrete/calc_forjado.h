@@ -95,9 +95,12 @@ MomentosCarga MomentoRaizServicio(const EntradaForjado& e, double vuelo, double 
 // span); `izq_sube`, `der_sube` for the span lifted and the roots' own
 // sections, which a downward tip lifts and cracks further, with a downward
 // tip alone. A downward tip taken whole relieved the sagging span as a
-// sure load: its deflection fell as the tip grew.
+// sure load: its deflection fell as the tip grew. `variable_izq`,
+// `variable_der` the partitions' and use's roots (stab v^2/2, sobr v^2/2):
+// standing on the cantilever and off the span they lift it most.
 struct RaicesServicio {
   MomentosCarga izq, der, izq_sube, der_sube;
+  MomentosCarga variable_izq, variable_der;
 };
 RaicesServicio RaicesServicioVano(const EntradaForjado& e, double vuelo_izq, double vuelo_der);
 
@@ -133,7 +136,10 @@ RaicesServicio RaicesServicioVano(const EntradaForjado& e, double vuelo_izq, dou
 // `sube`: the permanent loads take instead the joist whose continuous
 // support hogs most under their whole (MomentosFlechaVanoContinuo's lift
 // pair): where a cantilever's root lifts the span in every joist, the lift
-// is judged by its size and that joist lifts it most. No capacity caps the
+// is judged by its size and that joist lifts it most. With a free end,
+// partitions and use stand on the cantilevers and off the spans (the
+// roots' `stab`, `sobr`), where they lift it: a continuous end holds their
+// roots carried over. No capacity caps the
 // lift: MuL, MuR over the load factor are design figures below what the
 // supports carry, which in service may hog up to their elastic moments.
 struct ExtremosServicio {
@@ -160,11 +166,14 @@ struct MemoriaFlechasVigas {
   // Keyed by the joist's pair, its parts and the capacities it was capped to.
   std::vector<std::pair<std::array<double, 8>, FlechasCarga>> vigas;
 };
+// `en_estaciones`, where given, judges each joist by its service moments
+// instead (the lift's figure along the span, FlechaForjadoJuzgada).
 struct JuicioFlecha {
   std::function<double(const FlechasCarga&)> figura;
   double a1 = 0;
   bool tope_empotrado = false;
   MemoriaFlechasVigas* memoria = nullptr;
+  std::function<double(const ExtremosServicio&)> en_estaciones = nullptr;
 };
 ExtremosServicio MomentosExtremosServicio(const EntradaForjado& e, int tipo_tramo, double L,
                                           const MomentosCarga& raizL, const MomentosCarga& raizR,
@@ -186,41 +195,35 @@ ExtremosServicio MomentosExtremosServicio(const EntradaForjado& e, int tipo_tram
 // of a span fixed at both ends (the rib floor's rule), each load's by
 // itself: partitions and use, which the cantilevers need not carry, keep
 // the span's own.
-// The span a cantilever's root at its free end (situation 2 or 6, or
-// either end of an isolated span, 1) lifts:
-// FlechasPorCarga with the lift's end moments (MomentosExtremosServicio,
-// `sube`), each figure of it taken where it is upward and larger by size
-// than the span pushed down (FlechaVanoLevantado). Other spans: none.
-std::optional<FlechasCarga> FlechasVanoLevantado(const EntradaForjado& e, int tipo_tramo, double L,
-                                                 double a1, double EI, const MomentosCarga& raizL,
-                                                 const MomentosCarga& raizR, double MuL, double MuR,
-                                                 bool tope_empotrado,
-                                                 const JuicioFlecha* juicio = nullptr);
-double FlechaVanoLevantado(double baja, double sube);
+FlechasCarga FlechasPorCarga(const EntradaForjado& e, double L, double a1, double EI,
+                             const ExtremosServicio& m, bool tope_empotrado);
 
 // One figure of the span's deflection as both floors check it, `figura`
 // weighting its loads' deflections: the span pushed down (the joist that
 // deflects it most, FlechasPorCarga, the roots `raices.izq`, `.der`), or
-// lifted by a cantilever's root (FlechasVanoLevantado, the roots
-// `raices.izq_sube`, `.der_sube`), the larger by size. A span its neighbours lift
-// (no root lifts it, and every span loaded the permanent loads' lift
-// pair, uncapped, lifts it at mid-span: 1 - 4.8 (mL + mR) <= 0) is judged
-// along it: at 999 stations every load's own line at that station (the
-// line loads by FlechaVanoMomentosExtremosEn with their pairs of that
-// joist, partitions and use with theirs, the point load by its own simple
-// line less its own pair's), the figure's least (most upward) station
-// against the pushed-down figure, the larger by size. Each load's lift
-// read at mid-span while the use load sagged at its own peak set two
-// stations against each other; the pushed-down joist, with its caps,
-// dropped the lift and read the span sagging.
+// lifted, the larger by size. Lifted by a cantilever's root at its free
+// end (situation 2 or 6, or either end of an isolated span, 1: the roots
+// `raices.izq_sube`, `.der_sube` with a downward tip, partitions and use
+// on the cantilever and off the span, `variable_izq`, `variable_der`), or
+// by its neighbours (no root lifts it, and every span loaded the permanent
+// loads' lift pair lifts it at mid-span: 1 - 4.8 (mL + mR) <= 0, the use
+// load then with its downward pair), it is judged along the span: at 999
+// stations every load's own line at that station (the line loads by
+// FlechaVanoMomentosExtremosEn with their pairs, the span's point load,
+// of no known nature, by its own simple line less its own pair's where
+// that lifts), the figure's least (most upward) station against the
+// pushed-down figure. The lift's pairs are uncapped (the supports'
+// elastic moments, MomentosExtremosServicio `sube`) and never held to a
+// fixed-ended span's; its joist of 2 to 5 spans is the one whose figure
+// rises most along the span. Each load's lift read at mid-span while the
+// use load sagged at its own peak set two stations against each other,
+// the use load on the span lowered a lift it need not, and the rib's
+// fixed-end rule held a lifted span level.
 double FlechaForjadoJuzgada(const EntradaForjado& e, int tipo_tramo, double L, double a1,
                             double EI, const RaicesServicio& raices, double MuL, double MuR,
                             bool tope_empotrado,
                             const std::function<double(const FlechasCarga&)>& figura,
                             MemoriaFlechasVigas* memoria = nullptr);
-
-FlechasCarga FlechasPorCarga(const EntradaForjado& e, double L, double a1, double EI,
-                             const ExtremosServicio& m, bool tope_empotrado);
 
 // A cantilever's tip deflection (m, downward positive), each load's own,
 // unfactored (EHE art. 50.2.2.2): its own bending as if clamped, under the
@@ -275,6 +278,20 @@ FlechaVoladizoForjado FlechaPuntaForjado(const EntradaForjado& e, double vuelo, 
 // deflection within 0.5 %. A continuous span's supports crack on their
 // own, which a sheet's one stiffness does not tell.
 std::optional<std::string> CotaFichaDeBarras(const EntradaForjado& e, const ResultadoForjado& r);
+
+// A sound bound of an isolated span (situation 1) a cantilever's root
+// lifts, apart from the floors' deflection routine: the span with its
+// roots alone by virtual work at mid-span, each load's line w 5 L^4/384 -
+// (ML + MR) L^2/16 over the check's E Ie, the roots the cantilevers' own
+// loads (w v^2/2 of each, a downward tip P v with the finishes),
+// partitions and use on the cantilevers and off the span, the span's point
+// load (of no known nature) left off; weighted by the active figure's
+// creep at the check's mu and stages. The span rises most somewhere along
+// it, never less than there: where that mid-span figure is upward, the
+// check's active deflection is never smaller by size (0.5 % for rounding).
+// The breach, or nothing.
+std::optional<std::string> CotaSubidaVoladizosForjado(const EntradaForjado& e,
+                                                      const ResultadoForjado& r);
 
 // The cantilevers' tips of a result as one coefficient: the smallest of
 // each ticked tip's limit over its deflection, active and quasi-permanent

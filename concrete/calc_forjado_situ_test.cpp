@@ -7,6 +7,7 @@
 #include <limits>
 #include <numbers>
 
+#include "concrete/calc_forjado.h"
 #include "concrete/forjado_pasos.h"
 #include "concrete/forjado_prueba.h"
 #include "concrete/forjado_textos.h"
@@ -829,12 +830,19 @@ TEST(CalcForjadoSitu, FlechaNuncaMenorQueLaDeVanoEmpotrado) {
   // own loads: 3 m cantilevers on the 4.50 m isolated span carry the
   // self-weight and finishes, 0.175 + 0.07 = 0.245 t/m, whose roots hold
   // 0.245 x 9/2 = 1.1025 t m each, 2.205 together, beyond those loads'
-  // fixed-end moments at both ends, 2 x 0.245 x 4.5^2/12 = 0.826875: they
-  // take a fixed-ended span's L^4/384 each, never less. Partitions and use
-  // (0.07 + 0.14 = 0.21 t/m) need not stand on the cantilevers and keep
-  // the free span's 5 L^4/384: f = (0.245 + 5 x 0.21) L^4/(384 EI) =
-  // 1.295 L^4/(384 EI) (0.455 L^4/(384 EI) when the cantilevers' relief
-  // went to every load alike).
+  // fixed-end moments at both ends, 2 x 0.245 x 4.5^2/12 = 0.826875:
+  // pushed down, they take a fixed-ended span's L^4/384 each, never less.
+  // Partitions and use (0.07 + 0.14 = 0.21 t/m) need not stand on the
+  // cantilevers and keep the free span's 5 L^4/384: f = (0.245 + 5 x 0.21)
+  // L^4/(384 EI) = 1.295 L^4/(384 EI) (0.455 L^4/(384 EI) when the
+  // cantilevers' relief went to every load alike).
+  // That rule holds the span pushed down only. Lifted, partitions and use
+  // stand on the cantilevers and off the span (roots 0.21 x 4.5 = 0.945
+  // each), every pair whole: symmetric, it rises most at mid-span, y EI =
+  // 0.245 x 4.5^4 x 5/384 - 2 (1.1025 + 0.945) x 4.5^2/16 = 1.308142 -
+  // 5.182734 = -3.874592, larger by size than 1.295 x 410.0625/384 =
+  // 1.382907: the lift governs (before, each load held to its fixed ends,
+  // the span read level under its permanent loads and the use sagged it).
   auto e = NervioA();
   e.voladizo_izq = e.voladizo_der = true;
   e.long_voladizo_izq = e.long_voladizo_der = 3.0;
@@ -842,7 +850,13 @@ TEST(CalcForjadoSitu, FlechaNuncaMenorQueLaDeVanoEmpotrado) {
   const auto r = CalcForjadoSitu(e);
   ASSERT_TRUE(r.calculado);
   const double EI = r.Modulo * r.InerciaEfectiva;
-  EXPECT_NEAR(r.FlechaInstTotal, 1.295 * std::pow(4.5, 4) / (384 * EI), 1e-12);
+  const RaicesServicio raices = RaicesServicioVano(e, 3.0, 3.0);
+  const FlechasCarga baja = FlechasPorCarga(
+      e, 4.5, r.a1, EI,
+      MomentosExtremosServicio(e, 1, 4.5, raices.izq, raices.der, r.MuApoyoIzq, r.MuApoyoDer),
+      true);
+  EXPECT_NEAR(baja.Total(), 1.295 * std::pow(4.5, 4) / (384 * EI), 1e-12);
+  EXPECT_NEAR(r.FlechaInstTotal * EI, -3.874592, 1e-5);
   // E = 850000 (25 + 8)^(1/3) t/m2 with both factors 1.
   EXPECT_NEAR(r.Modulo, 850000 * std::cbrt(33.0), 1e-6);
 }

@@ -833,15 +833,29 @@ void CompruebaPasosDeCarga(Entrada e, double gG, double gQ, Calcula calcula) {
       SCOPED_TRACE(k);
       // Cantilevers that lift the span by more than the loads they carry
       // bend it: more of those loads rightly reads less deflection, the
-      // total with the active one, never the active alone.
-      if (base.FlechaPesoPropio < 0 && (carga == &Entrada::ppro || carga == &Entrada::conc)) {
+      // total with the active one, never the active alone. A span lifted
+      // where it rises most may take its self-weight and finishes there
+      // lifting too.
+      const bool levantado = base.FlechaPesoPropio < 0 || base.FlechaActiva < 0;
+      if (levantado && (carga == &Entrada::ppro || carga == &Entrada::conc)) {
         if (x.FlechaActiva < base.FlechaActiva) {
           EXPECT_LT(x.FlechaTotal, base.FlechaTotal);
         }
         continue;
       }
-      // Signed: a span its cantilevers lift comes down towards level.
       auto casi_igual = [](double f) { return f - 1e-12 * std::fabs(f); };
+      // A span its own cantilevers lift takes partitions and use on them
+      // and off the span, where they lift it: more of them lifts it more,
+      // each figure by its size.
+      const bool por_raiz = e.tipo_tramo == 1 || e.tipo_tramo == 2 || e.tipo_tramo == 6;
+      if (levantado && por_raiz && (carga == &Entrada::stab || carga == &Entrada::sobr)) {
+        EXPECT_GE(std::fabs(x.FlechaActiva), casi_igual(std::fabs(base.FlechaActiva)));
+        EXPECT_GE(std::fabs(x.FlechaCasiPermanente),
+                  casi_igual(std::fabs(base.FlechaCasiPermanente)));
+        EXPECT_GE(std::fabs(x.FlechaTotal), casi_igual(std::fabs(base.FlechaTotal)));
+        continue;
+      }
+      // Signed: a span its cantilevers lift comes down towards level.
       EXPECT_GE(x.FlechaActiva, casi_igual(base.FlechaActiva));
       EXPECT_GE(x.FlechaCasiPermanente, casi_igual(base.FlechaCasiPermanente));
       EXPECT_GE(x.FlechaTotal, casi_igual(base.FlechaTotal));
@@ -1079,45 +1093,58 @@ TEST(ForjadoUnidireccional, ElAlivioDeLaRaizNoSeEscalaConElTopeDelApoyo) {
 // 1.42584: two spans lift most, three least.
 //   lift pair: self-weight 0.21 x 2.0 = 0.42, finishes 0.07 x 2.0 = 0.14;
 //   deflects-most pair: 0.21 x 1.3 = 0.273, 0.07 x 1.3 = 0.091;
-//   partitions and use on alternate spans either way, q L2/20 = 1.25 per
-//   t/m: 0.0875 and 0.175.
-// The self-weight at mid-span, EI the floor's: 5 x 0.21 x 5^4/384 =
-// 1.708984 less 5^2 x (root 0.21 x 4.5 = 0.945 + 0.42)/16 = 2.132813:
-// -0.423828/EI, where the three-span pair read 1.708984 - 25 x (0.945 +
-// 0.273)/16 = 1.708984 - 1.903125 = -0.194141/EI, half the lift.
+//   pushed down, partitions and use on alternate spans, q L2/20 = 1.25 per
+//   t/m: 0.0875 and 0.175; lifted, they stand on the cantilever and off
+//   the spans (roots 0.07 x 4.5 = 0.315 and 0.63), the continuous end
+//   holding their roots carried over, two spans' -1/4: -0.07875 and
+//   -0.1575 (before: the span's 0.0875 and 0.175, the use on the span).
+// The self-weight along the span, EI the floor's, y EI = 0.21 (625 a(s) -
+// 25 (4.5 b(s) + 2.0 c(s))), a = s (1 - 2 s2 + s3)/24, b = s (1 - s)(2 -
+// s)/6 from the root's end, c = s (1 - s2)/6 from the other: least at s =
+// 0.304 (a 0.0106813, b 0.0598077, c 0.0459843), 0.21 (6.675828 - 25 x
+// 0.361104) = 0.21 x -2.351757 = -0.493869/EI (before, at mid-span:
+// 1.708984 - 25 x (0.945 + 0.42)/16 = -0.423828/EI); the three-span pair
+// lifts it least (-0.342057 at s = 0.233).
 TEST(ForjadoUnidireccional, UnVanoQueLaRaizLevantaTomaLaVigaQueMasLoLevanta) {
   for (int tt : {2, 6}) {
     SCOPED_TRACE(tt);
     EntradaForjado e = ForjadoA();
+    // With partitions and use on the cantilever (RaicesServicioVano's
+    // variable roots) for the lift.
     const MomentosCarga raiz = MomentoRaizServicio(e, 3.0, 0.0);
+    const MomentosCarga variable{0.0, 0.315, 0.0, 0.63};
     const bool izq = tt == 2;
-    const MomentosCarga libre = izq ? raiz : MomentosCarga{}, otro = izq ? MomentosCarga{} : raiz;
     for (bool sube : {true, false}) {
       SCOPED_TRACE(sube);
+      const MomentosCarga r = sube ? raiz + variable : raiz;
+      const MomentosCarga libre = izq ? r : MomentosCarga{}, otro = izq ? MomentosCarga{} : r;
       const ExtremosServicio ms =
           MomentosExtremosServicio(e, tt, 5.0, libre, otro, 10.0, 10.0, sube);
       const MomentosCarga& continuo = izq ? ms.der : ms.izq;
       EXPECT_NEAR(continuo.ppro, sube ? 0.42 : 0.273, 1e-9);
       EXPECT_NEAR(continuo.conc, sube ? 0.14 : 0.091, 1e-9);
-      EXPECT_NEAR(continuo.stab, 0.0875, 1e-9);
-      EXPECT_NEAR(continuo.sobr, 0.175, 1e-9);
+      EXPECT_NEAR(continuo.stab, sube ? -0.07875 : 0.0875, 1e-9);
+      EXPECT_NEAR(continuo.sobr, sube ? -0.1575 : 0.175, 1e-9);
     }
+    const MomentosCarga libre = izq ? raiz : MomentosCarga{}, otro = izq ? MomentosCarga{} : raiz;
     // A support that carries Mu 0.32 alone, 0.32/1.6 = 0.2 in service:
     // pushed down, the whole is capped there (0.273 + 0.091 + 0.0875 +
     // 0.175 = 0.6265 > 0.2); lifted it is not, the cap being a design
     // figure below what the support carries, which in service may hog up
-    // to its elastic pair above (0.42 + 0.14 + 0.0875 + 0.175 = 0.8225).
+    // to its elastic pair above (0.42 + 0.14 - 0.07875 - 0.1575 = 0.32375,
+    // above 0.2; before, with the use on the span, 0.8225).
     const ExtremosServicio baja =
         MomentosExtremosServicio(e, tt, 5.0, libre, otro, 0.32, 0.32, false);
     EXPECT_NEAR(izq ? baja.mR : baja.mL, 0.2, 1e-9);
-    const ExtremosServicio alzada =
-        MomentosExtremosServicio(e, tt, 5.0, libre, otro, 0.32, 0.32, true);
+    const MomentosCarga rv = raiz + variable;
+    const ExtremosServicio alzada = MomentosExtremosServicio(
+        e, tt, 5.0, izq ? rv : MomentosCarga{}, izq ? MomentosCarga{} : rv, 0.32, 0.32, true);
     const MomentosCarga& elastico = izq ? alzada.der : alzada.izq;
     EXPECT_NEAR(elastico.ppro, 0.42, 1e-9);
     EXPECT_NEAR(elastico.conc, 0.14, 1e-9);
-    EXPECT_NEAR(elastico.stab, 0.0875, 1e-9);
-    EXPECT_NEAR(elastico.sobr, 0.175, 1e-9);
-    EXPECT_NEAR(izq ? alzada.mR : alzada.mL, 0.8225, 1e-9);
+    EXPECT_NEAR(elastico.stab, -0.07875, 1e-9);
+    EXPECT_NEAR(elastico.sobr, -0.1575, 1e-9);
+    EXPECT_NEAR(izq ? alzada.mR : alzada.mL, 0.32375, 1e-9);
     // 2 16 over both supports: no support caps its statics.
     e.sup_izq[0] = e.sup_der[0] = GrupoBarras{true, 2, 16};
     e.tipo_tramo = tt;
@@ -1126,7 +1153,7 @@ TEST(ForjadoUnidireccional, UnVanoQueLaRaizLevantaTomaLaVigaQueMasLoLevanta) {
     const ResultadoForjado r = CalcForjado(e);
     ASSERT_TRUE(r.calculado);
     ASSERT_DOUBLE_EQ(izq ? r.VueloIzq : r.VueloDer, 3.0);
-    EXPECT_NEAR(r.FlechaPesoPropio * r.Modulo * r.InerciaEfectiva, -0.423828, 1e-6);
+    EXPECT_NEAR(r.FlechaPesoPropio * r.Modulo * r.InerciaEfectiva, -0.493869, 1e-6);
   }
 }
 
@@ -1411,8 +1438,10 @@ TEST(ForjadoUnidireccional, MasCargaNuncaDaMenosFlechaConVoladizos) {
 // Floor A as an isolated span of 4.00 m with 2.50 m cantilevers at both
 // ends, no tip load: the self-weight's own deflection per t/m is (5 x
 // 4^4/384 - 2 x 2.5^2/2 x 4^2/16)/EI = (3.33333 - 6.25)/EI = -2.91667/EI,
-// x 0.21 = -0.6125/EI, upward. The rib floor takes no load's deflection
-// below its fixed-ended span's, and more of a load never reads less there.
+// x 0.21 = -0.6125/EI, upward. The rib floor's rule (no load's
+// deflection below its fixed-ended span's) holds the span pushed down
+// only: lifted, its self-weight 0.175 reads 0.175 x -2.91667 = -0.510417/EI
+// at mid-span as well (before, held to its fixed ends, it read a sag).
 TEST(ForjadoUnidireccional, VoladizosLargosLevantanElVanoConSusPropiasCargas) {
   EntradaForjado e = ForjadoA();
   ConVoladizos(e, 1, 2.5, 0.0);
@@ -1434,7 +1463,8 @@ TEST(ForjadoUnidireccional, VoladizosLargosLevantanElVanoConSusPropiasCargas) {
   EntradaForjadoSitu n = NervioA();
   ConVoladizos(n, 1, 2.5, 0.0);
   CompruebaPasosDeCarga(n, 1.35, 1.5, [](const EntradaForjadoSitu& x) { return CalcForjadoSitu(x); });
-  EXPECT_GT(CalcForjadoSitu(n).FlechaPesoPropio, 0.0);
+  const ResultadoForjadoSitu rn = CalcForjadoSitu(n);
+  EXPECT_NEAR(rn.FlechaPesoPropio * rn.Modulo * rn.InerciaEfectiva, -0.510417, 1e-6);
 }
 
 // The span's service moment for its stiffness: L 4.00, 0.3 t/m and 2 t at
@@ -1650,13 +1680,22 @@ TEST(ForjadoUnidireccional, MenosGruposSuperioresNuncaAlejanLaSeccionDelCortante
 
 namespace zv::forjado::unidireccional {
 
-// A span its cantilevers lift deflects upwards; its own downward load
-// brings it back towards level, so the deflection (measured by its size)
-// shrinks as that load grows, while the signed deflection only ever moves
-// downwards with more load: the rise of L/f the floors declare is this
-// one. Floor A as an isolated span of 3.00 m with 1.50 m cantilevers at
-// both ends, 1 t at each tip.
-TEST(ForjadoUnidireccional, UnVanoLevantadoPorSusVoladizosBajaHaciaElNivelConMasCarga) {
+// A span its cantilevers lift deflects upwards. Floor A as an isolated
+// span of 3.00 m with 1.50 m cantilevers at both ends, 1 t at each tip,
+// v2/2 = 1.125: each root holds self-weight 0.23625, finishes 0.07875 +
+// 1.5 = 1.57875, partitions 0.07875 and use 0.1575 (standing on the
+// cantilevers and off the span, where they lift it). Symmetric, it rises
+// most at mid-span, y EI = w 81 x 5/384 - 2 M x 9/16:
+// self-weight 0.221484 - 0.265781 = -0.044297, finishes 0.073828 -
+// 1.776094 = -1.702266, partitions -0.088594, use -0.177188; active (mu
+// 1: 1.3, 2.3, 2.2, 1.3) -0.057586 - 0.203766 - 3.744985 - 0.230344 =
+// -4.236681/EI. Both the self-weight (its cantilever share outweighs its
+// span's at mid-span) and the use lift it, so more of them lifts it more.
+// Before, partitions and use stood on the span and brought it back
+// towards level (5 w 81/384: 0.073828 and 0.147656 sagging): active
+// -0.057586 + 0.169805 - 3.744985 + 0.191953 = -3.440813/EI, and more use
+// read less lift.
+TEST(ForjadoUnidireccional, UnVanoLevantadoPorSusVoladizosSubeMasConSuPesoYSuUso) {
   EntradaForjado e = ForjadoA();
   e.tipo_tramo = 1;
   e.luz = 3.0, e.P = 0.0;
@@ -1665,14 +1704,15 @@ TEST(ForjadoUnidireccional, UnVanoLevantadoPorSusVoladizosBajaHaciaElNivelConMas
   e.P_voladizo_izq = e.P_voladizo_der = 1.0;
   const ResultadoForjado base = CalcForjado(e);
   ASSERT_TRUE(base.calculado);
-  ASSERT_LT(base.FlechaActiva, 0.0);
+  ASSERT_DOUBLE_EQ(base.mu, 1.0);
+  EXPECT_NEAR(base.FlechaActiva * base.Modulo * base.InerciaEfectiva, -4.236681, 1e-5);
   for (double k : {1.01, 1.1, 1.5}) {
     SCOPED_TRACE(k);
     EntradaForjado m = e;
     m.ppro *= k, m.sobr *= k;
     const ResultadoForjado x = CalcForjado(m);
     ASSERT_TRUE(x.calculado);
-    EXPECT_GE(x.FlechaActiva, base.FlechaActiva);
+    EXPECT_LT(x.FlechaActiva, base.FlechaActiva);
   }
 }
 
@@ -1953,6 +1993,170 @@ TEST(ForjadoUnidireccional, UnVanoLevantadoPorSuVecinoSeJuzgaEnUnaEstacionConSuU
     EXPECT_NEAR(FlechaForjadoJuzgada(e, 3, 5.5, 0.0, 1.0, {}, 100.0, 100.0, tope, activa),
                 -14.197732, 3e-4);
   }
+}
+
+// A far support that sags adds to the near end's shear. An interior span
+// L 5.50 beside a 50 m end span (situation 3), every span under the
+// floor's design load w, the joist of three spans 50/5.5/5.5, far ends
+// simple, by the three-moment equation:
+//   2 (50 + 5.5) M_B + 5.5 M_C = w (50^3 + 5.5^3)/4: 111 M_B + 5.5 M_C =
+//     31291.59375 w;
+//   5.5 M_B + 2 (5.5 + 5.5) M_C = w 2 x 5.5^3/4: 5.5 M_B + 22 M_C =
+//     83.1875 w;
+//   M_C = (83.1875 w - 5.5 M_B)/22, so (111 - 1.375) M_B = 31291.59375 w -
+//   20.796875 w: M_B = 31270.796875/109.625 w = 285.252423 w, M_C =
+//   (83.1875 - 1568.888327)/22 w = -67.531856 w: the long span lifts the
+//   far support, which sags.
+// The left support's shear at its axis, V = w L/2 + (M_B - M_C)/L = (2.75
+// + 352.784279/5.5) w = 66.892596 w, a shear every arrangement the floors
+// judge must reach at least (the envelope's largest is no smaller):
+// - joist floor A: w = 1.5 x 0.28 + 1.6 x 0.21 = 0.756, V >= 50.570803 t;
+// - rib A: w = 1.35 x 0.245 + 1.5 x 0.21 = 0.64575, V >= 43.195894 t.
+// The floors read the far support's relief from its statics only where it
+// hogs somewhere (M_D > 0), and otherwise credited the span's own hogging
+// there, min(Mu, mcR) > 0: a relief where the statics add.
+TEST(ForjadoUnidireccional, UnApoyoLejanoQueFlectaPositivoSumaAlCortante) {
+  const auto vecino = [](auto& e) {
+    e.tipo_tramo = 3;
+    e.luz = 5.5;
+    e.luz_adyacente_izq = 50.0;
+  };
+  // Each floor's left shear at its axis against the hand figure.
+  const auto comprueba = [](const ResultadoForjado& r, double w, double V) {
+    ASSERT_TRUE(r.calculado);
+    ASSERT_NEAR(r.q, w, 1e-12);
+    EXPECT_GE(r.VdCaraIzq + r.q * r.wL / 2.0, V * (1.0 - 1e-6));
+  };
+  EntradaForjado u = ForjadoA();
+  EntradaForjadoSitu n = NervioA();
+  vecino(u), vecino(n);
+  comprueba(CalcForjado(u), 0.756, 50.570803);
+  comprueba(CalcForjadoSitu(n), 0.64575, 43.195894);
+}
+
+// A span its own cantilever's root lifts is judged along it, where it
+// rises most, each load by its own line: an isolated span (situation 1) of
+// L 4.00 with a 3.00 m cantilever at its left end, v2/2 = 4.5, none at
+// the right, joist floor A's loads (self-weight 0.21, finishes 0.07,
+// partitions 0.07, use 0.14 t/m), 0 and 0.1 t at the tip. Virtual work on
+// the simple span with the root's hogging M at its left end: at s = x/L,
+// y EI = w L4 a(s) - M L2 b(s), a = s (1 - 2 s2 + s3)/24, b = s (1 -
+// s)(2 - s)/6 (the unit moment's line times the load's).
+// Lifted, every load where it lifts most: the permanent ones on the span
+// and the cantilever (roots 0.21 x 4.5 = 0.945, 0.07 x 4.5 = 0.315, the
+// tip at its value where it lifts: + 0.1 x 3 = 0.615); partitions and use
+// on the cantilever and off the span (roots 0.315 and 0.63, no span
+// term). So y EI = A a(s) - B b(s):
+// - whole: A = 0.28 x 256 = 71.68, B = 16 x (0.945 + 0.315 + 0.315 +
+//   0.63) = 35.28 (tip 0.1: 40.08); least at s = 0.369 (a 0.0119605, b
+//   0.0632934): 0.857329 - 2.232991 = -1.375662 (tip 0.1, s = 0.378, a
+//   0.0120998, b 0.0635597: 0.867314 - 2.547473 = -1.680159);
+// - active, mu 1 (self-weight 2 - 0.7 = 1.3, partitions 1.3 + 1 = 2.3,
+//   finishes 2 - 0.8 + 1 = 2.2, use 1 + 0.3 x 1.0 = 1.3): A = 256 (1.3 x
+//   0.21 + 2.2 x 0.07) = 109.312, B = 16 (1.3 x 0.945 + 2.3 x 0.315 + 2.2
+//   x 0.315 + 1.3 x 0.63) = 55.44 (tip: + 16 x 2.2 x 0.3 = 66.0); least at
+//   s = 0.371 (a 0.0119923, b 0.063357): 1.310903 - 3.512512 = -2.201609
+//   (tip, s = 0.383, a 0.0121731, b 0.0636858: 1.330665 - 4.203263 =
+//   -2.872598);
+// - self-weight alone: 53.76 a - 15.12 b, least at s = 0.283 (a
+//   0.0101702, b 0.0580664): 0.546750 - 0.877964 = -0.331214;
+// - rib A's loads (self-weight 0.175, root 0.7875): whole A = 62.72, B =
+//   32.76 (tip 37.56), least at s = 0.373: 0.754120 - 2.077574 = -1.323454
+//   (s = 0.382: 0.762594 - 2.391137 = -1.628543); self-weight 44.8 a -
+//   12.6 b at s = 0.283: -0.276012.
+// Pushed down (the use on the span, the cantilever bare, no tip), each
+// load's line at most: self-weight at mid-span 0.7 (1 - 4.8 x 0.945/3.36)
+// = -0.245, finishes -0.081667, partitions and use 5 w 256/384 = 0.233333
+// and 0.466667: whole 0.373333, active 0.645167; with each load's pair
+// held to its fixed-end moments (the rib's rule: 1/6 w L2 at the root,
+// the line's peak 384 max(a - b/6) = 1.193425 at s 0.639, self-weight
+// and finishes 0.28 x 256 x 1.193425/384 = 0.222773) 0.922773 and 1.483062:
+// every lift above is larger by size and governs, and that rule holds no
+// lift. Read load by load at mid-span, the use load
+// sagging, the lift was lost: the whole read 0.373333 downward.
+TEST(ForjadoUnidireccional, UnVanoQueSuVoladizoLevantaSeJuzgaDondeMasSube) {
+  struct Caso {
+    double punta, total, activa;
+  };
+  for (const Caso& c : {Caso{0.0, -1.375662, -2.201609}, Caso{0.1, -1.680159, -2.872598}}) {
+    SCOPED_TRACE(c.punta);
+    EntradaForjado e = ForjadoA();
+    e.tipo_tramo = 1;
+    e.luz = 4.0;
+    e.voladizo_izq = true, e.voladizo_der = false;
+    e.long_voladizo_izq = 3.0, e.long_voladizo_der = 0.0;
+    e.P_voladizo_izq = c.punta;
+    e.sup_izq[0] = GrupoBarras{true, 2, 16};
+    const RaicesServicio raices = RaicesServicioVano(e, 3.0, 0.0);
+    const auto activa = [&](const FlechasCarga& f) {
+      return FlechaActivaForjado(f, 1.0, e.escalones);
+    };
+    const auto total = [](const FlechasCarga& f) { return f.Total(); };
+    for (bool tope : {false, true}) {
+      SCOPED_TRACE(tope);
+      EXPECT_NEAR(FlechaForjadoJuzgada(e, 1, 4.0, 0.0, 1.0, raices, 100.0, 100.0, tope, total),
+                  c.total, 1e-5);
+      EXPECT_NEAR(FlechaForjadoJuzgada(e, 1, 4.0, 0.0, 1.0, raices, 100.0, 100.0, tope, activa),
+                  c.activa, 1e-5);
+    }
+    // Both floors through their checks, E Ie and mu as they take them.
+    const ResultadoForjado r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado);
+    const double EI = r.Modulo * r.InerciaEfectiva;
+    ASSERT_DOUBLE_EQ(r.mu, 1.0);
+    EXPECT_NEAR(r.FlechaInstTotal * EI, c.total, 1e-5);
+    EXPECT_NEAR(r.FlechaActiva * EI, c.activa, 1e-5);
+    EXPECT_NEAR(r.FlechaPesoPropio * EI, -0.331214, 1e-5);
+    EntradaForjadoSitu n = NervioA();
+    n.luz = 4.0;
+    n.voladizo_izq = true, n.voladizo_der = false;
+    n.long_voladizo_izq = 3.0, n.long_voladizo_der = 0.0;
+    n.P_voladizo_izq = c.punta;
+    const ResultadoForjadoSitu s = CalcForjadoSitu(n);
+    ASSERT_TRUE(s.calculado);
+    const double EIs = s.Modulo * s.InerciaEfectiva;
+    EXPECT_NEAR(s.FlechaInstTotal * EIs, c.punta > 0 ? -1.628543 : -1.323454, 1e-5);
+    EXPECT_NEAR(s.FlechaPesoPropio * EIs, -0.276012, 1e-5);
+  }
+}
+
+// The self-check's bound on the same lifted span (joist floor A, L 4.00,
+// a 3.00 m cantilever at the left, no tip): at mid-span a = 5/384 =
+// 0.0130208, b = 1/16, so the active lift there is 109.312 x 0.0130208 -
+// 55.44/16 = 1.423333 - 3.465 = -2.041667/EI. The check's -2.201609/EI
+// (its most upward station) passes; the mid-span read load by load with
+// the use on the span, +0.645167/EI, breaches it, as does any reading
+// smaller by size than 0.995 x 2.041667 = 2.031458/EI.
+TEST(ForjadoUnidireccional, LaCotaDeLaSubidaPorLosVoladizosPideAlMenosLaDelCentro) {
+  EntradaForjado e = ForjadoA();
+  e.tipo_tramo = 1;
+  e.luz = 4.0;
+  e.voladizo_izq = true, e.voladizo_der = false;
+  e.long_voladizo_izq = 3.0, e.long_voladizo_der = 0.0;
+  e.sup_izq[0] = GrupoBarras{true, 2, 16};
+  ResultadoForjado r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  ASSERT_DOUBLE_EQ(r.mu, 1.0);
+  const double EI = r.Modulo * r.InerciaEfectiva;
+  EXPECT_FALSE(CotaSubidaVoladizosForjado(e, r));
+  struct Caso {
+    double flecha_EI;
+    bool fuera;
+  };
+  for (const Caso& c : {Caso{0.645167, true}, Caso{-2.0, true}, Caso{-2.04, false},
+                        Caso{2.05, false}}) {
+    SCOPED_TRACE(c.flecha_EI);
+    r.FlechaActiva = c.flecha_EI / EI;
+    EXPECT_EQ(CotaSubidaVoladizosForjado(e, r).has_value(), c.fuera);
+  }
+  // The rib floor's own reading of its span passes too.
+  EntradaForjadoSitu n = NervioA();
+  n.luz = 4.0;
+  n.voladizo_izq = true, n.voladizo_der = false;
+  n.long_voladizo_izq = 3.0, n.long_voladizo_der = 0.0;
+  const ResultadoForjadoSitu rn = CalcForjadoSitu(n);
+  ASSERT_TRUE(rn.calculado);
+  EXPECT_FALSE(CotaSubidaVoladizosForjado(n, rn));
 }
 
 // A cantilever's tip load is of no known nature (a facade or a passing

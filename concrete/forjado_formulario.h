@@ -326,6 +326,17 @@ void DeclaraContinuidadForjado(Autocomprobacion& a, Caras caras) {
              [](const auto&, const ResultadoForjado& r) { return CotaPuntaVoladizoForjado(r); }));
 }
 
+// The bound of an isolated span its cantilevers lift
+// (CotaSubidaVoladizosForjado) for a floor window of class V, `entrada`
+// giving the floor's entry from the window's data.
+template <class V, class Entrada>
+void DeclaraSubidaVoladizosForjado(Autocomprobacion& a, Entrada entrada) {
+  a.Cota("an isolated span its cantilevers lift rises at least as its roots lift mid-span",
+         CotaDeUltimoCalculo<V>([entrada](const auto& d, const ResultadoForjado& r) {
+           return CotaSubidaVoladizosForjado(entrada(d), r);
+         }));
+}
+
 // Whether a cantilever's tip box (TxtQ(5) left, TxtQ(6) right) holds an
 // upward load, and the last calculation of a window of class V leaves the
 // bending (`flexion`) or the shear to that end's own sections: its root or
@@ -391,20 +402,22 @@ void DeclaraPuntasYMacizadosForjado(Autocomprobacion& a) {
 // the cantilevers carry (self-weight TxtQ(1), finishes TxtQ(2)) lift the
 // span by their roots' moments: where that lift outgrows their own bending
 // of the span (the self-weight's own deflection upward), more of them
-// rightly reads a smaller downward deflection too.
+// rightly reads a smaller downward deflection too. Partitions and use
+// (TxtQ(8), TxtQ(7)) never bring a lifted span towards level: it is lifted
+// with them on its cantilevers or its neighbours and off the span
+// (FlechaForjadoJuzgada), where more of them lifts it more.
 template <class V>
 void DeclaraCargasForjado(Autocomprobacion& a, std::initializer_list<const char*> cajas) {
   for (const char* c : cajas) {
     if (std::string(c) != "TxtQ(1)" && std::string(c) != "TxtQ(2)") {
-      Autocomprobacion::DatoAccion& d = DeclaraCargaVanoLevantable<V>(a, c);
-      // The partitions and the use load lift a span its neighbours lift
-      // further (they stand on the neighbours, the span bare): only a span
-      // its own cantilever lifts may come down under more of them.
-      if (std::string(c) == "TxtQ(7)" || std::string(c) == "TxtQ(8)")
-        d.Cuando("the span's active deflection is upward and a cantilever of its own lifts it",
-                 CuandoDeUltimoCalculo<V>([](const auto&, const auto& r) {
-                   return r.FlechaActiva < 0.0 && (r.VueloIzq > 0.0 || r.VueloDer > 0.0);
-                 }));
+      // Partitions and use stand where they lift a lifted span most (on
+      // its cantilevers or its neighbours, the span bare): more of them
+      // never bring it down, so they raise no coefficient.
+      const bool variable = std::string(c) == "TxtQ(7)" || std::string(c) == "TxtQ(8)";
+      Autocomprobacion::DatoAccion& d =
+          variable ? a.Accion(c, Autocomprobacion::Efecto::Ambos,
+                              "partitions and use lift a lifted span further", {})
+                   : DeclaraCargaVanoLevantable<V>(a, c);
       d.razon += "; a cantilever's tip the span turns up comes down towards level";
       d.suben.push_back(kFiguraPuntas);
       d.CuandoPara(kFiguraPuntas, kCuandoPuntaArriba, CuandoPuntaArriba<V>());

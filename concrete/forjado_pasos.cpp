@@ -175,12 +175,15 @@ void ContinuidadParaCortante(FlexionForjado& f, const MomentosForjado& m, double
     f.mcL -= sin_carga, f.mcR -= sin_carga;
   }
   if (!estatica.valida) return;
-  // Only the model's continuous ends hold a moment (a simple one's is 0).
-  if (estatica.MI > 0.0) {
+  // Only the model's continuous ends hold a moment (a simple one's is 0 in
+  // every arrangement). A continuous end that sags in every arrangement (a
+  // long neighbour lifts it) relieves nothing: its sagging adds to the
+  // other end's shear, which its own hogging credit would have relieved.
+  if (estatica.MI != 0.0 || estatica.MIconVD != 0.0) {
     f.mcL = std::max(f.mcL, estatica.MI);
     f.alivioL = estatica.MIconVD;
   }
-  if (estatica.MD > 0.0) {
+  if (estatica.MD != 0.0 || estatica.MDconVI != 0.0) {
     f.mcR = std::max(f.mcR, estatica.MD);
     f.alivioR = estatica.MDconVI;
   }

@@ -216,6 +216,8 @@ void FrmRhForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     return r;
   });
   forjado::DeclaraCargasForjado<FrmRhForjUnid>(a, {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)", "TxtQ(0)"});
+  forjado::DeclaraSubidaVoladizosForjado<FrmRhForjUnid>(
+      a, [](const DatosVentanaRhForjUnid& d) -> const forjado::EntradaForjado& { return d.rh.forjado; });
   a.Resistencia("txResHorm", 1);
   forjado::DeclaraSuperioresSobreApoyosForjado<FrmRhForjUnid>(a);
   forjado::DeclaraContinuidadForjado<FrmRhForjUnid>(a, [](const DatosVentanaRhForjUnid& d) {
