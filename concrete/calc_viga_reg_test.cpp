@@ -1879,6 +1879,52 @@ TEST(CalcVigaReg, SpanUseLoadLiftsAnUnloadedCantileverTip) {
   EXPECT_EQ(poco.VolIzq.FlechaTotal, antes.VolIzq.FlechaTotal);
 }
 
+// A tip load of unknown nature under the rise: the same beam and frame as
+// above (theta = 9.38534e-3 under the use share, E Ib = 4552.38, q 6 t/m on
+// the 1.00 m cantilever), now with a tip load P. By statics the tip of a
+// cantilever of length Lc clamped at a root that turns by phi drops
+//   own + Lc phi, own = Lc^3 (q Lc/8 + P/3)/(Ev Iv)
+// (the line load's q Lc^4/(8 E I) and the point load's P Lc^3/(3 E I)).
+// A downward P may be absent while the span's use load lifts the tip (a
+// favourable action of unknown nature at 0, CTE DB SE table 4.1), so the
+// rise's permanent shares take P at 0 and the frame's whole-load turn with
+// the downward tip off; an upward P adds to the rise and stays whole:
+//   P = +1 t: own = 6/8/(Ev Iv) = 0.75/(Ev Iv), phi = the tipless turn;
+//   P = -0.5 t: own = (0.75 - 0.5/3)/(Ev Iv) = 0.583333/(Ev Iv), phi as
+//   the frame gave it with the tip (an upward tip is never taken off).
+// The use shares lift by u = -Lc theta max(1, E Ib/(Ev Ie)) 0.7/0.5 as
+// above, and the frame's tipless whole-load turn is theta 0.7/0.5 (the use
+// share's w = 4.285714 of the 6 t/m), its drop Lc phi scaled as u is:
+//   g = own + u, active = g lambda sP + u (1 + 0.3 lambda 0.8) 0.5/0.7,
+//   total = (1 + 2 lambda)(g sP + u (sQ + sF)).
+// The frame's turn with the downward tip stands 2e-3 rad further towards
+// dropping the tip; taken, it would hold the tip down by Lc 2e-3 more.
+TEST(CalcVigaReg, TipLoadOfUnknownNatureNeverHoldsTheRiseDown) {
+  const DatosPlanta o = prueba::VigaRegPlantaUso();
+  const double theta = 9.38534e-3, EIb = 4552.38;
+  for (const double P : {1.0, -0.5}) {
+    SCOPED_TRACE(P);
+    EntradaVigaReg er = prueba::VigaRegVoladizoSube();
+    er.viga.P_voladizo_izq = P;
+    const double sin_punta = -theta * 0.7 / 0.5;
+    er.GiroIzq = P > 0.0 ? sin_punta - 2e-3 : sin_punta;
+    er.GiroFlechaUso = GiroUsoVigaReg{-theta, theta, EIb, std::array{sin_punta, 0.0}};
+    const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    const ResultadoViga::FlechaVoladizo& v = r.VolIzq;
+    const double Ev = 850000.0 * std::cbrt(33.0);
+    const double propia = (0.75 + std::min(P, 0.0) / 3.0) / (Ev * v.InerciaEq);
+    const double lam = 1.0 / (1.0 + 50.0 * 2.2619e-4 / (0.30 * v.CantoUtil));
+    const double sP = 0.2 / 0.7, sQ = 0.5 * 0.3 / 0.7, sF = 0.5 * 0.2 / 0.7;
+    const double u = -1.0 * theta * std::max(1.0, EIb / (Ev * r.InerciaEquivalente)) * 0.7 / 0.5;
+    const double g = propia + u;
+    const double activa = g * lam * sP + u * (1 + 0.3 * lam * 0.8) * 0.5 / 0.7;
+    const double total = (1 + 2 * lam) * (g * sP + u * (sQ + sF));
+    EXPECT_NEAR(v.FlechaActiva, activa, 1e-4 * std::fabs(activa));
+    EXPECT_NEAR(v.FlechaTotal, total, 1e-4 * std::fabs(total));
+  }
+}
+
 // The column's restraint honoured, through the frame itself: the same beam
 // on 40 x 40 columns, 4 E Ic/H = 4*3e6*0.4^4/12/3 = 8533.33, 6 E Ic/H^2 =
 // 4266.67, 12 E Ic/H^3 = 2844.44: theta = 22.857143 / (1138.10 + 8533.33 -
