@@ -580,7 +580,7 @@ void PasosViga::Flecha() {
   // Cantilever tips, with the cantilever's own root section.
   const auto voladizo = [&](double Fref, double Finf_vol, double Ma, double Md, double Lc,
                             double qc, double P, double recub, double recub_comp, double Mlejos,
-                            double giro_cerca,
+                            double Mlejos_sube, double giro_cerca,
                             double giro_lejos, bool lejano_coaccionado,
                             std::optional<double> giro_uso, std::optional<double> giro_total,
                             ResultadoViga::FlechaVoladizo& v,
@@ -603,6 +603,12 @@ void PasosViga::Flecha() {
     const double Ev = modulo_voladizo.E > 0.0 ? modulo_voladizo.E : E;
     const double lam = 1.0 / (1.0 + 50.0 * rho_diferida(iv.rho2, recub));
     const double propia = Lc * Lc * Lc * (qc * Lc / 8.0 + P / 3.0) / (Ev * iv.Ie);
+    // Under the rise a downward tip load, its nature never asked, may be
+    // absent (a favourable action at 0, CTE DB SE table 4.1): present, it
+    // would hold the tip down, and a heavier tip read a smaller rise. An
+    // upward one adds to the rise and stays whole.
+    const double P_sube = std::min(P, 0.0);
+    const double propia_sube = Lc * Lc * Lc * (qc * Lc / 8.0 + P_sube / 3.0) / (Ev * iv.Ie);
     // By statics of the whole beam: the root turns under the cantilever's
     // moment (and a far cantilever's), both unfavourable, and back under the
     // span's load, of which only the permanent loads relieve the tip.
@@ -678,7 +684,7 @@ void PasosViga::Flecha() {
         // does; one that drops keeps the frame's own, the smaller drop.
         const double giro = giro_total.value_or(0.0);
         const Partes pgm =
-            reparte_permanente(propia + Lc * giro * (giro < 0.0 ? escala : 1.0), lam);
+            reparte_permanente(propia_sube + Lc * giro * (giro < 0.0 ? escala : 1.0), lam);
         con_subida(sube_en(pgm, uso));
       }
     }
@@ -688,12 +694,12 @@ void PasosViga::Flecha() {
       // they stand and the use shares of the span's turn alone, at each
       // bound of a restrained far end; each deflection takes the
       // arrangement of larger magnitude.
-      const GiroRaizCotas g = GiroRaizVoladizoCotasEI(Lc, qc, P, L, Mlejos, giro_cerca, giro_lejos,
-                                                      lejano_coaccionado);
+      const GiroRaizCotas g = GiroRaizVoladizoCotasEI(Lc, qc, P_sube, L, Mlejos_sube, giro_cerca,
+                                                      giro_lejos, lejano_coaccionado);
       const GiroRaizCotas u =
           ElevacionPuntaVoladizoEI(Lc, giro_cerca, giro_lejos, lejano_coaccionado);
       const auto en = [&](double giro, double uso) {
-        return sube_en(reparte_permanente(propia + Lc * giro / EIv, lam), uso / EIv);
+        return sube_en(reparte_permanente(propia_sube + Lc * giro / EIv, lam), uso / EIv);
       };
       const Partes s1 = en(g.simple, u.simple), s2 = en(g.empotrado, u.empotrado);
       con_subida({std::min(s1.activa, s2.activa), std::min(s1.total, s2.total),
@@ -708,16 +714,22 @@ void PasosViga::Flecha() {
   const auto coaccionado = [&](int otro) {
     return otro == kExtremoContinuo || (raiz_con_pilar && otro != kExtremoVoladizo);
   };
+  // A far cantilever's root moment without its downward tip load, which
+  // under the rise may be absent (its hogging turns this root to drop
+  // this tip).
+  const auto sin_punta = [](double M, double P, double l) { return M - std::max(P, 0.0) * l; };
   if (volI)
     voladizo(r.FuerzaRefIzq, r.FuerzaArmInfVolIzq, r.MomVolIzq, r.MomVolDisIzq, r.LuzVigaIzq,
-             r.CargaVolIzq, r.PuntualIzq, RecubSupIzq, RecubCompVolIzq, volD ? r.MomVolDer : 0.0, giroIzq, giroDer,
+             r.CargaVolIzq, r.PuntualIzq, RecubSupIzq, RecubCompVolIzq, volD ? r.MomVolDer : 0.0,
+             volD ? sin_punta(r.MomVolDer, r.PuntualDer, r.LuzVigaDer) : 0.0, giroIzq, giroDer,
              coaccionado(e.extremo_der),
              giro_uso_raiz ? std::optional<double>((*giro_uso_raiz)[0]) : std::nullopt,
              giro_total_raiz ? std::optional<double>((*giro_total_raiz)[0]) : std::nullopt, r.VolIzq,
              r.EsbeltezLimVolIzq);
   if (volD)
     voladizo(r.FuerzaRefDer, r.FuerzaArmInfVolDer, r.MomVolDer, r.MomVolDisDer, r.LuzVigaDer,
-             r.CargaVolDer, r.PuntualDer, RecubSupDer, RecubCompVolDer, volI ? r.MomVolIzq : 0.0, giroDer, giroIzq,
+             r.CargaVolDer, r.PuntualDer, RecubSupDer, RecubCompVolDer, volI ? r.MomVolIzq : 0.0,
+             volI ? sin_punta(r.MomVolIzq, r.PuntualIzq, r.LuzVigaIzq) : 0.0, giroDer, giroIzq,
              coaccionado(e.extremo_izq),
              giro_uso_raiz ? std::optional<double>((*giro_uso_raiz)[1]) : std::nullopt,
              giro_total_raiz ? std::optional<double>((*giro_total_raiz)[1]) : std::nullopt, r.VolDer,

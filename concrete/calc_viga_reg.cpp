@@ -49,10 +49,12 @@ std::optional<Aviso> VigaRegValida(const EntradaVigaReg& er, const DatosPlanta& 
     for (const auto& d : *pares)
       for (double v : d)
         if (!std::isfinite(v) || std::fabs(v) > kVigaRegMaximo) return Aviso{1697, {}};
-  if (const auto& g = er.GiroFlechaUso)
-    for (double v : {g->izq, g->der, g->EI})
+  if (const auto& g = er.GiroFlechaUso) {
+    const auto t = g->total_sin_puntas.value_or(std::array<double, 2>{0.0, 0.0});
+    for (double v : {g->izq, g->der, g->EI, t[0], t[1]})
       if (!std::isfinite(v) || std::fabs(v) > kVigaRegMaximo || !(g->EI > 0.0))
         return Aviso{1697, {}};
+  }
   if (er.redistribucion < 0.0 || er.redistribucion > 100.0) return Aviso{1759, {}};
   // The frame loads every beam with q1: without it there is no span load
   // and no shear to check.
@@ -703,7 +705,10 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   if (const auto& g = er.GiroFlechaUso) {
     p.giro_uso_raiz = std::array<double, 2>{g->izq, -g->der};
     p.EI_giro_uso = g->EI;
-    p.giro_total_raiz = std::array<double, 2>{er.GiroIzq, -er.GiroDer};
+    // Under the rise, the whole load's turns without the downward tips
+    // where the frame gave them.
+    const auto t = g->total_sin_puntas.value_or(std::array<double, 2>{er.GiroIzq, er.GiroDer});
+    p.giro_total_raiz = std::array<double, 2>{t[0], -t[1]};
   }
   // The frame's redistributed span moment, at its design factor, is the
   // one whose steel the limit L/d reads.

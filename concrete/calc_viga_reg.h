@@ -25,6 +25,11 @@ namespace zv {
 struct GiroUsoVigaReg {
   double izq = 0, der = 0;
   double EI = 0;
+  // The same frame's turns of the two ends under the whole load with the
+  // downward tip loads off (GiroIzq/GiroDer's sense): a tip load's nature
+  // is never asked, so under a rise it may be absent, and present it holds
+  // the tip down. Unset, the whole load's GiroIzq/GiroDer stand.
+  std::optional<std::array<double, 2>> total_sin_puntas;
 };
 
 struct EntradaVigaReg {

@@ -650,11 +650,11 @@ TEST(CalcVigaReg, RefusalsWriteNothing) {
       {"frame's use turn not a number", 2008,
        [](EntradaVigaReg& e) {
          e.GiroFlechaUso =
-             GiroUsoVigaReg{std::numeric_limits<double>::quiet_NaN(), 0.0, 4552.38};
+             GiroUsoVigaReg{std::numeric_limits<double>::quiet_NaN(), 0.0, 4552.38, {}};
        },
        1697},
       {"frame's beam stiffness 0", 2008,
-       [](EntradaVigaReg& e) { e.GiroFlechaUso = GiroUsoVigaReg{-1e-3, 1e-3, 0.0}; }, 1697},
+       [](EntradaVigaReg& e) { e.GiroFlechaUso = GiroUsoVigaReg{-1e-3, 1e-3, 0.0, {}}; }, 1697},
       {"no load pattern", 2008, [](EntradaVigaReg& e) { e.viga.tramos_carga = 0; }, 1696},
       {"end box of 3", 2008, [](EntradaVigaReg& e) { e.viga.extremo_izq = 3; }, 1696},
       {"a + b beyond L", 2008,
@@ -1823,7 +1823,7 @@ TEST(CalcVigaReg, SpanUseLoadLiftsAnUnloadedCantileverTip) {
   EXPECT_GT(antes.VolIzq.FlechaActiva, 0.005);
   EXPECT_TRUE(std::count(antes.avisos.begin(), antes.avisos.end(), Aviso{1597, {}}));
   const double theta = 9.38534e-3, EIb = 4552.38;
-  er.GiroFlechaUso = GiroUsoVigaReg{-theta, theta, EIb};
+  er.GiroFlechaUso = GiroUsoVigaReg{-theta, theta, EIb, {}};
   const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   // Section values (E Ie of the span, Iv and d of the root) as the other
@@ -1873,10 +1873,55 @@ TEST(CalcVigaReg, SpanUseLoadLiftsAnUnloadedCantileverTip) {
   er.GiroIzq = 0;
   // The rise wins only where it is the larger magnitude: a turn of a
   // hundredth of it leaves the drop as it was.
-  er.GiroFlechaUso = GiroUsoVigaReg{-theta / 100, theta / 100, EIb};
+  er.GiroFlechaUso = GiroUsoVigaReg{-theta / 100, theta / 100, EIb, {}};
   const ResultadoVigaReg poco = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
   EXPECT_EQ(poco.VolIzq.FlechaActiva, antes.VolIzq.FlechaActiva);
   EXPECT_EQ(poco.VolIzq.FlechaTotal, antes.VolIzq.FlechaTotal);
+}
+
+// A tip load of unknown nature under the rise: the same beam and frame as
+// above (theta = 9.38534e-3 under the use share, E Ib = 4552.38, q 6 t/m on
+// the 1.00 m cantilever), now with a tip load P. By statics the tip of a
+// cantilever of length Lc clamped at a root that turns by phi drops
+//   own + Lc phi, own = Lc^3 (q Lc/8 + P/3)/(Ev Iv)
+// (the line load's q Lc^4/(8 E I) and the point load's P Lc^3/(3 E I)).
+// A downward P may be absent while the span's use load lifts the tip (a
+// favourable action of unknown nature at 0, CTE DB SE table 4.1), so the
+// rise's permanent shares take P at 0 and the frame's whole-load turn with
+// the downward tip off (the window takes tip loads downward only):
+//   P = 0.5 or 2 t: own = 6/8/(Ev Iv) = 0.75/(Ev Iv), not (0.75 + P/3)/(Ev
+//   Iv), phi = the tipless turn (Iv the root's, cracked by its moment).
+// The use shares lift by u = -Lc theta max(1, E Ib/(Ev Ie)) 0.7/0.5 as
+// above, and the frame's tipless whole-load turn is theta 0.7/0.5 (the use
+// share's w = 4.285714 of the 6 t/m), its drop Lc phi scaled as u is:
+//   g = own + u, active = g lambda sP + u (1 + 0.3 lambda 0.8) 0.5/0.7,
+//   total = (1 + 2 lambda)(g sP + u (sQ + sF)).
+// The frame's turn with the downward tip stands 2e-3 rad further towards
+// dropping the tip; taken, it would hold the tip down by Lc 2e-3 more.
+TEST(CalcVigaReg, TipLoadOfUnknownNatureNeverHoldsTheRiseDown) {
+  const DatosPlanta o = prueba::VigaRegPlantaUso();
+  const double theta = 9.38534e-3, EIb = 4552.38;
+  for (const double P : {0.5, 2.0}) {
+    SCOPED_TRACE(P);
+    EntradaVigaReg er = prueba::VigaRegVoladizoSube();
+    er.viga.P_voladizo_izq = P;
+    const double sin_punta = -theta * 0.7 / 0.5;
+    er.GiroIzq = sin_punta + 2e-3;  // counterclockwise: the left tip drops
+    er.GiroFlechaUso = GiroUsoVigaReg{-theta, theta, EIb, std::array{sin_punta, 0.0}};
+    const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    const ResultadoViga::FlechaVoladizo& v = r.VolIzq;
+    const double Ev = 850000.0 * std::cbrt(33.0);
+    const double propia = 0.75 / (Ev * v.InerciaEq);
+    const double lam = 1.0 / (1.0 + 50.0 * 2.2619e-4 / (0.30 * v.CantoUtil));
+    const double sP = 0.2 / 0.7, sQ = 0.5 * 0.3 / 0.7, sF = 0.5 * 0.2 / 0.7;
+    const double u = -1.0 * theta * std::max(1.0, EIb / (Ev * r.InerciaEquivalente)) * 0.7 / 0.5;
+    const double g = propia + u;
+    const double activa = g * lam * sP + u * (1 + 0.3 * lam * 0.8) * 0.5 / 0.7;
+    const double total = (1 + 2 * lam) * (g * sP + u * (sQ + sF));
+    EXPECT_NEAR(v.FlechaActiva, activa, 1e-4 * std::fabs(activa));
+    EXPECT_NEAR(v.FlechaTotal, total, 1e-4 * std::fabs(total));
+  }
 }
 
 // The column's restraint honoured, through the frame itself: the same beam

@@ -753,7 +753,15 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   EXPECT_NEAR(r.InerciaBruta, 0.0032, 1e-9);
   EXPECT_NEAR(r.VolIzq.InerciaEq, 0.0023396, 2e-7);
   EXPECT_NEAR(r.VolIzq.FlechaElastica, 0.0004596, 2e-7);
-  EXPECT_NEAR(r.VolIzq.FlechaActiva, -0.0020913, 2e-7);
+  // Lifted, the 2 t tip load (its nature never asked) may be absent, and
+  // present it holds the tip down: the rise takes it at 0, own
+  // 1.5^3*(2.5*1.5/8)/(2726404*0.0023396) = 0.00024802, the root's line
+  // moment 2.8125 alone turning it at the simple bound 2.8125*5.5/3 -
+  // 17.3307 = -12.17445 (fixed 3.86719 - 8.66535 = -4.79816 lifts less):
+  // permanent 0.00024802 - 1.5*12.17445/7155.03 = -0.0023043, active
+  // -0.0023043*0.83914 - 0.0036333*0.391169 = -0.0033548 (-0.0020913 with
+  // the tip held down).
+  EXPECT_NEAR(r.VolIzq.FlechaActiva, -0.0033548, 2e-7);
   EXPECT_NEAR(r.VolIzq.LimiteActiva, 2.0 * 1.5 / 300.0, 1e-12);  // no partitions
 }
 
@@ -1583,8 +1591,17 @@ TEST_F(VigasCompletas, LasPuntasSinTabiquesSeComparanIgual) {
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_DOUBLE_EQ(r.VolIzq.FlechaApariencia, con.VolIzq.FlechaApariencia);
   EXPECT_DOUBLE_EQ(r.VolDer.FlechaConfort, con.VolDer.FlechaConfort);
-  EXPECT_GT(r.VolIzq.FlechaApariencia, 5.0 / 300.0);
-  EXPECT_GT(r.VolIzq.FlechaConfort, 5.0 / 350.0);
+  // The left tip's 3 t load, its nature never asked, may be absent under
+  // the rise: own 2.5^3*(3*2.5/8)/477.95 = 0.030649, the root turned by
+  // its line moment 9.375 and the right's 6 less the span's 64, 25 + 8 -
+  // 64 = -31: permanent 0.030649 - 2.5*31/489.13 = -0.12780, use
+  // -2.5*64/489.13 = -0.32711; comfort -0.12780*0.73333 - 0.32711*0.13333
+  // = -0.137, appearance (1 + 2 lambda)(-0.12780*0.73333 - 0.32711*0.08) =
+  // -0.120 (1 + 2 lambda), some -0.35: the rise outgrows the drop (0.1436)
+  // and fails both lines by far (at d 0.263 a few per cent more).
+  EXPECT_LT(r.VolIzq.FlechaApariencia, -5.0 / 300.0);
+  EXPECT_LT(r.VolIzq.FlechaConfort, -5.0 / 350.0);
+  EXPECT_LT(r.VolIzq.FlechaConfort, -0.12);
   EXPECT_LT(r.VolDer.FlechaApariencia, -4.0 / 300.0);
   for (const char* a : {"#1927: #1114", "#1927: #942", "#1928: #1114", "#1928: #942"})
     EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), std::string(a)), 1) << a;

@@ -207,7 +207,17 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
     // The beam's bar as the frame builds it: its gross section (cm4) at
     // the frame's modulus (t/m2).
     const double I = p.ancho_viga * std::pow(p.canto_viga, 3) / 12.0 * 1e-8;
-    v.GiroFlechaUso = GiroUsoVigaReg{giros.izq, giros.der, p.E * I};
+    v.GiroFlechaUso = GiroUsoVigaReg{giros.izq, giros.der, p.E * I, {}};
+    // Under the rise a downward tip load may be absent (its nature is
+    // never asked): the permanent shares stand with the whole load's turns
+    // less the downward tips, which would hold the tips down.
+    if (p.P_vuelo_izq > 0.0 || p.P_vuelo_der > 0.0) {
+      const ResultadoPortico sin_puntas =
+          Portico(PorticoVoladizosFavorables(p, 1.0, 1.0, 0.0, 1.0));
+      if (sin_puntas.error != 0) return sin_puntas;
+      v.GiroFlechaUso->total_sin_puntas =
+          std::array<double, 2>{sin_puntas.GiroIzq, sin_puntas.GiroDer};
+    }
     // A downward tip load may be absent (its nature is never asked) and
     // may stand: on its own span's cantilever it lifts the span, on
     // another's it pushes it down through the next support. The span

@@ -410,13 +410,28 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
                     // arriba" (M2590), never "-0,14 cm (1/-2083)". (With
                     // the tip as the span's sure relief, EI 7318.7: 1/ 1475,
                     // 1/ 2718, 1/ 1182.)
-                    {"Tex1", "M490", "0#21M2590(1/ 1434)"},
-                    {"Tex1", "M1130", "0#11M2590(1/ 2636)"},
-                    {"Tex1", "M1131", "0#26M2590(1/ 1144)"},
+                    // Under the rise the 2 t tip load, its nature never
+                    // asked, may be absent, and present it holds the tip
+                    // down: the permanent shares take it at 0, own
+                    // 1.5^3*(2.5*1.5/8)/(2726404*0.0023396) = 0.00024802
+                    // and the root's line moment 2.8125 alone, its simple
+                    // bound 2.8125*5.5/3 - 17.3307 = -12.17445 (the fixed
+                    // one 3.86719 - 8.66535 = -4.79816 lifts less):
+                    // 0.00024802 - 1.5*12.17445/7155.03 = -0.0023043;
+                    // active -0.0023043*0.83914 - 0.0036333*0.391169 =
+                    // -0.0033548, comfort -0.0023043*0.66667 -
+                    // 0.0036333*0.16667 = -0.0021417, appearance
+                    // 2.92786*(-0.0023043*0.66667 - 0.0036333*0.1) =
+                    // -0.0055615: 3/0.0033548 = 894.2, 3/0.0021417 =
+                    // 1400.7, 3/0.0055615 = 539.4. (With the tip held
+                    // down, the figures above: 1/ 1434, 1/ 2636, 1/ 1144.)
+                    {"Tex1", "M490", "0#34M2590(1/ 894)"},
+                    {"Tex1", "M1130", "0#21M2590(1/ 1400)"},
+                    {"Tex1", "M1131", "0#56M2590(1/ 539)"},
                     {"Tex1", "M2183", ""},
                     {"Tex1", "M491", "4#28"},
                     {"Tex1", "M493 1998:", "9#00M494"},
-                    // |-0.0020913| within 2a/400 = 0.0075 and 1 cm; comfort
+                    // |-0.0033548| within 2a/400 = 0.0075 and 1 cm; comfort
                     // within 2a/350 = 0.00857, appearance within 2a/300.
                     {"Tex1", "M1322", ""},
                     {"Tex1", "M1324", ""},

@@ -366,6 +366,18 @@ INSTANTIATE_TEST_SUITE_P(Separadores, ListadoRhViga, ::testing::Values(",", ".")
 // With both: the span's Ie = 0.75 x 127583.7 + 0.25 x (84484.2 - 30.8) =
 // 116801.1 cm4 ("116801"), every span line x 116809/116801.1: appearance
 // 0.0126492 -> 0.0126501, "1,27 (1/ 474)" (the others keep their digits).
+// The left tip lifted by the span's use load: its 1 t tip load, its
+// nature never asked, may be absent then, and present it holds the tip
+// down, so the rise's permanent shares take it at 0 (E 2726404, the root
+// uncracked, E I 8520.01; the span's E Ie 3184.47; Lc 1.5, L 6.00): own
+// 1.5^3*(1.5*1.5/8)/8520.01 = 1.11410e-4 (2.43453e-4 with the tip), the
+// root's line moment 1.6875 alone at the simple bound, 1.6875*6/3 -
+// 19.6665 = -16.2915 (-13.2915 with the tip's 1.5 t m): the elastic
+// permanent rise grows by 1.32043e-4 + 1.5*3/3184.47 = 1.54515e-3. Its
+// shares (lambda 0.923329; sP 0.4, sT 0.13333, sC 0.2): active x (0.36933
+// + 0.25644 + 0.38467 = 1.01044) = 1.5613e-3, 0.91 -> 1.07 cm (3/0.0106592
+// = 281.4), now past 1 cm; comfort x 0.73333 = 1.1331e-3, 0.56 -> 0.68 cm;
+// appearance x 2.846658*0.73333 = 3.2255e-3, 1.47 -> 1.79 cm.
 TEST(ListadoRhVigaFichero, ByteAByteConElPackEspanol) {
   prueba::ObraDePrueba obra({.sep_decimal = ","});
   FrmPruebaCoef w;
