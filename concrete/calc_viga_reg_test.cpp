@@ -1064,6 +1064,56 @@ TEST(CalcVigaReg, ASpanItsCantileverLiftsTakesTheUseShareWhereItHarmsMost) {
             std::fabs(r.FlechaActiva) > r.FlechaLimite);
 }
 
+// A span its long neighbour lifts, no cantilever: the middle of three spans
+// [12, 5.5, 5.5] on the timber frame's rigid pins, q 2 t/m, through the
+// window's frame runs; the beam of ASpanItsCantileverLiftsTakesTheUseShare...
+// (3 o 16 top and bottom, d 0.352) without its cantilever, floor 0.5
+// permanent + 1.5 use, psi2 0.30: T 2.0, sP 0.25, sU 0.75.
+// Three moments per unit load, hogging positive, pinned far ends:
+// 35 M_B + 5.5 M_C = (w1 12^3 + w2 5.5^3)/4, 5.5 M_B + 22 M_C = (w2 + w3)
+// 5.5^3/4.
+//   Every span loaded (1,1,1): 473.59375 and 83.1875, M_B = 452.796875/
+//   33.625 = 13.466078, M_C = 0.414730; x q 2: 26.932156, 0.829461.
+//   The use load where it lifts the span, the span bare (1,0,1): 432 and
+//   41.59375, M_B = 12.538336, M_C = -1.243959 (x 2: 25.076673, -2.487918).
+// The long-term factor: rho' = 3 x 2.0106/(30 x 35.2) = 0.0057120, lambda =
+// 1/(1 + 50 rho') = 0.777847. Active weights (xi 2 - 1.0 of the self
+// weight, 2 - 1.2 of the use load): W_G = 0.777847 x 1.0 x 0.25 = 0.194462,
+// W_U = (1 + 0.30 x 0.8 x 0.777847) x 0.75 = 0.890013.
+// Lines in q L4/(E I), s from B, m = M/L2 (L2 30.25): permanent y_p = s(1 -
+// 2 s2 + s3)/24 - (0.445160 s(1 - s)(2 - s) + 0.013710 s(1 - s2))/6, use
+// y_u = -(0.414490 s(1 - s)(2 - s) - 0.041123 s(1 - s2))/6 (nothing on the
+// span). W_G y_p + W_U y_u is least at s = 0.403: y_p -0.0168417, y_u
+// -0.0242294, -0.0248395 x q L4 1830.125 = -45.4594 (active x E I).
+// The span pushed down can read no more than the simple span's sag, (W_G +
+// W_U) 5 q L4/384 = 25.84, so the lift governs in size. It read downward
+// (the use share only from the span and its alternates, the permanent one
+// capped and never below the fixed-ended sag).
+TEST(CalcVigaReg, ASpanItsLongNeighbourLiftsTakesTheUseShareOffTheSpan) {
+  DatosPlanta o = VigaRegPlanta();
+  o.sobrecarga = 1.5;
+  o.escalones[5] = 30;
+  o.escalones[6] = 20;
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 0, 30, 39.3, 1.1e6);
+  p.cotas = {0, 12, 5.5, 5.5, 5, 0};
+  p.q = 2;
+  p.vano = 2;
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.luz = 5.5;
+  er.viga.long_izq = 12.0, er.viga.long_der = 5.5;
+  er = prueba::ConPortico(er, p, o);
+  ASSERT_NEAR(er.MomIzq, -26.932156, 0.01);
+  ASSERT_NEAR(er.MomDer, -0.829461, 0.01);
+  const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  ASSERT_NEAR(r.CoefFlechaDiferida, 0.777847, 1e-6);
+  const double EI = r.ModuloHormigon * r.InerciaEquivalente;
+  EXPECT_NEAR(r.FlechaActiva * EI, -45.4594, 0.02);
+  ASSERT_TRUE(er.MomFlechaUsoSube);
+  EXPECT_NEAR((*er.MomFlechaUsoSube)[0], -25.076673, 0.01);
+  EXPECT_NEAR((*er.MomFlechaUsoSube)[1], 2.487918, 0.01);
+}
+
 // A downward tip load is of unknown nature and may be absent (CTE DB SE
 // table 4.1): on another span's cantilever it hogs the frame, relieves one
 // span and pushes the next down, so the deflection takes, per share, the
