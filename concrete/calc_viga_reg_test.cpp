@@ -1064,6 +1064,76 @@ TEST(CalcVigaReg, ASpanItsCantileverLiftsTakesTheUseShareWhereItHarmsMost) {
             std::fabs(r.FlechaActiva) > r.FlechaLimite);
 }
 
+// A span its long neighbour lifts, no cantilever, on the timber frame's
+// rigid pins, q 2 t/m, through the window's frame runs; the beam of
+// ASpanItsCantileverLiftsTakesTheUseShare... (3 o 16 top and bottom, d
+// 0.352) without its cantilever, floor 0.5 permanent + 1.5 use, psi2 0.30:
+// T 2.0, sP 0.25, sU 0.75.
+// The long-term factor: rho' = 3 x 2.0106/(30 x 35.2) = 0.0057120, lambda =
+// 1/(1 + 50 rho') = 0.777847. Active weights (xi 2 - 1.0 of the self
+// weight, 2 - 1.2 of the use load): W_G = 0.777847 x 1.0 x 0.25 = 0.194462,
+// W_U = (1 + 0.30 x 0.8 x 0.777847) x 0.75 = 0.890013.
+// Lines in q L4/(E I), s from the left end, m = M/L2: permanent y_p = s(1 -
+// 2 s2 + s3)/24 - (m_l s(1 - s)(2 - s) + m_r s(1 - s2))/6 under every span
+// loaded, use y_u = -(m_l s(1 - s)(2 - s) + m_r s(1 - s2))/6 with the span
+// bare (nothing of its own). Three moments per unit load, hogging positive,
+// pinned far ends.
+// (a) The middle of [12, 5.5, 5.5]: 35 M_B + 5.5 M_C = (w1 12^3 + w2
+//   5.5^3)/4, 5.5 M_B + 22 M_C = (w2 + w3) 5.5^3/4.
+//   Every span loaded (1,1,1): 473.59375 and 83.1875, M_B = 452.796875/
+//   33.625 = 13.466078, M_C = 0.414730 (x q 2: 26.932156, 0.829461).
+//   The span bare (1,0,1): 432 and 41.59375, M_B = 12.538336, M_C =
+//   -1.243959 (x 2: 25.076673, -2.487918).
+//   L2 30.25: m 0.445160, 0.013710 and 0.414490, -0.041123. W_G y_p + W_U
+//   y_u is least at s = 0.403: y_p -0.0168417, y_u -0.0242294, -0.0248395 x
+//   q L4 1830.125 = -45.4594 (active x E I).
+// (b) The first of [5, 12]: 2 (5 + 12) M_B = (w1 5^3 + w2 12^3)/4.
+//   Every span loaded: M_B = 463.25/34 = 13.625 (x 2: 27.25); the span bare:
+//   432/34 = 12.705882 (x 2: 25.411765). L2 25: m_r 0.545 and 0.508235, m_l
+//   0. Least at s = 0.5835: y_p -0.0223687, y_u -0.0325977, -0.0333623 x q
+//   L4 1250 = -41.7028.
+// The span pushed down can read no more than the simple span's sag, (W_G +
+// W_U) 5 q L4/384 = 25.84 and 17.65, so the lift governs in size. It read
+// downward (+16.45 and +14.06): the use share only from the span and its
+// alternates, the permanent one capped and never below the fixed-ended sag.
+TEST(CalcVigaReg, ASpanItsLongNeighbourLiftsTakesTheUseShareOffTheSpan) {
+  DatosPlanta o = VigaRegPlanta();
+  o.sobrecarga = 1.5;
+  o.escalones[5] = 30;
+  o.escalones[6] = 20;
+  struct Caso {
+    int lista, vano;
+    std::array<double, 6> cotas;
+    double luz, izq, der, M_izq, M_der, sube_izq, sube_der, activa;
+  };
+  for (const Caso& c :
+       {Caso{1, 2, {0, 12, 5.5, 5.5, 5, 0}, 5.5, 12.0, 5.5, -26.932156, -0.829461, -25.076673,
+             2.487918, -45.4594},
+        Caso{2, 1, {0, 5, 12, 5, 5, 0}, 5.0, 4.0, 12.0, 0.0, -27.25, 0.0, -25.411765,
+             -41.7028}}) {
+    SCOPED_TRACE(c.luz);
+    EntradaPortico p = prueba::PorticoMaderaCincoMetros(c.lista, 0, 30, 39.3, 1.1e6);
+    p.cotas = c.cotas;
+    p.q = 2;
+    p.vano = c.vano;
+    EntradaVigaReg er = VigaRegCortante();
+    er.viga.luz = c.luz;
+    er.viga.long_izq = c.izq, er.viga.long_der = c.der;
+    er = prueba::ConPortico(er, p, o);
+    ASSERT_NEAR(er.MomIzq, c.M_izq, 0.01);
+    ASSERT_NEAR(er.MomDer, c.M_der, 0.01);
+    const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    ASSERT_NEAR(r.CoefFlechaDiferida, 0.777847, 1e-6);
+    const double EI = r.ModuloHormigon * r.InerciaEquivalente;
+    EXPECT_NEAR(r.FlechaActiva * EI, c.activa, 0.02);
+    EXPECT_TRUE(er.MomFlechaUsoSube);
+    if (!er.MomFlechaUsoSube) continue;
+    EXPECT_NEAR((*er.MomFlechaUsoSube)[0], c.sube_izq, 0.01);
+    EXPECT_NEAR((*er.MomFlechaUsoSube)[1], c.sube_der, 0.01);
+  }
+}
+
 // A downward tip load is of unknown nature and may be absent (CTE DB SE
 // table 4.1): on another span's cantilever it hogs the frame, relieves one
 // span and pushes the next down, so the deflection takes, per share, the

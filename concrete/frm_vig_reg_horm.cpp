@@ -193,7 +193,17 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
   const ResultadoPortico alterno = Portico(PorticoUsoVanoAlterno(p));
   if (alterno.error != 0) return alterno;
   v.MomFlechaUso = std::array<double, 2>{alterno.MomIzq, alterno.MomDer};
-  if (PorticoConVoladizos(p)) {
+  if (!PorticoConVoladizos(p)) {
+    // Where it lifts the span: off the span and its alternates, on the
+    // others (a long neighbour's load hogs a short span's supports and
+    // lifts it). Left on the span it sagged it, and the pushed-down figure,
+    // never below the fixed-ended sag, read a lifted span downward. A lone
+    // span has no other to load and nothing lifts it.
+    const ResultadoPortico descargado = Portico(PorticoUsoVanoDescargado(p));
+    if (descargado.error != 0) return descargado;
+    if (descargado.MomIzq != 0.0 || descargado.MomDer != 0.0)
+      v.MomFlechaUsoSube = std::array<double, 2>{descargado.MomIzq, descargado.MomDer};
+  } else {
     // And where it lifts the span: the cantilevers loaded whole, line and
     // tip, the spans bare (CTE DB SE 4.3.3.1: the use load where it is most
     // unfavourable, each sign judged).
