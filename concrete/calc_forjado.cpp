@@ -436,8 +436,13 @@ FlechaVoladizoForjado FlechaPuntaForjado(const EntradaForjado& e, double vuelo, 
   // off the cantilever, which lifts it; each figure the larger by size.
   const FlechasCarga baja =
       FlechasPuntaVoladizo(e, vuelo, P, L, EI_raiz, EI_vano, otro, lejano_continuo, false);
-  const FlechasCarga alza =
-      FlechasPuntaVoladizo(e, vuelo, P, L, EI_raiz, EI_vano, otro, lejano_continuo, true);
+  // Under the rise a downward tip load, its nature not asked, may be absent
+  // (CTE DB SE table 4.1): present it would hold the tip down, this one by
+  // its own bending and its root's turn, the far one by turning this root
+  // to drop it. An upward one adds and stays whole.
+  const FlechasCarga alza = FlechasPuntaVoladizo(
+      e, vuelo, std::min(P, 0.0), L, EI_raiz, EI_vano,
+      MomentosRaizVoladizo(e, vuelo_otro, std::min(P_otro, 0.0)), lejano_continuo, true);
   v.activa = FlechaPuntaMayor(FlechaActivaForjado(baja, v.lambda, es),
                               FlechaActivaForjado(alza, v.lambda, es));
   v.casi_permanente = FlechaPuntaMayor(FlechaCasiPermanenteForjado(baja, v.lambda, es),

@@ -201,6 +201,21 @@ TEST(ForjadoVoladizo, FlechaEnLaPuntaDelVoladizo) {
   EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, -0.0032989, 5e-7);
   EXPECT_TRUE(r.FlechaVueloIzq.Excede());
   EXPECT_TRUE(Avisa(r, kAvisoFlechaVueloIzq));
+
+  // A downward tip load, its nature not asked, may be absent under the
+  // rise (CTE DB SE table 4.1): the rise above stands whatever the tip
+  // (the root stays uncracked: 0.1 x 0.5 = 0.05 t m more is far below its
+  // Mf; the span's Ma never takes the tip), while the drop it adds stays
+  // below it. Taken as sure, 0.1 t held the tip down by its own P c^3/(3
+  // E Ib) and its root's turn, in the finishes' share.
+  for (double P : {0.05, 0.1}) {
+    SCOPED_TRACE(P);
+    e.P_voladizo_izq = P;
+    r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0026914, 5e-7);
+    EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, -0.0032989, 5e-7);
+  }
 }
 
 // The rib of the same section (10/70/25+5, no shear reinforcement), its

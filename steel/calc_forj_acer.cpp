@@ -832,7 +832,13 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   // over the first third, the rod beyond it held as a continuous support.
   const double MvI = r.LuzIzq * r.LuzIzq * q / 2.0 + r.LuzIzq * r.PuntualIzq;
   const double MvD = r.LuzDer * r.LuzDer * q / 2.0 + r.LuzDer * r.PuntualDer;
-  const auto vuelo = [&](bool raiz, double cv, double P, double M_otro) {
+  // Under a tip's rise a downward tip load, its nature not asked, may be
+  // absent (CTE DB SE table 4.1): present it would hold the tip down, this
+  // one by its own bending and its root's turn, the far one by turning this
+  // root to drop it.
+  const double MvI_sube = r.LuzIzq * r.LuzIzq * q / 2.0 + r.LuzIzq * std::min(r.PuntualIzq, 0.0);
+  const double MvD_sube = r.LuzDer * r.LuzDer * q / 2.0 + r.LuzDer * std::min(r.PuntualDer, 0.0);
+  const auto vuelo = [&](bool raiz, double cv, double P, double M_otro, double M_otro_sube) {
     const bool aislado = r.TipoTramo == 1;
     const auto eje = [&](double w, double I, bool tirantes) {
       if (!raiz) return cv * cv * cv * (cv * q / 8.0 + P / 3.0) / (E * I);
@@ -853,15 +859,17 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     // Lifting, at each bound: the permanent shares as loaded, the use share
     // of the span's turn alone.
     const auto eje_sube = [&](double I, bool tirantes, bool empotrado, bool uso) {
-      const double propia = uso ? 0.0 : cv * cv * cv * (cv * q / 8.0 + P / 3.0);
+      const double P_sube = std::min(P, 0.0);
+      const double propia = uso ? 0.0 : cv * cv * cv * (cv * q / 8.0 + P_sube / 3.0);
       if (!raiz) return propia / (E * I);
       const double Lr = tirantes ? L / 3.0 : L;
       const bool continuo = !aislado || tirantes;
       const double giro = q * Lr * Lr * Lr / 24.0;
       const GiroRaizCotas g =
           uso ? ElevacionPuntaVoladizoEI(cv, giro, giro, continuo)
-              : GiroRaizVoladizoCotasEI(cv, q, P, Lr, aislado && !tirantes ? M_otro : 0.0, giro,
-                                        giro, continuo);
+              : GiroRaizVoladizoCotasEI(cv, q, P_sube, Lr,
+                                        aislado && !tirantes ? M_otro_sube : 0.0, giro, giro,
+                                        continuo);
       const double t = empotrado ? g.empotrado : g.simple;
       return (propia + (uso ? t : cv * t)) / (E * I);
     };
@@ -878,8 +886,12 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     };
     return FlechasMetPunta(reparte(total(q), total(0.0)), sube(false), sube(true));
   };
-  if (r.VueloIzq) r.FlechaVueloIzq = vuelo(raizI, r.LuzIzq, r.PuntualIzq, r.VueloDer ? MvD : 0.0);
-  if (r.VueloDer) r.FlechaVueloDer = vuelo(raizD, r.LuzDer, r.PuntualDer, r.VueloIzq ? MvI : 0.0);
+  if (r.VueloIzq)
+    r.FlechaVueloIzq = vuelo(raizI, r.LuzIzq, r.PuntualIzq, r.VueloDer ? MvD : 0.0,
+                             r.VueloDer ? MvD_sube : 0.0);
+  if (r.VueloDer)
+    r.FlechaVueloDer = vuelo(raizD, r.LuzDer, r.PuntualDer, r.VueloIzq ? MvI : 0.0,
+                             r.VueloIzq ? MvI_sube : 0.0);
 
   // Limits (CTE DB SE 4.3.3.1): the active one by the partitions, L/350
   // and L/300, a cantilever measured with twice its length, as the steel

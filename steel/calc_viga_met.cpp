@@ -951,21 +951,40 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     // equivalent overstated a central point load's relief by a quarter.
     // An end moment M lifts the simple span by M L2 s (1 - s)(2 - s)/(6 EI)
     // from its own end.
-    const double Mi_sube = ws * m_cont.permanente_sube_izq + alivio_en[0] + empuje_en[0];
-    const double Md_sube = ws * m_cont.permanente_sube_der + alivio_en[1] + empuje_en[1];
     // The use share's lift: each cantilever's root at its end, the
     // continuous support's moment at the other.
     const double continuo = levanta - M_alivio;
     const double Ui = alivio_en[0] + (cont_izq ? continuo : 0.0);
     const double Ud = alivio_en[1] + (cont_der ? continuo : 0.0);
+    // An upward tip, its nature not asked, may be absent (CTE DB SE table
+    // 4.1): absent, its root hogs more and lifts the span more; present, it
+    // lowers what the root carries over to a continuous far end, which then
+    // relieves the lift less. Each tip present and absent, the worse lift.
     FlechasMet sube;
-    for (int j = 1; j < n; ++j) {
-      const double s = static_cast<double>(j) / n;
-      const FlechasMet f = VigaMetReparte(
-          tipados + (propia[static_cast<size_t>(j * fino)] -
-                     ElevacionMomentosExtremosEI(s, Mi_sube, Md_sube, L)) / EI,
-          -ElevacionMomentosExtremosEI(s, Ui, Ud, L) / EI, o, r.Escalon5, r.Escalon6);
-      if (j == 1 || f.activa < sube.activa) sube = f;
+    bool primera = true;
+    for (int combinacion = 0; combinacion < 4; ++combinacion) {
+      const double e_izq = (combinacion & 1) ? 0.0 : empuje_en[0];
+      const double e_der = (combinacion & 2) ? 0.0 : empuje_en[1];
+      if (((combinacion & 1) && empuje_en[0] == 0.0) || ((combinacion & 2) && empuje_en[1] == 0.0))
+        continue;
+      MomentosFlechaContinua m_tip = m_cont;
+      if (combinacion != 0 && ws > 0.0) {
+        ExtremosFlechaContinua x = extremos;
+        const double raiz = M_alivio + e_izq + e_der;
+        if (sI == kExtremoVoladizo) x.raiz_izq = raiz / ws;
+        if (sD == kExtremoVoladizo) x.raiz_der = raiz / ws;
+        m_tip = MomentosFlechaVanoContinuo(L, cont_izq, cont_der, 0.0, 0.0, false, false, false, x);
+      }
+      const double Mi_sube = ws * m_tip.permanente_sube_izq + alivio_en[0] + e_izq;
+      const double Md_sube = ws * m_tip.permanente_sube_der + alivio_en[1] + e_der;
+      for (int j = 1; j < n; ++j) {
+        const double s = static_cast<double>(j) / n;
+        const FlechasMet f = VigaMetReparte(
+            tipados + (propia[static_cast<size_t>(j * fino)] -
+                       ElevacionMomentosExtremosEI(s, Mi_sube, Md_sube, L)) / EI,
+            -ElevacionMomentosExtremosEI(s, Ui, Ud, L) / EI, o, r.Escalon5, r.Escalon6);
+        if (primera || f.activa < sube.activa) sube = f, primera = false;
+      }
     }
     r.Flecha = FlechasMetPunta(baja, sube, sube);
   }
@@ -996,10 +1015,20 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
                        FlechaPuntaVoladizoEI(a, q, P, L, M_otro, 0.0, 0.0, continuo) / EI, o,
                        r.Escalon5, r.Escalon6);
     // Lifting, at each bound of a restrained far end, the permanent shares
-    // at the same bound as the use share.
-    const GiroRaizCotas g = GiroRaizVoladizoCotasEI(a, q, P, L, M_otro, cerca, lejos, continuo);
+    // at the same bound as the use share. A downward tip load, its nature
+    // not asked, may be absent under the rise (CTE DB SE table 4.1): present
+    // it would hold the tip down, this one by its own bending and its
+    // root's turn, the far cantilever's by turning this root to drop it. An
+    // upward one adds to the rise and stays whole.
+    const double P_sube = std::min(P, 0.0);
+    const double P_lejos = izquierda ? r.PuntualDer : r.PuntualIzq;
+    const double a_lejos = izquierda ? r.LuzDer : r.LuzIzq;
+    const double M_otro_sube =
+        otro == kExtremoVoladizo ? M_otro - std::max(P_lejos, 0.0) * a_lejos : 0.0;
+    const GiroRaizCotas g =
+        GiroRaizVoladizoCotasEI(a, q, P_sube, L, M_otro_sube, cerca, lejos, continuo);
     const GiroRaizCotas u = ElevacionPuntaVoladizoEI(a, cerca, lejos, continuo);
-    const double propia = a * a * a * (q * a / 8.0 + P / 3.0);
+    const double propia = a * a * a * (q * a / 8.0 + P_sube / 3.0);
     const auto sube_en = [&](double giro, double uso) {
       return VigaMetReparte((propia + a * giro) / EI, uso / EI, o, r.Escalon5, r.Escalon6);
     };

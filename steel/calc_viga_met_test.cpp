@@ -216,14 +216,27 @@ TEST_F(VigaMet, CaseBCantileverMomentIsFactoredForDesign) {
   // 4 x 1.1 relieving as the root's 5.6705, mR 0.076197, k 1.030298, it
   // read 0.0038864, L/1415).
   EXPECT_NEAR(r.Flecha.activa, 0.0050371, 1e-7);
-  EXPECT_NEAR(r.FlechaVueloIzq.total, -0.0034707, 1e-7);
-  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0029121, 1e-7);
+  // The tip rises under the span's loads: its 4 t, of unknown nature, may
+  // be absent there (CTE DB SE table 4.1), the root 1.2705 alone. Per EI,
+  // own 1.1^3 x 2.1 x 1.1/8 = 0.384326; the root turns, the continuous far
+  // end at its simple bound (the larger), by 1.2705 x 5.5/3 - 2.1 x
+  // 5.5^3/24 = 2.329250 - 14.557813 = -12.228563: fG = 0.384326 - 1.1 x
+  // 12.228563 = -13.067093; the use load on the span and off the
+  // cantilever fQ = -1.1 x 14.557813 = -16.013594. Total (0.54 fG + 0.2
+  // fQ)/0.74/EI = -13.863445/1755.6 = -0.0078967; active (0.24 fG + 0.2
+  // fQ)/0.74/EI = -0.0048792; frequent (0.54 fG + 0.1 fQ)/0.74/EI =
+  // -0.0066641, beyond 2.2/350 = 0.0062857 (2.2/0.0066641 = 330.1): the
+  // beam fails. With the tip held as sure (own + 1.1^3 x 4/3, root
+  // 5.6705) it read -0.0034707 and -0.0029121 and passed.
+  EXPECT_NEAR(r.FlechaVueloIzq.total, -0.0078967, 1e-7);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0048792, 1e-7);
+  EXPECT_NEAR(r.FlechaVueloIzq.frecuente, -0.0066641, 1e-7);
   EXPECT_EQ(r.TipoTramo, 2);
   const ResultadosVigaMet t = TextosResultadoVigaMet(r);
   EXPECT_EQ(t.TxtRes1, "1,74");
   EXPECT_EQ(t.TxtRes3, "1/ 1091");  // 5.50/0.0050371 = 1091.9, cut as the listing
-  EXPECT_EQ(t.TxtRes4, Msg(28));
-  EXPECT_TRUE(r.avisos.empty());
+  EXPECT_EQ(t.TxtRes4, Msg(27));
+  EXPECT_FALSE(r.avisos.empty());
 }
 
 // A cantilever's root is the span's support, not a clamp. Case B's IPE 300
@@ -236,7 +249,11 @@ TEST_F(VigaMet, CaseBCantileverMomentIsFactoredForDesign) {
 // 3.904771 = 8.228908; the use load off the span EI fQ = 3.933660 + 1.1 x
 // 18.462583 = 24.242501; active (0.24 fG + 0.2 fQ)/0.74 = 0.0052523, four
 // times the clamped figure; against twice the cantilever's length (CTE DB
-// SE 4.3.3.1) 2.2/0.0052523 = 418.9, just within 400.
+// SE 4.3.3.1) 2.2/0.0052523 = 418.9, just within 400. The tip load, of
+// unknown nature, may be absent while the span's loads lift the tip (case
+// B's rise, the far end simple there as here): active -0.0048792, smaller
+// than the drop, but frequent -0.0066641 beyond 2.2/350 = 0.0062857: the
+// tip fails by its rise.
 TEST_F(VigaMet, CantileverTipTurnsWithItsRoot) {
   EntradaVigaMet e = VigaMetDefecto();
   e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = 8360, e.iy_cm4 = 604;
@@ -248,7 +265,8 @@ TEST_F(VigaMet, CantileverTipTurnsWithItsRoot) {
   const double EI = 2.1e7 * 8360e-8;
   EXPECT_NEAR(r.FlechaVueloIzq.activa, (0.24 * 8.228908 + 0.2 * 24.242501) / 0.74 / EI, 1e-9);
   EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.0052523, 1e-7);
-  EXPECT_FALSE(FlechasMetExceden(r.FlechaVueloIzq, 2.2, 400.0));
+  EXPECT_NEAR(r.FlechaVueloIzq.frecuente, -0.0066641, 1e-7);
+  EXPECT_TRUE(FlechasMetExceden(r.FlechaVueloIzq, 2.2, 400.0));
 }
 
 // Case C: case A with typed support moments 8 and 2.1 m t.
@@ -1717,12 +1735,14 @@ TEST_F(VigaMet, CantileverTipLiftedByTheSpansUseLoad) {
   EXPECT_TRUE(Tiene(r, kAvisoFlecha));
 }
 
-// The two arrangements across the switch: the span's q stepped from 0.2 to
-// 2.0 t/m (the cantilever of 1.00 m carrying the same q and a 1 t tip
+// The two arrangements across the switch: the span's q stepped from 0.05
+// to 2.0 t/m (the cantilever of 1.00 m carrying the same q and a 1 t tip
 // load), the beam and floor above. With EI = 1754.76, L = 7:
 //   own = q/8 + 1/3, M = q/2 + 1, the span's relief 7^3 q/24;
 //   dropping: (0.10 (own + 7M/3 - 343q/24) + 0.40 (own + 7M/3))/0.8/EI;
-//   lifting: (0.10 (own + 7M/3 - 343q/24) + 0.40 (-343q/24))/0.8/EI;
+//   lifting, the tip (its nature not asked) absent, as it may be (CTE DB
+//   SE table 4.1): own q/8, M q/2, (0.10 (q/8 + 7q/6 - 343q/24) + 0.40
+//   (-343q/24))/0.8/EI;
 // the active deflection is the one of larger magnitude at every step. Its
 // magnitude falls while the drop governs and rises once the lift does (a
 // heavier span lifts an unloaded tip further: the rise is right), never
@@ -1743,11 +1763,11 @@ TEST_F(VigaMet, CantileverTipTakesTheLargerArrangementAtEveryStep) {
   o.categoria_uso = "E";
   const double EI = 2.1e7 * 8.356e-5;
   bool bajo = false, subio = false;
-  for (int i = 2; i <= 20; ++i) {
-    e.q1 = 0.1 * i;
+  for (int i = 1; i <= 40; ++i) {
+    e.q1 = 0.05 * i;
     const double q = e.q1, own = q / 8 + 1.0 / 3, giro = 7 * (q / 2 + 1) / 3, alivio = 343 * q / 24;
     const double baja = (0.10 * (own + giro - alivio) + 0.40 * (own + giro)) / 0.8 / EI;
-    const double sube = (0.10 * (own + giro - alivio) + 0.40 * -alivio) / 0.8 / EI;
+    const double sube = (0.10 * (q / 8 + 7 * q / 6 - alivio) + 0.40 * -alivio) / 0.8 / EI;
     const ResultadoVigaMet r = CalcVigaMet(e, o);
     ASSERT_TRUE(r.calculado) << q;
     const double f = r.FlechaVueloIzq.activa;
@@ -1947,6 +1967,63 @@ TEST_F(VigaMet, MoreUseLoadOrTipLoadNeverLowersALiftedSpansDeflection) {
     EXPECT_GT(std::fabs(r.Flecha.activa), std::fabs(antes));
     EXPECT_FALSE(r.FlechaCumple);
     antes = r.Flecha.activa;
+  }
+}
+
+// An upward tip load, its nature not asked, may be absent (CTE DB SE table
+// 4.1: a favourable action at 0); absent, the root hogs more and lifts the
+// span more, so it never holds a lifted span down. IPE 300 (EI 2.1e7 x
+// 8360e-8 = 1755.6 t m2), L 4.00, simple right end, left cantilever 3.00,
+// q 4.5 t/m; floor 0.30/0.14/0.20/0.10 (T 0.74): steel does not creep, the
+// active deflection takes (0.14 + 0.10)/0.74 = 0.324324 of the permanent
+// line and 0.20/0.74 = 0.270270 of the use line. The tip absent, the root
+// is 4.5 x 3^2/2 = 20.25 in both shares, the use share's span bare:
+// EI y_p = 4.5 x 4^4 a(s) - 20.25 x 16 b(s), EI y_u = -20.25 x 16 b(s),
+// a = s(1 - 2s2 + s3)/24, b = s(1 - s)(2 - s)/6; 0.324324 y_p + 0.270270
+// y_u is least at s 0.3724: -0.0044003 m (L/909 up). Pushed down the span
+// sags at most 0.0024148 (P -1), so the lift governs, and it stands for
+// every upward tip. The tip taken as sure (root 18.75 at P -0.5, 17.25 at
+// P -1) read -0.0041194 and -0.0038390.
+TEST_F(VigaMet, AnUpwardTipNeverHoldsALiftedSpanDown) {
+  for (double P : {0.0, -0.5, -1.0}) {
+    SCOPED_TRACE(P);
+    EntradaVigaMet e = VigaMetDefecto();
+    e.luz = 4.0, e.q1 = 4.5;
+    e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = 8360, e.iy_cm4 = 604;
+    e.esp_ala_cm = 1.07, e.esp_alma_cm = 0.71;
+    e.extremo_izq = kExtremoVoladizo, e.extremo_der = kExtremoLibre;
+    e.luz_izq = 3.0, e.P_voladizo_izq = P;
+    const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.Flecha.activa, -0.0044003, 2e-7);
+  }
+}
+
+// A downward tip load, its nature not asked, may be absent under its
+// cantilever's rise (CTE DB SE table 4.1): present it would hold the tip
+// down, and a heavier tip read a smaller rise. IPE 300 (EI 1755.6 t m2),
+// L 6.00, simple right end, left cantilever 1.00, q 2 t/m on span and
+// cantilever; the floor's active shares 0.324324 of the permanent line,
+// 0.270270 of the use line. Per EI, the tip absent: own bending c^3 (q c/8)
+// = 0.25; the root turns by M L/3 - q L^3/24 = 1 x 6/3 - 2 x 216/24 =
+// 2 - 18 = -16 (far end simple); the permanent line 0.25 - 16 = -15.75;
+// the use share on the span and off the cantilever turns it by -18: rise
+// -0.324324 x 15.75 - 0.270270 x 18 = -9.972973, /1755.6 = -0.0056807 m,
+// whatever P (the drop, -4.5/EI at P 0, stays below it). The tip taken as
+// sure read -0.0054651 (P 0.5: own 0.416667, turn 1.5 x 2 - 18 = -15) and
+// -0.0048186 (P 2: own 0.916667, turn 3 x 2 - 18 = -12).
+TEST_F(VigaMet, ADownwardTipNeverHoldsItsCantileversRiseDown) {
+  for (double P : {0.0, 0.5, 2.0}) {
+    SCOPED_TRACE(P);
+    EntradaVigaMet e = VigaMetDefecto();
+    e.luz = 6.0, e.q1 = 2.0;
+    e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = 8360, e.iy_cm4 = 604;
+    e.esp_ala_cm = 1.07, e.esp_alma_cm = 0.71;
+    e.extremo_izq = kExtremoVoladizo, e.extremo_der = kExtremoLibre;
+    e.luz_izq = 1.0, e.P_voladizo_izq = P;
+    const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0056807, 2e-7);
   }
 }
 

@@ -315,6 +315,16 @@ void FrmVigMet::DeclaraHermanoForjado(Autocomprobacion& a) {
                        (e->extremo_izq == acero::kExtremoVoladizo ||
                         e->extremo_der == acero::kExtremoVoladizo);
               });
+  // The floor carries downward loads only: an upward tip load, which the
+  // beam takes (whole where it adds, absent where it would relieve), is no
+  // joist of the floor.
+  h.DifiereEn(Autocomprobacion::kRechazoHermano,
+              "the beam takes an upward tip load, the floor refuses it",
+              [entrada](const Formulario& f) {
+                const auto* e = entrada(f);
+                return e && ((e->extremo_izq == acero::kExtremoVoladizo && e->P_voladizo_izq < 0) ||
+                             (e->extremo_der == acero::kExtremoVoladizo && e->P_voladizo_der < 0));
+              });
   // Typed support moments replace the beam's end conditions; the joist
   // takes its continuity from its span situation alone.
   for (const char* c : {"TxtRes1", "TxtRes2", "TxtRes3"})

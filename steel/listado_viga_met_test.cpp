@@ -171,17 +171,23 @@ TEST_F(ListadoVigaMet, CaseBLinesTechnicalPointWithCantilever) {
       {"Tit3", "M920", ""},
       // The tip with its root's turn (calc_viga_met_test, case B), each
       // figure the larger in magnitude of the use load on the cantilever
-      // and on the span: active -0.0029121 (the rise; the drop 0.0025970),
-      // frequent (0.54 x -2.418993 + 0.1 x -16.013594)/0.74/1755.6 =
-      // -0.0022381 (the drop 0.0021807), quasi-permanent 0.0017621 (the
-      // rise 0.0017451), each over twice the cantilever's length:
-      // 2.2/0.0029121 = 755.5, 2.2/0.0022381 = 982.98, 2.2/0.0017621 =
-      // 1248.5; a rise prints its size and "hacia arriba" (M2590).
-      {"Tex1", "M490", "0.29M2590(1/ 755)"},
-      {"Tex1", "M1130", "0.22M2590(1/ 982)"},
-      {"Tex1", "M1131", "0.18M83(1/ 1248)"},
+      // and on the span; under the rise the 4 t tip (its nature not asked)
+      // is absent: fG -13.067093, fQ -16.013594 per EI. Active -0.0048792
+      // (the drop 0.0025970), frequent (0.54 fG + 0.1 fQ)/0.74/1755.6 =
+      // -0.0066641 (the drop 0.0021807), quasi-permanent (0.54 fG + 0.06
+      // fQ)/0.74/1755.6 = -0.0061710 (the drop 0.0017621), each over twice
+      // the cantilever's length: 2.2/0.0048792 = 450.9, 2.2/0.0066641 =
+      // 330.1, 2.2/0.0061710 = 356.5; a rise prints its size and "hacia
+      // arriba" (M2590). The tip held as sure read 0.29 (1/ 755), 0.22
+      // (1/ 982) and a drop of 0.18 (1/ 1248).
+      {"Tex1", "M490", "0.49M2590(1/ 450)"},
+      {"Tex1", "M1130", "0.67M2590(1/ 330)"},
+      {"Tex1", "M1131", "0.62M2590(1/ 356)"},
+      // The frequent rise beyond 2.2/350: the deflection warning, and the
+      // beam fails.
+      {"Tex1", "M1114", "M943"},
       {"Tit3", "M29", ""},
-      {"Tex1", "M84", ""},
+      {"Tex1", "M26", ""},
       {"FinD", "", ""},
   };
   EXPECT_EQ(Listado_vigas(e, r, t, 1), esperado);

@@ -707,10 +707,19 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
         flechas(FlechaPuntaVoladizoEI(c, q, P, L, M_otro, cerca, lejos, continuo),
                 FlechaPuntaVoladizoEI(c, q, P, L, M_otro, 0.0, 0.0, continuo));
     // Lifting, the permanent shares at the same bound of the far end as the
-    // use share.
-    const GiroRaizCotas giro = GiroRaizVoladizoCotasEI(c, q, P, L, M_otro, cerca, lejos, continuo);
+    // use share. A downward tip load, its nature not asked, may be absent
+    // under the rise (CTE DB SE table 4.1): present it would hold the tip
+    // down, this one by its own bending and its root's turn, the far one by
+    // turning this root to drop it. An upward one adds and stays whole.
+    const double P_sube = std::min(P, 0.0);
+    const double P_lejos = izquierda ? e.P_vuelo_der : e.P_vuelo_izq;
+    const double c_lejos = izquierda ? r.VueloDer : r.VueloIzq;
+    const double M_otro_sube =
+        otro == kMaderaExtremoVoladizo ? M_otro - std::max(P_lejos, 0.0) * c_lejos : 0.0;
+    const GiroRaizCotas giro =
+        GiroRaizVoladizoCotasEI(c, q, P_sube, L, M_otro_sube, cerca, lejos, continuo);
     const GiroRaizCotas uso = ElevacionPuntaVoladizoEI(c, cerca, lejos, continuo);
-    const double propia = c * c * c * (q * c / 8 + P / 3);
+    const double propia = c * c * c * (q * c / 8 + P_sube / 3);
     return FlechasPuntaMadera(baja, flechas(propia + c * giro.simple, uso.simple),
                               flechas(propia + c * giro.empotrado, uso.empotrado), c, b);
   };

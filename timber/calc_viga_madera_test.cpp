@@ -409,6 +409,18 @@ TEST(CalcVigaMadera, PuntaDeVoladizo) {
     EXPECT_TRUE(r.FlechaNoCumple) << k.que;
     v = prueba::NumerosAviso(r.avisos);
     EXPECT_EQ(std::count(v.begin(), v.end(), 2060), 1) << k.que;
+    // A downward tip load, its nature not asked, may be absent under the
+    // rise (CTE DB SE table 4.1): the lift above stands. Present it drops
+    // the tip by P c^3/3 + c (P c) L/3 = (0.443667 + 2.218333) P = 2.662 P
+    // per EI, far below the span's -1.1 x 2.1 x 166.375/24 = -16.0136 turn
+    // back, so the drop never governs here; taken as sure it read the lift
+    // smaller by that much.
+    for (double P : {0.1, 0.3}) {
+      e.P_vuelo_izq = P;
+      r = calcVigaMadera(e, o);
+      ASSERT_TRUE(r.calculado) << k.que;
+      EXPECT_NEAR(r.FlechaPuntaIzq.activa, -0.0075544, 1e-6) << k.que << " P " << P;
+    }
   }
   // The same lifted tip on the right.
   EntradaVigaMadera e = VigaMaderaMano();
