@@ -487,8 +487,21 @@ TEST(SeccFlechaCalculo, Voladizos) {
   EXPECT_NEAR(v.f_inst, (5.4 * fG + 2 * fQ) / 7.4, 1e-8);
   // lambda of the cantilever: rho' = 2.262e-4 / (0.3 * 0.356) = 0.002118.
   EXPECT_NEAR(v.lambda, 1 / (1 + 50 * 2.2619e-4 / 0.1068), 1e-4);
-  // Comfort: the larger of (5.4 fG + 0.5 * 2 fQ) / 7.4 and 2 fQ / 7.4.
-  EXPECT_NEAR(v.f_frec, std::max(5.4 * fG + fQ, 2 * fQ) / 7.4, 1e-8);
+  // Comfort dropping: the larger of (5.4 fG + 0.5 * 2 fQ) / 7.4 and 2 fQ /
+  // 7.4. Rising, the use load on the span and off the cantilevers, the
+  // tips (their nature not asked) absent, as they may be (CTE DB SE table
+  // 4.1): own 1.331 * 2.1 * 1.1 / 8 = 0.384326 over the cantilever's E Ie;
+  // the roots' 1.2705 by L/3 = 2.329250 and the far one's 2.1 * 1.5^2 / 2
+  // = 2.3625 by L/6 = 2.165625, back by 14.557813: gG = own - 1.1 *
+  // 10.062938 / (E Ie_span), gQ = -1.1 * 14.557813 / (E Ie_span); the
+  // smaller of (5.4 gG + gQ) / 7.4 and 2 gQ / 7.4. The rise is the larger
+  // in size (the tips held as sure read the drop).
+  const double baja = std::max(5.4 * fG + fQ, 2 * fQ) / 7.4;
+  const double gG = 0.384326 / (r.E * v.Ie) - 1.1 * 10.062938 / (r.E * r.Ie);
+  const double gQ = -1.1 * 14.557813 / (r.E * r.Ie);
+  const double sube = std::min(5.4 * gG + gQ, 2 * gQ) / 7.4;
+  ASSERT_GT(std::fabs(sube), std::fabs(baja));
+  EXPECT_NEAR(v.f_frec, sube, 1e-8);
   // The right one on its own length: 2.1 * 1.5^2 / 2 + 4 * 1.5 = 8.3625.
   EXPECT_NEAR(r.vuelo_der_res->M, 8.3625, 1e-9);
   EXPECT_NEAR(r.mom_apoyo_der, 8.3625, 1e-9);
@@ -1099,13 +1112,20 @@ TEST(SeccFlechaCalculo, LaPuntaSeComparaConConfortYAparienciaSinTabiques) {
 //   (E Ie), fQ = 0.5 (-32.0) / (E Ie) (the span's turn alone): both lift,
 //   and the active deflection takes the rise; with the use off the span
 //   it would drop by the cantilever's own small load and 0.5 * 0.5 only.
+// A tip load of 0.2 t, its nature not asked, may be absent under the rise
+// (CTE DB SE table 4.1): the rise is the same (the root's 0.2875 t m stays
+// below its cracking moment and the span's Ma never takes the tip, so
+// neither inertia moves); taken as sure it held the tip down by 0.2 *
+// 0.125/3 of its own and 0.5 * 0.1 * 8/3 of its root's turn.
 TEST(SeccFlechaCalculo, LaPuntaQueSubeSeComparaComoLaQueBaja) {
+  for (double P : {0.0, 0.2}) {
+  SCOPED_TRACE(P);
   EntradaSeccFlecha e = VigaFragil();
   e.luz = 8.0;
   e.q[1] = 1.5;
   e.estado_izq = 2;
   e.vuelo_izq = 0.5;
-  e.q[5] = 0;
+  e.q[5] = P;
   e.estado_der = 0;
   e.mom_der = 0;
   e.indice_part = 0;
@@ -1125,6 +1145,7 @@ TEST(SeccFlechaCalculo, LaPuntaQueSubeSeComparaComoLaQueBaja) {
   EXPECT_LT(subida, 0.0);
   EXPECT_NEAR(v.f_act, subida, 1e-9);
   EXPECT_EQ(v.fallos.activa, -subida > 2 * 0.5 / 400);
+  }
 }
 
 // A continuous far end's typed moment turns the cantilever's root as at a

@@ -188,9 +188,15 @@ TEST_P(ListadoSeccFlechaPrueba, VoladizosEnAmbosExtremos) {
       {"Tex1", "M489", "M359    160000 cm4"},
       {"Tex1", " ", "M36030577 cm4"},
       {"Tex1", " ", "M361    41175 cm4"},
-      {"Tex1", "M490", N("1#84M83(1/ 59)")},
-      {"Tex1", "M1130", N("1#00M83(1/ 109)")},
-      {"Tex1", "M1131", N("2#33M83(1/ 47)")},
+      // The left tip rises further than it drops once its 4 t, of unknown
+      // nature, is absent under the rise (calc_secc_flecha_test,
+      // Voladizos: the roots 1.2705 and 2.3625 without their tips, gG =
+      // own - 1.1 x 10.062938, gQ = -1.1 x 14.557813 over E Ie): it read
+      // the drops 1.84 (1/ 59), 1.00 (1/ 109), 2.33 (1/ 47) with the tips
+      // held as sure. The right tip's drop (3.74) stays the larger.
+      {"Tex1", "M490", N("2#45M2590(1/ 44)")},
+      {"Tex1", "M1130", N("1#53M2590(1/ 71)")},
+      {"Tex1", "M1131", N("3#94M2590(1/ 27)")},
       {"Tex1", "M491", N("3#08")},
       {"Tex1", "M493 2008:", N("8#43M494")},
       {"Tex1", "M944", "M943"},
