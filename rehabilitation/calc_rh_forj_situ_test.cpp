@@ -334,12 +334,23 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   // + 1.602302 x 1.721197e-3 + 1.150575 x -4.968990e-3 = -8.322812e-3 m
   // (1/264 of 2 x 1.10), quasi-permanent 1.752877 x -1.927806e-3 +
   // 1.652494 x -2.484495e-3 + 1.602302 x 1.721197e-3 + 0.450575 x
-  // -4.968990e-3 = -6.965847e-3 m (1/316), the verdicts as before.
+  // -4.968990e-3 = -6.965847e-3 m (1/316).
+  // The tip rises, and its 0.2 t, of unknown nature, may then be absent
+  // (CTE DB SE table 4.1): the finishes' share alone, own 1.1^3 x 1.1 x
+  // 0.07/8/496.766 = 2.578838e-5, the root's 0.07 x 0.605 = 0.04235 turning
+  // it at the far end's worse bound (fixed: 0.04235 x 4.5/4 - 0.07 x
+  // 4.5^3/48 = -0.085247; simple -0.202256) by 1.1 x -0.085247/117.674 =
+  // -7.968740e-4: -7.710856e-4 in place of 1.721197e-3. Active 0.652494 x
+  // -1.927806e-3 + 1.652494 x -2.484495e-3 + 1.602302 x -7.710856e-4 +
+  // 1.150575 x -4.968990e-3 = -1.231621e-2 m (1/179 of 2.20);
+  // quasi-permanent 1.752877 x -1.927806e-3 + 1.652494 x -2.484495e-3 +
+  // 1.602302 x -7.710856e-4 + 0.450575 x -4.968990e-3 = -1.095924e-2 m,
+  // beyond 2.20/300 = 0.7333 cm: the tip now fails both lines.
   EXPECT_NEAR(r.InerciaEfectiva, 4.559057e-5, 2e-10);
-  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0083228, 1e-6);
-  EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, -0.0069658, 1e-6);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0123162, 1e-6);
+  EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, -0.0109592, 1e-6);
   EXPECT_TRUE(r.FlechaVueloIzq.activa_excede);
-  EXPECT_FALSE(r.FlechaVueloIzq.casi_excede);
+  EXPECT_TRUE(r.FlechaVueloIzq.casi_excede);
   EXPECT_LT(r.FlechaInstantanea, 4.5 / 350);
   EXPECT_FALSE(r.flecha_confort_excede);
   EXPECT_EQ(Numeros(r), (std::vector<int>{41, 291, forjado::kAvisoFlechaTotal, 945,

@@ -270,14 +270,16 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
       {"Tex1", "M945", "M943"},
       {"Tex1", "M486", ""},
       {"Tex1", "M78", "*"},
-      // The left cantilever's tip (see RhForjSituTextos), lifted -0.83228
-      // and -0.69658 cm by hand (the span's stiffness at its service moment
-      // without the tip load's relief): 2.2/0.0083228 = 264.33,
-      // 2.2/0.0069658 = 315.83, cut, sizes "hacia arriba" (M2590); the
-      // active one beyond 2 x 1.10/400 = 0.55 cm fails.
-      {"Tex1", "M490", "0#83M2590(1/ 264)"},
-      {"Tex1", "M1131", "0#70M2590(1/ 315)"},
+      // The left cantilever's tip (see RhForjSituTextos), lifted -1.23162
+      // and -1.09592 cm by hand (the span's stiffness at its service moment
+      // without the tip load's relief, the tip load absent under the
+      // rise): 2.2/0.0123162 = 178.63, 2.2/0.0109592 = 200.75, cut, sizes
+      // "hacia arriba" (M2590); the active one beyond 2 x 1.10/400 = 0.55
+      // cm and the quasi-permanent beyond 2 x 1.10/300 = 0.733 cm fail.
+      {"Tex1", "M490", "1#23M2590(1/ 178)"},
+      {"Tex1", "M1131", "1#10M2590(1/ 200)"},
       {"Tex1", "M944", "M943"},
+      {"Tex1", "M942", "M943"},
       {"Tex1", "M2183", ""},
   };
   ComparaLineas(Cuerpo(v), esperado);
