@@ -281,14 +281,45 @@ void PasosViga::Flecha() {
       equivalente(alivio(contI, Ie1, r.FuerzaRefIzq, MsI, M1, RecubSupIzq),
                   alivio(contD, Ie2, r.FuerzaRefDer, MsD, M2, RecubSupDer));
 
+  // The span's own typed loads' elastic line times E I, simply supported,
+  // at n fino + 1 stations: a lifted span is judged along its length by
+  // what they truly bend.
+  constexpr int n = 1000, fino = 4;
+  const auto linea_propia = [&] {
+    std::vector<std::pair<double, double>> ley;  // (x, typed isostatic moment)
+    for (const auto& [j, x] : r.estaciones) ley.emplace_back(x, MomIsoTipico[j]);
+    std::sort(ley.begin(), ley.end());
+    const auto m_vano = [&](double x) {
+      if (ley.empty()) return 0.0;
+      const auto k = std::lower_bound(ley.begin(), ley.end(), x,
+                                      [](const auto& a, double b) { return a.first < b; });
+      if (k == ley.begin()) return k->second;
+      if (k == ley.end()) return ley.back().second;
+      const auto& [x0, m0] = *(k - 1);
+      const auto& [x1, m1] = *k;
+      return x1 > x0 ? m0 + (m1 - m0) * (x - x0) / (x1 - x0) : m1;
+    };
+    return LineaElasticaVanoSimpleEI(L, m_vano, n * fino);
+  };
+
   const double Ie = r.InerciaEquivalente;
   const double qs = 8.0 * M0 / (L * L);
   const double empotrada = qs * std::pow(L, 4) / (384.0 * E * Ie);
   // Unequal end moments move the largest deflection off mid-span, towards
   // the end that holds less (FlechaVanoMomentosExtremos); never stiffer
-  // than fixed at both ends.
+  // than fixed at both ends. Pushed down, the span's loads bend it by their
+  // true line too: the uniform load of the same simple moment understates
+  // loads towards the ends (two point loads near the supports by up to a
+  // sixth), so the larger of the two readings stands.
+  const std::vector<double> propia_empuje = linea_propia();
   const auto flecha_extremos = [&](double Mi, double Md) {
-    return std::max(FlechaVanoMomentosExtremos(5.0 * empotrada, wL2, Mi, Md), empotrada);
+    double mayor = std::max(FlechaVanoMomentosExtremos(5.0 * empotrada, wL2, Mi, Md), empotrada);
+    if (!(mayor > 0.0)) return mayor;
+    for (int j = 1; j < n; ++j)
+      mayor = std::max(mayor, (propia_empuje[static_cast<size_t>(j * fino)] -
+                               ElevacionMomentosExtremosEI(static_cast<double>(j) / n, Mi, Md, L)) /
+                                  (E * Ie));
+    return mayor;
   };
   r.FlechaElastica = flecha_extremos(M1, M2);
   r.MomFlechaIzq = M1, r.MomFlechaDer = M2;
@@ -343,26 +374,7 @@ void PasosViga::Flecha() {
   };
   r.CoefFlechaDiferida = 1.0 / (1.0 + 50.0 * rho_diferida(c.rho2, r.Recub));
   Partes p = combina(r.FlechaElastica, r.FlechaElasticaUso, r.CoefFlechaDiferida);
-  // The span's own typed loads' elastic line times E I, simply supported,
-  // at n fino + 1 stations: a lifted span is judged along its length by
-  // what they truly bend.
-  constexpr int n = 1000, fino = 4;
-  const auto linea_propia = [&] {
-    std::vector<std::pair<double, double>> ley;  // (x, typed isostatic moment)
-    for (const auto& [j, x] : r.estaciones) ley.emplace_back(x, MomIsoTipico[j]);
-    std::sort(ley.begin(), ley.end());
-    const auto m_vano = [&](double x) {
-      if (ley.empty()) return 0.0;
-      const auto k = std::lower_bound(ley.begin(), ley.end(), x,
-                                      [](const auto& a, double b) { return a.first < b; });
-      if (k == ley.begin()) return k->second;
-      if (k == ley.end()) return ley.back().second;
-      const auto& [x0, m0] = *(k - 1);
-      const auto& [x1, m1] = *k;
-      return x1 > x0 ? m0 + (m1 - m0) * (x - x0) / (x1 - x0) : m1;
-    };
-    return LineaElasticaVanoSimpleEI(L, m_vano, n * fino);
-  };
+
   // The end moments' lift of the simple span at station j of n: M L2 s (1 -
   // s)(2 - s)/(6 E I) from its own end, M L2 s (1 - s2)/(6 E I) from the
   // other.

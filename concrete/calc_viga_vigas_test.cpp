@@ -1764,5 +1764,26 @@ TEST_F(VigasCompletas, LaVigaEspejadaDaLaMismaComprobacion) {
   }
 }
 
+// Pushed down, the span bends by its loads' true line: the uniform load of
+// the same simple moment understates loads towards the ends. Beam (c) with
+// both ends simple, L 5.5, three stretches of 1 kN/m (0.1 t/m) and P1 = P2
+// = 30 kN (3 t) at 0.5 m from each end. Per E Ie (t m3), at mid-span (the
+// largest, by symmetry): the two loads P a (3 L2 - 4 a2)/24 = 3 x 0.5 x
+// (90.75 - 1)/24 = 5.609375, the line 5 x 0.1 x 5.5^4/384 = 1.191488:
+// 6.800863. The uniform equivalent of M0 = 3 x 0.5 + 0.1 x 5.5^2/8 =
+// 1.878125, 5 M0 L2/48 = 5.918066, read 13 % short.
+TEST_F(VigasCompletas, ASpanPushedDownBendsByItsLoadsTrueLine) {
+  prueba::Viga v = prueba::VigaC();
+  v.e.extremo_izq = v.e.extremo_der = kExtremoLibre;
+  v.e.P_voladizo_izq = v.e.P_voladizo_der = 0.0;
+  v.e.tramos_carga = 3;
+  v.e.long_carga1 = 0.5, v.e.long_carga2 = 4.5;
+  v.e.q1 = v.e.q2 = v.e.q3 = 1.0;
+  v.e.P1 = v.e.P2 = 30.0;
+  const ResultadoViga r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.FlechaElastica * r.ModuloHormigon * r.InerciaEquivalente, 6.800863, 1e-3);
+}
+
 }  // namespace
 }  // namespace zv
