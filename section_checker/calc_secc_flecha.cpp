@@ -488,30 +488,6 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
     // span's support moments (0.0395 against 0.0789 q L2 for five equal
     // spans, 0.05 / 0.10 for three, 0.0625 / 0.125 for two).
     const double L = r.L, L2 = L * L, L4 = L2 * L2, EI = r.E * r.Ie;
-    const double isostatica = 5.0 * r.q_eq * L4 / (384.0 * EI);
-    const double empotrada = r.q_eq * L4 / (384.0 * EI);
-    const auto alivio_uso = [&](int estado, double M) {
-      return estado == 2 ? 0.0 : estado == 1 ? M / 2.0 : M;
-    };
-    const double uso_izq = alivio_uso(e.estado_izq, e.mom_izq);
-    const double uso_der = alivio_uso(e.estado_der, e.mom_der);
-    const double wL2 = r.q_eq * L2;
-    r.f_inst_perm = std::max(
-        FlechaVanoMomentosExtremos(isostatica, wL2, alivio_izq, alivio_der), empotrada);
-    r.f_inst_uso =
-        std::max(FlechaVanoMomentosExtremos(isostatica, wL2, uso_izq, uso_der), empotrada);
-    const double fG = r.f_inst_perm, fQ = r.f_inst_uso;
-    // The whole load's: each load's share of its own deflection.
-    r.f_inst = (fG * (hist.pp + hist.tab + hist.conc) + fQ * hist.sobr) / W;
-
-    // Long-term deflections: the factor 2 is the time factor at the end of
-    // the service life (EHE art. 50.2.2.3).
-    r.lambda0 = 1.0 / (1.0 + 50.0 * (As_sup / bd));
-    r.f_act = FlechaActivaDe(fG, fQ, r.lambda0, hist);
-    r.f_inf = (1.0 + 2.0 * r.lambda0) * FlechaPermanentes(fG, fQ, hist, hist.psi1);
-    r.f_cp = (1.0 + 2.0 * r.lambda0) * FlechaPermanentes(fG, fQ, hist, hist.psi2);
-    r.f_frec = FlechaConfortDe(fG, fQ, hist);
-
     // The simply supported span's moment law under its stretches: its end
     // rotations turn a cantilever's root back.
     struct Tramo {
@@ -542,6 +518,43 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
         if (x > xp) m -= P * (x - xp);
       return m;
     };
+    const double isostatica = 5.0 * r.q_eq * L4 / (384.0 * EI);
+    const double empotrada = r.q_eq * L4 / (384.0 * EI);
+    const auto alivio_uso = [&](int estado, double M) {
+      return estado == 2 ? 0.0 : estado == 1 ? M / 2.0 : M;
+    };
+    const double uso_izq = alivio_uso(e.estado_izq, e.mom_izq);
+    const double uso_der = alivio_uso(e.estado_der, e.mom_der);
+    const double wL2 = r.q_eq * L2;
+    // Pushed down, the span's loads bend it by their true line too: the
+    // uniform load of the same simple moment understates loads towards the
+    // ends (two point loads near the supports by up to a sixth), so the
+    // larger of the two readings stands.
+    constexpr int n = 1000, fino = 4;
+    const std::vector<double> propia = LineaElasticaVanoSimpleEI(L, momento, n * fino);
+    const auto empujado = [&](double Mi, double Md) {
+      double mayor = std::max(FlechaVanoMomentosExtremos(isostatica, wL2, Mi, Md), empotrada);
+      if (!(mayor > 0.0)) return mayor;
+      for (int j = 1; j < n; ++j)
+        mayor = std::max(mayor, (propia[static_cast<std::size_t>(j * fino)] -
+                                 ElevacionMomentosExtremosEI(static_cast<double>(j) / n, Mi, Md, L)) /
+                                    EI);
+      return mayor;
+    };
+    r.f_inst_perm = empujado(alivio_izq, alivio_der);
+    r.f_inst_uso = empujado(uso_izq, uso_der);
+    const double fG = r.f_inst_perm, fQ = r.f_inst_uso;
+    // The whole load's: each load's share of its own deflection.
+    r.f_inst = (fG * (hist.pp + hist.tab + hist.conc) + fQ * hist.sobr) / W;
+
+    // Long-term deflections: the factor 2 is the time factor at the end of
+    // the service life (EHE art. 50.2.2.3).
+    r.lambda0 = 1.0 / (1.0 + 50.0 * (As_sup / bd));
+    r.f_act = FlechaActivaDe(fG, fQ, r.lambda0, hist);
+    r.f_inf = (1.0 + 2.0 * r.lambda0) * FlechaPermanentes(fG, fQ, hist, hist.psi1);
+    r.f_cp = (1.0 + 2.0 * r.lambda0) * FlechaPermanentes(fG, fQ, hist, hist.psi2);
+    r.f_frec = FlechaConfortDe(fG, fQ, hist);
+
     const double giro_izq = GiroApoyoVanoEI(L, momento, true);
     const double giro_der = GiroApoyoVanoEI(L, momento, false);
     const double EI_vano = r.E * r.Ie;
@@ -561,8 +574,6 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
       const double perm_der = e.estado_der == 2 ? mv_der : e.mom_der;
       const double sube_izq = e.estado_izq == 2 ? mv_izq : uso_izq;
       const double sube_der = e.estado_der == 2 ? mv_der : uso_der;
-      constexpr int n = 1000, fino = 4;
-      const std::vector<double> propia = LineaElasticaVanoSimpleEI(L, momento, n * fino);
       double act = 0.0, inf = 0.0, cp = 0.0, frec = 0.0;
       for (int j = 1; j < n; ++j) {
         const double s = static_cast<double>(j) / n;

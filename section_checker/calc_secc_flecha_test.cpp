@@ -1316,5 +1316,30 @@ TEST(SeccFlechaEtapas, MoreOfAStageLowersADeflectionOnlyWhereItsFactorIsBelowThe
   EXPECT_EQ(SubenConCargaEtapaSeccFlecha(e, r, 2), std::vector<std::string>{"TxtRes1"});
 }
 
+// Pushed down, the span bends by its loads' true line: the uniform load of
+// the same simple moment understates loads towards the ends. L 5.5, both
+// ends free with no moment, three stretches of 0.1 t/m and P1 = P2 = 3 t at
+// 0.5 m from each end. Per E Ie (t m3), at mid-span (the largest, by
+// symmetry): the two loads P a (3 L2 - 4 a2)/24 = 3 x 0.5 x (90.75 - 1)/24
+// = 5.609375, the line 5 x 0.1 x 5.5^4/384 = 1.191488: 6.800863. The
+// uniform equivalent of M0 = 3 x 0.5 + 0.1 x 5.5^2/8 = 1.878125, 5 M0
+// L2/48 = 5.918066, read 13 % short.
+TEST(SeccFlechaCalculo, UnVanoEmpujadoFlectaPorLaLineaDeSusCargas) {
+  EntradaSeccFlecha e;
+  e.indice_horm = 4;
+  e.indice_acero = 2;
+  e.ehe = 2008;
+  e.estado_izq = e.estado_der = 0;
+  e.mom_izq = e.mom_der = 0;
+  e.indice_tramos = 2;
+  e.luz = 5.5;
+  e.a1 = 0.5, e.a2 = 4.5;
+  e.q[0] = 3.0, e.q[1] = 0.1, e.q[2] = 0.1, e.q[3] = 0.1, e.q[4] = 3.0;
+  const ResultadoSeccFlecha r = CalcSeccFlecha(e);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.f_inst_perm * r.E * r.Ie, 6.800863, 1e-3);
+  EXPECT_NEAR(r.f_inst_uso * r.E * r.Ie, 6.800863, 1e-3);
+}
+
 }  // namespace
 }  // namespace zv
