@@ -377,6 +377,50 @@ TEST_F(VigaMet, TheSoundLateralBucklingFigureByHandAndAsATipGrows) {
   EXPECT_FALSE(FiguraPandeoLateralVigaMet(e, o, CalcVigaMet(e, o)).has_value());
 }
 
+// A class 1 span beside a continuous end reads the better of its two
+// laws: the plastic hinges' (the support at w L2/11.65) and the elastic
+// one's, which any section may take (elastic global analysis is always
+// admitted; a passing buckling check of it leaves the support below Mpl).
+// Its level bound judges both. IPE 270 (It 15.903124 cm4 with the
+// fillets, Iw = 420 x 25.98^2/4 = 70870.842 cm6, Wpl 483.9967 cm3), S 275,
+// class 1, L 8.00, q 1 t/m on the worked floor (w = 1.3905405 t/m), the
+// left end simple, the right one continuous:
+//   Mcr over 8.00 m under a uniform moment: pi/8 x sqrt(2.1e7 x 420e-8 x
+//   8076923 x 15.903124e-8) x sqrt(1 + pi^2 x 2.1e7 x 70870.842e-12 /
+//   (64 x 8076923 x 15.903124e-8)) = 0.3926991 x 10.643844 x sqrt(1.1786810)
+//   = 4.537917 t m.
+//   Elastic: the support w L2/8 = 11.124324; the quarter points 5.5621622,
+//   5.5621622, 0 (the same law as the 6 m end span's): 21 A1 = 4.75, C1
+//   2.102630, Mcr 9.541559, lambda = sqrt(483.9967e-6 x 27500 / 9.541559)
+//   = 1.181076, phi = 0.5 (1 + 0.21 x 0.981076 + 1.394941) = 1.300483, chi
+//   = 1/(1.300483 + sqrt(1.691256 - 1.394941)) = 0.542055, Mb = 0.542055 x
+//   13.309910/1.05 = 6.871140: 6.871140/11.124324 = 0.617668.
+//   Plastic: the support 1.3905405 x 64/11.65 = 7.639021; 6.4335, 7.3048,
+//   2.6140 at the quarter points: 21 A1 = 1 + 5 x 0.70929 + 10 x 0.91443 +
+//   5 x 0.11710 = 14.276, C1 1.2128, Mcr 5.5036, lambda 1.55512, chi
+//   0.35010, Mb 4.4379: 0.58096.
+// The window reads the elastic law's 0.617668, above the plastic law's by
+// 6 %: the figure must take the elastic law too (its energy value of the
+// plastic law alone reads about 0.58), and a window 5 % above the figure
+// is caught beside a continuous end as between simple ones.
+TEST_F(VigaMet, AClassOneSpanBesideContinuityBucklesByTheBetterOfItsTwoLaws) {
+  const DatosPlanta o = PlantaVigaMet();
+  EntradaVigaMet e = VigaMetIpe270();
+  e.luz = 8.0, e.q1 = 1.0, e.clase = 1;
+  e.extremo_izq = kExtremoLibre, e.extremo_der = kExtremoContinuo;
+  const ResultadoVigaMet r = CalcVigaMet(e, o);
+  ASSERT_TRUE(r.calculado && r.CoefLateral);
+  EXPECT_NEAR(r.MomentoLateralDiseno, 11.124324, 1e-5);
+  EXPECT_NEAR(r.C1Lateral, 2.102630, 1e-5);
+  EXPECT_NEAR(*r.CoefLateral, 0.617668, 2e-5);
+  const double f = FiguraPandeoLateralVigaMet(e, o, r).value_or(0);
+  EXPECT_GE(f, *r.CoefLateral);
+  EXPECT_FALSE(CotaPandeoLateralVigaMet(e, o, r).has_value());
+  ResultadoVigaMet alto = r;
+  alto.CoefLateral = 1.05 * f;
+  EXPECT_TRUE(CotaPandeoLateralVigaMet(e, o, alto).has_value());
+}
+
 // The typed-moments bound on a pair of profiles: the picker's Ix is already
 // the pair's (IPE 240: 2 x 3890 = 7780 cm4) and the typed loads are the
 // beam's, so the deflection is case C's over twice the stiffness: EI =
