@@ -101,14 +101,17 @@ std::optional<double> FiguraVanoVoladizosVigaMet(const EntradaVigaMet& e, const 
 // cantilever over twice its length under its root's moment, each stretch's
 // elastic critical moment by the energy method
 // (MomentoCriticoLateralEnergia), chi_LT by the code's curve; the smallest
-// Mb,Rd / Md of them. Nothing for any other section or where nothing hogs.
+// Mb,Rd / Md of them; a class 1 span beside continuity the better of that
+// and the same under the elastic support moments (its plastic hinges a
+// leave, elastic analysis always admitted). Nothing for any other section
+// or where nothing hogs.
 std::optional<double> FiguraPandeoLateralVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
                                                  const ResultadoVigaMet& r);
 
-// The sound bound of its lateral buckling where no end is continuous: the
-// window's CoefLateral not above that figure by more than 2 % (the closed
-// form's diagram factor reads at or a little below the energy method's for
-// a beam's laws). The breach, or nothing.
+// The sound bound of its lateral buckling: the window's CoefLateral not
+// above that figure by more than 2 % (the closed form's diagram factor
+// reads at or a little below the energy method's for a beam's laws). The
+// breach, or nothing.
 std::optional<std::string> CotaPandeoLateralVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
                                                     const ResultadoVigaMet& r);
 
