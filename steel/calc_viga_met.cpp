@@ -1366,6 +1366,22 @@ std::optional<std::string> CotaSubidaVigaMet(const EntradaVigaMet& e, const Resu
                                  contI ? r.MomentoSubeIzq : r.MomentoSubeDer);
 }
 
+std::optional<double> CocienteModuloPlasticoVigaMet(const EntradaVigaMet& e,
+                                                    const ResultadoVigaMet& r, double ala_cm,
+                                                    double radio_cm) {
+  if (!r.calculado || e.clase != 2 || !(ala_cm > 0.0) || !(e.esp_ala_cm > 0.0) ||
+      !(e.esp_alma_cm > 0.0) || !r.CoefFlexion || !(r.TensionFlexion > 0.0) ||
+      !(r.ModuloResistente > 0.0))
+    return std::nullopt;
+  const double seccion = r.Fyd / r.TensionFlexion;
+  if (*r.CoefFlexion != seccion) return std::nullopt;
+  const SeccionDobleT s = PropiedadesDobleT(e.canto_mm / 10.0, ala_cm, e.esp_ala_cm, e.esp_alma_cm,
+                                            radio_cm, e.iy_cm4 / e.num_perfiles);
+  double cociente = e.num_perfiles * s.Wpl * 1e-6 / r.ModuloResistente;
+  if (r.CoefLateral) cociente = std::min(cociente, *r.CoefLateral / seccion);
+  return cociente;
+}
+
 std::vector<std::string> SubenConMomentoDadoVigaMet(const EntradaVigaMet& e,
                                                     const ResultadoVigaMet& r, bool izq) {
   if (!r.calculado || !e.momentos_dados || !((izq ? e.M_apoyo_izq : e.M_apoyo_der) > 0.0))

@@ -128,6 +128,19 @@ std::optional<std::string> CotaVanoVoladizosVigaMet(const EntradaVigaMet& e, con
 // loads (CotaSubidaApoyoVoladizo). The breach, or nothing.
 std::optional<std::string> CotaSubidaVigaMet(const EntradaVigaMet& e, const ResultadoVigaMet& r);
 
+// What the steel floor window's bending coefficient stands at over this
+// beam's where a class 2 rolled I or H section's own bending governs the
+// beam's: the joist bends such a section with its plastic modulus (CTE DB
+// SE-A 6.2.6: Wpl for classes 1 and 2), the beam with the elastic one in
+// every class, on the safe side; so Wpl / Wel of the profile (`ala_cm`,
+// `radio_cm` its flange width and root radius; a pair's both profiles),
+// and no more than the beam's lateral buckling over that section (both
+// buckle with Wpl). Nothing for another class or section, or where the
+// beam's bending is its lateral buckling or its bending with shear.
+std::optional<double> CocienteModuloPlasticoVigaMet(const EntradaVigaMet& e,
+                                                    const ResultadoVigaMet& r, double ala_cm,
+                                                    double radio_cm);
+
 // The coefficients (TxtRes1..3) that more of the typed left (izq) or right
 // end moment may raise by statics, none unless it is typed hogging: the
 // bending while the span's moment governs it or the other support's
