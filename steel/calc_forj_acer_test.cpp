@@ -1120,6 +1120,42 @@ TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
   EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoDiseno, 55.705, 2e-3);
 }
 
+// A class 1 joist's hinges (q L2/16 at both supports of an interior span)
+// hold between equal spans. The typed neighbour of options 1 and 3 is the
+// joist's end span, whose own hinges need q La2/11.65 at the support it
+// shares: that support carries the larger of the two, for the span's
+// bending, its shear and its buckling. HEA 300, S 355, class 1, L 4.50, G
+// 2.64, Q 3.53 t/m: w = 1.5 x 3.53 + 1.35 x 2.64 = 8.859 t/m.
+//   Own hinge: 8.859 x 4.5^2/16 = 11.21222; the 8.00 m neighbour's: 8.859
+//   x 64/11.65 = 48.66747, which stands at the shared support. Its shear
+//   there: 8.859 x 4.5/2 + (48.66747 - 11.21222)/4.5 = 19.93275 + 8.32339
+//   = 28.25614; the other support keeps its simply supported 19.93275 (a
+//   larger moment at the far end never relieves it).
+//   A 3.00 m neighbour needs 8.859 x 9/11.65 = 6.84386, below the span's
+//   own hinge: nothing moves.
+TEST(CalcForjAcer, AClassOneSpanCarriesItsLongerNeighboursHingeAtTheSharedSupport) {
+  EntradaForjadoAcer e = Hea300S355();
+  e.clase = 1, e.luz = 4.5, e.G = 2.64, e.Q = 3.53;
+  const struct {
+    int situacion;
+    double La, Md, V_vecino, V_otro;
+  } casos[] = {{1, 8.0, 48.66747, 28.25614, 19.93275},
+               {3, 8.0, 48.66747, 28.25614, 19.93275},
+               {1, 3.0, 11.21222, 19.93275, 19.93275}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << "option " << c.situacion << ", neighbour " << c.La);
+    e.situacion = c.situacion;
+    e.luz_adyacente_izq = c.situacion == 1 ? c.La : 0.0;
+    e.luz_adyacente_der = c.situacion == 3 ? c.La : 0.0;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_FALSE(r.AnalisisElastico);
+    EXPECT_NEAR(r.MomentoDiseno, c.Md, 1e-4);
+    EXPECT_NEAR(c.situacion == 1 ? r.CortanteIzq : r.CortanteDer, c.V_vecino, 1e-4);
+    EXPECT_NEAR(c.situacion == 1 ? r.CortanteDer : r.CortanteIzq, c.V_otro, 1e-4);
+  }
+}
+
 // The continuity bound on the hand joist above (HEA 300, S 355, interior
 // span 8 m, G 2.64, Q 3.53): the window's figures hold the patterned
 // statics (support 65.286, shear (0.535714 x 3.564 + 0.602679 x 5.295) x 8
