@@ -444,12 +444,27 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
         }
         break;
       }
-      default:
+      default: {
         Mvd = g * (MP / 2.0 + q * L * L / DivisorMomentoContinuidad(true, true));
-        MI = MD = 0.0;
         MapI = MapD = Mvd / g;
+        // The hinges' coefficients hold between equal spans. The typed
+        // neighbour of options 1 and 3 is the joist's end span, whose own
+        // hinges need q La2/11.65 at the support it shares (its mechanism,
+        // as its own check takes it): that support carries the larger of
+        // the two, and the span's shear there grows by the difference over
+        // L. The span keeps its hinge's sagging.
+        const auto vecino = [&](double La) {
+          return q * La * La / DivisorMomentoContinuidad(true, false);
+        };
+        if (e.situacion == 1) MapI = std::max(MapI, vecino(e.luz_adyacente_izq));
+        if (e.situacion == 3) MapD = std::max(MapD, vecino(e.luz_adyacente_der));
+        MI = MapI > Mvd / g ? MapI : 0.0;
+        MD = MapD > Mvd / g ? MapD : 0.0;
+        dVI = CortanteMomentosApoyo(MapI, MapD, L);
+        dVD = CortanteMomentosApoyo(MapD, MapI, L);
         EL = ER = Mvd;
         break;
+      }
     }
   }
   r.MomentoVano = Mvd;
