@@ -1120,6 +1120,26 @@ TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
   EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoDiseno, 55.705, 2e-3);
 }
 
+// A better class never reads below a worse one: classes 1 and 2 resist
+// bending with the plastic modulus (CTE DB SE-A 6.2.6), class 3 with the
+// elastic one. HEA 300, S 355 (fyd 33809.52), isolated span L 6.00 (no
+// hogging, so no lateral buckling; no shear at mid-span), G 2.64, Q 3.53:
+// w = 8.859 t/m, M = 8.859 x 36/8 = 39.86550. Wpl 1383.271 cm3 (30 x 1.4 x
+// 27.6 + 0.85 x 26.2^2/4 + 4 x 0.2146018 x 2.7^2 x 12.49682): 46.76792 /
+// 39.86550 = 1.173142 for classes 1 and 2; Wel = 2 x 18260/29 = 1259.310
+// cm3: 42.57674 / 39.86550 = 1.068010 for class 3.
+TEST(CalcForjAcer, ClassesOneAndTwoBendWithThePlasticModulus) {
+  EntradaForjadoAcer e = Hea300S355();
+  e.situacion = 5, e.luz = 6.0, e.G = 2.64, e.Q = 3.53;
+  for (const auto& [clase, coef] :
+       {std::pair{1, 1.173142}, std::pair{2, 1.173142}, std::pair{3, 1.068010}}) {
+    e.clase = clase;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado && r.CoefFlexion) << clase;
+    EXPECT_NEAR(*r.CoefFlexion, coef, 2e-5) << "class " << clase;
+  }
+}
+
 // A class 1 joist's hinges (q L2/16 at both supports of an interior span)
 // hold between equal spans. The typed neighbour of options 1 and 3 is the
 // joist's end span, whose own hinges need q La2/11.65 at the support it
