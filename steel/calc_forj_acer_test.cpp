@@ -1470,18 +1470,20 @@ TEST(CalcForjAcer, PurlinsNothingHoldsBuckleLaterally) {
 //   lambda_LT sqrt(220.64e-6 x 27500 / 2.5717) = 1.5360, curve a: chi_LT
 //   0.35764, Mb,Rd = 0.35764 x 5.7787 = 2.0667; Wplz fyd = 1.16836 m t;
 //   (6.51) 0.95 x 1.5361 / 2.0667 + 0.6 x 0.95 x 0.4116 / 1.16836 = 0.9069
-//   (1.10); stress 26190.48 / (1.5361 / 194.3e-6 + 0.4116 / 28.4e-6) =
-//   1.169; prone member 1.5361 / 2.0667 + 0.95 x 0.4116 / 1.16836 = 0.7433
+//   (1.10); stress, class 1 with the plastic moduli, 26190.48 / (1.5361 /
+//   220.64e-6 + 0.4116 / 44.61e-6) = 1.618; prone member 1.5361 / 2.0667 + 0.95 x 0.4116 / 1.16836 = 0.7433
 //   + 0.3347 = 1.0780: 0.93, Msg 40 (it read 1.10);
 //   span 3.00 with a right cantilever 2.00 and 0.3 t at its tip, cm 1 at the
 //   root, the tip load (its nature not asked) at 1.5: M = 1.425 x 0.248 x
 //   4 / 2 + 1.5 x 0.3 x 2 = 0.7068 + 0.9 = 1.6068, My 1.55205, Mz 0.41587;
 //   over 2 x 2.00, C1 1: Mcr 3.6575, lambda_LT 1.2880, chi_LT 0.47712,
 //   Mb,Rd 2.7571; (6.51) 1.55205 / 2.7571 + 0.6 x 0.41587 / 1.16836 =
-//   0.7765 (1.29); stress 1.157; prone member 0.56293 + 0.35594 = 0.91887:
+//   0.7765 (1.29); stress 26190.48 / (1.55205 / 220.64e-6 + 0.41587 /
+//   44.61e-6) = 1.601; prone member 0.56293 + 0.35594 = 0.91887:
 //   1.088, no warning;
 //   the deck holds it: no lateral buckling, the section's stress with no
-//   weak-axis moment, 26190.48 / (1.5361 / 194.3e-6) = 3.313.
+//   weak-axis moment, class 1 with the plastic modulus, 26190.48 x
+//   220.64e-6 / 1.5361 = 3.762 (3.313 with the elastic 194.3 cm3).
 TEST(CalcForjAcer, PurlinBiaxialBendingAsAMemberProneToTorsionalBuckling) {
   struct Caso {
     const char* nombre;
@@ -1494,7 +1496,7 @@ TEST(CalcForjAcer, PurlinBiaxialBendingAsAMemberProneToTorsionalBuckling) {
   const Caso casos[] = {
       {"vano aislado 6,00", 6.0, 0.0, 0.0, kForjAcerEsviada, 1.0780, 0.9277, true},
       {"raíz del voladizo", 3.0, 2.0, 0.3, kForjAcerEsviada, 0.91887, 1.0883, false},
-      {"el tablero la sujeta", 6.0, 0.0, 0.0, kForjAcerLateralImpedida, 0.0, 3.313, false},
+      {"el tablero la sujeta", 6.0, 0.0, 0.0, kForjAcerLateralImpedida, 0.0, 3.762, false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -1781,19 +1783,25 @@ TEST(CalcForjAcer, MoreUseLoadNeverRaisesTheLateralCoefficient) {
 
 // Sag rods stand in the span only: a cantilever's root keeps its whole
 // weak-axis moment. IPE 120 (h 120, b 64, tf 6.3, tw 4.4, r 7 mm; Ix 317.8,
-// Iz 27.67 cm4: Wx 52.97, Wy 8.647 cm3), S 275, slope 30 deg, rods at
+// Iz 27.67 cm4), class 1, S 275, slope 30 deg, rods at
 // thirds, isolated span L 4.00 with a right cantilever 1.50 carrying 0.10 t
 // at its tip, G 60, Q 100 kg/m:
 //   gamma = (0.15 + 0.081) / 0.16 = 1.44375, the tip load (its nature not
 //   asked) at 1.5; root M = 1.44375 x 0.16 x 1.5^2 / 2 + 1.5 x 0.1 x 1.5 =
 //   0.259875 + 0.225 = 0.484875; Md1 = cos 30 x 0.484875 = 0.419914, Md2 =
-//   sin 30 x 0.484875 = 0.242438: sigma = 0.419914 / 52.97e-6 + 0.242438 /
-//   8.647e-6 = 7927.4 + 28037.2 = 35964.6: 26190.48 / 35964.6 = 0.7282
-//   (Msg 40); the root's Md2 / 9 gave 2.4.
+//   sin 30 x 0.484875 = 0.242438. Class 1 bends with the plastic moduli:
+//   Wpl = 6.4 x 0.63 x 11.37 + 0.44 x 10.74^2/4 + 4 x 0.2146018 x 0.49 x
+//   5.21362 = 45.8438 + 12.6882 + 2.1930 = 60.725 cm3, Wplz = 0.63 x
+//   6.4^2/2 + 10.74 x 0.44^2/4 + 0.420620 x (0.22 + 0.15638) = 13.5805 cm3:
+//   sigma = 0.419914 / 60.725e-6 + 0.242438 / 13.5805e-6 = 6914.9 + 17851.8
+//   = 24766.7: 1.0575 (the elastic 52.97 and 8.647 cm3 gave 35964.6 and
+//   0.7282); the root's Md2 / 9 gave more still.
 //   The cantilever over 2 x 1.50 m, C1 1: Mcr 1.0005, lambda_LT 1.2919,
 //   chi_LT 0.4749, Mb,Rd 0.7553 (1.80), (6.51) 0.419914 / 0.7553 + 0.6 x
-//   0.242438 / (13.58e-6 x 26190.48) = 0.5560 + 0.4090 = 0.9649: 1.04, not
-//   governing. The span (0.3791 at L/3 between rods) stays far below.
+//   0.242438 / (13.5805e-6 x 26190.48) = 0.5560 + 0.4090 = 0.9649: 1.04;
+//   as a member prone to torsional buckling 0.555956 + 0.242438 / 0.355680
+//   = 0.555956 + 0.681619 = 1.237575: 0.8080, which governs (Msg 40). The
+//   span (0.3791 at L/3 between rods) stays far below.
 TEST(CalcForjAcer, SagRodsDoNotHoldACantilever) {
   EntradaForjadoAcer e = Ipe160();
   e.luz = 4.0, e.situacion = 5, e.pendiente = 30;
@@ -1812,9 +1820,9 @@ TEST(CalcForjAcer, SagRodsDoNotHoldACantilever) {
   EXPECT_NEAR(r.MomentoDiseno, 0.484875, 1e-4);
   EXPECT_NEAR(r.Md1, 0.419914, 1e-4);
   EXPECT_NEAR(r.Md2, 0.242438, 1e-4);
-  EXPECT_NEAR(r.TensionFlexion, 35964.6, 5);
+  EXPECT_NEAR(r.TensionFlexion, 24766.7, 5);
   ASSERT_TRUE(r.CoefFlexion);
-  EXPECT_NEAR(*r.CoefFlexion, 0.7282, 2e-3);
+  EXPECT_NEAR(*r.CoefFlexion, 0.8080, 2e-3);
   EXPECT_TRUE(std::any_of(r.avisos.begin(), r.avisos.end(),
                           [](const Aviso& a) { return a.msg == kAvisoForjAcerFlexion; }));
   EXPECT_TRUE(r.pandeo_lateral);

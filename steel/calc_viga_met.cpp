@@ -135,10 +135,9 @@ void VigaMetPandeoLateral(const EntradaVigaMet& e, ResultadoVigaMet& r,
   if (voladizo_izq && MLd > 0.0 && r.LuzIzq > 0.0) tramos.push_back({2.0 * r.LuzIzq, 1.0, MLd});
   if (voladizo_der && MRd > 0.0 && r.LuzDer > 0.0) tramos.push_back({2.0 * r.LuzDer, 1.0, MRd});
   // Table 6.12's modulus by class: Wpl for class 1 and 2, Wel for 3.
-  const double W = e.clase <= 2 ? PropiedadesDobleT(h, e.ala_cm, e.esp_ala_cm, e.esp_alma_cm,
-                                                    e.radio_cm, e.iy_cm4)
-                                          .Wpl / 1e6
-                                : r.ModuloResistente;
+  const double W = ModuloFlexionClase(
+      e.clase, r.ModuloResistente,
+      PropiedadesDobleT(h, e.ala_cm, e.esp_ala_cm, e.esp_alma_cm, e.radio_cm, e.iy_cm4).Wpl / 1e6);
   for (const TramoLateral& t : tramos) {
     if (!(t.Md > 0.0) || !(t.longitud > 0.0)) continue;
     const PandeoLateral p = PandeoLateralDobleT(h, e.ala_cm, e.esp_ala_cm, e.esp_alma_cm,
@@ -1333,7 +1332,9 @@ std::optional<double> FiguraPandeoLateralVigaMet(const EntradaVigaMet& e, const 
 
 std::optional<std::string> CotaPandeoLateralVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
                                                     const ResultadoVigaMet& r) {
-  if (!r.calculado || !r.CoefLateral) return std::nullopt;
+  // A coefficient above 100 (a stretch that hogs by a rounding's worth)
+  // shows as ">100" and has no level to judge.
+  if (!r.calculado || !r.CoefLateral || *r.CoefLateral > 100.0) return std::nullopt;
   const auto f = FiguraPandeoLateralVigaMet(e, o, r);
   if (!f || *r.CoefLateral <= 1.02 * *f) return std::nullopt;
   return "lateral buckling coefficient " + FormatoDec2Punto(*r.CoefLateral) +
@@ -1369,17 +1370,33 @@ std::optional<std::string> CotaSubidaVigaMet(const EntradaVigaMet& e, const Resu
 std::optional<double> CocienteModuloPlasticoVigaMet(const EntradaVigaMet& e,
                                                     const ResultadoVigaMet& r, double ala_cm,
                                                     double radio_cm) {
-  if (!r.calculado || e.clase != 2 || !(ala_cm > 0.0) || !(e.esp_ala_cm > 0.0) ||
-      !(e.esp_alma_cm > 0.0) || !r.CoefFlexion || !(r.TensionFlexion > 0.0) ||
-      !(r.ModuloResistente > 0.0))
+  if (!r.calculado || !(e.clase == 1 || e.clase == 2) || !(ala_cm > 0.0) ||
+      !(e.esp_ala_cm > 0.0) || !(e.esp_alma_cm > 0.0) || !r.CoefFlexion ||
+      !(r.TensionFlexion > 0.0) || !(r.ModuloResistente > 0.0) || !(r.Fyd > 0.0))
     return std::nullopt;
-  const double seccion = r.Fyd / r.TensionFlexion;
-  if (*r.CoefFlexion != seccion) return std::nullopt;
-  const SeccionDobleT s = PropiedadesDobleT(e.canto_mm / 10.0, ala_cm, e.esp_ala_cm, e.esp_alma_cm,
-                                            radio_cm, e.iy_cm4 / e.num_perfiles);
-  double cociente = e.num_perfiles * s.Wpl * 1e-6 / r.ModuloResistente;
-  if (r.CoefLateral) cociente = std::min(cociente, *r.CoefLateral / seccion);
-  return cociente;
+  const int n = e.num_perfiles;
+  const double h = r.CantoSeccion;
+  const double Wel = r.ModuloResistente;
+  const double Wpl =
+      n * PropiedadesDobleT(e.canto_mm / 10.0, ala_cm, e.esp_ala_cm, e.esp_alma_cm, radio_cm,
+                            e.iy_cm4 / n).Wpl * 1e-6;
+  const double web_el = ModuloAlma(n, h, r.EspAla, r.EspAlma, false);
+  const double web_pl = ModuloAlma(n, h, r.EspAla, r.EspAlma, true);
+  // Each of the beam's bending checks with the plastic moduli: its
+  // section's, and each one its shear cuts, the web's share of the modulus
+  // times the same (1 - rho) (rho from the beam's own reduced moment).
+  double piso = r.Fyd / r.TensionFlexion * Wpl / Wel;
+  const auto con_cortante = [&](double Mv, double M) {
+    if (!(Mv < r.MomentoElastico) || !(std::fabs(M) > 0.0) || !(web_el > 0.0)) return;
+    const double rho = std::min(1.0, (Wel * r.Fyd - Mv) / (web_el * r.Fyd));
+    piso = std::min(piso, std::max(0.0, (Wpl - rho * web_pl) * r.Fyd) / std::fabs(M));
+  };
+  con_cortante(r.MomentoCortanteIzq, r.MomentoIzqDiseno);
+  con_cortante(r.MomentoCortanteDer, r.MomentoDerDiseno);
+  if (r.vano_con_cortante) con_cortante(r.MomentoCortanteVano, r.MomentoSeccionCortante);
+  // Both buckle laterally with Wpl.
+  if (r.CoefLateral) piso = std::min(piso, *r.CoefLateral);
+  return piso / *r.CoefFlexion;
 }
 
 std::vector<std::string> SubenConMomentoDadoVigaMet(const EntradaVigaMet& e,

@@ -129,14 +129,16 @@ std::optional<std::string> CotaVanoVoladizosVigaMet(const EntradaVigaMet& e, con
 std::optional<std::string> CotaSubidaVigaMet(const EntradaVigaMet& e, const ResultadoVigaMet& r);
 
 // What the steel floor window's bending coefficient stands at over this
-// beam's where a class 2 rolled I or H section's own bending governs the
-// beam's: the joist bends such a section with its plastic modulus (CTE DB
-// SE-A 6.2.6: Wpl for classes 1 and 2), the beam with the elastic one in
-// every class, on the safe side; so Wpl / Wel of the profile (`ala_cm`,
-// `radio_cm` its flange width and root radius; a pair's both profiles),
-// and no more than the beam's lateral buckling over that section (both
-// buckle with Wpl). Nothing for another class or section, or where the
-// beam's bending is its lateral buckling or its bending with shear.
+// beam's for a class 1 or 2 rolled I or H section: the joist bends such a
+// section with its plastic modulus (CTE DB SE-A 6.2.6: Wpl for classes 1
+// and 2), the beam with the elastic one in every class, on the safe side.
+// Each of the beam's bending checks taken with the plastic moduli (`ala_cm`,
+// `radio_cm` the profile's flange width and root radius; a pair's both
+// profiles): its section's by Wpl / Wel, each one its shear cuts with the
+// web's plastic share cut alike, its lateral buckling as it stands (both
+// buckle with Wpl); the least of them over the beam's coefficient. Where
+// the section's own bending governs, Wpl / Wel. Nothing for another class
+// or section.
 std::optional<double> CocienteModuloPlasticoVigaMet(const EntradaVigaMet& e,
                                                     const ResultadoVigaMet& r, double ala_cm,
                                                     double radio_cm);

@@ -422,22 +422,22 @@ TEST_F(VigaMet, AClassOneSpanBesideContinuityBucklesByTheBetterOfItsTwoLaws) {
   EXPECT_TRUE(CotaPandeoLateralVigaMet(e, o, alto).has_value());
 }
 
-// The bending a class 2 section may read in the steel floor window over
+// The bending a class 1 or 2 section may read in the steel floor window over
 // the beam's: HEA 300 (h 29.0, b 30.0, tf 1.40, tw 0.85, r 2.7 cm; Ix 18264
 // cm4), S 275, L 6.00, q 3 t/m, simple ends, so its section's bending
 // governs (no hogging, no shear at mid-span). Wpl = 30 x 1.4 x 27.6 + 0.85
 // x 26.2^2/4 + 4 (1 - pi/4) 2.7^2 (14.5 - 1.4 - 0.2234 x 2.7) = 1159.2 +
 // 145.8685 + 6.257793 x 12.496820 = 1383.2710 cm3, Wel = 2 x 18264/29 =
-// 1259.5862 cm3: 1.098195. Class 1 and 3 bend alike in both windows (the
-// elastic modulus: class 1 with its hinges' moments, class 3 by its
-// class); a pair has the same quotient (both profiles' Wpl over the
-// pair's Wel); a channel has no plastic modulus in either.
-TEST_F(VigaMet, AClassTwoSectionsPlasticBendingInTheFloorIsItsWplOverWel) {
+// 1259.5862 cm3: 1.098195, class 1 as class 2 (the floor bends both with
+// Wpl). Class 3 bends alike in both windows (the elastic modulus); a pair
+// has the same quotient (both profiles' Wpl over the pair's Wel); a
+// channel has no plastic modulus in either.
+TEST_F(VigaMet, AClassOneOrTwoSectionsPlasticBendingInTheFloorIsItsWplOverWel) {
   const struct {
     int clase, perfiles;
     double ala;
     std::optional<double> cociente;
-  } casos[] = {{1, 1, 30.0, std::nullopt}, {2, 1, 30.0, 1.098195}, {3, 1, 30.0, std::nullopt},
+  } casos[] = {{1, 1, 30.0, 1.098195}, {2, 1, 30.0, 1.098195}, {3, 1, 30.0, std::nullopt},
                {2, 2, 30.0, 1.098195},     {2, 1, 0.0, std::nullopt}};
   for (const auto& c : casos) {
     EntradaVigaMet e = VigaMetDefecto();

@@ -316,7 +316,7 @@ void FrmVigMet::DeclaraHermanoForjado(Autocomprobacion& a) {
                        (e->extremo_izq == acero::kExtremoVoladizo ||
                         e->extremo_der == acero::kExtremoVoladizo);
               });
-  // A class 2 rolled I or H profile bends in the joist with its plastic
+  // A class 1 or 2 rolled I or H profile bends in the joist with its plastic
   // modulus, in the beam with its elastic one (both within the clause, the
   // beam on the safe side): where the section's own bending governs the
   // beam, the joist's coefficient stands at Wpl / Wel of it (or at the
@@ -334,8 +334,8 @@ void FrmVigMet::DeclaraHermanoForjado(Autocomprobacion& a) {
                                                 FrmVigMetNumero(p.Prop("Radio1")));
   };
   h.DifiereEn("TxtRes1",
-              "a class 2 section's bending: the joist's plastic modulus against the beam's "
-              "elastic one",
+              "a class 1 or 2 section's bending: the joist's plastic modulus against the "
+              "beam's elastic one",
               [cociente_plastico](const Formulario& f) { return cociente_plastico(f).has_value(); })
       .HastaCociente(
           [cociente_plastico](const Formulario& f) { return cociente_plastico(f).value_or(1.0); });
