@@ -952,8 +952,9 @@ TEST(CalcForjAcer, InteriorSpanShearWithTheUseLoadPatterned) {
 //   3.53 + 1.35 x 2.64) / 6.17 = 1.435818; class 3: M = gamma q L2 / 10 =
 //   1.435818 x 6.17 x 6.4 = 56.698 at each support: 42.576 / 56.698 = 0.751
 //   (Msg 40); the span between them 56.698 x 10/8 - 56.698 = 14.17.
-//   Class 1 keeps gamma q L2 / 16 = 35.436: 1.20. Class 2 bends with Wpl:
-//   46.77 / 56.698 = 0.825.
+//   Class 1 keeps gamma q L2 / 16 = 35.436 and bends with Wpl as class 2
+//   does: 46.77 / 35.436 = 1.32. Class 2 bends with Wpl: 46.77 / 56.698 =
+//   0.825.
 //   End span L 6, G 3.40, Q 4.60: q 8, gamma = (6.9 + 4.59) / 8 = 1.43625;
 //   M_B = gamma q L2 / 8 = 51.705: 42.576 / 51.705 = 0.823; the span
 //   11.49 x (6 - x) x / 2 - 51.705 x / 6 peaks at x = 2.25: 29.08.
@@ -969,8 +970,8 @@ TEST(CalcForjAcer, InteriorSpanShearWithTheUseLoadPatterned) {
 // 8.7856e-5) x 33809.5 = 40.710: 40.710 / 56.698 = 0.7180 (class 3, in
 // place of 0.751; 0.7301 with every span loaded), class 2 (46.77 - 0.62843
 // x 1.4587e-4 x 33809.5) / 56.698 = 0.7702 (0.825; 0.7903). Class 1 keeps
-// its hinges' shear: rho 0.39732, Mv 41.396, 41.396 / 35.436 = 1.1682
-// (1.2015). End span: V = 1.43625 x (24 + 36/6) = 43.0875, rho =
+// its hinges' shear: rho 0.39732, Mv (plastic, as class 2) 46.77 - 0.39732
+// x 1.4587e-4 x 33809.5 = 44.811, 44.811 / 35.436 = 1.2646 (1.32). End span: V = 1.43625 x (24 + 36/6) = 43.0875, rho =
 // 0.96503, Mv = 39.710: 39.710 / 51.705 = 0.7680 (0.823).
 // The elastic supports themselves take the use load where it hogs them
 // (CTE DB SE 4.2.2), not every span loaded: the interior support's 62.3456
@@ -1000,7 +1001,7 @@ TEST(CalcForjAcer, InteriorSpanShearWithTheUseLoadPatterned) {
 //   Interior, class 1: 35.436 at the ends and at mid-span, 17.718 at the
 //   quarter points: 21 A1 = 1 + 5 x 0.25 x 2 + 10 = 13.5, C1 1.24722, Mcr
 //   59.078, lambda = sqrt(49.1061 / 59.078) = 0.91170, phi 0.99033, chi
-//   0.72619, Mb 33.962: 33.962 / 35.436 = 0.9584, a failure (was 1.1682).
+//   0.72619, Mb 33.962: 33.962 / 35.436 = 0.9584, a failure (was 1.2646).
 //   End span, class 3: 11.49 x (6 - x) x / 2 - 51.705 x / 6 reads 0, 25.8525,
 //   25.8525, 0, -51.705: 21 A1 = 1 + 5 x 0.25 + 10 x 0.25 + 0 = 4.75,
 //   C1 2.10263, Mcr 149.99, lambda 0.54595, phi 0.68536, chi 0.90937, Mb
