@@ -113,6 +113,10 @@ SeccionDobleT PropiedadesDobleT(double h, double b, double tf, double tw, double
   return s;
 }
 
+double ModuloFlexionClase(int clase, double Wel, double Wpl) {
+  return clase == 1 || clase == 2 ? Wpl : Wel;
+}
+
 double DivisorMomentoContinuidad(bool analisis_plastico, bool otro_extremo_continuo) {
   if (analisis_plastico) return otro_extremo_continuo ? 16.0 : 11.65;
   return otro_extremo_continuo ? 10.0 : 8.0;

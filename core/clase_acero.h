@@ -18,6 +18,13 @@ std::optional<int> ClaseSeccionAxil(const std::string& familia, float fy, float 
 std::optional<int> ClaseSeccionFlexion(const std::string& familia, float fy, float h, float b,
                                        float tw, float tf, float r);
 
+// The strong- or weak-axis modulus a section of bending class `clase`
+// resists bending with (CTE DB SE-A 6.2.6: Mc,Rd = Wpl fyd for classes 1
+// and 2, Wel fyd for class 3; class 4's effective section is no check's
+// here, and it takes Wel). A check that has no Wpl for its section (a
+// section of the user's own) passes Wel for both.
+double ModuloFlexionClase(int clase, double Wel, double Wpl);
+
 // Divisor k of a continuous support's moment q L^2 / k under a uniform load
 // q. The plastic-hinge coefficients (16 between two continuous supports,
 // 11.65 beside a simple one) need a plastic global analysis, which only

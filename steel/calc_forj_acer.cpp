@@ -107,10 +107,9 @@ void ForjAcerPandeoLateral(const EntradaForjadoAcer& e, ResultadoForjadoAcer& r,
     return;
   const SeccionDobleT sec = PropiedadesDobleT(e.canto_cm, e.ala_cm, e.esp_ala_cm, e.esp_alma_cm,
                                               e.radio_cm, e.iy_cm4);
-  const bool plastico = e.clase <= 2;
-  const double Wy = plastico ? sec.Wpl / 1e6 : 2.0 * r.InerciaX / r.CantoSeccion;
-  const double Wz = plastico ? sec.Wplz / 1e6 : 2.0 * r.InerciaY / r.AnchoSeccion;
-  const double az = plastico ? 0.6 : 1.0;
+  const double Wy = ModuloFlexionClase(e.clase, 2.0 * r.InerciaX / r.CantoSeccion, sec.Wpl / 1e6);
+  const double Wz = ModuloFlexionClase(e.clase, 2.0 * r.InerciaY / r.AnchoSeccion, sec.Wplz / 1e6);
+  const double az = e.clase <= 2 ? 0.6 : 1.0;
   const PandeoLateral p = PandeoLateralDobleT(e.canto_cm, e.ala_cm, e.esp_ala_cm, e.esp_alma_cm,
                                               e.radio_cm, e.iy_cm4, Lb, C1, Wy, r.Fyk,
                                               kModuloAceroEstructural);
@@ -444,12 +443,27 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
         }
         break;
       }
-      default:
+      default: {
         Mvd = g * (MP / 2.0 + q * L * L / DivisorMomentoContinuidad(true, true));
-        MI = MD = 0.0;
         MapI = MapD = Mvd / g;
+        // The hinges' coefficients hold between equal spans. The typed
+        // neighbour of options 1 and 3 is the joist's end span, whose own
+        // hinges need q La2/11.65 at the support it shares (its mechanism,
+        // as its own check takes it): that support carries the larger of
+        // the two, and the span's shear there grows by the difference over
+        // L. The span keeps its hinge's sagging.
+        const auto vecino = [&](double La) {
+          return q * La * La / DivisorMomentoContinuidad(true, false);
+        };
+        if (e.situacion == 1) MapI = std::max(MapI, vecino(e.luz_adyacente_izq));
+        if (e.situacion == 3) MapD = std::max(MapD, vecino(e.luz_adyacente_der));
+        MI = MapI > Mvd / g ? MapI : 0.0;
+        MD = MapD > Mvd / g ? MapD : 0.0;
+        dVI = CortanteMomentosApoyo(MapI, MapD, L);
+        dVD = CortanteMomentosApoyo(MapD, MapI, L);
         EL = ER = Mvd;
         break;
+      }
     }
   }
   r.MomentoVano = Mvd;
@@ -492,19 +506,20 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   const bool raizI = r.TipoTramo == 1 || r.TipoTramo == 2;
   const bool raizD = r.TipoTramo == 1 || r.TipoTramo == 3;
   const double Mraiz[2] = {raizI ? g * MIv : 0.0, raizD ? g * MDv : 0.0};
-  // The section's moduli by its class (CTE DB SE-A 6.2.6): a class 2
-  // rolled profile its plastic ones (the weak axis for a single profile
-  // only: a pair's depends on its spacing), class 3 the elastic ones. Class
-  // 1 keeps the elastic moduli with its redistributed moments, and a section
-  // of the user's own, whose plates are unknown, its elastic ones.
+  // The section's moduli by its class (CTE DB SE-A 6.2.6,
+  // ModuloFlexionClase): a class 1 or 2 rolled profile its plastic ones
+  // (class 1 with its hinges' moments, which the mechanism carries at Mpl;
+  // the weak axis for a single profile only: a pair's depends on its
+  // spacing), class 3 the elastic ones, and a section of the user's own,
+  // whose plates are unknown, its elastic ones.
   r.ModuloX = 2.0 * r.InerciaX / r.CantoSeccion;
   r.ModuloY = 2.0 * r.InerciaY / r.AnchoSeccion;
-  r.ModuloPlastico = e.clase == 2 && e.ala_cm > 0.0 && e.esp_ala_cm > 0.0 && e.esp_alma_cm > 0.0;
-  if (r.ModuloPlastico) {
+  if (e.ala_cm > 0.0 && e.esp_ala_cm > 0.0 && e.esp_alma_cm > 0.0) {
     const SeccionDobleT p = PropiedadesDobleT(e.canto_cm, e.ala_cm, e.esp_ala_cm, e.esp_alma_cm,
                                               e.radio_cm, e.iy_cm4 / e.num_perfiles);
-    r.ModuloX = e.num_perfiles * p.Wpl / 1e6;
-    if (e.num_perfiles == 1) r.ModuloY = p.Wplz / 1e6;
+    r.ModuloX = ModuloFlexionClase(e.clase, r.ModuloX, e.num_perfiles * p.Wpl / 1e6);
+    if (e.num_perfiles == 1) r.ModuloY = ModuloFlexionClase(e.clase, r.ModuloY, p.Wplz / 1e6);
+    r.ModuloPlastico = r.ModuloX != 2.0 * r.InerciaX / r.CantoSeccion;
   }
   // The governing point: the span, or a cantilever's root, by the stress
   // sum; Md1 and Md2 are that point's.

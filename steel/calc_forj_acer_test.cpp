@@ -952,8 +952,9 @@ TEST(CalcForjAcer, InteriorSpanShearWithTheUseLoadPatterned) {
 //   3.53 + 1.35 x 2.64) / 6.17 = 1.435818; class 3: M = gamma q L2 / 10 =
 //   1.435818 x 6.17 x 6.4 = 56.698 at each support: 42.576 / 56.698 = 0.751
 //   (Msg 40); the span between them 56.698 x 10/8 - 56.698 = 14.17.
-//   Class 1 keeps gamma q L2 / 16 = 35.436: 1.20. Class 2 bends with Wpl:
-//   46.77 / 56.698 = 0.825.
+//   Class 1 keeps gamma q L2 / 16 = 35.436 and bends with Wpl as class 2
+//   does: 46.77 / 35.436 = 1.32. Class 2 bends with Wpl: 46.77 / 56.698 =
+//   0.825.
 //   End span L 6, G 3.40, Q 4.60: q 8, gamma = (6.9 + 4.59) / 8 = 1.43625;
 //   M_B = gamma q L2 / 8 = 51.705: 42.576 / 51.705 = 0.823; the span
 //   11.49 x (6 - x) x / 2 - 51.705 x / 6 peaks at x = 2.25: 29.08.
@@ -969,8 +970,8 @@ TEST(CalcForjAcer, InteriorSpanShearWithTheUseLoadPatterned) {
 // 8.7856e-5) x 33809.5 = 40.710: 40.710 / 56.698 = 0.7180 (class 3, in
 // place of 0.751; 0.7301 with every span loaded), class 2 (46.77 - 0.62843
 // x 1.4587e-4 x 33809.5) / 56.698 = 0.7702 (0.825; 0.7903). Class 1 keeps
-// its hinges' shear: rho 0.39732, Mv 41.396, 41.396 / 35.436 = 1.1682
-// (1.2015). End span: V = 1.43625 x (24 + 36/6) = 43.0875, rho =
+// its hinges' shear: rho 0.39732, Mv (plastic, as class 2) 46.77 - 0.39732
+// x 1.4587e-4 x 33809.5 = 44.811, 44.811 / 35.436 = 1.2646 (1.32). End span: V = 1.43625 x (24 + 36/6) = 43.0875, rho =
 // 0.96503, Mv = 39.710: 39.710 / 51.705 = 0.7680 (0.823).
 // The elastic supports themselves take the use load where it hogs them
 // (CTE DB SE 4.2.2), not every span loaded: the interior support's 62.3456
@@ -1000,7 +1001,7 @@ TEST(CalcForjAcer, InteriorSpanShearWithTheUseLoadPatterned) {
 //   Interior, class 1: 35.436 at the ends and at mid-span, 17.718 at the
 //   quarter points: 21 A1 = 1 + 5 x 0.25 x 2 + 10 = 13.5, C1 1.24722, Mcr
 //   59.078, lambda = sqrt(49.1061 / 59.078) = 0.91170, phi 0.99033, chi
-//   0.72619, Mb 33.962: 33.962 / 35.436 = 0.9584, a failure (was 1.1682).
+//   0.72619, Mb 33.962: 33.962 / 35.436 = 0.9584, a failure (was 1.2646).
 //   End span, class 3: 11.49 x (6 - x) x / 2 - 51.705 x / 6 reads 0, 25.8525,
 //   25.8525, 0, -51.705: 21 A1 = 1 + 5 x 0.25 + 10 x 0.25 + 0 = 4.75,
 //   C1 2.10263, Mcr 149.99, lambda 0.54595, phi 0.68536, chi 0.90937, Mb
@@ -1118,6 +1119,62 @@ TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
   EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoDiseno, 55.705, 2e-3);
   e.situacion = 4, e.distancia_carga = 4;
   EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoDiseno, 55.705, 2e-3);
+}
+
+// A better class never reads below a worse one: classes 1 and 2 resist
+// bending with the plastic modulus (CTE DB SE-A 6.2.6), class 3 with the
+// elastic one. HEA 300, S 355 (fyd 33809.52), isolated span L 6.00 (no
+// hogging, so no lateral buckling; no shear at mid-span), G 2.64, Q 3.53:
+// w = 8.859 t/m, M = 8.859 x 36/8 = 39.86550. Wpl 1383.271 cm3 (30 x 1.4 x
+// 27.6 + 0.85 x 26.2^2/4 + 4 x 0.2146018 x 2.7^2 x 12.49682): 46.76792 /
+// 39.86550 = 1.173142 for classes 1 and 2; Wel = 2 x 18260/29 = 1259.310
+// cm3: 42.57674 / 39.86550 = 1.068010 for class 3.
+TEST(CalcForjAcer, ClassesOneAndTwoBendWithThePlasticModulus) {
+  EntradaForjadoAcer e = Hea300S355();
+  e.situacion = 5, e.luz = 6.0, e.G = 2.64, e.Q = 3.53;
+  for (const auto& [clase, coef] :
+       {std::pair{1, 1.173142}, std::pair{2, 1.173142}, std::pair{3, 1.068010}}) {
+    e.clase = clase;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado && r.CoefFlexion) << clase;
+    EXPECT_NEAR(*r.CoefFlexion, coef, 2e-5) << "class " << clase;
+  }
+}
+
+// A class 1 joist's hinges (q L2/16 at both supports of an interior span)
+// hold between equal spans. The typed neighbour of options 1 and 3 is the
+// joist's end span, whose own hinges need q La2/11.65 at the support it
+// shares: that support carries the larger of the two, for the span's
+// bending, its shear and its buckling. HEA 300, S 355, class 1, L 4.50, G
+// 2.64, Q 3.53 t/m: w = 1.5 x 3.53 + 1.35 x 2.64 = 8.859 t/m.
+//   Own hinge: 8.859 x 4.5^2/16 = 11.21222; the 8.00 m neighbour's: 8.859
+//   x 64/11.65 = 48.66747, which stands at the shared support. Its shear
+//   there: 8.859 x 4.5/2 + (48.66747 - 11.21222)/4.5 = 19.93275 + 8.32339
+//   = 28.25614; the other support keeps its simply supported 19.93275 (a
+//   larger moment at the far end never relieves it).
+//   A 3.00 m neighbour needs 8.859 x 9/11.65 = 6.84386, below the span's
+//   own hinge: nothing moves.
+TEST(CalcForjAcer, AClassOneSpanCarriesItsLongerNeighboursHingeAtTheSharedSupport) {
+  EntradaForjadoAcer e = Hea300S355();
+  e.clase = 1, e.luz = 4.5, e.G = 2.64, e.Q = 3.53;
+  const struct {
+    int situacion;
+    double La, Md, V_vecino, V_otro;
+  } casos[] = {{1, 8.0, 48.66747, 28.25614, 19.93275},
+               {3, 8.0, 48.66747, 28.25614, 19.93275},
+               {1, 3.0, 11.21222, 19.93275, 19.93275}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << "option " << c.situacion << ", neighbour " << c.La);
+    e.situacion = c.situacion;
+    e.luz_adyacente_izq = c.situacion == 1 ? c.La : 0.0;
+    e.luz_adyacente_der = c.situacion == 3 ? c.La : 0.0;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_FALSE(r.AnalisisElastico);
+    EXPECT_NEAR(r.MomentoDiseno, c.Md, 1e-4);
+    EXPECT_NEAR(c.situacion == 1 ? r.CortanteIzq : r.CortanteDer, c.V_vecino, 1e-4);
+    EXPECT_NEAR(c.situacion == 1 ? r.CortanteDer : r.CortanteIzq, c.V_otro, 1e-4);
+  }
 }
 
 // The continuity bound on the hand joist above (HEA 300, S 355, interior
@@ -1414,18 +1471,20 @@ TEST(CalcForjAcer, PurlinsNothingHoldsBuckleLaterally) {
 //   lambda_LT sqrt(220.64e-6 x 27500 / 2.5717) = 1.5360, curve a: chi_LT
 //   0.35764, Mb,Rd = 0.35764 x 5.7787 = 2.0667; Wplz fyd = 1.16836 m t;
 //   (6.51) 0.95 x 1.5361 / 2.0667 + 0.6 x 0.95 x 0.4116 / 1.16836 = 0.9069
-//   (1.10); stress 26190.48 / (1.5361 / 194.3e-6 + 0.4116 / 28.4e-6) =
-//   1.169; prone member 1.5361 / 2.0667 + 0.95 x 0.4116 / 1.16836 = 0.7433
+//   (1.10); stress, class 1 with the plastic moduli, 26190.48 / (1.5361 /
+//   220.64e-6 + 0.4116 / 44.61e-6) = 1.618; prone member 1.5361 / 2.0667 + 0.95 x 0.4116 / 1.16836 = 0.7433
 //   + 0.3347 = 1.0780: 0.93, Msg 40 (it read 1.10);
 //   span 3.00 with a right cantilever 2.00 and 0.3 t at its tip, cm 1 at the
 //   root, the tip load (its nature not asked) at 1.5: M = 1.425 x 0.248 x
 //   4 / 2 + 1.5 x 0.3 x 2 = 0.7068 + 0.9 = 1.6068, My 1.55205, Mz 0.41587;
 //   over 2 x 2.00, C1 1: Mcr 3.6575, lambda_LT 1.2880, chi_LT 0.47712,
 //   Mb,Rd 2.7571; (6.51) 1.55205 / 2.7571 + 0.6 x 0.41587 / 1.16836 =
-//   0.7765 (1.29); stress 1.157; prone member 0.56293 + 0.35594 = 0.91887:
+//   0.7765 (1.29); stress 26190.48 / (1.55205 / 220.64e-6 + 0.41587 /
+//   44.61e-6) = 1.601; prone member 0.56293 + 0.35594 = 0.91887:
 //   1.088, no warning;
 //   the deck holds it: no lateral buckling, the section's stress with no
-//   weak-axis moment, 26190.48 / (1.5361 / 194.3e-6) = 3.313.
+//   weak-axis moment, class 1 with the plastic modulus, 26190.48 x
+//   220.64e-6 / 1.5361 = 3.762 (3.313 with the elastic 194.3 cm3).
 TEST(CalcForjAcer, PurlinBiaxialBendingAsAMemberProneToTorsionalBuckling) {
   struct Caso {
     const char* nombre;
@@ -1438,7 +1497,7 @@ TEST(CalcForjAcer, PurlinBiaxialBendingAsAMemberProneToTorsionalBuckling) {
   const Caso casos[] = {
       {"vano aislado 6,00", 6.0, 0.0, 0.0, kForjAcerEsviada, 1.0780, 0.9277, true},
       {"raíz del voladizo", 3.0, 2.0, 0.3, kForjAcerEsviada, 0.91887, 1.0883, false},
-      {"el tablero la sujeta", 6.0, 0.0, 0.0, kForjAcerLateralImpedida, 0.0, 3.313, false},
+      {"el tablero la sujeta", 6.0, 0.0, 0.0, kForjAcerLateralImpedida, 0.0, 3.762, false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -1725,19 +1784,25 @@ TEST(CalcForjAcer, MoreUseLoadNeverRaisesTheLateralCoefficient) {
 
 // Sag rods stand in the span only: a cantilever's root keeps its whole
 // weak-axis moment. IPE 120 (h 120, b 64, tf 6.3, tw 4.4, r 7 mm; Ix 317.8,
-// Iz 27.67 cm4: Wx 52.97, Wy 8.647 cm3), S 275, slope 30 deg, rods at
+// Iz 27.67 cm4), class 1, S 275, slope 30 deg, rods at
 // thirds, isolated span L 4.00 with a right cantilever 1.50 carrying 0.10 t
 // at its tip, G 60, Q 100 kg/m:
 //   gamma = (0.15 + 0.081) / 0.16 = 1.44375, the tip load (its nature not
 //   asked) at 1.5; root M = 1.44375 x 0.16 x 1.5^2 / 2 + 1.5 x 0.1 x 1.5 =
 //   0.259875 + 0.225 = 0.484875; Md1 = cos 30 x 0.484875 = 0.419914, Md2 =
-//   sin 30 x 0.484875 = 0.242438: sigma = 0.419914 / 52.97e-6 + 0.242438 /
-//   8.647e-6 = 7927.4 + 28037.2 = 35964.6: 26190.48 / 35964.6 = 0.7282
-//   (Msg 40); the root's Md2 / 9 gave 2.4.
+//   sin 30 x 0.484875 = 0.242438. Class 1 bends with the plastic moduli:
+//   Wpl = 6.4 x 0.63 x 11.37 + 0.44 x 10.74^2/4 + 4 x 0.2146018 x 0.49 x
+//   5.21362 = 45.8438 + 12.6882 + 2.1930 = 60.725 cm3, Wplz = 0.63 x
+//   6.4^2/2 + 10.74 x 0.44^2/4 + 0.420620 x (0.22 + 0.15638) = 13.5805 cm3:
+//   sigma = 0.419914 / 60.725e-6 + 0.242438 / 13.5805e-6 = 6914.9 + 17851.8
+//   = 24766.7: 1.0575 (the elastic 52.97 and 8.647 cm3 gave 35964.6 and
+//   0.7282); the root's Md2 / 9 gave more still.
 //   The cantilever over 2 x 1.50 m, C1 1: Mcr 1.0005, lambda_LT 1.2919,
 //   chi_LT 0.4749, Mb,Rd 0.7553 (1.80), (6.51) 0.419914 / 0.7553 + 0.6 x
-//   0.242438 / (13.58e-6 x 26190.48) = 0.5560 + 0.4090 = 0.9649: 1.04, not
-//   governing. The span (0.3791 at L/3 between rods) stays far below.
+//   0.242438 / (13.5805e-6 x 26190.48) = 0.5560 + 0.4090 = 0.9649: 1.04;
+//   as a member prone to torsional buckling 0.555956 + 0.242438 / 0.355680
+//   = 0.555956 + 0.681619 = 1.237575: 0.8080, which governs (Msg 40). The
+//   span (0.3791 at L/3 between rods) stays far below.
 TEST(CalcForjAcer, SagRodsDoNotHoldACantilever) {
   EntradaForjadoAcer e = Ipe160();
   e.luz = 4.0, e.situacion = 5, e.pendiente = 30;
@@ -1756,9 +1821,9 @@ TEST(CalcForjAcer, SagRodsDoNotHoldACantilever) {
   EXPECT_NEAR(r.MomentoDiseno, 0.484875, 1e-4);
   EXPECT_NEAR(r.Md1, 0.419914, 1e-4);
   EXPECT_NEAR(r.Md2, 0.242438, 1e-4);
-  EXPECT_NEAR(r.TensionFlexion, 35964.6, 5);
+  EXPECT_NEAR(r.TensionFlexion, 24766.7, 5);
   ASSERT_TRUE(r.CoefFlexion);
-  EXPECT_NEAR(*r.CoefFlexion, 0.7282, 2e-3);
+  EXPECT_NEAR(*r.CoefFlexion, 0.8080, 2e-3);
   EXPECT_TRUE(std::any_of(r.avisos.begin(), r.avisos.end(),
                           [](const Aviso& a) { return a.msg == kAvisoForjAcerFlexion; }));
   EXPECT_TRUE(r.pandeo_lateral);

@@ -135,10 +135,9 @@ void VigaMetPandeoLateral(const EntradaVigaMet& e, ResultadoVigaMet& r,
   if (voladizo_izq && MLd > 0.0 && r.LuzIzq > 0.0) tramos.push_back({2.0 * r.LuzIzq, 1.0, MLd});
   if (voladizo_der && MRd > 0.0 && r.LuzDer > 0.0) tramos.push_back({2.0 * r.LuzDer, 1.0, MRd});
   // Table 6.12's modulus by class: Wpl for class 1 and 2, Wel for 3.
-  const double W = e.clase <= 2 ? PropiedadesDobleT(h, e.ala_cm, e.esp_ala_cm, e.esp_alma_cm,
-                                                    e.radio_cm, e.iy_cm4)
-                                          .Wpl / 1e6
-                                : r.ModuloResistente;
+  const double W = ModuloFlexionClase(
+      e.clase, r.ModuloResistente,
+      PropiedadesDobleT(h, e.ala_cm, e.esp_ala_cm, e.esp_alma_cm, e.radio_cm, e.iy_cm4).Wpl / 1e6);
   for (const TramoLateral& t : tramos) {
     if (!(t.Md > 0.0) || !(t.longitud > 0.0)) continue;
     const PandeoLateral p = PandeoLateralDobleT(h, e.ala_cm, e.esp_ala_cm, e.esp_alma_cm,
@@ -240,6 +239,69 @@ CargasVanoMet CargasVanoMetDe(const EntradaVigaMet& e, const std::function<doubl
     c.puntos = {{a, puntual(e.P1)}, {b, puntual(e.P2)}};
   }
   return c;
+}
+
+// Apart from the calculation: a continuous span's supports and their
+// shears at the worst of the 2 to 5 spans the beam beyond may have
+// (CotaApoyosDosACincoVanos), the span under its own stretches and point
+// loads, the neighbours under its line loads' equivalent uniform load split
+// as the floor's mix, the use load patterned; a cantilever at the other end
+// of an end span relieves by what is sure to stand on it. Not valid with
+// typed moments or no continuous end.
+EnvolventeContinua ApoyosDosACincoVigaMet(const EntradaVigaMet& e, const ResultadoVigaMet& r) {
+  const bool izq = r.TipoTramo == 3 || r.TipoTramo == 4, der = r.TipoTramo == 2 || r.TipoTramo == 4;
+  if (e.momentos_dados || !(izq || der) || !(e.luz > 0.0)) return {};
+  const double L = e.luz, g = r.CoefMayPonderado;
+  const double perm = r.GammaG * r.CargaPerm, var = r.GammaQ * r.CargaVar;
+  const double parte = perm + var > 0.0 ? perm / (perm + var) : 1.0;
+  // A point load, its nature not asked, pushes down at the larger factor;
+  // one pushing up is sure only at the permanent action's favourable 0.8.
+  const double gP = FactorAccionSinNaturaleza(r.GammaG, r.GammaQ);
+  const auto puntual = [&](double P) { return (P > 0.0 ? gP : kGammaGFavorable) * P; };
+  const CargasVanoMet cargas = CargasVanoMetDe(e, puntual);
+  const auto& tramos = cargas.tramos;
+  const auto& puntos = cargas.puntos;
+  const auto momento = [&](double x, bool con_puntuales) {
+    return cargas.Momento(x, g, con_puntuales);
+  };
+  const auto [RA, RB] = cargas.Reacciones(g);
+  double M0lineal = 0.0;
+  for (int i = 0; i <= 1000; ++i) M0lineal = std::max(M0lineal, momento(L * i / 1000.0, false));
+  // The shears at the columns' faces, as the window reads them: the loads
+  // within half a column off each reaction.
+  double VcaraI = RA, VcaraD = RB;
+  for (const auto& t : tramos) {
+    VcaraI -= g * t.q * std::max(0.0, std::min(t.x1, e.canto_pilar_izq / 2.0) - t.x0);
+    VcaraD -= g * t.q * std::max(0.0, t.x1 - std::max(t.x0, L - e.canto_pilar_der / 2.0));
+  }
+  for (const auto& p : puntos) {
+    if (p.x < e.canto_pilar_izq / 2.0) VcaraI -= p.P;
+    if (p.x > L - e.canto_pilar_der / 2.0) VcaraD -= p.P;
+  }
+  const double wl = 8.0 * M0lineal / (L * L);
+  // A cantilever's root moment that is sure to stand: its line load's
+  // permanent share at 0.8; a downward tip, whose nature is not asked, at
+  // 0 (it may be a variable action, CTE DB SE table 4.1); an upward one,
+  // which adds to the continuous support, at its design value.
+  double M_extremo = 0.0;
+  if (izq != der) {
+    const bool vol_izq = !izq && e.extremo_izq == kExtremoVoladizo;
+    const bool vol_der = !der && e.extremo_der == kExtremoVoladizo;
+    if (vol_izq || vol_der) {
+      const double l = vol_izq ? e.luz_izq : e.luz_der;
+      const double P = vol_izq ? e.P_voladizo_izq : e.P_voladizo_der;
+      const double q = vol_izq ? e.q1
+                       : e.tramos_carga == 1 ? e.q1
+                       : e.tramos_carga == 2 ? e.q2
+                                             : e.q3;
+      const double S = r.CargaPerm + r.CargaVar;
+      const double fav = S > 0.0 ? kGammaGFavorable * r.CargaPerm / S : 0.0;
+      M_extremo = fav * q * l * l / 2.0 + (P > 0.0 ? 0.0 : gP) * P * l;
+    }
+  }
+  return CotaApoyosDosACincoVanos(
+      L, izq, der, L, L, [&](double x) { return momento(x, true); }, VcaraI, VcaraD,
+      wl * parte, wl * (1.0 - parte), M_extremo);
 }
 
 }  // namespace
@@ -1083,64 +1145,8 @@ std::optional<std::string> CotaContinuidadVigaMet(const EntradaVigaMet& e,
     return CotaVanoContinuo(mecanismo, {{}, {}, {}, {}, r.MomentoDiseno, {}}, que);
   }
   const bool izq = r.TipoTramo == 3 || r.TipoTramo == 4, der = r.TipoTramo == 2 || r.TipoTramo == 4;
-  // Apart from the calculation: its continuous supports and their shears
-  // not below the worst of the 2 to 5 spans the beam beyond may have, the
-  // span under its own stretches and point loads, the neighbours under its
-  // line loads' equivalent uniform load split as the floor's mix, the use
-  // load patterned; a cantilever at the other end of an end span relieves
-  // by what is sure to stand on it.
   if (!e.momentos_dados && (izq || der) && e.luz > 0.0) {
-    const double L = e.luz, g = r.CoefMayPonderado;
-    const double perm = r.GammaG * r.CargaPerm, var = r.GammaQ * r.CargaVar;
-    const double parte = perm + var > 0.0 ? perm / (perm + var) : 1.0;
-    // A point load, its nature not asked, pushes down at the larger factor;
-    // one pushing up is sure only at the permanent action's favourable 0.8.
-    const double gP = FactorAccionSinNaturaleza(r.GammaG, r.GammaQ);
-    const auto puntual = [&](double P) { return (P > 0.0 ? gP : kGammaGFavorable) * P; };
-    const CargasVanoMet cargas = CargasVanoMetDe(e, puntual);
-    const auto& tramos = cargas.tramos;
-    const auto& puntos = cargas.puntos;
-    const auto momento = [&](double x, bool con_puntuales) {
-      return cargas.Momento(x, g, con_puntuales);
-    };
-    const auto [RA, RB] = cargas.Reacciones(g);
-    double M0lineal = 0.0;
-    for (int i = 0; i <= 1000; ++i) M0lineal = std::max(M0lineal, momento(L * i / 1000.0, false));
-    // The shears at the columns' faces, as the window reads them: the loads
-    // within half a column off each reaction.
-    double VcaraI = RA, VcaraD = RB;
-    for (const auto& t : tramos) {
-      VcaraI -= g * t.q * std::max(0.0, std::min(t.x1, e.canto_pilar_izq / 2.0) - t.x0);
-      VcaraD -= g * t.q * std::max(0.0, t.x1 - std::max(t.x0, L - e.canto_pilar_der / 2.0));
-    }
-    for (const auto& p : puntos) {
-      if (p.x < e.canto_pilar_izq / 2.0) VcaraI -= p.P;
-      if (p.x > L - e.canto_pilar_der / 2.0) VcaraD -= p.P;
-    }
-    const double wl = 8.0 * M0lineal / (L * L);
-    // A cantilever's root moment that is sure to stand: its line load's
-    // permanent share at 0.8; a downward tip, whose nature is not asked, at
-    // 0 (it may be a variable action, CTE DB SE table 4.1); an upward one,
-    // which adds to the continuous support, at its design value.
-    double M_extremo = 0.0;
-    if (izq != der) {
-      const bool vol_izq = !izq && e.extremo_izq == kExtremoVoladizo;
-      const bool vol_der = !der && e.extremo_der == kExtremoVoladizo;
-      if (vol_izq || vol_der) {
-        const double l = vol_izq ? e.luz_izq : e.luz_der;
-        const double P = vol_izq ? e.P_voladizo_izq : e.P_voladizo_der;
-        const double q = vol_izq ? e.q1
-                         : e.tramos_carga == 1 ? e.q1
-                         : e.tramos_carga == 2 ? e.q2
-                                               : e.q3;
-        const double S = r.CargaPerm + r.CargaVar;
-        const double fav = S > 0.0 ? kGammaGFavorable * r.CargaPerm / S : 0.0;
-        M_extremo = fav * q * l * l / 2.0 + (P > 0.0 ? 0.0 : gP) * P * l;
-      }
-    }
-    const EnvolventeContinua dos_a_cinco = CotaApoyosDosACincoVanos(
-        L, izq, der, L, L, [&](double x) { return momento(x, true); }, VcaraI, VcaraD,
-        wl * parte, wl * (1.0 - parte), M_extremo);
+    const EnvolventeContinua dos_a_cinco = ApoyosDosACincoVigaMet(e, r);
     if (auto fuera = CotaVanoContinuo(
             dos_a_cinco,
             {izq ? std::optional<double>(r.MomentoIzqDiseno) : std::nullopt,
@@ -1285,51 +1291,79 @@ std::optional<double> FiguraPandeoLateralVigaMet(const EntradaVigaMet& e, const 
   const double gP = std::max(kVigaMetGammaG, e.gamma_q);
   const CargasVanoMet diseno = CargasVanoMetDe(e, [gP](double P) { return gP * P; });
   const CargasVanoMet sube = CargasVanoMetDe(e, [gP](double P) { return P < 0.0 ? gP * P : 0.0; });
-  const double MLd = r.MomentoIzqDiseno, MRd = r.MomentoDerDiseno;
-  std::optional<double> menor;
-  const auto tramo = [&](const std::function<double(double)>& M, double longitud, double Md) {
-    if (!(Md > 0.0) || !(longitud > 0.0)) return;
-    const double Mcr = MomentoCriticoLateralEnergia(M, longitud, EIz, GIt, EIw);
-    if (!(Mcr > 0.0)) return;
-    const double chi = CoefPandeoLateral(std::sqrt(W * fyk / Mcr), h, e.ala_cm);
-    const double coef = chi * W * fyk / kGammaM1 / Md;
-    if (!menor || coef < *menor) menor = coef;
-  };
-  // Every load at design where the span's ends are held by continuity or
-  // typed moments; the span at its sure share where its ends are not typed
-  // (between simple ends or cantilevers it only relieves their hogging, and
-  // a floor holds the flange its sagging compresses).
   const bool continuo = !e.momentos_dados && (e.extremo_izq == kExtremoContinuo ||
                                               e.extremo_der == kExtremoContinuo);
-  std::vector<const CargasVanoMet*> leyes;
-  if (continuo || e.momentos_dados) leyes.push_back(&diseno);
-  if (!e.momentos_dados) leyes.push_back(&sube);
-  for (const auto* c : leyes) {
-    const double k = c == &diseno ? g : segura;
-    const auto M = [&, c, k](double x) {
-      return c->Momento(x, k, true) - MLd * (1.0 - x / L) - MRd * x / L;
+  // The smallest Mb,Rd / Md under the design end moments MLd, MRd.
+  const auto figura = [&](double MLd, double MRd) {
+    std::optional<double> menor;
+    const auto tramo = [&](const std::function<double(double)>& M, double longitud, double Md) {
+      if (!(Md > 0.0) || !(longitud > 0.0)) return;
+      const double Mcr = MomentoCriticoLateralEnergia(M, longitud, EIz, GIt, EIw);
+      if (!(Mcr > 0.0)) return;
+      const double chi = CoefPandeoLateral(std::sqrt(W * fyk / Mcr), h, e.ala_cm);
+      const double coef = chi * W * fyk / kGammaM1 / Md;
+      if (!menor || coef < *menor) menor = coef;
     };
-    double Md = std::max({MLd, MRd, 0.0});
-    for (int i = 0; i <= 400; ++i) Md = std::max(Md, -M(L * i / 400.0));
-    tramo(M, L, Md);
+    // Every load at design where the span's ends are held by continuity or
+    // typed moments; the span at its sure share where its ends are not
+    // typed (between simple ends or cantilevers it only relieves their
+    // hogging, and a floor holds the flange its sagging compresses).
+    std::vector<const CargasVanoMet*> leyes;
+    if (continuo || e.momentos_dados) leyes.push_back(&diseno);
+    if (!e.momentos_dados) leyes.push_back(&sube);
+    for (const auto* c : leyes) {
+      const double k = c == &diseno ? g : segura;
+      const auto M = [&, c, k](double x) {
+        return c->Momento(x, k, true) - MLd * (1.0 - x / L) - MRd * x / L;
+      };
+      double Md = std::max({MLd, MRd, 0.0});
+      for (int i = 0; i <= 400; ++i) Md = std::max(Md, -M(L * i / 400.0));
+      tramo(M, L, Md);
+    }
+    // A cantilever's tip free to move sideways and twist: twice its length
+    // under its root's moment throughout.
+    const auto uniforme = [](double) { return 1.0; };
+    if (!e.momentos_dados && e.extremo_izq == kExtremoVoladizo)
+      tramo(uniforme, 2.0 * e.luz_izq, MLd);
+    if (!e.momentos_dados && e.extremo_der == kExtremoVoladizo)
+      tramo(uniforme, 2.0 * e.luz_der, MRd);
+    return menor;
+  };
+  std::optional<double> menor = figura(r.MomentoIzqDiseno, r.MomentoDerDiseno);
+  // A class 1 span's plastic hinges are a leave, not a duty: elastic
+  // global analysis is always admitted, and where its buckling check
+  // passes no support reaches Mpl. Beside continuity the better of the
+  // hinges' law and the elastic one stands: each continuous support at
+  // the larger of the elastic coefficient's w L2/8 (beside a simple end)
+  // or w L2/10 on the span's equivalent design load and the worst of the
+  // 2 to 5 spans' statics (ApoyosDosACincoVigaMet).
+  if (e.clase == 1 && continuo && menor) {
+    // The equivalent load of the simple moment, an upward point load at
+    // its sure 0.8 as the span's relief takes it.
+    const CargasVanoMet alivio =
+        CargasVanoMetDe(e, [gP](double P) { return (P > 0.0 ? gP : kGammaGFavorable) * P; });
+    double M0 = 0.0;
+    for (int i = 0; i <= 1000; ++i) M0 = std::max(M0, alivio.Momento(L * i / 1000.0, g, true));
+    const double w = 8.0 * M0 / (L * L);
+    const EnvolventeContinua est = ApoyosDosACincoVigaMet(e, r);
+    const bool cI = e.extremo_izq == kExtremoContinuo, cD = e.extremo_der == kExtremoContinuo;
+    const auto elastico = [&](bool c, bool otro, double Md, double Mest) {
+      if (!c) return Md;
+      const double M = w * L * L / (otro ? 10.0 : 8.0);
+      return est.valida ? std::max(M, Mest) : M;
+    };
+    const auto el = figura(elastico(cI, cD, r.MomentoIzqDiseno, est.MI),
+                           elastico(cD, cI, r.MomentoDerDiseno, est.MD));
+    if (el && *el > *menor) menor = el;
   }
-  // A cantilever's tip free to move sideways and twist: twice its length
-  // under its root's moment throughout.
-  const auto uniforme = [](double) { return 1.0; };
-  if (!e.momentos_dados && e.extremo_izq == kExtremoVoladizo) tramo(uniforme, 2.0 * e.luz_izq, MLd);
-  if (!e.momentos_dados && e.extremo_der == kExtremoVoladizo) tramo(uniforme, 2.0 * e.luz_der, MRd);
   return menor;
 }
 
 std::optional<std::string> CotaPandeoLateralVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
                                                     const ResultadoVigaMet& r) {
-  // Beside continuity the window picks among arrangements of its own (the
-  // use load patterned, class 1's elastic law where it buckles first) whose
-  // end moments the figure does not rebuild: its level holds where the ends
-  // are simple, cantilevers or typed.
-  const bool continuo = !e.momentos_dados && (e.extremo_izq == kExtremoContinuo ||
-                                              e.extremo_der == kExtremoContinuo);
-  if (!r.calculado || !r.CoefLateral || continuo) return std::nullopt;
+  // A coefficient above 100 (a stretch that hogs by a rounding's worth)
+  // shows as ">100" and has no level to judge.
+  if (!r.calculado || !r.CoefLateral || *r.CoefLateral > 100.0) return std::nullopt;
   const auto f = FiguraPandeoLateralVigaMet(e, o, r);
   if (!f || *r.CoefLateral <= 1.02 * *f) return std::nullopt;
   return "lateral buckling coefficient " + FormatoDec2Punto(*r.CoefLateral) +
@@ -1360,6 +1394,38 @@ std::optional<std::string> CotaSubidaVigaMet(const EntradaVigaMet& e, const Resu
   const double P = volI ? e.P_voladizo_izq : e.P_voladizo_der;
   return CotaSubidaApoyoVoladizo(e.luz, contI, contD, {e.luz}, e.q1, e.q1 * c * c / 2.0 + P * c,
                                  contI ? r.MomentoSubeIzq : r.MomentoSubeDer);
+}
+
+std::optional<double> CocienteModuloPlasticoVigaMet(const EntradaVigaMet& e,
+                                                    const ResultadoVigaMet& r, double ala_cm,
+                                                    double radio_cm) {
+  if (!r.calculado || !(e.clase == 1 || e.clase == 2) || !(ala_cm > 0.0) ||
+      !(e.esp_ala_cm > 0.0) || !(e.esp_alma_cm > 0.0) || !r.CoefFlexion ||
+      !(r.TensionFlexion > 0.0) || !(r.ModuloResistente > 0.0) || !(r.Fyd > 0.0))
+    return std::nullopt;
+  const int n = e.num_perfiles;
+  const double h = r.CantoSeccion;
+  const double Wel = r.ModuloResistente;
+  const double Wpl =
+      n * PropiedadesDobleT(e.canto_mm / 10.0, ala_cm, e.esp_ala_cm, e.esp_alma_cm, radio_cm,
+                            e.iy_cm4 / n).Wpl * 1e-6;
+  const double web_el = ModuloAlma(n, h, r.EspAla, r.EspAlma, false);
+  const double web_pl = ModuloAlma(n, h, r.EspAla, r.EspAlma, true);
+  // Each of the beam's bending checks with the plastic moduli: its
+  // section's, and each one its shear cuts, the web's share of the modulus
+  // times the same (1 - rho) (rho from the beam's own reduced moment).
+  double piso = r.Fyd / r.TensionFlexion * Wpl / Wel;
+  const auto con_cortante = [&](double Mv, double M) {
+    if (!(Mv < r.MomentoElastico) || !(std::fabs(M) > 0.0) || !(web_el > 0.0)) return;
+    const double rho = std::min(1.0, (Wel * r.Fyd - Mv) / (web_el * r.Fyd));
+    piso = std::min(piso, std::max(0.0, (Wpl - rho * web_pl) * r.Fyd) / std::fabs(M));
+  };
+  con_cortante(r.MomentoCortanteIzq, r.MomentoIzqDiseno);
+  con_cortante(r.MomentoCortanteDer, r.MomentoDerDiseno);
+  if (r.vano_con_cortante) con_cortante(r.MomentoCortanteVano, r.MomentoSeccionCortante);
+  // Both buckle laterally with Wpl.
+  if (r.CoefLateral) piso = std::min(piso, *r.CoefLateral);
+  return piso / *r.CoefFlexion;
 }
 
 std::vector<std::string> SubenConMomentoDadoVigaMet(const EntradaVigaMet& e,

@@ -101,14 +101,17 @@ std::optional<double> FiguraVanoVoladizosVigaMet(const EntradaVigaMet& e, const 
 // cantilever over twice its length under its root's moment, each stretch's
 // elastic critical moment by the energy method
 // (MomentoCriticoLateralEnergia), chi_LT by the code's curve; the smallest
-// Mb,Rd / Md of them. Nothing for any other section or where nothing hogs.
+// Mb,Rd / Md of them; a class 1 span beside continuity the better of that
+// and the same under the elastic support moments (its plastic hinges a
+// leave, elastic analysis always admitted). Nothing for any other section
+// or where nothing hogs.
 std::optional<double> FiguraPandeoLateralVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
                                                  const ResultadoVigaMet& r);
 
-// The sound bound of its lateral buckling where no end is continuous: the
-// window's CoefLateral not above that figure by more than 2 % (the closed
-// form's diagram factor reads at or a little below the energy method's for
-// a beam's laws). The breach, or nothing.
+// The sound bound of its lateral buckling: the window's CoefLateral not
+// above that figure by more than 2 % (the closed form's diagram factor
+// reads at or a little below the energy method's for a beam's laws). The
+// breach, or nothing.
 std::optional<std::string> CotaPandeoLateralVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
                                                     const ResultadoVigaMet& r);
 
@@ -124,6 +127,21 @@ std::optional<std::string> CotaVanoVoladizosVigaMet(const EntradaVigaMet& e, con
 // loaded with the typed line load, the cantilever's root under its typed
 // loads (CotaSubidaApoyoVoladizo). The breach, or nothing.
 std::optional<std::string> CotaSubidaVigaMet(const EntradaVigaMet& e, const ResultadoVigaMet& r);
+
+// What the steel floor window's bending coefficient stands at over this
+// beam's for a class 1 or 2 rolled I or H section: the joist bends such a
+// section with its plastic modulus (CTE DB SE-A 6.2.6: Wpl for classes 1
+// and 2), the beam with the elastic one in every class, on the safe side.
+// Each of the beam's bending checks taken with the plastic moduli (`ala_cm`,
+// `radio_cm` the profile's flange width and root radius; a pair's both
+// profiles): its section's by Wpl / Wel, each one its shear cuts with the
+// web's plastic share cut alike, its lateral buckling as it stands (both
+// buckle with Wpl); the least of them over the beam's coefficient. Where
+// the section's own bending governs, Wpl / Wel. Nothing for another class
+// or section.
+std::optional<double> CocienteModuloPlasticoVigaMet(const EntradaVigaMet& e,
+                                                    const ResultadoVigaMet& r, double ala_cm,
+                                                    double radio_cm);
 
 // The coefficients (TxtRes1..3) that more of the typed left (izq) or right
 // end moment may raise by statics, none unless it is typed hogging: the

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -393,6 +394,83 @@ TEST_F(VigaMet, TheSoundLateralBucklingFigureByHandAndAsATipGrows) {
   // A pair of profiles, or a section without its plates, has no figure.
   e.num_perfiles = 2;
   EXPECT_FALSE(FiguraPandeoLateralVigaMet(e, o, CalcVigaMet(e, o)).has_value());
+}
+
+// A class 1 span beside a continuous end reads the better of its two
+// laws: the plastic hinges' (the support at w L2/11.65) and the elastic
+// one's, which any section may take (elastic global analysis is always
+// admitted; a passing buckling check of it leaves the support below Mpl).
+// Its level bound judges both. IPE 270 (It 15.903124 cm4 with the
+// fillets, Iw = 420 x 25.98^2/4 = 70870.842 cm6, Wpl 483.9967 cm3), S 275,
+// class 1, L 8.00, q 1 t/m on the worked floor (w = 1.3905405 t/m), the
+// left end simple, the right one continuous:
+//   Mcr over 8.00 m under a uniform moment: pi/8 x sqrt(2.1e7 x 420e-8 x
+//   8076923 x 15.903124e-8) x sqrt(1 + pi^2 x 2.1e7 x 70870.842e-12 /
+//   (64 x 8076923 x 15.903124e-8)) = 0.3926991 x 10.643844 x sqrt(1.1786810)
+//   = 4.537917 t m.
+//   Elastic: the support w L2/8 = 11.124324; the quarter points 5.5621622,
+//   5.5621622, 0 (the same law as the 6 m end span's): 21 A1 = 4.75, C1
+//   2.102630, Mcr 9.541559, lambda = sqrt(483.9967e-6 x 27500 / 9.541559)
+//   = 1.181076, phi = 0.5 (1 + 0.21 x 0.981076 + 1.394941) = 1.300483, chi
+//   = 1/(1.300483 + sqrt(1.691256 - 1.394941)) = 0.542055, Mb = 0.542055 x
+//   13.309910/1.05 = 6.871140: 6.871140/11.124324 = 0.617668.
+//   Plastic: the support 1.3905405 x 64/11.65 = 7.639021; 6.4335, 7.3048,
+//   2.6140 at the quarter points: 21 A1 = 1 + 5 x 0.70929 + 10 x 0.91443 +
+//   5 x 0.11710 = 14.276, C1 1.2128, Mcr 5.5036, lambda 1.55512, chi
+//   0.35010, Mb 4.4379: 0.58096.
+// The window reads the elastic law's 0.617668, above the plastic law's by
+// 6 %: the figure must take the elastic law too (its energy value of the
+// plastic law alone reads about 0.58), and a window 5 % above the figure
+// is caught beside a continuous end as between simple ones.
+TEST_F(VigaMet, AClassOneSpanBesideContinuityBucklesByTheBetterOfItsTwoLaws) {
+  const DatosPlanta o = PlantaVigaMet();
+  EntradaVigaMet e = VigaMetIpe270();
+  e.luz = 8.0, e.q1 = 1.0, e.clase = 1;
+  e.extremo_izq = kExtremoLibre, e.extremo_der = kExtremoContinuo;
+  const ResultadoVigaMet r = CalcVigaMet(e, o);
+  ASSERT_TRUE(r.calculado && r.CoefLateral);
+  EXPECT_NEAR(r.MomentoLateralDiseno, 11.124324, 1e-5);
+  EXPECT_NEAR(r.C1Lateral, 2.102630, 1e-5);
+  EXPECT_NEAR(*r.CoefLateral, 0.617668, 2e-5);
+  const double f = FiguraPandeoLateralVigaMet(e, o, r).value_or(0);
+  EXPECT_GE(f, *r.CoefLateral);
+  EXPECT_FALSE(CotaPandeoLateralVigaMet(e, o, r).has_value());
+  ResultadoVigaMet alto = r;
+  alto.CoefLateral = 1.05 * f;
+  EXPECT_TRUE(CotaPandeoLateralVigaMet(e, o, alto).has_value());
+}
+
+// The bending a class 1 or 2 section may read in the steel floor window over
+// the beam's: HEA 300 (h 29.0, b 30.0, tf 1.40, tw 0.85, r 2.7 cm; Ix 18264
+// cm4), S 275, L 6.00, q 3 t/m, simple ends, so its section's bending
+// governs (no hogging, no shear at mid-span). Wpl = 30 x 1.4 x 27.6 + 0.85
+// x 26.2^2/4 + 4 (1 - pi/4) 2.7^2 (14.5 - 1.4 - 0.2234 x 2.7) = 1159.2 +
+// 145.8685 + 6.257793 x 12.496820 = 1383.2710 cm3, Wel = 2 x 18264/29 =
+// 1259.5862 cm3: 1.098195, class 1 as class 2 (the floor bends both with
+// Wpl). Class 3 bends alike in both windows (the elastic modulus); a pair
+// has the same quotient (both profiles' Wpl over the pair's Wel); a
+// channel has no plastic modulus in either.
+TEST_F(VigaMet, AClassOneOrTwoSectionsPlasticBendingInTheFloorIsItsWplOverWel) {
+  const struct {
+    int clase, perfiles;
+    double ala;
+    std::optional<double> cociente;
+  } casos[] = {{1, 1, 30.0, 1.098195}, {2, 1, 30.0, 1.098195}, {3, 1, 30.0, std::nullopt},
+               {2, 2, 30.0, 1.098195},     {2, 1, 0.0, std::nullopt}};
+  for (const auto& c : casos) {
+    EntradaVigaMet e = VigaMetDefecto();
+    e.canto_mm = 290, e.area_cm2 = 112.5 * c.perfiles, e.ix_cm4 = 18264 * c.perfiles;
+    e.iy_cm4 = 6310 * c.perfiles, e.esp_ala_cm = 1.4, e.esp_alma_cm = 0.85;
+    e.num_perfiles = c.perfiles, e.clase = c.clase, e.grado_acero = 5;
+    e.luz = 6.0, e.q1 = 3.0;
+    const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+    ASSERT_TRUE(r.calculado);
+    const auto q = CocienteModuloPlasticoVigaMet(e, r, c.ala, 2.7);
+    ASSERT_EQ(q.has_value(), c.cociente.has_value()) << c.clase << " " << c.perfiles;
+    if (q) {
+      EXPECT_NEAR(*q, *c.cociente, 1e-6) << c.clase << " " << c.perfiles;
+    }
+  }
 }
 
 // The typed-moments bound on a pair of profiles: the picker's Ix is already

@@ -106,8 +106,8 @@ struct ResultadoForjadoAcer {
   // Elastic continuity moments (a class other than 1) or the redistributed
   // coefficients of class 1.
   bool AnalisisElastico = false;
-  // The moduli the section bends with (m3): plastic for a class 2 rolled
-  // profile (ModuloPlastico), elastic otherwise.
+  // The moduli the section bends with (m3): plastic for a class 1 or 2
+  // rolled profile (ModuloPlastico), elastic otherwise.
   double ModuloX = 0, ModuloY = 0;
   bool ModuloPlastico = false;
   double AreaCortante = 0;          // m2; 0 or less: no web data

@@ -154,8 +154,12 @@ TEST_F(FrmForjAcerTest, SpanSituationAndPointLoadPosition) {
 // The hand joist of the check (calc_forj_acer_test.cpp carries the
 // arithmetic): IPE 160, "Idem gral." S 275, floor 1, "Tabiques", spacing
 // 70, L 4.5, isolated with free ends: G 0.54 x 70 x 10 = 378, Q 0.2 x 70
-// x 10 = 140 kg/m; 1.56, 6.77, 1/ 646, the frequent deflection beyond
-// L/350 (Msg(27), warning 1915 alone).
+// x 10 = 140 kg/m; 6.77, 1/ 646, the frequent deflection beyond L/350
+// (Msg(27), warning 1915 alone). The picker's IPE 160 is class 1 with its
+// plates and root radius 9 mm: Wpl = 8.2 x 0.74 x 15.26 + 0.5 x 14.52^2/4
+// + 4 x 0.2146018 x 0.81 x 7.05894 = 92.59768 + 26.3538 + 4.90815 =
+// 123.8596 cm3, sigma = 1.823259 / 123.8596e-6 = 14720.36: 1.78 (the
+// calculation's hand joist, without plates, bends elastically: 1.56).
 TEST_F(FrmForjAcerTest, HandJoistResultsIntoTheWindow) {
   prueba::Restaura<std::string> sep(SepDecimal, ",");
   PlantaDeMano();
@@ -172,7 +176,7 @@ TEST_F(FrmForjAcerTest, HandJoistResultsIntoTheWindow) {
   ASSERT_EQ(f["ChVigIzq"].Value(), 0);
   rec->Limpia();
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes1"].Text(), "1,56");
+  EXPECT_EQ(f["TxtRes1"].Text(), "1,78");
   EXPECT_EQ(f["TxtRes2"].Text(), "6,77");
   EXPECT_EQ(f["TxtRes3"].Text(), "1/ 499");
   EXPECT_EQ(f["TxtRes4"].Text(), "#27");

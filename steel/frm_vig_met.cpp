@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "controls/catalogo_perfiles.h"
 #include "controls/pickers.h"
 #include "core/autocomprobacion_cuando.h"
 #include "core/datos_generales.h"
@@ -325,6 +326,29 @@ void FrmVigMet::DeclaraHermanoForjado(Autocomprobacion& a) {
                 return e && ((e->extremo_izq == acero::kExtremoVoladizo && e->P_voladizo_izq < 0) ||
                              (e->extremo_der == acero::kExtremoVoladizo && e->P_voladizo_der < 0));
               });
+  // A class 1 or 2 rolled I or H profile bends in the joist with its plastic
+  // modulus, in the beam with its elastic one (both within the clause, the
+  // beam on the safe side): where the section's own bending governs the
+  // beam, the joist's coefficient stands at Wpl / Wel of it (or at the
+  // lateral buckling both take with Wpl). The flange width and root radius
+  // as the floor reads them, a pair's too.
+  const auto cociente_plastico = [entrada](const Formulario& f) -> std::optional<double> {
+    const auto* e = entrada(f);
+    const auto* w = dynamic_cast<const FrmVigMet*>(&f);
+    if (!e || !w || !w->UltimoResultado()) return std::nullopt;
+    const Control& p = f.C("UCPerfil1");
+    const auto serie = acero::SerieDeTabla(p.Prop("Perfil"));
+    if (!serie || *serie == kUPN) return std::nullopt;
+    return acero::CocienteModuloPlasticoVigaMet(*e, *w->UltimoResultado(),
+                                                FrmVigMetNumero(p.Prop("AnchoPerfil")),
+                                                FrmVigMetNumero(p.Prop("Radio1")));
+  };
+  h.DifiereEn("TxtRes1",
+              "a class 1 or 2 section's bending: the joist's plastic modulus against the "
+              "beam's elastic one",
+              [cociente_plastico](const Formulario& f) { return cociente_plastico(f).has_value(); })
+      .HastaCociente(
+          [cociente_plastico](const Formulario& f) { return cociente_plastico(f).value_or(1.0); });
   // Typed support moments replace the beam's end conditions; the joist
   // takes its continuity from its span situation alone.
   for (const char* c : {"TxtRes1", "TxtRes2", "TxtRes3"})

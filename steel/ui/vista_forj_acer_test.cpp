@@ -47,8 +47,10 @@ class VistaForjAcerTest : public prueba::SesionVista {
 };
 
 // The hand joist of the check (IPE 160 on floor 1, isolated, spacing 70):
-// CALCULAR gives 1,56, 6,77 and 1/ 646; the listing pane; reopened, picked
-// and deleted. Then "Correas" ticked by the mouse.
+// CALCULAR gives 1,78 (class 1 bends with Wpl 123.8596 cm3: 26190.48 /
+// (1.823259 / 123.8596e-6) = 1.779; frm_forj_acer_test.cpp carries the
+// arithmetic), 6,77 and 1/ 646; the listing pane; reopened, picked and
+// deleted. Then "Correas" ticked by the mouse.
 TEST_F(VistaForjAcerTest, JoistCalculatedReopenedAndDeleted) {
   const std::string titulo = "Forjado Metálico 01";
   {
@@ -63,7 +65,7 @@ TEST_F(VistaForjAcerTest, JoistCalculatedReopenedAndDeleted) {
     QTest::mouseClick(v.Widget("OpTramo", 5), Qt::LeftButton);
     EXPECT_EQ(f.OpcionTramo(), 5);
     QTest::mouseClick(v.Widget("CmdCalcular"), Qt::LeftButton);
-    EXPECT_EQ(Texto(v, "TxtRes1"), "1,56");
+    EXPECT_EQ(Texto(v, "TxtRes1"), "1,78");
     EXPECT_EQ(Texto(v, "TxtRes2"), "6,77");
     EXPECT_EQ(Texto(v, "TxtRes3"), "1/ 499");
     EXPECT_EQ(Texto(v, "TxtRes4"), Msg(27));
