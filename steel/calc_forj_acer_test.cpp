@@ -321,6 +321,36 @@ TEST(CalcForjAcer, ASpanItsLongNeighbourLiftsIsJudgedByItsLift) {
   EXPECT_NEAR(r.Flecha.activa, -0.0137802, 1e-6);
 }
 
+// The same span with its use load on (w = G + Q = 0.518 t/m, floor
+// 0.3/0.14/0.2/0.1: total 0.72973 fG + 0.27027 fQ, active 0.324324 fG +
+// 0.27027 fQ, frequent 0.72973 fG + 0.5 x 0.27027 fQ). The use load stands
+// where it lifts the span most: the span bare, the 12 m neighbour loaded
+// alone in two spans, 2 M (12 + 5.5) = w 12^3/4, M = 12.342857 w, m_u =
+// 0.408028 (three spans, the neighbour alone: 48 M1 + 12 M = 432, 12 M1 +
+// 35 M = 432, M = 10.125 w; loading the span beyond too lowers it to 6.75
+// w). With a = s (1 - 2 s^2 + s^3)/24, b = s (1 - s)(2 - s)/6: y_p = a -
+// 0.447314 b, y_u = -0.408028 b, in w L^4/EI = 0.518 x 915.0625/182.49 =
+// 2.597416. The active rises most at s = 0.395: a = 0.0123368, b =
+// 0.0639258, y_p = -0.0162581, y_u = -0.0260835; active 0.324324 y_p +
+// 0.27027 y_u = -0.0052729 - 0.0070496 = -0.0123225, x 2.597416 =
+// -0.0320066 m (L/172 upward: fails L/400); total -0.0118640 - 0.0070496 =
+// -0.0189136, -0.0491265 m; frequent -0.0118640 - 0.0035248 = -0.0153888,
+// -0.0399711 m. Left on the span the use load sags it and the lift reads
+// far less.
+TEST(CalcForjAcer, ASpanItsLongNeighbourLiftsStandsBareOfItsUseLoad) {
+  EntradaForjadoAcer e = Ipe160();
+  e.luz = 5.5;
+  e.situacion = 4;
+  e.luz_adyacente_izq = 12;
+  const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  ASSERT_EQ(r.TipoTramo, 3);
+  EXPECT_NEAR(r.Flecha.activa, -0.0320066, 2e-6);
+  EXPECT_NEAR(r.Flecha.total, -0.0491265, 2e-6);
+  EXPECT_NEAR(r.Flecha.frecuente, -0.0399711, 2e-6);
+  EXPECT_FALSE(r.FlechaCumple);
+}
+
 // A span point load relieves the lifted span by what it truly bends, not
 // by the uniform load of the same simple moment (which overstates a
 // central load's deflection by a quarter, 5/48 against 1/12 of M0 L^2).
