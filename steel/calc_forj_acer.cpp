@@ -706,24 +706,37 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   // A span its neighbours lift, every span loaded, with no cantilever: the
   // coefficient counts a sag only, so once the permanent share lifts the
   // span at mid-span it reads nothing and the use share's sag stood alone.
-  // The deflection is linear in the coefficient: judged along the span,
-  // both shares' lines at each station, the station of the largest active
-  // deflection against the figure above, the larger in size standing (a
-  // lifted span cracks its partitions as one pushed down).
+  // The use load then stands where it lifts the span most (CTE DB SE
+  // 4.3.3.1): the span bare, its neighbours loaded in each pattern of 2 to
+  // 5 spans that may lift it most; left on the span it sagged it and hid
+  // most of the lift. The deflection is linear in the coefficient: judged
+  // along the span, both shares' lines at each station, the station and
+  // pattern of the largest active deflection against the figure above,
+  // the larger in size standing (a lifted span cracks its partitions as
+  // one pushed down).
   {
     const double mI = m_flecha.permanente_sube_izq / (L * L);
     const double mD = m_flecha.permanente_sube_der / (L * L);
     if (r.TipoTramo != 1 && !r.VueloIzq && !r.VueloDer && 1.0 - 4.8 * (mI + mD) <= 0.0) {
-      const double uI = m_flecha.uso_izq / (L * L), uD = m_flecha.uso_der / (L * L);
+      std::vector<std::pair<double, double>> usos = MomentosUsoVanoDescargado(
+          L, izq_continuo, der_continuo, e.luz_adyacente_izq, e.luz_adyacente_der, false,
+          e.situacion == 1, e.situacion == 3);
+      if (usos.empty()) usos.emplace_back(0.0, 0.0);
       constexpr int n = 1000;
       FlechasMet sube;
+      bool primera = true;
       for (int j = 1; j < n; ++j) {
         const double x = static_cast<double>(j) / n;
-        const FlechasMet f = VigaMetReparteTecleada(
-            flecha(384.0 * FlechaVanoMomentosExtremosEn(x, mI, mD)),
-            flecha(384.0 * FlechaVanoMomentosExtremosEn(x, uI, uD)), o, r.Escalon5, r.Escalon6,
-            e.G, e.Q, r.CargaEquivalente - q);
-        if (j == 1 || std::abs(f.activa) > std::abs(sube.activa)) sube = f;
+        const double y0 = FlechaVanoMomentosExtremosEn(x, 0.0, 0.0);
+        const double fG = flecha(384.0 * FlechaVanoMomentosExtremosEn(x, mI, mD));
+        for (const auto& [ui, ud] : usos) {
+          const double yu = FlechaVanoMomentosExtremosEn(x, ui / (L * L), ud / (L * L)) - y0;
+          const FlechasMet f =
+              VigaMetReparteTecleada(fG, flecha(384.0 * yu), o, r.Escalon5, r.Escalon6, e.G,
+                                     e.Q, r.CargaEquivalente - q);
+          if (primera || std::abs(f.activa) > std::abs(sube.activa)) sube = f;
+          primera = false;
+        }
       }
       r.Flecha = FlechasMetPunta(r.Flecha, sube, sube);
     }
