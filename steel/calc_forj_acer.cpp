@@ -1068,4 +1068,40 @@ std::optional<double> FiguraVanoVoladizosForjAcer(const EntradaForjadoAcer& e,
   return FiguraVanoVoladizos(v);
 }
 
+std::optional<std::string> CotaSubidaVanoVecinosForjAcer(const EntradaForjadoAcer& e,
+                                                         const DatosPlanta& o,
+                                                         const ResultadoForjadoAcer& r) {
+  const double L = e.luz;
+  const double S = o.peso_propio + o.concargas + o.tabiqueria + o.sobrecarga;
+  if (!r.calculado || r.sin_comprobar || e.pendiente != 0.0 || e.P != 0.0 || !(L > 0.0) ||
+      !(S > 0.0))
+    return std::nullopt;
+  // The span options as in the continuity's bound: 0 the first span, 1 the
+  // second (its typed left neighbour the end span), 2 interior, 3 the last
+  // but one (its typed right neighbour the end span), 4 the last, 5 alone.
+  const int sit = e.situacion < 0 ? 0 : e.situacion;
+  if (sit == 5) return std::nullopt;
+  const bool izq = sit >= 1, der = sit <= 3;
+  // A cantilever stands only at an end that is not continuous: the span
+  // beside one has its own sound figure.
+  if ((!izq && e.extremo_izq == kForjAcerVoladizo) || (!der && e.extremo_der == kForjAcerVoladizo))
+    return std::nullopt;
+  const double Li = sit == 1 ? e.luz_adyacente_izq : 0.0;
+  const double Ld = sit == 3 ? e.luz_adyacente_der : 0.0;
+  // The structural steel's E, 210 000 N/mm2 (CTE DB SE-A 4.2) in t/m2: the
+  // bound's own, not the core's constant the check reads.
+  constexpr double kE = 2.1e7;
+  const double EI = kE * e.ix_cm4 * 1e-8;
+  const double w = e.G + e.Q;
+  // CTE DB SE 4.3.3.1: the active deflection follows the partitions, the
+  // permanent shares after them and the use load whole.
+  const double fp = (o.concargas + o.tabiqueria) / S, fu = o.sobrecarga / S;
+  const std::optional<double> sana =
+      SubidaSanaVanoVecinos(L, izq, der, Li, Ld, sit != 1, sit != 3, EI, w, {}, w,
+                            [&](double p, double u) { return fp * p + fu * u; });
+  return CotaSubidaVanoVecinos(r.Flecha.activa, sana,
+                               "joist " + FormatoDec2Punto(L) + " m, span option " +
+                                   std::to_string(sit) + ", beside its neighbours");
+}
+
 }  // namespace zv::acero
