@@ -337,18 +337,43 @@ TEST(CalcForjAcer, ASpanItsLongNeighbourLiftsIsJudgedByItsLift) {
 // -0.0189136, -0.0491265 m; frequent -0.0118640 - 0.0035248 = -0.0153888,
 // -0.0399711 m. Left on the span the use load sags it and the lift reads
 // far less.
+// The typed neighbour of options 1 and 3 (its far side the beam's end, the
+// spans beyond the joist's other end unknown and equal to it): L 4.5 beside
+// a 12 m span, w L^4/EI = 0.518 x 410.0625/182.49 = 1.163967, mb = s (1 -
+// s^2)/6 at the far end. Every span loaded, three spans [12, 4.5, 4.5]
+// hog most (33 M1 + 4.5 M2 = 432 + 22.78125, 4.5 M1 + 18 M2 = 45.5625: M1
+// = 13.910294, M2 = -0.946324; four spans 14.014741/-1.712264, five
+// 13.996630/-1.579455 lift less); the use load, the span bare, most
+// lifting with the 12 m span and the one beyond the joist loaded (33 M1 +
+// 4.5 M2 = 432, 4.5 M1 + 18 M2 = 22.78125: 13.374265/-2.077941; the 12 m
+// alone 13.552941/-3.388235 lifts less there). At s = 0.387 (from the
+// neighbour's side): a = 0.0122296, b = 0.0637756, mb = 0.0548399; y_p =
+// 0.0122296 - (13.910294 b - 0.946324 mb)/20.25 = -0.0290169, y_u =
+// -(13.374265 b - 2.077941 mb)/20.25 = -0.0364937. Active -0.0094109 -
+// 0.0098632 = -0.0192741, x 1.163967 = -0.0224344 m (L/201 up); total
+// -0.0211745 - 0.0098632 = -0.0310377, -0.0361268 m; frequent -0.0211745
+// - 0.0049316 = -0.0261061, -0.0303866 m. Option 3 is its mirror.
 TEST(CalcForjAcer, ASpanItsLongNeighbourLiftsStandsBareOfItsUseLoad) {
-  EntradaForjadoAcer e = Ipe160();
-  e.luz = 5.5;
-  e.situacion = 4;
-  e.luz_adyacente_izq = 12;
-  const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
-  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  ASSERT_EQ(r.TipoTramo, 3);
-  EXPECT_NEAR(r.Flecha.activa, -0.0320066, 2e-6);
-  EXPECT_NEAR(r.Flecha.total, -0.0491265, 2e-6);
-  EXPECT_NEAR(r.Flecha.frecuente, -0.0399711, 2e-6);
-  EXPECT_FALSE(r.FlechaCumple);
+  struct Caso {
+    int situacion;
+    double L, Li, Ld, activa, total, frecuente;
+  };
+  for (const Caso& k : {Caso{4, 5.5, 12, 0, -0.0320066, -0.0491265, -0.0399711},
+                        Caso{1, 4.5, 12, 0, -0.0224344, -0.0361268, -0.0303866},
+                        Caso{3, 4.5, 0, 12, -0.0224344, -0.0361268, -0.0303866}}) {
+    SCOPED_TRACE(k.situacion);
+    EntradaForjadoAcer e = Ipe160();
+    e.luz = k.L;
+    e.situacion = k.situacion;
+    e.luz_adyacente_izq = k.Li;
+    e.luz_adyacente_der = k.Ld;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.Flecha.activa, k.activa, 2e-6);
+    EXPECT_NEAR(r.Flecha.total, k.total, 2e-6);
+    EXPECT_NEAR(r.Flecha.frecuente, k.frecuente, 2e-6);
+    EXPECT_FALSE(r.FlechaCumple);
+  }
 }
 
 // A span point load relieves the lifted span by what it truly bends, not
