@@ -721,24 +721,37 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   // A span its neighbours lift, every span loaded, with no cantilever: the
   // coefficient counts a sag only, so once the permanent share lifts the
   // span at mid-span it reads nothing and the use share's sag stood alone.
-  // The deflection is linear in the coefficient: judged along the span,
-  // both shares' lines at each station, the station of the largest active
-  // deflection against the figure above, the larger in size standing (a
-  // lifted span cracks its partitions as one pushed down).
+  // The use load then stands where it lifts the span most (CTE DB SE
+  // 4.3.3.1): the span bare, its neighbours loaded in each pattern of 2 to
+  // 5 spans that may lift it most; left on the span it sagged it and hid
+  // most of the lift. The deflection is linear in the coefficient: judged
+  // along the span, both shares' lines at each station, the station and
+  // pattern of the largest active deflection against the figure above,
+  // the larger in size standing (a lifted span cracks its partitions as
+  // one pushed down).
   {
     const double mI = m_flecha.permanente_sube_izq / (L * L);
     const double mD = m_flecha.permanente_sube_der / (L * L);
     if (r.TipoTramo != 1 && !r.VueloIzq && !r.VueloDer && 1.0 - 4.8 * (mI + mD) <= 0.0) {
-      const double uI = m_flecha.uso_izq / (L * L), uD = m_flecha.uso_der / (L * L);
+      std::vector<std::pair<double, double>> usos = MomentosUsoVanoDescargado(
+          L, izq_continuo, der_continuo, e.luz_adyacente_izq, e.luz_adyacente_der, false,
+          e.situacion == 1, e.situacion == 3);
+      if (usos.empty()) usos.emplace_back(0.0, 0.0);
       constexpr int n = 1000;
       FlechasMet sube;
+      bool primera = true;
       for (int j = 1; j < n; ++j) {
         const double x = static_cast<double>(j) / n;
-        const FlechasMet f = VigaMetReparteTecleada(
-            flecha(384.0 * FlechaVanoMomentosExtremosEn(x, mI, mD)),
-            flecha(384.0 * FlechaVanoMomentosExtremosEn(x, uI, uD)), o, r.Escalon5, r.Escalon6,
-            e.G, e.Q, r.CargaEquivalente - q);
-        if (j == 1 || std::abs(f.activa) > std::abs(sube.activa)) sube = f;
+        const double y0 = FlechaVanoMomentosExtremosEn(x, 0.0, 0.0);
+        const double fG = flecha(384.0 * FlechaVanoMomentosExtremosEn(x, mI, mD));
+        for (const auto& [ui, ud] : usos) {
+          const double yu = FlechaVanoMomentosExtremosEn(x, ui / (L * L), ud / (L * L)) - y0;
+          const FlechasMet f =
+              VigaMetReparteTecleada(fG, flecha(384.0 * yu), o, r.Escalon5, r.Escalon6, e.G,
+                                     e.Q, r.CargaEquivalente - q);
+          if (primera || std::abs(f.activa) > std::abs(sube.activa)) sube = f;
+          primera = false;
+        }
       }
       r.Flecha = FlechasMetPunta(r.Flecha, sube, sube);
     }
@@ -1080,6 +1093,42 @@ std::optional<double> FiguraVanoVoladizosForjAcer(const EntradaForjadoAcer& e,
   v.permanente = (o.concargas + o.tabiqueria) / S;
   v.uso = o.sobrecarga / S;
   return FiguraVanoVoladizos(v);
+}
+
+std::optional<std::string> CotaSubidaVanoVecinosForjAcer(const EntradaForjadoAcer& e,
+                                                         const DatosPlanta& o,
+                                                         const ResultadoForjadoAcer& r) {
+  const double L = e.luz;
+  const double S = o.peso_propio + o.concargas + o.tabiqueria + o.sobrecarga;
+  if (!r.calculado || r.sin_comprobar || e.pendiente != 0.0 || e.P != 0.0 || !(L > 0.0) ||
+      !(S > 0.0))
+    return std::nullopt;
+  // The span options as in the continuity's bound: 0 the first span, 1 the
+  // second (its typed left neighbour the end span), 2 interior, 3 the last
+  // but one (its typed right neighbour the end span), 4 the last, 5 alone.
+  const int sit = e.situacion < 0 ? 0 : e.situacion;
+  if (sit == 5) return std::nullopt;
+  const bool izq = sit >= 1, der = sit <= 3;
+  // A cantilever stands only at an end that is not continuous: the span
+  // beside one has its own sound figure.
+  if ((!izq && e.extremo_izq == kForjAcerVoladizo) || (!der && e.extremo_der == kForjAcerVoladizo))
+    return std::nullopt;
+  const double Li = sit == 1 ? e.luz_adyacente_izq : 0.0;
+  const double Ld = sit == 3 ? e.luz_adyacente_der : 0.0;
+  // The structural steel's E, 210 000 N/mm2 (CTE DB SE-A 4.2) in t/m2: the
+  // bound's own, not the core's constant the check reads.
+  constexpr double kE = 2.1e7;
+  const double EI = kE * e.ix_cm4 * 1e-8;
+  const double w = e.G + e.Q;
+  // CTE DB SE 4.3.3.1: the active deflection follows the partitions, the
+  // permanent shares after them and the use load whole.
+  const double fp = (o.concargas + o.tabiqueria) / S, fu = o.sobrecarga / S;
+  const std::optional<double> sana =
+      SubidaSanaVanoVecinos(L, izq, der, Li, Ld, sit != 1, sit != 3, EI, w, {}, w,
+                            [&](double p, double u) { return fp * p + fu * u; });
+  return CotaSubidaVanoVecinos(r.Flecha.activa, sana,
+                               "joist " + FormatoDec2Punto(L) + " m, span option " +
+                                   std::to_string(sit) + ", beside its neighbours");
 }
 
 }  // namespace zv::acero

@@ -58,4 +58,16 @@ std::optional<std::string> CotaFlechaUsoForjAcer(const EntradaForjadoAcer& e,
                                                  const ResultadoForjadoAcer& r,
                                                  const DatosPlanta& o);
 
+// The self-check's bound of a joist its neighbours lift, on a floor (no
+// slope, no cantilever, no point load: the check spreads a point load as
+// its span's uniform equivalent): its active deflection rises at least as
+// far as the sound lift of every beam of 2 to 5 spans its position allows
+// (SubidaSanaVanoVecinos), the typed neighbour of options 1 and 3 ending
+// the beam, the typed G + Q on every span, E I from the structural steel's
+// modulus and the picker's inertia, the floor's own shares (steel does not
+// creep). The breach, or nothing.
+std::optional<std::string> CotaSubidaVanoVecinosForjAcer(const EntradaForjadoAcer& e,
+                                                         const DatosPlanta& o,
+                                                         const ResultadoForjadoAcer& r);
+
 }  // namespace zv::acero

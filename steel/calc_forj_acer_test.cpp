@@ -321,6 +321,61 @@ TEST(CalcForjAcer, ASpanItsLongNeighbourLiftsIsJudgedByItsLift) {
   EXPECT_NEAR(r.Flecha.activa, -0.0137802, 1e-6);
 }
 
+// The same span with its use load on (w = G + Q = 0.518 t/m, floor
+// 0.3/0.14/0.2/0.1: total 0.72973 fG + 0.27027 fQ, active 0.324324 fG +
+// 0.27027 fQ, frequent 0.72973 fG + 0.5 x 0.27027 fQ). The use load stands
+// where it lifts the span most: the span bare, the 12 m neighbour loaded
+// alone in two spans, 2 M (12 + 5.5) = w 12^3/4, M = 12.342857 w, m_u =
+// 0.408028 (three spans, the neighbour alone: 48 M1 + 12 M = 432, 12 M1 +
+// 35 M = 432, M = 10.125 w; loading the span beyond too lowers it to 6.75
+// w). With a = s (1 - 2 s^2 + s^3)/24, b = s (1 - s)(2 - s)/6: y_p = a -
+// 0.447314 b, y_u = -0.408028 b, in w L^4/EI = 0.518 x 915.0625/182.49 =
+// 2.597416. The active rises most at s = 0.395: a = 0.0123368, b =
+// 0.0639258, y_p = -0.0162581, y_u = -0.0260835; active 0.324324 y_p +
+// 0.27027 y_u = -0.0052729 - 0.0070496 = -0.0123225, x 2.597416 =
+// -0.0320066 m (L/172 upward: fails L/400); total -0.0118640 - 0.0070496 =
+// -0.0189136, -0.0491265 m; frequent -0.0118640 - 0.0035248 = -0.0153888,
+// -0.0399711 m. Left on the span the use load sags it and the lift reads
+// far less.
+// The typed neighbour of options 1 and 3 (its far side the beam's end, the
+// spans beyond the joist's other end unknown and equal to it): L 4.5 beside
+// a 12 m span, w L^4/EI = 0.518 x 410.0625/182.49 = 1.163967, mb = s (1 -
+// s^2)/6 at the far end. Every span loaded, three spans [12, 4.5, 4.5]
+// hog most (33 M1 + 4.5 M2 = 432 + 22.78125, 4.5 M1 + 18 M2 = 45.5625: M1
+// = 13.910294, M2 = -0.946324; four spans 14.014741/-1.712264, five
+// 13.996630/-1.579455 lift less); the use load, the span bare, most
+// lifting with the 12 m span and the one beyond the joist loaded (33 M1 +
+// 4.5 M2 = 432, 4.5 M1 + 18 M2 = 22.78125: 13.374265/-2.077941; the 12 m
+// alone 13.552941/-3.388235 lifts less there). At s = 0.387 (from the
+// neighbour's side): a = 0.0122296, b = 0.0637756, mb = 0.0548399; y_p =
+// 0.0122296 - (13.910294 b - 0.946324 mb)/20.25 = -0.0290169, y_u =
+// -(13.374265 b - 2.077941 mb)/20.25 = -0.0364937. Active -0.0094109 -
+// 0.0098632 = -0.0192741, x 1.163967 = -0.0224344 m (L/201 up); total
+// -0.0211745 - 0.0098632 = -0.0310377, -0.0361268 m; frequent -0.0211745
+// - 0.0049316 = -0.0261061, -0.0303866 m. Option 3 is its mirror.
+TEST(CalcForjAcer, ASpanItsLongNeighbourLiftsStandsBareOfItsUseLoad) {
+  struct Caso {
+    int situacion;
+    double L, Li, Ld, activa, total, frecuente;
+  };
+  for (const Caso& k : {Caso{4, 5.5, 12, 0, -0.0320066, -0.0491265, -0.0399711},
+                        Caso{1, 4.5, 12, 0, -0.0224344, -0.0361268, -0.0303866},
+                        Caso{3, 4.5, 0, 12, -0.0224344, -0.0361268, -0.0303866}}) {
+    SCOPED_TRACE(k.situacion);
+    EntradaForjadoAcer e = Ipe160();
+    e.luz = k.L;
+    e.situacion = k.situacion;
+    e.luz_adyacente_izq = k.Li;
+    e.luz_adyacente_der = k.Ld;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.Flecha.activa, k.activa, 2e-6);
+    EXPECT_NEAR(r.Flecha.total, k.total, 2e-6);
+    EXPECT_NEAR(r.Flecha.frecuente, k.frecuente, 2e-6);
+    EXPECT_FALSE(r.FlechaCumple);
+  }
+}
+
 // A span point load relieves the lifted span by what it truly bends, not
 // by the uniform load of the same simple moment (which overstates a
 // central load's deflection by a quarter, 5/48 against 1/12 of M0 L^2).

@@ -447,6 +447,11 @@ void FrmForjAcer::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              [](const DatosVentanaForjAcer& d, const acero::ResultadoForjadoAcer& r) {
                return acero::CotaFlechaContinuaForjAcer(d.forjado, r);
              }));
+  a.Cota(kCotaSubidaVanoVecinos,
+         CotaDeUltimoCalculo<FrmForjAcer>(
+             [](const DatosVentanaForjAcer& d, const acero::ResultadoForjadoAcer& r) {
+               return acero::CotaSubidaVanoVecinosForjAcer(d.forjado, d.planta, r);
+             }));
   a.Cota("active deflection not below the typed use load's",
          CotaDeUltimoCalculo<FrmForjAcer>(
              [](const DatosVentanaForjAcer& d, const acero::ResultadoForjadoAcer& r) {
