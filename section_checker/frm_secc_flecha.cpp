@@ -431,6 +431,10 @@ void FrmSeccFlecha::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       });
   // The stages split the typed load (SubenConCargaEtapaSeccFlecha): more of
   // one lowers a deflection whose weighted mean stands above its own factor.
+  // Beside a cantilever a permanent stage also makes more of the root's
+  // relief sure (the span's cracking moment is lowered by the root's
+  // permanent share), so a cracked span stiffens: as far as the sound line
+  // under the same stages rises, no further.
   for (int etapa = 1; etapa <= 3; ++etapa) {
     const auto baja = [etapa](const char* coeficiente) {
       return CuandoDeUltimoCalculo<FrmSeccFlecha>(
@@ -446,7 +450,9 @@ void FrmSeccFlecha::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         .CuandoPara("TxtRes1", "the stage's active factor below the active deflection's mean",
                     baja("TxtRes1"))
         .CuandoPara("TxtRes2", "the stage's long-term factor below the long-term mean",
-                    baja("TxtRes2"));
+                    baja("TxtRes2"))
+        .CuandoPara("TxtRes1", kCuandoVoladizo, voladizo, kFiguraActiva)
+        .CuandoPara("TxtRes2", kCuandoVoladizo, voladizo, kFiguraLarga);
   }
   a.Resistencia("TextDviga(1)", 1);
   a.EdicionDistinta({"TxtRes1", "TxtRes2"}, "EHE-98 art. 50.2.2 against EHE-08 art. 50.2.2 (the modulus and the creep)");
