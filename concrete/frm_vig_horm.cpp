@@ -242,8 +242,9 @@ void FrmVigHorm::DeclaraHermanosSeccion(Autocomprobacion& a) {
                    "moment as continuity, a hogging one halved for the use shares with the use "
                    "load on this span alone (CTE DB SE 4.3.3.1); the deflection section halves "
                    "only a continuous end's, and at a cantilever's root takes the cantilever's "
-                   "own moment under its loads (its use share the tip load's) for the typed one",
-                   SobreLaViga(MomentoTecleadoFueraDeContinuidad));
+                   "own moment under its loads for the typed one",
+                   SobreLaViga(MomentoTecleadoFueraDeContinuidad))
+      .HastaCociente(CocienteFlechaSobreLaViga(CocienteMomentoTecleadoFueraDeContinuidad));
   flecha.DifiereEn("TxtRes3",
                    "a cantilever facing a continuous support: the beam lifts the span by the "
                    "root whole and by the neighbour's use load with the span bare (CTE DB SE "

@@ -278,6 +278,13 @@ std::vector<std::pair<std::string, std::string>> CajasSeccionFlechaViga(const En
     };
     c.emplace_back("TxtQ(7)", momento(e.extremo_izq, r.MomFlechaIzq));
     c.emplace_back("TxtQ(8)", momento(e.extremo_der, r.MomFlechaDer));
+  } else {
+    // Typed moments free the beam's ends (their boxes hidden): the section
+    // is handed the ends the beam reads, not what the data file left in
+    // the hidden boxes (a continuous or cantilever end there made the
+    // section take a support's inertia or a root the beam never has).
+    c.emplace_back("ChVigIzq", std::to_string(e.extremo_izq));
+    c.emplace_back("ChVigDer", std::to_string(e.extremo_der));
   }
   return c;
 }
@@ -507,6 +514,48 @@ double CocienteApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga
   }
   const double Iv = v.Equivalente(M1, M2, fisura_izq, fisura_der);
   const double viga = VanoFlechaTecleado::Activa(v.viga, v.Flecha(M1, M2, Iv), v.Flecha(M1u, M2u, Iv));
+  return seccion > 0.0 && viga > 0.0 ? viga / seccion : 1.0;
+}
+
+double CocienteMomentoTecleadoFueraDeContinuidad(const EntradaViga& e, const ResultadoViga& r,
+                                                const DatosPlanta& o, int ehe) {
+  VanoFlechaTecleado v = VanoTecleado(e, r, o, ehe);
+  if (!VanoTecleadoValido(v) || !MomentoTecleadoFueraDeContinuidad(e, r)) return 1.0;
+  // The typed moments (characteristic, t·m; hogging positive). Each side
+  // takes the span's own section alone for its inertia: the typed ends
+  // have no support section of their own in either.
+  v.contI = v.contD = false;
+  const double Mi = r.MomExtIzq, Md = r.MomExtDer;
+  const auto mitad = [](double M) { return M > 0.0 ? M / 2.0 : M; };
+  // The beam's model: every typed moment continuity, a hogging one no
+  // more than its top bars carry over the load factor; the permanent
+  // shares under it whole, the use shares with the use load on this span
+  // alone, where a hogging end falls to about half.
+  const auto tope = [&](double M, bool izq) {
+    const double T = TopeApoyoTecleado(v, e, r, ehe, izq);
+    return M > T ? T : M;
+  };
+  const double Mvi = tope(Mi, true), Mvd = tope(Md, false);
+  const double Iv = v.Equivalente(Mvi, Mvd, 0.0, 0.0);
+  const double viga = VanoFlechaTecleado::Activa(v.viga, v.Flecha(Mvi, Mvd, Iv),
+                                                 v.Flecha(mitad(Mvi), mitad(Mvd), Iv));
+  // The section's: a continuous end's typed moment halved for the use
+  // shares, a simple end's whole for both; a cantilever's root its line
+  // load's moment (its tip may be absent) for both, whatever is typed.
+  const auto seccion_uso = [&](int estado, double M, double q, double c) {
+    if (estado == kExtremoVoladizo) return q * c * c / 2.0;
+    return estado == kExtremoContinuo ? mitad(M) : M;
+  };
+  const auto seccion_perm = [&](int estado, double M, double q, double c) {
+    return estado == kExtremoVoladizo ? q * c * c / 2.0 : M;
+  };
+  const double Msi = seccion_perm(e.extremo_izq, Mi, r.CargaVolIzq, r.LuzVigaIzq);
+  const double Msd = seccion_perm(e.extremo_der, Md, r.CargaVolDer, r.LuzVigaDer);
+  const double Is = v.Equivalente(Msi, Msd, 0.0, 0.0);
+  const double seccion = VanoFlechaTecleado::Activa(
+      v.seccion, v.Flecha(Msi, Msd, Is),
+      v.Flecha(seccion_uso(e.extremo_izq, Mi, r.CargaVolIzq, r.LuzVigaIzq),
+               seccion_uso(e.extremo_der, Md, r.CargaVolDer, r.LuzVigaDer), Is));
   return seccion > 0.0 && viga > 0.0 ? viga / seccion : 1.0;
 }
 

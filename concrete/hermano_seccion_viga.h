@@ -55,7 +55,8 @@ std::vector<std::pair<std::string, std::string>> CajasSeccionCortanteViga(const 
 // checker's fixed self-weight stage, their days, and the use category;
 // where the beam types no end moments, a continuous end's the beam's
 // deflection takes (ResultadoViga::MomFlechaIzq, Der) in the work's unit
-// system (`unidades`), a simple end's 0.
+// system (`unidades`), a simple end's 0; where it types them, the ends as
+// the beam reads them (free), its typed moments carried over.
 std::vector<std::pair<std::string, std::string>> CajasSeccionFlechaViga(const EntradaViga& e,
                                                                         const ResultadoViga& r,
                                                                         const DatosPlanta& o,
@@ -89,6 +90,18 @@ double CocienteApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga
 // where the section takes the cantilever's own moment under its loads
 // (its use share the tip load's) and the beam the typed one.
 bool MomentoTecleadoFueraDeContinuidad(const EntradaViga& e, const ResultadoViga& r);
+// What that makes the deflection section's coefficient over the beam's:
+// the active deflection of a model of the beam over that of a model of
+// the section, both from the typed bars and moments under the floor's
+// history, never from the beam's own deflection: the beam's with each
+// hogging typed moment capped at what the typed top bars carry over the
+// load factor, whole for the permanent shares and halved for the use
+// ones; the section's with a simple end's whole for both, a continuous
+// end's halved for the use ones, a cantilever's root at its line load's
+// moment. Both read where the span sags most, each span's section cracked
+// under the moment its ends leave. 1 where the condition does not hold.
+double CocienteMomentoTecleadoFueraDeContinuidad(const EntradaViga& e, const ResultadoViga& r,
+                                                const DatosPlanta& o, int ehe);
 // A cantilever at one end and a continuous support at the other, no
 // typed moments: the beam lifts the span by the root whole and by the
 // neighbour's use load with the span bare (MomentoContinuoVanoDescargado,

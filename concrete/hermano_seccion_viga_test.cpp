@@ -253,7 +253,8 @@ TEST_F(SeccionQueRige, StrainCompatibilityAboveTheBlockOnlyWhereItsCompressedBar
 // = 11.3333, partitions 1.133333, finishes 1.7, use 2.266667, on the days
 // of the partitions (es[2] = 90), the finishes (es[3] = 90) and the use
 // load (es[4] = 180). Without typed moments both end moments are 0; with
-// them the beam's typed boxes carry over untouched.
+// them the beam's typed boxes carry over untouched and the section is
+// handed the ends the beam reads (free), whatever the hidden boxes hold.
 TEST_F(SeccionQueRige, TheFloorsStagesAsTheDeflectionSectionsHistory) {
   EntradaViga e = prueba::VigaSimple();
   const Cajas c =
@@ -268,6 +269,8 @@ TEST_F(SeccionQueRige, TheFloorsStagesAsTheDeflectionSectionsHistory) {
   const Cajas d =
       Mapa(CajasSeccionFlechaViga(e, ResultadoViga{}, prueba::PlantaVivienda(), kSistemaTecnico));
   EXPECT_EQ(d.count("TxtQ(7)") + d.count("TxtQ(8)"), 0u);
+  EXPECT_EQ(d.at("ChVigIzq"), "0");
+  EXPECT_EQ(d.at("ChVigDer"), "0");
   EXPECT_FALSE(HistoriaSinEquivalente(prueba::PlantaVivienda()));
   DatosPlanta cubierta = prueba::PlantaVivienda();
   cubierta.cubierta = true;
@@ -554,6 +557,45 @@ TEST_F(SeccionQueRige, ATypedMomentDiffersWhereTheSectionDoesNotHalveIt) {
     const ResultadoViga r = Calc_viga(e, prueba::PlantaVivienda(), 2008, kSistemaTecnico);
     ASSERT_TRUE(r.calculado);
     EXPECT_EQ(MomentoTecleadoFueraDeContinuidad(e, r), k.difiere) << k.extremo << " " << k.M;
+  }
+}
+
+// The typed moment at a simple end as a quotient, model over model. The
+// wide beam at q = 2 t/m (L 6, w L2 = 72, M0 = 9), both ends free with
+// typed moments (as the window frees them), top 4 o 16 + 6 o 25 over each
+// support (their cap, some 20 t·m over gamma, far above 5: no cap). Per
+// w L4/(384 E I), read where the span sags most: 16 (s - 2 s3 + s4) -
+// 64 (Mi s (1 - s)(2 - s) + Md s (1 - s)(1 + s))/(w L2), never below 1.
+// - 5 and 5: Ma = 9 - 5 = 4 below Mcr 6.0020 on both sides (E I cancels);
+//   all shares under 5, 5: 5 - 48*5/72 = 1.666667; the beam's use shares
+//   under 2.5, 2.5: 5 - 48*2.5/72 = 3.333333. Weights (housing floor,
+//   lambda 0.885439, the section's history in the floor's proportions):
+//   permanent 0.982655, use 0.323335. Beam 0.982655*1.666667 +
+//   0.323335*3.333333 = 2.715542, section 1.305990*1.666667 = 2.176650:
+//   1.247578.
+// - 5 at the left alone: Ma = 9 - 2.5 = 6.5 on both sides (one inertia,
+//   it cancels); under 5, 0 the peak 3.351012 at s = 0.5317, under 2.5, 0
+//   4.170395 at s = 0.5134: beam 0.982655*3.351012 + 0.323335*4.170395 =
+//   4.641323, section 1.305990*3.351012 = 4.376388: 1.060537.
+// Whatever the beam's own deflection figures read, the quotient stays.
+TEST_F(SeccionQueRige, ATypedMomentAtASimpleEndIsModelOverModel) {
+  struct Caso {
+    double Mi, Md, cociente;
+  } casos[] = {{5.0, 5.0, 1.247578}, {5.0, 0.0, 1.060537}};
+  const DatosPlanta o = prueba::PlantaVivienda();
+  for (const Caso& k : casos) {
+    EntradaViga e = prueba::VigaAnchaContinua();
+    e.q1 = 2.0;
+    e.extremo_izq = e.extremo_der = kExtremoLibre;
+    e.momentos_dados = true;
+    e.M_apoyo_izq = k.Mi, e.M_apoyo_der = k.Md;
+    const ResultadoViga r = Calc_viga(e, o, 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado);
+    ASSERT_TRUE(MomentoTecleadoFueraDeContinuidad(e, r));
+    const ResultadoViga falseada = FlechaDeLaVigaFalseada(r);
+    for (const ResultadoViga* x : {&r, static_cast<const ResultadoViga*>(&falseada)})
+      EXPECT_NEAR(CocienteMomentoTecleadoFueraDeContinuidad(e, *x, o, 2008), k.cociente, 1e-5)
+          << k.Mi << " " << k.Md << (x == &r ? "" : " with the beam's figures falsified");
   }
 }
 
