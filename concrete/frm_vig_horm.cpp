@@ -300,7 +300,13 @@ void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
   a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE);
   DeclaraHermanoVigaExistente<FrmVigHorm>(
-      a, "RHVI", [](const DatosVentanaViga& d) -> const EntradaViga& { return d.viga; });
+      a, "RHVI", [](const DatosVentanaViga& d) -> const EntradaViga& { return d.viga; })
+      .DifiereEn("TxtRes3",
+                 "the existing-structure panel's EHE-98 reduced control level: permanent loads "
+                 "at 1.7 against the new design's 1.6 (EHE-98 art. 95.5), which reach the "
+                 "deflection through each support's relief capped at Mu/gamma",
+                 SobreLaViga([](const EntradaViga& e, const ResultadoViga&) { return e.control == 0; }))
+      .HastaCociente(CocienteFlechaSobreLaViga(CocienteFactorCargaPanelExistente));
   DeclaraHermanosSeccion(a);
   a.Cota("continuity moments within the three-moment statics",
          CotaDeUltimoCalculo<FrmVigHorm>([](const DatosVentanaViga& d, const ResultadoViga& r) {

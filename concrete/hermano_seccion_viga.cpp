@@ -430,14 +430,27 @@ FlechasSeccion FlechasSeccionManejadas(const VanoFlechaTecleado& v, const Result
   return {v.Flecha(Mi, Md, Is), v.Flecha(v.contI ? Mi / 2.0 : Mi, v.contD ? Md / 2.0 : Md, Is)};
 }
 
+// The load factor the beam weighs its loads by, from the clause's table of
+// the control level (EHE art. 95.5: permanent and variable factors) and
+// the floor's permanent and variable loads: (gG G + gQ Q)/(G + Q).
+double FactorCargaTecleado(const DatosPlanta& o, double gG, double gQ) {
+  const PermanenteVariable pv = CargasPermanenteVariable(o);
+  const double S = pv.perm + pv.var;
+  return S > 0.0 ? (gG * pv.perm + gQ * pv.var) / S : 0.0;
+}
+double FactorCargaTecleado(const EntradaViga& e, const DatosPlanta& o) {
+  const Mayoracion m = CoefMayoracion(e.control);
+  return FactorCargaTecleado(o, m.gammaG, m.gammaQ);
+}
+
 // What a support's typed top bars carry over the load factor: the limit
 // block over them with the continuous bottom ones compressed
 // (MomentoBloqueLimiteCota, the edition's k fcd, fyd at the control
 // level) and the load's parabola over the column, gamma q c2/8.
 double TopeApoyoTecleado(const VanoFlechaTecleado& v, const EntradaViga& e, const ResultadoViga& r,
-                         int ehe, bool izq) {
+                         int ehe, bool izq, double gam) {
   const ResistenciasCalculo rc = ResistenciasDeCalculo(e.fck, e.fyk, e.control);
-  const double gam = r.CoefMayPonderado, fc = (ehe == 1998 ? 0.85 : 1.0) * rc.fcd;
+  const double fc = (ehe == 1998 ? 0.85 : 1.0) * rc.fcd;
   const CaraTecleada& t = izq ? v.sup_izq : v.sup_der;
   const double q = izq ? r.CargaExtIzq : r.CargaExtDer;
   const double c = (izq ? e.pilar_canto_izq : e.pilar_canto_der) / 100.0;
@@ -445,6 +458,65 @@ double TopeApoyoTecleado(const VanoFlechaTecleado& v, const EntradaViga& e, cons
                                             v.inf_apoyo.As, rc.fyd, fc) +
                     gam * q * c * c / 8.0;
   return gam > 0.0 ? Mu / gam : std::numeric_limits<double>::infinity();
+}
+
+// The beam's model of a span with a continuous end and no cantilever or
+// typed moment, under the load factor `gam`: each continuous support
+// cracked under the most it hogs in service (w L2/9, nor below the
+// three-moment statics of the neighbours the beam knows) and relieving the
+// span by its elastic moment, every span loaded for the permanent shares
+// and the use load on alternate spans for the use shares
+// (MomentosFlechaVanoContinuo, the neighbours as long as the span and as
+// typed, the beam that deflects the span most), capped at what its top bars
+// carry over `gam`: the limit block over the typed top bars with the
+// continuous bottom ones compressed (MomentoBloqueLimiteCota) and the
+// load's parabola over the column, gam q c2/8. Its active deflection.
+double FlechaModeloVigaContinua(const VanoFlechaTecleado& v, const EntradaViga& e,
+                                const ResultadoViga& r, int ehe, double gam) {
+  const auto [McI, McD] =
+      MomentosContinuidadMinimos(v.L, v.contI && e.long_izq > 0.0 ? e.long_izq : 0.0,
+                                 v.contD && e.long_der > 0.0 ? e.long_der : 0.0, v.w);
+  const double fisura_izq = v.contI ? std::max(v.wL2 / 9.0, McI) : 0.0;
+  const double fisura_der = v.contD ? std::max(v.wL2 / 9.0, McD) : 0.0;
+  ExtremosFlechaContinua x;
+  x.tope_izq = TopeApoyoTecleado(v, e, r, ehe, true, gam) / v.w;
+  x.tope_der = TopeApoyoTecleado(v, e, r, ehe, false, gam) / v.w;
+  double M1 = 0.0, M2 = 0.0, M1u = 0.0, M2u = 0.0;
+  double k_perm = -1.0, k_uso = -1.0, s_perm = 0.0, s_uso = 0.0;
+  for (const auto& [Li, Ld] : {std::pair{0.0, 0.0}, std::pair{e.long_izq, e.long_der}}) {
+    const MomentosFlechaContinua m = MomentosFlechaVanoContinuo(
+        v.L, v.contI, v.contD, v.contI ? Li : 0.0, v.contD ? Ld : 0.0, false, false, false, x);
+    const double pI = v.w * m.permanente_izq, pD = v.w * m.permanente_der;
+    const double uI = v.w * m.uso_izq, uD = v.w * m.uso_der;
+    if (PeorFlechaContinua(CoefFlechaMomentosExtremos(pI / v.wL2, pD / v.wL2), pI + pD, k_perm,
+                           s_perm))
+      M1 = pI, M2 = pD;
+    if (PeorFlechaContinua(CoefFlechaMomentosExtremos(uI / v.wL2, uD / v.wL2), uI + uD, k_uso,
+                           s_uso))
+      M1u = uI, M2u = uD;
+  }
+  const double Iv = v.Equivalente(M1, M2, fisura_izq, fisura_der);
+  return VanoFlechaTecleado::Activa(v.viga, v.Flecha(M1, M2, Iv), v.Flecha(M1u, M2u, Iv));
+}
+
+// The beam's model of a span with typed moments under the load factor
+// `gam`: every typed moment continuity, a hogging one no more than its top
+// bars carry over `gam`; the permanent shares under it whole, the use
+// shares with the use load on this span alone, where a hogging end falls
+// to about half; the span's own section alone for the inertia. Its active
+// deflection.
+double FlechaModeloVigaTecleada(VanoFlechaTecleado v, const EntradaViga& e, const ResultadoViga& r,
+                                int ehe, double gam) {
+  v.contI = v.contD = false;
+  const auto mitad = [](double M) { return M > 0.0 ? M / 2.0 : M; };
+  const auto tope = [&](double M, bool izq) {
+    const double T = TopeApoyoTecleado(v, e, r, ehe, izq, gam);
+    return M > T ? T : M;
+  };
+  const double Mvi = tope(r.MomExtIzq, true), Mvd = tope(r.MomExtDer, false);
+  const double Iv = v.Equivalente(Mvi, Mvd, 0.0, 0.0);
+  return VanoFlechaTecleado::Activa(v.viga, v.Flecha(Mvi, Mvd, Iv),
+                                    v.Flecha(mitad(Mvi), mitad(Mvd), Iv));
 }
 
 }  // namespace
@@ -495,26 +567,28 @@ double CocienteApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga
   // load factor: the limit block over the typed top bars with the
   // continuous bottom ones compressed (MomentoBloqueLimiteCota) and the
   // load's parabola over the column, gamma q c2/8.
-  ExtremosFlechaContinua x;
-  x.tope_izq = TopeApoyoTecleado(v, e, r, ehe, true) / v.w;
-  x.tope_der = TopeApoyoTecleado(v, e, r, ehe, false) / v.w;
-  double M1 = 0.0, M2 = 0.0, M1u = 0.0, M2u = 0.0;
-  double k_perm = -1.0, k_uso = -1.0, s_perm = 0.0, s_uso = 0.0;
-  for (const auto& [Li, Ld] : {std::pair{0.0, 0.0}, std::pair{e.long_izq, e.long_der}}) {
-    const MomentosFlechaContinua m = MomentosFlechaVanoContinuo(
-        v.L, v.contI, v.contD, v.contI ? Li : 0.0, v.contD ? Ld : 0.0, false, false, false, x);
-    const double pI = v.w * m.permanente_izq, pD = v.w * m.permanente_der;
-    const double uI = v.w * m.uso_izq, uD = v.w * m.uso_der;
-    if (PeorFlechaContinua(CoefFlechaMomentosExtremos(pI / v.wL2, pD / v.wL2), pI + pD, k_perm,
-                           s_perm))
-      M1 = pI, M2 = pD;
-    if (PeorFlechaContinua(CoefFlechaMomentosExtremos(uI / v.wL2, uD / v.wL2), uI + uD, k_uso,
-                           s_uso))
-      M1u = uI, M2u = uD;
-  }
-  const double Iv = v.Equivalente(M1, M2, fisura_izq, fisura_der);
-  const double viga = VanoFlechaTecleado::Activa(v.viga, v.Flecha(M1, M2, Iv), v.Flecha(M1u, M2u, Iv));
+  const double viga = FlechaModeloVigaContinua(v, e, r, ehe, FactorCargaTecleado(e, o));
   return seccion > 0.0 && viga > 0.0 ? viga / seccion : 1.0;
+}
+
+double CocienteFactorCargaPanelExistente(const EntradaViga& e, const ResultadoViga& r,
+                                         const DatosPlanta& o, int ehe) {
+  if (e.control != 0) return 1.0;
+  const VanoFlechaTecleado v = VanoTecleado(e, r, o, ehe);
+  if (!VanoTecleadoValido(v)) return 1.0;
+  // The reduced level's factors: the beam's by the clause's table, the
+  // panel's EHE-98 row (permanent 1.7, variable 1.8).
+  const double g_viga = FactorCargaTecleado(e, o), g_panel = FactorCargaTecleado(o, 1.7, 1.8);
+  if (!(g_viga > 0.0) || !(g_panel > 0.0)) return 1.0;
+  const auto flecha = [&](double gam) -> double {
+    if (e.momentos_dados) return FlechaModeloVigaTecleada(v, e, r, ehe, gam);
+    if (e.extremo_izq == kExtremoVoladizo || e.extremo_der == kExtremoVoladizo ||
+        (!v.contI && !v.contD))
+      return 0.0;
+    return FlechaModeloVigaContinua(v, e, r, ehe, gam);
+  };
+  const double f_viga = flecha(g_viga), f_panel = flecha(g_panel);
+  return f_viga > 0.0 && f_panel > 0.0 ? f_viga / f_panel : 1.0;
 }
 
 double CocienteMomentoTecleadoFueraDeContinuidad(const EntradaViga& e, const ResultadoViga& r,
@@ -527,18 +601,7 @@ double CocienteMomentoTecleadoFueraDeContinuidad(const EntradaViga& e, const Res
   v.contI = v.contD = false;
   const double Mi = r.MomExtIzq, Md = r.MomExtDer;
   const auto mitad = [](double M) { return M > 0.0 ? M / 2.0 : M; };
-  // The beam's model: every typed moment continuity, a hogging one no
-  // more than its top bars carry over the load factor; the permanent
-  // shares under it whole, the use shares with the use load on this span
-  // alone, where a hogging end falls to about half.
-  const auto tope = [&](double M, bool izq) {
-    const double T = TopeApoyoTecleado(v, e, r, ehe, izq);
-    return M > T ? T : M;
-  };
-  const double Mvi = tope(Mi, true), Mvd = tope(Md, false);
-  const double Iv = v.Equivalente(Mvi, Mvd, 0.0, 0.0);
-  const double viga = VanoFlechaTecleado::Activa(v.viga, v.Flecha(Mvi, Mvd, Iv),
-                                                 v.Flecha(mitad(Mvi), mitad(Mvd), Iv));
+  const double viga = FlechaModeloVigaTecleada(v, e, r, ehe, FactorCargaTecleado(e, o));
   // The section's: a continuous end's typed moment halved for the use
   // shares, a simple end's whole for both; a cantilever's root its line
   // load's moment (its tip may be absent) for both, whatever is typed.
@@ -574,8 +637,9 @@ double CocienteVoladizoFrenteAContinuo(const EntradaViga& e, const ResultadoViga
   VanoFlechaTecleado u = v;  // the span with the cantilever on the left
   u.contI = false, u.contD = true;
   if (!izq) std::swap(u.sup_izq, u.sup_der);
-  const double tope_raiz = TopeApoyoTecleado(v, e, r, ehe, izq);
-  const double tope_cont = TopeApoyoTecleado(v, e, r, ehe, !izq);
+  const double gam = FactorCargaTecleado(e, o);
+  const double tope_raiz = TopeApoyoTecleado(v, e, r, ehe, izq, gam);
+  const double tope_cont = TopeApoyoTecleado(v, e, r, ehe, !izq, gam);
   const auto tope = [](double Ms, double T) { return Ms > T ? T : Ms; };
   // Along the span, at n stations: the simple span under w, and how end
   // moments lift it (times E I).

@@ -120,6 +120,18 @@ bool VoladizoFrenteAContinuo(const EntradaViga& e, const ResultadoViga& r);
 // and the handed moment, halved for the use shares. 1 elsewhere.
 double CocienteVoladizoFrenteAContinuo(const EntradaViga& e, const ResultadoViga& r,
                                        const DatosPlanta& o, int ehe);
+// The existing-structure sibling's deflection at a reduced control level:
+// its panel takes permanent loads at 1.7 where the beam takes 1.6, and the
+// load factor reaches the deflection through each support's relief,
+// capped at what its top bars carry over it (Mu/gamma). Its coefficient
+// (span over active deflection) over the beam's: the active deflection of
+// the beam's model (from the typed bars, loads and floor, never the beam's
+// own deflection) at the beam's weighted factor over the same model at the
+// panel's, the factors by the clause's table and the floor's permanent and
+// variable loads. 1 above the reduced level, and beside a cantilever or
+// with no continuous end and no typed moment (no cap the model moves).
+double CocienteFactorCargaPanelExistente(const EntradaViga& e, const ResultadoViga& r,
+                                         const DatosPlanta& o, int ehe);
 // The floor's stages cannot be those of the section checker's history: a
 // roof's partition entry is its snow, or the floor has no self weight.
 bool HistoriaSinEquivalente(const DatosPlanta& o);

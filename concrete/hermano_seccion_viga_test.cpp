@@ -484,6 +484,46 @@ TEST_F(SeccionQueRige, TheHistoryQuotientWeighsTheSectionsFixedSelfWeight) {
   }
 }
 
+// The existing-structure sibling at the reduced control level: its panel
+// takes permanent loads at 1.7 where the beam takes 1.6 (variable 1.8 in
+// both), and the load factor reaches the deflection through the supports'
+// Mu/gamma cap. The wide beam at q = 2 t/m with 2 o 12 on top alone (L 6,
+// w L2 = 72, M0 = 9), EHE-08, the housing floor (G 0.55, Q 0.20): gamma
+// (1.6*0.55 + 1.8*0.20)/0.75 = 1.653333 for the beam, (1.7*0.55 +
+// 1.8*0.20)/0.75 = 1.726667 for the panel. Reduced control: fyd = 0.75 *
+// 50000/1.15 = 32608.70, fcd 1000 t/m2 (10 N/mm2): T = 2.26195 cm2 * fyd =
+// 7.375924 t, Mu = T (0.261 - T/(2*1.20*1000)) = 1.902448, plus the
+// column's gamma*2*0.30^2/8: caps 1.902448/gamma + 0.0225 = 1.173174 and
+// 1.124304, both below the statics (3/38 and 3/76 of 72), so every share
+// stands at the cap. The span cracks (Mcr 6.002016, the 10 o 16 with the 2
+// o 12 compressed: Icr 0.00066523, Ib 0.0027): Ma = 9 - cap = 7.826826 and
+// 7.875696, (Mcr/Ma)^3 = 0.450956 and 0.442613, Ic = 0.00158282 and
+// 0.00156585; the supports cracked under w L2/9 = 8, 0.00119863 (as above):
+// Ie = 0.00139073 and 0.00138224. All shares under one moment: the weights
+// cancel, and the deflection goes as (5 - 48 cap/72)/Ie: 4.217884/0.00139073
+// = 3032.86 against 4.250464/0.00138224 = 3075.06. The panel's coefficient
+// stands 0.986278 times the beam's; at the intense level exactly 1.
+TEST_F(SeccionQueRige, TheExistingPanelsLoadFactorReachesTheDeflectionThroughTheCap) {
+  const DatosPlanta o = prueba::PlantaVivienda();
+  struct Caso {
+    int control;
+    double cociente;
+  } casos[] = {{0, 0.986278}, {2, 1.0}};
+  for (const Caso& k : casos) {
+    EntradaViga e = prueba::VigaAnchaContinua();
+    e.q1 = 2.0;
+    e.control = k.control;
+    e.barras[1].activa = e.barras[4].activa = false;
+    e.barras[kSupContinua] = {2, 12, true};
+    const ResultadoViga r = Calc_viga(e, o, 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado);
+    const ResultadoViga falseada = FlechaDeLaVigaFalseada(r);
+    for (const ResultadoViga* x : {&r, static_cast<const ResultadoViga*>(&falseada)})
+      EXPECT_NEAR(CocienteFactorCargaPanelExistente(e, *x, o, 2008), k.cociente, 2e-5)
+          << k.control << (x == &r ? "" : " with the beam's figures falsified");
+  }
+}
+
 // A cantilever facing a continuous support: the quotient is again one
 // model over another from the typed bars and loads, so a fault in the
 // beam's own deflection shows; the beam described from its other end
