@@ -146,9 +146,9 @@ std::function<double(const Formulario&)> CocienteSobreLaViga(F f) {
 // A deflection quotient's model from the beam as typed, its floor and
 // edition.
 std::function<double(const Formulario&)> CocienteFlechaSobreLaViga(
-    double (*f)(const EntradaViga&, const ResultadoViga&, const DatosPlanta&, int)) {
+    double (*f)(const EntradaViga&, const ResultadoViga&, const DatosPlanta&, int, int)) {
   return CocienteSobreLaViga([f](const DatosVentanaViga& en, const ResultadoViga& r) {
-    return f(en.viga, r, en.obra, en.ehe);
+    return f(en.viga, r, en.obra, en.ehe, en.unidades);
   });
 }
 

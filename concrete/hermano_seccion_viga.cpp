@@ -15,6 +15,7 @@
 #include "core/ehe_interaccion.h"
 #include "core/ehe_servicio.h"
 #include "core/flecha.h"
+#include "core/ley_vano_simple.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
 #include "core/peritaje.h"
@@ -326,6 +327,10 @@ CaraTecleada CaraDeGrupos(const EntradaViga& e, std::initializer_list<int> grupo
 // DB SE 4.3.3.1) under given end moments.
 struct VanoFlechaTecleado {
   double L = 0, w = 0, wL2 = 0, M0 = 0, E = 0, b = 0, h = 0, fct = 0;
+  // As typed (t, t/m, t·m): the end stretches' line loads (a cantilever's
+  // too, and a support's column parabola), the tip loads, the typed end
+  // moments.
+  double qI = 0, qD = 0, PI = 0, PD = 0, MtI = 0, MtD = 0;
   bool contI = false, contD = false;
   CaraTecleada inf_vano, sup_vano, sup_izq, sup_der, inf_apoyo;
   // The active deflection's weights of fG and fQ, each over its whole
@@ -371,14 +376,39 @@ struct VanoFlechaTecleado {
   static double Activa(const Pesos& p, double fG, double fQ) { return fG * p.perm + fQ * p.uso; }
 };
 
-VanoFlechaTecleado VanoTecleado(const EntradaViga& e, const ResultadoViga& r, const DatosPlanta& o,
-                                int ehe) {
+VanoFlechaTecleado VanoTecleado(const EntradaViga& e, const DatosPlanta& o, int ehe, int unidades) {
   VanoFlechaTecleado v;
   v.L = e.luz, v.b = e.ancho / 100.0, v.h = e.canto / 100.0;
   v.contI = e.extremo_izq == kExtremoContinuo, v.contD = e.extremo_der == kExtremoContinuo;
   // The typed loads' simple moment, as the section checker is handed the
-  // same loads.
-  v.M0 = r.MomIsoServicio;
+  // same loads: one, two or three stretches from the left support, a
+  // point load between each two (SI boxes in kN: 1 t = 10 kN).
+  const double uf = unidades == kSistemaSI ? 10.0 : 1.0, L = v.L;
+  const double q1 = e.q1 / uf, q2 = e.q2 / uf, q3 = e.q3 / uf, P1 = e.P1 / uf, P2 = e.P2 / uf;
+  std::vector<TramoCargaVano> tramos;
+  std::vector<std::pair<double, double>> puntos;
+  if (e.tramos_carga == 2) {
+    const double a = std::clamp(e.long_carga1, 0.0, L);
+    tramos = {{0.0, a, q1}, {a, L, q2}}, puntos = {{a, P1}};
+    v.qI = q1, v.qD = q2;
+  } else if (e.tramos_carga == 3) {
+    const double a = std::clamp(e.long_carga1, 0.0, L), ab = std::clamp(a + e.long_carga2, a, L);
+    tramos = {{0.0, a, q1}, {a, ab, q2}, {ab, L, q3}}, puntos = {{a, P1}, {ab, P2}};
+    v.qI = q1, v.qD = q3;
+  } else {
+    tramos = {{0.0, L, q1}};
+    v.qI = v.qD = q1;
+  }
+  const LeyVanoSimple ley(L, tramos, puntos);
+  if (e.tramos_carga != 2 && e.tramos_carga != 3) {
+    v.M0 = q1 * L * L / 8.0;
+  } else {
+    for (int j = 1; j < 1000; ++j) v.M0 = std::max(v.M0, ley(L * j / 1000.0));
+    for (const auto& [x, P] : puntos)
+      if (x > 0.0 && x < L) v.M0 = std::max(v.M0, ley(x));
+  }
+  v.PI = e.P_voladizo_izq / uf, v.PD = e.P_voladizo_der / uf;
+  v.MtI = e.M_apoyo_izq / uf, v.MtD = e.M_apoyo_der / uf;
   v.wL2 = 8.0 * v.M0, v.w = v.L > 0.0 ? v.wL2 / (v.L * v.L) : 0.0;
   const double beta = o.coef_beta == 0.0 ? 1.0 : o.coef_beta;
   const double arido = o.coef_arido == 0.0 ? 1.0 : o.coef_arido;
@@ -447,12 +477,12 @@ double FactorCargaTecleado(const EntradaViga& e, const DatosPlanta& o) {
 // block over them with the continuous bottom ones compressed
 // (MomentoBloqueLimiteCota, the edition's k fcd, fyd at the control
 // level) and the load's parabola over the column, gamma q c2/8.
-double TopeApoyoTecleado(const VanoFlechaTecleado& v, const EntradaViga& e, const ResultadoViga& r,
-                         int ehe, bool izq, double gam) {
+double TopeApoyoTecleado(const VanoFlechaTecleado& v, const EntradaViga& e, int ehe, bool izq,
+                         double gam) {
   const ResistenciasCalculo rc = ResistenciasDeCalculo(e.fck, e.fyk, e.control);
   const double fc = (ehe == 1998 ? 0.85 : 1.0) * rc.fcd;
   const CaraTecleada& t = izq ? v.sup_izq : v.sup_der;
-  const double q = izq ? r.CargaExtIzq : r.CargaExtDer;
+  const double q = izq ? v.qI : v.qD;
   const double c = (izq ? e.pilar_canto_izq : e.pilar_canto_der) / 100.0;
   const double Mu = MomentoBloqueLimiteCota(v.b, v.h - t.recub, v.inf_apoyo.recub, t.As * rc.fyd,
                                             v.inf_apoyo.As, rc.fyd, fc) +
@@ -471,16 +501,16 @@ double TopeApoyoTecleado(const VanoFlechaTecleado& v, const EntradaViga& e, cons
 // carry over `gam`: the limit block over the typed top bars with the
 // continuous bottom ones compressed (MomentoBloqueLimiteCota) and the
 // load's parabola over the column, gam q c2/8. Its active deflection.
-double FlechaModeloVigaContinua(const VanoFlechaTecleado& v, const EntradaViga& e,
-                                const ResultadoViga& r, int ehe, double gam) {
+double FlechaModeloVigaContinua(const VanoFlechaTecleado& v, const EntradaViga& e, int ehe,
+                                double gam) {
   const auto [McI, McD] =
       MomentosContinuidadMinimos(v.L, v.contI && e.long_izq > 0.0 ? e.long_izq : 0.0,
                                  v.contD && e.long_der > 0.0 ? e.long_der : 0.0, v.w);
   const double fisura_izq = v.contI ? std::max(v.wL2 / 9.0, McI) : 0.0;
   const double fisura_der = v.contD ? std::max(v.wL2 / 9.0, McD) : 0.0;
   ExtremosFlechaContinua x;
-  x.tope_izq = TopeApoyoTecleado(v, e, r, ehe, true, gam) / v.w;
-  x.tope_der = TopeApoyoTecleado(v, e, r, ehe, false, gam) / v.w;
+  x.tope_izq = TopeApoyoTecleado(v, e, ehe, true, gam) / v.w;
+  x.tope_der = TopeApoyoTecleado(v, e, ehe, false, gam) / v.w;
   double M1 = 0.0, M2 = 0.0, M1u = 0.0, M2u = 0.0;
   double k_perm = -1.0, k_uso = -1.0, s_perm = 0.0, s_uso = 0.0;
   for (const auto& [Li, Ld] : {std::pair{0.0, 0.0}, std::pair{e.long_izq, e.long_der}}) {
@@ -505,15 +535,14 @@ double FlechaModeloVigaContinua(const VanoFlechaTecleado& v, const EntradaViga& 
 // shares with the use load on this span alone, where a hogging end falls
 // to about half; the span's own section alone for the inertia. Its active
 // deflection.
-double FlechaModeloVigaTecleada(VanoFlechaTecleado v, const EntradaViga& e, const ResultadoViga& r,
-                                int ehe, double gam) {
+double FlechaModeloVigaTecleada(VanoFlechaTecleado v, const EntradaViga& e, int ehe, double gam) {
   v.contI = v.contD = false;
   const auto mitad = [](double M) { return M > 0.0 ? M / 2.0 : M; };
   const auto tope = [&](double M, bool izq) {
-    const double T = TopeApoyoTecleado(v, e, r, ehe, izq, gam);
+    const double T = TopeApoyoTecleado(v, e, ehe, izq, gam);
     return M > T ? T : M;
   };
-  const double Mvi = tope(r.MomExtIzq, true), Mvd = tope(r.MomExtDer, false);
+  const double Mvi = tope(v.MtI, true), Mvd = tope(v.MtD, false);
   const double Iv = v.Equivalente(Mvi, Mvd, 0.0, 0.0);
   return VanoFlechaTecleado::Activa(v.viga, v.Flecha(Mvi, Mvd, Iv),
                                     v.Flecha(mitad(Mvi), mitad(Mvd), Iv));
@@ -522,8 +551,8 @@ double FlechaModeloVigaTecleada(VanoFlechaTecleado v, const EntradaViga& e, cons
 }  // namespace
 
 double CocienteHistoriaSinEquivalente(const EntradaViga& e, const ResultadoViga& r,
-                                      const DatosPlanta& o, int ehe) {
-  const VanoFlechaTecleado v = VanoTecleado(e, r, o, ehe);
+                                      const DatosPlanta& o, int ehe, int unidades) {
+  const VanoFlechaTecleado v = VanoTecleado(e, o, ehe, unidades);
   if (!VanoTecleadoValido(v)) return 1.0;
   // The shares' own deflections where the model reads the section's (no
   // cantilever, no typed moments); else alike.
@@ -535,8 +564,8 @@ double CocienteHistoriaSinEquivalente(const EntradaViga& e, const ResultadoViga&
 }
 
 double CocienteApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga& r,
-                                       const DatosPlanta& o, int ehe) {
-  const VanoFlechaTecleado v = VanoTecleado(e, r, o, ehe);
+                                       const DatosPlanta& o, int ehe, int unidades) {
+  const VanoFlechaTecleado v = VanoTecleado(e, o, ehe, unidades);
   if (!VanoTecleadoValido(v) || (!v.contI && !v.contD)) return 1.0;
   // Typed moments reach the section as typed: no difference to model.
   if (e.momentos_dados) return 1.0;
@@ -567,41 +596,41 @@ double CocienteApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga
   // load factor: the limit block over the typed top bars with the
   // continuous bottom ones compressed (MomentoBloqueLimiteCota) and the
   // load's parabola over the column, gamma q c2/8.
-  const double viga = FlechaModeloVigaContinua(v, e, r, ehe, FactorCargaTecleado(e, o));
+  const double viga = FlechaModeloVigaContinua(v, e, ehe, FactorCargaTecleado(e, o));
   return seccion > 0.0 && viga > 0.0 ? viga / seccion : 1.0;
 }
 
-double CocienteFactorCargaPanelExistente(const EntradaViga& e, const ResultadoViga& r,
-                                         const DatosPlanta& o, int ehe) {
+double CocienteFactorCargaPanelExistente(const EntradaViga& e, const ResultadoViga&,
+                                         const DatosPlanta& o, int ehe, int unidades) {
   if (e.control != 0) return 1.0;
-  const VanoFlechaTecleado v = VanoTecleado(e, r, o, ehe);
+  const VanoFlechaTecleado v = VanoTecleado(e, o, ehe, unidades);
   if (!VanoTecleadoValido(v)) return 1.0;
   // The reduced level's factors: the beam's by the clause's table, the
   // panel's EHE-98 row (permanent 1.7, variable 1.8).
   const double g_viga = FactorCargaTecleado(e, o), g_panel = FactorCargaTecleado(o, 1.7, 1.8);
   if (!(g_viga > 0.0) || !(g_panel > 0.0)) return 1.0;
   const auto flecha = [&](double gam) -> double {
-    if (e.momentos_dados) return FlechaModeloVigaTecleada(v, e, r, ehe, gam);
+    if (e.momentos_dados) return FlechaModeloVigaTecleada(v, e, ehe, gam);
     if (e.extremo_izq == kExtremoVoladizo || e.extremo_der == kExtremoVoladizo ||
         (!v.contI && !v.contD))
       return 0.0;
-    return FlechaModeloVigaContinua(v, e, r, ehe, gam);
+    return FlechaModeloVigaContinua(v, e, ehe, gam);
   };
   const double f_viga = flecha(g_viga), f_panel = flecha(g_panel);
   return f_viga > 0.0 && f_panel > 0.0 ? f_viga / f_panel : 1.0;
 }
 
 double CocienteMomentoTecleadoFueraDeContinuidad(const EntradaViga& e, const ResultadoViga& r,
-                                                const DatosPlanta& o, int ehe) {
-  VanoFlechaTecleado v = VanoTecleado(e, r, o, ehe);
+                                                const DatosPlanta& o, int ehe, int unidades) {
+  VanoFlechaTecleado v = VanoTecleado(e, o, ehe, unidades);
   if (!VanoTecleadoValido(v) || !MomentoTecleadoFueraDeContinuidad(e, r)) return 1.0;
   // The typed moments (characteristic, t·m; hogging positive). Each side
   // takes the span's own section alone for its inertia: the typed ends
   // have no support section of their own in either.
   v.contI = v.contD = false;
-  const double Mi = r.MomExtIzq, Md = r.MomExtDer;
+  const double Mi = v.MtI, Md = v.MtD;
   const auto mitad = [](double M) { return M > 0.0 ? M / 2.0 : M; };
-  const double viga = FlechaModeloVigaTecleada(v, e, r, ehe, FactorCargaTecleado(e, o));
+  const double viga = FlechaModeloVigaTecleada(v, e, ehe, FactorCargaTecleado(e, o));
   // The section's: a continuous end's typed moment halved for the use
   // shares, a simple end's whole for both; a cantilever's root its line
   // load's moment (its tip may be absent) for both, whatever is typed.
@@ -612,25 +641,25 @@ double CocienteMomentoTecleadoFueraDeContinuidad(const EntradaViga& e, const Res
   const auto seccion_perm = [&](int estado, double M, double q, double c) {
     return estado == kExtremoVoladizo ? q * c * c / 2.0 : M;
   };
-  const double Msi = seccion_perm(e.extremo_izq, Mi, r.CargaVolIzq, r.LuzVigaIzq);
-  const double Msd = seccion_perm(e.extremo_der, Md, r.CargaVolDer, r.LuzVigaDer);
+  const double Msi = seccion_perm(e.extremo_izq, Mi, v.qI, e.long_izq);
+  const double Msd = seccion_perm(e.extremo_der, Md, v.qD, e.long_der);
   const double Is = v.Equivalente(Msi, Msd, 0.0, 0.0);
   const double seccion = VanoFlechaTecleado::Activa(
       v.seccion, v.Flecha(Msi, Msd, Is),
-      v.Flecha(seccion_uso(e.extremo_izq, Mi, r.CargaVolIzq, r.LuzVigaIzq),
-               seccion_uso(e.extremo_der, Md, r.CargaVolDer, r.LuzVigaDer), Is));
+      v.Flecha(seccion_uso(e.extremo_izq, Mi, v.qI, e.long_izq),
+               seccion_uso(e.extremo_der, Md, v.qD, e.long_der), Is));
   return seccion > 0.0 && viga > 0.0 ? viga / seccion : 1.0;
 }
 
 double CocienteVoladizoFrenteAContinuo(const EntradaViga& e, const ResultadoViga& r,
-                                       const DatosPlanta& o, int ehe) {
-  const VanoFlechaTecleado v = VanoTecleado(e, r, o, ehe);
+                                       const DatosPlanta& o, int ehe, int unidades) {
+  const VanoFlechaTecleado v = VanoTecleado(e, o, ehe, unidades);
   if (!VanoTecleadoValido(v) || !VoladizoFrenteAContinuo(e, r)) return 1.0;
   // [0] the cantilever's end, [1] the continuous support's, each model
   // worked as if the cantilever stood on the left (the span mirrored).
   const bool izq = e.extremo_izq == kExtremoVoladizo;
-  const double qc = izq ? r.CargaVolIzq : r.CargaVolDer, c = izq ? r.LuzVigaIzq : r.LuzVigaDer;
-  const double P = std::max(0.0, izq ? r.PuntualIzq : r.PuntualDer);
+  const double qc = izq ? v.qI : v.qD, c = izq ? e.long_izq : e.long_der;
+  const double P = std::max(0.0, izq ? v.PI : v.PD);
   const double La = izq ? e.long_der : e.long_izq;
   const double Mq = qc * c * c / 2.0, Mt = Mq + P * c;
   const double L = v.L, w = v.w, wL2 = v.wL2;
@@ -638,8 +667,8 @@ double CocienteVoladizoFrenteAContinuo(const EntradaViga& e, const ResultadoViga
   u.contI = false, u.contD = true;
   if (!izq) std::swap(u.sup_izq, u.sup_der);
   const double gam = FactorCargaTecleado(e, o);
-  const double tope_raiz = TopeApoyoTecleado(v, e, r, ehe, izq, gam);
-  const double tope_cont = TopeApoyoTecleado(v, e, r, ehe, !izq, gam);
+  const double tope_raiz = TopeApoyoTecleado(v, e, ehe, izq, gam);
+  const double tope_cont = TopeApoyoTecleado(v, e, ehe, !izq, gam);
   const auto tope = [](double Ms, double T) { return Ms > T ? T : Ms; };
   // Along the span, at n stations: the simple span under w, and how end
   // moments lift it (times E I).

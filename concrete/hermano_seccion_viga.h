@@ -82,7 +82,8 @@ bool ApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga& r);
 // use shares, the supports cracked under them. Both read where the span
 // sags most. A cantilever's span: the models' inertias' quotient alone.
 double CocienteApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga& r,
-                                       const DatosPlanta& o, int ehe);
+                                       const DatosPlanta& o, int ehe,
+    int unidades = kSistemaTecnico);
 // A typed moment the deflection section does not take as the beam does:
 // a hogging one at a simple end (the beam halves its relief of the use
 // shares as it does every typed continuity moment, MomentoTipadoParaUso;
@@ -101,7 +102,8 @@ bool MomentoTecleadoFueraDeContinuidad(const EntradaViga& e, const ResultadoViga
 // moment. Both read where the span sags most, each span's section cracked
 // under the moment its ends leave. 1 where the condition does not hold.
 double CocienteMomentoTecleadoFueraDeContinuidad(const EntradaViga& e, const ResultadoViga& r,
-                                                const DatosPlanta& o, int ehe);
+                                                const DatosPlanta& o, int ehe,
+    int unidades = kSistemaTecnico);
 // A cantilever at one end and a continuous support at the other, no
 // typed moments: the beam lifts the span by the root whole and by the
 // neighbour's use load with the span bare (MomentoContinuoVanoDescargado,
@@ -119,7 +121,8 @@ bool VoladizoFrenteAContinuo(const EntradaViga& e, const ResultadoViga& r);
 // neighbour's load with the span bare; the section's by the root whole
 // and the handed moment, halved for the use shares. 1 elsewhere.
 double CocienteVoladizoFrenteAContinuo(const EntradaViga& e, const ResultadoViga& r,
-                                       const DatosPlanta& o, int ehe);
+                                       const DatosPlanta& o, int ehe,
+    int unidades = kSistemaTecnico);
 // The existing-structure sibling's deflection at a reduced control level:
 // its panel takes permanent loads at 1.7 where the beam takes 1.6, and the
 // load factor reaches the deflection through each support's relief,
@@ -131,7 +134,8 @@ double CocienteVoladizoFrenteAContinuo(const EntradaViga& e, const ResultadoViga
 // variable loads. 1 above the reduced level, and beside a cantilever or
 // with no continuous end and no typed moment (no cap the model moves).
 double CocienteFactorCargaPanelExistente(const EntradaViga& e, const ResultadoViga& r,
-                                         const DatosPlanta& o, int ehe);
+                                         const DatosPlanta& o, int ehe,
+    int unidades = kSistemaTecnico);
 // The floor's stages cannot be those of the section checker's history: a
 // roof's partition entry is its snow, or the floor has no self weight.
 bool HistoriaSinEquivalente(const DatosPlanta& o);
@@ -143,7 +147,8 @@ bool HistoriaSinEquivalente(const DatosPlanta& o);
 // beside a cantilever or with typed moments). 1 where the stages keep
 // their proportions, as on a roof whose snow both take as partitions.
 double CocienteHistoriaSinEquivalente(const EntradaViga& e, const ResultadoViga& r,
-                                      const DatosPlanta& o, int ehe);
+                                      const DatosPlanta& o, int ehe,
+    int unidades = kSistemaTecnico);
 
 // A typed hogging moment governs over a support on a column, whose capacity
 // takes the load's parabola over the column's depth.

@@ -398,7 +398,10 @@ TEST_F(SeccionQueRige, ASupportAtItsCapIsHalvedOnlyForTheSectionsUseShares) {
 
 
 // The beam's own deflection figures, its inertias, creep factor and
-// capacities all read wrong: what a quotient built apart from them ignores.
+// capacities all read wrong, and so its load model (the span's simple
+// moment, the weighted load factor, the cantilevers' and the columns'
+// loads, the typed moments as it read them): what a quotient built apart
+// from them, from the typed boxes, ignores.
 ResultadoViga FlechaDeLaVigaFalseada(ResultadoViga r) {
   r.FlechaActiva *= 0.6;
   r.InerciaEquivalente *= 0.8;
@@ -406,6 +409,13 @@ ResultadoViga FlechaDeLaVigaFalseada(ResultadoViga r) {
   r.CoefFlechaDiferida *= 0.9;
   r.MomUltIzq *= 0.5;
   r.MomUltDer *= 0.5;
+  r.MomIsoServicio *= 0.7;
+  r.CoefMayPonderado *= 1.2;
+  r.CargaVolIzq *= 0.5, r.CargaVolDer *= 0.5;
+  r.CargaExtIzq *= 0.5, r.CargaExtDer *= 0.5;
+  r.PuntualIzq *= 0.5, r.PuntualDer *= 0.5;
+  r.LuzVigaIzq *= 0.8, r.LuzVigaDer *= 0.8;
+  r.MomExtIzq *= 0.5, r.MomExtDer *= 0.5;
   return r;
 }
 
