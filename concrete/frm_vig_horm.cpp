@@ -146,9 +146,9 @@ std::function<double(const Formulario&)> CocienteSobreLaViga(F f) {
 // A deflection quotient's model from the beam as typed, its floor and
 // edition.
 std::function<double(const Formulario&)> CocienteFlechaSobreLaViga(
-    double (*f)(const EntradaViga&, const ResultadoViga&, const DatosPlanta&, int)) {
+    double (*f)(const EntradaViga&, const ResultadoViga&, const DatosPlanta&, int, int)) {
   return CocienteSobreLaViga([f](const DatosVentanaViga& en, const ResultadoViga& r) {
-    return f(en.viga, r, en.obra, en.ehe);
+    return f(en.viga, r, en.obra, en.ehe, en.unidades);
   });
 }
 
@@ -242,8 +242,9 @@ void FrmVigHorm::DeclaraHermanosSeccion(Autocomprobacion& a) {
                    "moment as continuity, a hogging one halved for the use shares with the use "
                    "load on this span alone (CTE DB SE 4.3.3.1); the deflection section halves "
                    "only a continuous end's, and at a cantilever's root takes the cantilever's "
-                   "own moment under its loads (its use share the tip load's) for the typed one",
-                   SobreLaViga(MomentoTecleadoFueraDeContinuidad));
+                   "own moment under its loads for the typed one",
+                   SobreLaViga(MomentoTecleadoFueraDeContinuidad))
+      .HastaCociente(CocienteFlechaSobreLaViga(CocienteMomentoTecleadoFueraDeContinuidad));
   flecha.DifiereEn("TxtRes3",
                    "a cantilever facing a continuous support: the beam lifts the span by the "
                    "root whole and by the neighbour's use load with the span bare (CTE DB SE "
@@ -299,7 +300,13 @@ void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
   a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE);
   DeclaraHermanoVigaExistente<FrmVigHorm>(
-      a, "RHVI", [](const DatosVentanaViga& d) -> const EntradaViga& { return d.viga; });
+      a, "RHVI", [](const DatosVentanaViga& d) -> const EntradaViga& { return d.viga; })
+      .DifiereEn("TxtRes3",
+                 "the existing-structure panel's EHE-98 reduced control level: permanent loads "
+                 "at 1.7 against the new design's 1.6 (EHE-98 art. 95.5), which reach the "
+                 "deflection through each support's relief capped at Mu/gamma",
+                 SobreLaViga([](const EntradaViga& e, const ResultadoViga&) { return e.control == 0; }))
+      .HastaCociente(CocienteFlechaSobreLaViga(CocienteFactorCargaPanelExistente));
   DeclaraHermanosSeccion(a);
   a.Cota("continuity moments within the three-moment statics",
          CotaDeUltimoCalculo<FrmVigHorm>([](const DatosVentanaViga& d, const ResultadoViga& r) {

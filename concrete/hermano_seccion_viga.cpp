@@ -15,6 +15,7 @@
 #include "core/ehe_interaccion.h"
 #include "core/ehe_servicio.h"
 #include "core/flecha.h"
+#include "core/ley_vano_simple.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
 #include "core/peritaje.h"
@@ -278,6 +279,13 @@ std::vector<std::pair<std::string, std::string>> CajasSeccionFlechaViga(const En
     };
     c.emplace_back("TxtQ(7)", momento(e.extremo_izq, r.MomFlechaIzq));
     c.emplace_back("TxtQ(8)", momento(e.extremo_der, r.MomFlechaDer));
+  } else {
+    // Typed moments free the beam's ends (their boxes hidden): the section
+    // is handed the ends the beam reads, not what the data file left in
+    // the hidden boxes (a continuous or cantilever end there made the
+    // section take a support's inertia or a root the beam never has).
+    c.emplace_back("ChVigIzq", std::to_string(e.extremo_izq));
+    c.emplace_back("ChVigDer", std::to_string(e.extremo_der));
   }
   return c;
 }
@@ -319,6 +327,10 @@ CaraTecleada CaraDeGrupos(const EntradaViga& e, std::initializer_list<int> grupo
 // DB SE 4.3.3.1) under given end moments.
 struct VanoFlechaTecleado {
   double L = 0, w = 0, wL2 = 0, M0 = 0, E = 0, b = 0, h = 0, fct = 0;
+  // As typed (t, t/m, t·m): the end stretches' line loads (a cantilever's
+  // too, and a support's column parabola), the tip loads, the typed end
+  // moments.
+  double qI = 0, qD = 0, PI = 0, PD = 0, MtI = 0, MtD = 0;
   bool contI = false, contD = false;
   CaraTecleada inf_vano, sup_vano, sup_izq, sup_der, inf_apoyo;
   // The active deflection's weights of fG and fQ, each over its whole
@@ -364,14 +376,39 @@ struct VanoFlechaTecleado {
   static double Activa(const Pesos& p, double fG, double fQ) { return fG * p.perm + fQ * p.uso; }
 };
 
-VanoFlechaTecleado VanoTecleado(const EntradaViga& e, const ResultadoViga& r, const DatosPlanta& o,
-                                int ehe) {
+VanoFlechaTecleado VanoTecleado(const EntradaViga& e, const DatosPlanta& o, int ehe, int unidades) {
   VanoFlechaTecleado v;
   v.L = e.luz, v.b = e.ancho / 100.0, v.h = e.canto / 100.0;
   v.contI = e.extremo_izq == kExtremoContinuo, v.contD = e.extremo_der == kExtremoContinuo;
   // The typed loads' simple moment, as the section checker is handed the
-  // same loads.
-  v.M0 = r.MomIsoServicio;
+  // same loads: one, two or three stretches from the left support, a
+  // point load between each two (SI boxes in kN: 1 t = 10 kN).
+  const double uf = unidades == kSistemaSI ? 10.0 : 1.0, L = v.L;
+  const double q1 = e.q1 / uf, q2 = e.q2 / uf, q3 = e.q3 / uf, P1 = e.P1 / uf, P2 = e.P2 / uf;
+  std::vector<TramoCargaVano> tramos;
+  std::vector<std::pair<double, double>> puntos;
+  if (e.tramos_carga == 2) {
+    const double a = std::clamp(e.long_carga1, 0.0, L);
+    tramos = {{0.0, a, q1}, {a, L, q2}}, puntos = {{a, P1}};
+    v.qI = q1, v.qD = q2;
+  } else if (e.tramos_carga == 3) {
+    const double a = std::clamp(e.long_carga1, 0.0, L), ab = std::clamp(a + e.long_carga2, a, L);
+    tramos = {{0.0, a, q1}, {a, ab, q2}, {ab, L, q3}}, puntos = {{a, P1}, {ab, P2}};
+    v.qI = q1, v.qD = q3;
+  } else {
+    tramos = {{0.0, L, q1}};
+    v.qI = v.qD = q1;
+  }
+  const LeyVanoSimple ley(L, tramos, puntos);
+  if (e.tramos_carga != 2 && e.tramos_carga != 3) {
+    v.M0 = q1 * L * L / 8.0;
+  } else {
+    for (int j = 1; j < 1000; ++j) v.M0 = std::max(v.M0, ley(L * j / 1000.0));
+    for (const auto& [x, P] : puntos)
+      if (x > 0.0 && x < L) v.M0 = std::max(v.M0, ley(x));
+  }
+  v.PI = e.P_voladizo_izq / uf, v.PD = e.P_voladizo_der / uf;
+  v.MtI = e.M_apoyo_izq / uf, v.MtD = e.M_apoyo_der / uf;
   v.wL2 = 8.0 * v.M0, v.w = v.L > 0.0 ? v.wL2 / (v.L * v.L) : 0.0;
   const double beta = o.coef_beta == 0.0 ? 1.0 : o.coef_beta;
   const double arido = o.coef_arido == 0.0 ? 1.0 : o.coef_arido;
@@ -423,16 +460,29 @@ FlechasSeccion FlechasSeccionManejadas(const VanoFlechaTecleado& v, const Result
   return {v.Flecha(Mi, Md, Is), v.Flecha(v.contI ? Mi / 2.0 : Mi, v.contD ? Md / 2.0 : Md, Is)};
 }
 
+// The load factor the beam weighs its loads by, from the clause's table of
+// the control level (EHE art. 95.5: permanent and variable factors) and
+// the floor's permanent and variable loads: (gG G + gQ Q)/(G + Q).
+double FactorCargaTecleado(const DatosPlanta& o, double gG, double gQ) {
+  const PermanenteVariable pv = CargasPermanenteVariable(o);
+  const double S = pv.perm + pv.var;
+  return S > 0.0 ? (gG * pv.perm + gQ * pv.var) / S : 0.0;
+}
+double FactorCargaTecleado(const EntradaViga& e, const DatosPlanta& o) {
+  const Mayoracion m = CoefMayoracion(e.control);
+  return FactorCargaTecleado(o, m.gammaG, m.gammaQ);
+}
+
 // What a support's typed top bars carry over the load factor: the limit
 // block over them with the continuous bottom ones compressed
 // (MomentoBloqueLimiteCota, the edition's k fcd, fyd at the control
 // level) and the load's parabola over the column, gamma q c2/8.
-double TopeApoyoTecleado(const VanoFlechaTecleado& v, const EntradaViga& e, const ResultadoViga& r,
-                         int ehe, bool izq) {
+double TopeApoyoTecleado(const VanoFlechaTecleado& v, const EntradaViga& e, int ehe, bool izq,
+                         double gam) {
   const ResistenciasCalculo rc = ResistenciasDeCalculo(e.fck, e.fyk, e.control);
-  const double gam = r.CoefMayPonderado, fc = (ehe == 1998 ? 0.85 : 1.0) * rc.fcd;
+  const double fc = (ehe == 1998 ? 0.85 : 1.0) * rc.fcd;
   const CaraTecleada& t = izq ? v.sup_izq : v.sup_der;
-  const double q = izq ? r.CargaExtIzq : r.CargaExtDer;
+  const double q = izq ? v.qI : v.qD;
   const double c = (izq ? e.pilar_canto_izq : e.pilar_canto_der) / 100.0;
   const double Mu = MomentoBloqueLimiteCota(v.b, v.h - t.recub, v.inf_apoyo.recub, t.As * rc.fyd,
                                             v.inf_apoyo.As, rc.fyd, fc) +
@@ -440,11 +490,69 @@ double TopeApoyoTecleado(const VanoFlechaTecleado& v, const EntradaViga& e, cons
   return gam > 0.0 ? Mu / gam : std::numeric_limits<double>::infinity();
 }
 
+// The beam's model of a span with a continuous end and no cantilever or
+// typed moment, under the load factor `gam`: each continuous support
+// cracked under the most it hogs in service (w L2/9, nor below the
+// three-moment statics of the neighbours the beam knows) and relieving the
+// span by its elastic moment, every span loaded for the permanent shares
+// and the use load on alternate spans for the use shares
+// (MomentosFlechaVanoContinuo, the neighbours as long as the span and as
+// typed, the beam that deflects the span most), capped at what its top bars
+// carry over `gam`: the limit block over the typed top bars with the
+// continuous bottom ones compressed (MomentoBloqueLimiteCota) and the
+// load's parabola over the column, gam q c2/8. Its active deflection.
+double FlechaModeloVigaContinua(const VanoFlechaTecleado& v, const EntradaViga& e, int ehe,
+                                double gam) {
+  const auto [McI, McD] =
+      MomentosContinuidadMinimos(v.L, v.contI && e.long_izq > 0.0 ? e.long_izq : 0.0,
+                                 v.contD && e.long_der > 0.0 ? e.long_der : 0.0, v.w);
+  const double fisura_izq = v.contI ? std::max(v.wL2 / 9.0, McI) : 0.0;
+  const double fisura_der = v.contD ? std::max(v.wL2 / 9.0, McD) : 0.0;
+  ExtremosFlechaContinua x;
+  x.tope_izq = TopeApoyoTecleado(v, e, ehe, true, gam) / v.w;
+  x.tope_der = TopeApoyoTecleado(v, e, ehe, false, gam) / v.w;
+  double M1 = 0.0, M2 = 0.0, M1u = 0.0, M2u = 0.0;
+  double k_perm = -1.0, k_uso = -1.0, s_perm = 0.0, s_uso = 0.0;
+  for (const auto& [Li, Ld] : {std::pair{0.0, 0.0}, std::pair{e.long_izq, e.long_der}}) {
+    const MomentosFlechaContinua m = MomentosFlechaVanoContinuo(
+        v.L, v.contI, v.contD, v.contI ? Li : 0.0, v.contD ? Ld : 0.0, false, false, false, x);
+    const double pI = v.w * m.permanente_izq, pD = v.w * m.permanente_der;
+    const double uI = v.w * m.uso_izq, uD = v.w * m.uso_der;
+    if (PeorFlechaContinua(CoefFlechaMomentosExtremos(pI / v.wL2, pD / v.wL2), pI + pD, k_perm,
+                           s_perm))
+      M1 = pI, M2 = pD;
+    if (PeorFlechaContinua(CoefFlechaMomentosExtremos(uI / v.wL2, uD / v.wL2), uI + uD, k_uso,
+                           s_uso))
+      M1u = uI, M2u = uD;
+  }
+  const double Iv = v.Equivalente(M1, M2, fisura_izq, fisura_der);
+  return VanoFlechaTecleado::Activa(v.viga, v.Flecha(M1, M2, Iv), v.Flecha(M1u, M2u, Iv));
+}
+
+// The beam's model of a span with typed moments under the load factor
+// `gam`: every typed moment continuity, a hogging one no more than its top
+// bars carry over `gam`; the permanent shares under it whole, the use
+// shares with the use load on this span alone, where a hogging end falls
+// to about half; the span's own section alone for the inertia. Its active
+// deflection.
+double FlechaModeloVigaTecleada(VanoFlechaTecleado v, const EntradaViga& e, int ehe, double gam) {
+  v.contI = v.contD = false;
+  const auto mitad = [](double M) { return M > 0.0 ? M / 2.0 : M; };
+  const auto tope = [&](double M, bool izq) {
+    const double T = TopeApoyoTecleado(v, e, ehe, izq, gam);
+    return M > T ? T : M;
+  };
+  const double Mvi = tope(v.MtI, true), Mvd = tope(v.MtD, false);
+  const double Iv = v.Equivalente(Mvi, Mvd, 0.0, 0.0);
+  return VanoFlechaTecleado::Activa(v.viga, v.Flecha(Mvi, Mvd, Iv),
+                                    v.Flecha(mitad(Mvi), mitad(Mvd), Iv));
+}
+
 }  // namespace
 
 double CocienteHistoriaSinEquivalente(const EntradaViga& e, const ResultadoViga& r,
-                                      const DatosPlanta& o, int ehe) {
-  const VanoFlechaTecleado v = VanoTecleado(e, r, o, ehe);
+                                      const DatosPlanta& o, int ehe, int unidades) {
+  const VanoFlechaTecleado v = VanoTecleado(e, o, ehe, unidades);
   if (!VanoTecleadoValido(v)) return 1.0;
   // The shares' own deflections where the model reads the section's (no
   // cantilever, no typed moments); else alike.
@@ -456,8 +564,8 @@ double CocienteHistoriaSinEquivalente(const EntradaViga& e, const ResultadoViga&
 }
 
 double CocienteApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga& r,
-                                       const DatosPlanta& o, int ehe) {
-  const VanoFlechaTecleado v = VanoTecleado(e, r, o, ehe);
+                                       const DatosPlanta& o, int ehe, int unidades) {
+  const VanoFlechaTecleado v = VanoTecleado(e, o, ehe, unidades);
   if (!VanoTecleadoValido(v) || (!v.contI && !v.contD)) return 1.0;
   // Typed moments reach the section as typed: no difference to model.
   if (e.momentos_dados) return 1.0;
@@ -488,45 +596,79 @@ double CocienteApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga
   // load factor: the limit block over the typed top bars with the
   // continuous bottom ones compressed (MomentoBloqueLimiteCota) and the
   // load's parabola over the column, gamma q c2/8.
-  ExtremosFlechaContinua x;
-  x.tope_izq = TopeApoyoTecleado(v, e, r, ehe, true) / v.w;
-  x.tope_der = TopeApoyoTecleado(v, e, r, ehe, false) / v.w;
-  double M1 = 0.0, M2 = 0.0, M1u = 0.0, M2u = 0.0;
-  double k_perm = -1.0, k_uso = -1.0, s_perm = 0.0, s_uso = 0.0;
-  for (const auto& [Li, Ld] : {std::pair{0.0, 0.0}, std::pair{e.long_izq, e.long_der}}) {
-    const MomentosFlechaContinua m = MomentosFlechaVanoContinuo(
-        v.L, v.contI, v.contD, v.contI ? Li : 0.0, v.contD ? Ld : 0.0, false, false, false, x);
-    const double pI = v.w * m.permanente_izq, pD = v.w * m.permanente_der;
-    const double uI = v.w * m.uso_izq, uD = v.w * m.uso_der;
-    if (PeorFlechaContinua(CoefFlechaMomentosExtremos(pI / v.wL2, pD / v.wL2), pI + pD, k_perm,
-                           s_perm))
-      M1 = pI, M2 = pD;
-    if (PeorFlechaContinua(CoefFlechaMomentosExtremos(uI / v.wL2, uD / v.wL2), uI + uD, k_uso,
-                           s_uso))
-      M1u = uI, M2u = uD;
-  }
-  const double Iv = v.Equivalente(M1, M2, fisura_izq, fisura_der);
-  const double viga = VanoFlechaTecleado::Activa(v.viga, v.Flecha(M1, M2, Iv), v.Flecha(M1u, M2u, Iv));
+  const double viga = FlechaModeloVigaContinua(v, e, ehe, FactorCargaTecleado(e, o));
+  return seccion > 0.0 && viga > 0.0 ? viga / seccion : 1.0;
+}
+
+double CocienteFactorCargaPanelExistente(const EntradaViga& e, const ResultadoViga&,
+                                         const DatosPlanta& o, int ehe, int unidades) {
+  if (e.control != 0) return 1.0;
+  const VanoFlechaTecleado v = VanoTecleado(e, o, ehe, unidades);
+  if (!VanoTecleadoValido(v)) return 1.0;
+  // The reduced level's factors: the beam's by the clause's table, the
+  // panel's EHE-98 row (permanent 1.7, variable 1.8).
+  const double g_viga = FactorCargaTecleado(e, o), g_panel = FactorCargaTecleado(o, 1.7, 1.8);
+  if (!(g_viga > 0.0) || !(g_panel > 0.0)) return 1.0;
+  const auto flecha = [&](double gam) -> double {
+    if (e.momentos_dados) return FlechaModeloVigaTecleada(v, e, ehe, gam);
+    if (e.extremo_izq == kExtremoVoladizo || e.extremo_der == kExtremoVoladizo ||
+        (!v.contI && !v.contD))
+      return 0.0;
+    return FlechaModeloVigaContinua(v, e, ehe, gam);
+  };
+  const double f_viga = flecha(g_viga), f_panel = flecha(g_panel);
+  return f_viga > 0.0 && f_panel > 0.0 ? f_viga / f_panel : 1.0;
+}
+
+double CocienteMomentoTecleadoFueraDeContinuidad(const EntradaViga& e, const ResultadoViga& r,
+                                                const DatosPlanta& o, int ehe, int unidades) {
+  VanoFlechaTecleado v = VanoTecleado(e, o, ehe, unidades);
+  if (!VanoTecleadoValido(v) || !MomentoTecleadoFueraDeContinuidad(e, r)) return 1.0;
+  // The typed moments (characteristic, t·m; hogging positive). Each side
+  // takes the span's own section alone for its inertia: the typed ends
+  // have no support section of their own in either.
+  v.contI = v.contD = false;
+  const double Mi = v.MtI, Md = v.MtD;
+  const auto mitad = [](double M) { return M > 0.0 ? M / 2.0 : M; };
+  const double viga = FlechaModeloVigaTecleada(v, e, ehe, FactorCargaTecleado(e, o));
+  // The section's: a continuous end's typed moment halved for the use
+  // shares, a simple end's whole for both; a cantilever's root its line
+  // load's moment (its tip may be absent) for both, whatever is typed.
+  const auto seccion_uso = [&](int estado, double M, double q, double c) {
+    if (estado == kExtremoVoladizo) return q * c * c / 2.0;
+    return estado == kExtremoContinuo ? mitad(M) : M;
+  };
+  const auto seccion_perm = [&](int estado, double M, double q, double c) {
+    return estado == kExtremoVoladizo ? q * c * c / 2.0 : M;
+  };
+  const double Msi = seccion_perm(e.extremo_izq, Mi, v.qI, e.long_izq);
+  const double Msd = seccion_perm(e.extremo_der, Md, v.qD, e.long_der);
+  const double Is = v.Equivalente(Msi, Msd, 0.0, 0.0);
+  const double seccion = VanoFlechaTecleado::Activa(
+      v.seccion, v.Flecha(Msi, Msd, Is),
+      v.Flecha(seccion_uso(e.extremo_izq, Mi, v.qI, e.long_izq),
+               seccion_uso(e.extremo_der, Md, v.qD, e.long_der), Is));
   return seccion > 0.0 && viga > 0.0 ? viga / seccion : 1.0;
 }
 
 double CocienteVoladizoFrenteAContinuo(const EntradaViga& e, const ResultadoViga& r,
-                                       const DatosPlanta& o, int ehe) {
-  const VanoFlechaTecleado v = VanoTecleado(e, r, o, ehe);
+                                       const DatosPlanta& o, int ehe, int unidades) {
+  const VanoFlechaTecleado v = VanoTecleado(e, o, ehe, unidades);
   if (!VanoTecleadoValido(v) || !VoladizoFrenteAContinuo(e, r)) return 1.0;
   // [0] the cantilever's end, [1] the continuous support's, each model
   // worked as if the cantilever stood on the left (the span mirrored).
   const bool izq = e.extremo_izq == kExtremoVoladizo;
-  const double qc = izq ? r.CargaVolIzq : r.CargaVolDer, c = izq ? r.LuzVigaIzq : r.LuzVigaDer;
-  const double P = std::max(0.0, izq ? r.PuntualIzq : r.PuntualDer);
+  const double qc = izq ? v.qI : v.qD, c = izq ? e.long_izq : e.long_der;
+  const double P = std::max(0.0, izq ? v.PI : v.PD);
   const double La = izq ? e.long_der : e.long_izq;
   const double Mq = qc * c * c / 2.0, Mt = Mq + P * c;
   const double L = v.L, w = v.w, wL2 = v.wL2;
   VanoFlechaTecleado u = v;  // the span with the cantilever on the left
   u.contI = false, u.contD = true;
   if (!izq) std::swap(u.sup_izq, u.sup_der);
-  const double tope_raiz = TopeApoyoTecleado(v, e, r, ehe, izq);
-  const double tope_cont = TopeApoyoTecleado(v, e, r, ehe, !izq);
+  const double gam = FactorCargaTecleado(e, o);
+  const double tope_raiz = TopeApoyoTecleado(v, e, ehe, izq, gam);
+  const double tope_cont = TopeApoyoTecleado(v, e, ehe, !izq, gam);
   const auto tope = [](double Ms, double T) { return Ms > T ? T : Ms; };
   // Along the span, at n stations: the simple span under w, and how end
   // moments lift it (times E I).

@@ -55,7 +55,8 @@ std::vector<std::pair<std::string, std::string>> CajasSeccionCortanteViga(const 
 // checker's fixed self-weight stage, their days, and the use category;
 // where the beam types no end moments, a continuous end's the beam's
 // deflection takes (ResultadoViga::MomFlechaIzq, Der) in the work's unit
-// system (`unidades`), a simple end's 0.
+// system (`unidades`), a simple end's 0; where it types them, the ends as
+// the beam reads them (free), its typed moments carried over.
 std::vector<std::pair<std::string, std::string>> CajasSeccionFlechaViga(const EntradaViga& e,
                                                                         const ResultadoViga& r,
                                                                         const DatosPlanta& o,
@@ -81,7 +82,8 @@ bool ApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga& r);
 // use shares, the supports cracked under them. Both read where the span
 // sags most. A cantilever's span: the models' inertias' quotient alone.
 double CocienteApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga& r,
-                                       const DatosPlanta& o, int ehe);
+                                       const DatosPlanta& o, int ehe,
+    int unidades = kSistemaTecnico);
 // A typed moment the deflection section does not take as the beam does:
 // a hogging one at a simple end (the beam halves its relief of the use
 // shares as it does every typed continuity moment, MomentoTipadoParaUso;
@@ -89,6 +91,19 @@ double CocienteApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga
 // where the section takes the cantilever's own moment under its loads
 // (its use share the tip load's) and the beam the typed one.
 bool MomentoTecleadoFueraDeContinuidad(const EntradaViga& e, const ResultadoViga& r);
+// What that makes the deflection section's coefficient over the beam's:
+// the active deflection of a model of the beam over that of a model of
+// the section, both from the typed bars and moments under the floor's
+// history, never from the beam's own deflection: the beam's with each
+// hogging typed moment capped at what the typed top bars carry over the
+// load factor, whole for the permanent shares and halved for the use
+// ones; the section's with a simple end's whole for both, a continuous
+// end's halved for the use ones, a cantilever's root at its line load's
+// moment. Both read where the span sags most, each span's section cracked
+// under the moment its ends leave. 1 where the condition does not hold.
+double CocienteMomentoTecleadoFueraDeContinuidad(const EntradaViga& e, const ResultadoViga& r,
+                                                const DatosPlanta& o, int ehe,
+    int unidades = kSistemaTecnico);
 // A cantilever at one end and a continuous support at the other, no
 // typed moments: the beam lifts the span by the root whole and by the
 // neighbour's use load with the span bare (MomentoContinuoVanoDescargado,
@@ -106,7 +121,21 @@ bool VoladizoFrenteAContinuo(const EntradaViga& e, const ResultadoViga& r);
 // neighbour's load with the span bare; the section's by the root whole
 // and the handed moment, halved for the use shares. 1 elsewhere.
 double CocienteVoladizoFrenteAContinuo(const EntradaViga& e, const ResultadoViga& r,
-                                       const DatosPlanta& o, int ehe);
+                                       const DatosPlanta& o, int ehe,
+    int unidades = kSistemaTecnico);
+// The existing-structure sibling's deflection at a reduced control level:
+// its panel takes permanent loads at 1.7 where the beam takes 1.6, and the
+// load factor reaches the deflection through each support's relief,
+// capped at what its top bars carry over it (Mu/gamma). Its coefficient
+// (span over active deflection) over the beam's: the active deflection of
+// the beam's model (from the typed bars, loads and floor, never the beam's
+// own deflection) at the beam's weighted factor over the same model at the
+// panel's, the factors by the clause's table and the floor's permanent and
+// variable loads. 1 above the reduced level, and beside a cantilever or
+// with no continuous end and no typed moment (no cap the model moves).
+double CocienteFactorCargaPanelExistente(const EntradaViga& e, const ResultadoViga& r,
+                                         const DatosPlanta& o, int ehe,
+    int unidades = kSistemaTecnico);
 // The floor's stages cannot be those of the section checker's history: a
 // roof's partition entry is its snow, or the floor has no self weight.
 bool HistoriaSinEquivalente(const DatosPlanta& o);
@@ -118,7 +147,8 @@ bool HistoriaSinEquivalente(const DatosPlanta& o);
 // beside a cantilever or with typed moments). 1 where the stages keep
 // their proportions, as on a roof whose snow both take as partitions.
 double CocienteHistoriaSinEquivalente(const EntradaViga& e, const ResultadoViga& r,
-                                      const DatosPlanta& o, int ehe);
+                                      const DatosPlanta& o, int ehe,
+    int unidades = kSistemaTecnico);
 
 // A typed hogging moment governs over a support on a column, whose capacity
 // takes the load's parabola over the column's depth.

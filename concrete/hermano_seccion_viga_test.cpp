@@ -253,7 +253,8 @@ TEST_F(SeccionQueRige, StrainCompatibilityAboveTheBlockOnlyWhereItsCompressedBar
 // = 11.3333, partitions 1.133333, finishes 1.7, use 2.266667, on the days
 // of the partitions (es[2] = 90), the finishes (es[3] = 90) and the use
 // load (es[4] = 180). Without typed moments both end moments are 0; with
-// them the beam's typed boxes carry over untouched.
+// them the beam's typed boxes carry over untouched and the section is
+// handed the ends the beam reads (free), whatever the hidden boxes hold.
 TEST_F(SeccionQueRige, TheFloorsStagesAsTheDeflectionSectionsHistory) {
   EntradaViga e = prueba::VigaSimple();
   const Cajas c =
@@ -268,6 +269,8 @@ TEST_F(SeccionQueRige, TheFloorsStagesAsTheDeflectionSectionsHistory) {
   const Cajas d =
       Mapa(CajasSeccionFlechaViga(e, ResultadoViga{}, prueba::PlantaVivienda(), kSistemaTecnico));
   EXPECT_EQ(d.count("TxtQ(7)") + d.count("TxtQ(8)"), 0u);
+  EXPECT_EQ(d.at("ChVigIzq"), "0");
+  EXPECT_EQ(d.at("ChVigDer"), "0");
   EXPECT_FALSE(HistoriaSinEquivalente(prueba::PlantaVivienda()));
   DatosPlanta cubierta = prueba::PlantaVivienda();
   cubierta.cubierta = true;
@@ -395,7 +398,10 @@ TEST_F(SeccionQueRige, ASupportAtItsCapIsHalvedOnlyForTheSectionsUseShares) {
 
 
 // The beam's own deflection figures, its inertias, creep factor and
-// capacities all read wrong: what a quotient built apart from them ignores.
+// capacities all read wrong, and so its load model (the span's simple
+// moment, the weighted load factor, the cantilevers' and the columns'
+// loads, the typed moments as it read them): what a quotient built apart
+// from them, from the typed boxes, ignores.
 ResultadoViga FlechaDeLaVigaFalseada(ResultadoViga r) {
   r.FlechaActiva *= 0.6;
   r.InerciaEquivalente *= 0.8;
@@ -403,6 +409,13 @@ ResultadoViga FlechaDeLaVigaFalseada(ResultadoViga r) {
   r.CoefFlechaDiferida *= 0.9;
   r.MomUltIzq *= 0.5;
   r.MomUltDer *= 0.5;
+  r.MomIsoServicio *= 0.7;
+  r.CoefMayPonderado *= 1.2;
+  r.CargaVolIzq *= 0.5, r.CargaVolDer *= 0.5;
+  r.CargaExtIzq *= 0.5, r.CargaExtDer *= 0.5;
+  r.PuntualIzq *= 0.5, r.PuntualDer *= 0.5;
+  r.LuzVigaIzq *= 0.8, r.LuzVigaDer *= 0.8;
+  r.MomExtIzq *= 0.5, r.MomExtDer *= 0.5;
   return r;
 }
 
@@ -481,6 +494,46 @@ TEST_F(SeccionQueRige, TheHistoryQuotientWeighsTheSectionsFixedSelfWeight) {
   }
 }
 
+// The existing-structure sibling at the reduced control level: its panel
+// takes permanent loads at 1.7 where the beam takes 1.6 (variable 1.8 in
+// both), and the load factor reaches the deflection through the supports'
+// Mu/gamma cap. The wide beam at q = 2 t/m with 2 o 12 on top alone (L 6,
+// w L2 = 72, M0 = 9), EHE-08, the housing floor (G 0.55, Q 0.20): gamma
+// (1.6*0.55 + 1.8*0.20)/0.75 = 1.653333 for the beam, (1.7*0.55 +
+// 1.8*0.20)/0.75 = 1.726667 for the panel. Reduced control: fyd = 0.75 *
+// 50000/1.15 = 32608.70, fcd 1000 t/m2 (10 N/mm2): T = 2.26195 cm2 * fyd =
+// 7.375924 t, Mu = T (0.261 - T/(2*1.20*1000)) = 1.902448, plus the
+// column's gamma*2*0.30^2/8: caps 1.902448/gamma + 0.0225 = 1.173174 and
+// 1.124304, both below the statics (3/38 and 3/76 of 72), so every share
+// stands at the cap. The span cracks (Mcr 6.002016, the 10 o 16 with the 2
+// o 12 compressed: Icr 0.00066523, Ib 0.0027): Ma = 9 - cap = 7.826826 and
+// 7.875696, (Mcr/Ma)^3 = 0.450956 and 0.442613, Ic = 0.00158282 and
+// 0.00156585; the supports cracked under w L2/9 = 8, 0.00119863 (as above):
+// Ie = 0.00139073 and 0.00138224. All shares under one moment: the weights
+// cancel, and the deflection goes as (5 - 48 cap/72)/Ie: 4.217884/0.00139073
+// = 3032.86 against 4.250464/0.00138224 = 3075.06. The panel's coefficient
+// stands 0.986278 times the beam's; at the intense level exactly 1.
+TEST_F(SeccionQueRige, TheExistingPanelsLoadFactorReachesTheDeflectionThroughTheCap) {
+  const DatosPlanta o = prueba::PlantaVivienda();
+  struct Caso {
+    int control;
+    double cociente;
+  } casos[] = {{0, 0.986278}, {2, 1.0}};
+  for (const Caso& k : casos) {
+    EntradaViga e = prueba::VigaAnchaContinua();
+    e.q1 = 2.0;
+    e.control = k.control;
+    e.barras[1].activa = e.barras[4].activa = false;
+    e.barras[kSupContinua] = {2, 12, true};
+    const ResultadoViga r = Calc_viga(e, o, 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado);
+    const ResultadoViga falseada = FlechaDeLaVigaFalseada(r);
+    for (const ResultadoViga* x : {&r, static_cast<const ResultadoViga*>(&falseada)})
+      EXPECT_NEAR(CocienteFactorCargaPanelExistente(e, *x, o, 2008), k.cociente, 2e-5)
+          << k.control << (x == &r ? "" : " with the beam's figures falsified");
+  }
+}
+
 // A cantilever facing a continuous support: the quotient is again one
 // model over another from the typed bars and loads, so a fault in the
 // beam's own deflection shows; the beam described from its other end
@@ -554,6 +607,45 @@ TEST_F(SeccionQueRige, ATypedMomentDiffersWhereTheSectionDoesNotHalveIt) {
     const ResultadoViga r = Calc_viga(e, prueba::PlantaVivienda(), 2008, kSistemaTecnico);
     ASSERT_TRUE(r.calculado);
     EXPECT_EQ(MomentoTecleadoFueraDeContinuidad(e, r), k.difiere) << k.extremo << " " << k.M;
+  }
+}
+
+// The typed moment at a simple end as a quotient, model over model. The
+// wide beam at q = 2 t/m (L 6, w L2 = 72, M0 = 9), both ends free with
+// typed moments (as the window frees them), top 4 o 16 + 6 o 25 over each
+// support (their cap, some 20 t·m over gamma, far above 5: no cap). Per
+// w L4/(384 E I), read where the span sags most: 16 (s - 2 s3 + s4) -
+// 64 (Mi s (1 - s)(2 - s) + Md s (1 - s)(1 + s))/(w L2), never below 1.
+// - 5 and 5: Ma = 9 - 5 = 4 below Mcr 6.0020 on both sides (E I cancels);
+//   all shares under 5, 5: 5 - 48*5/72 = 1.666667; the beam's use shares
+//   under 2.5, 2.5: 5 - 48*2.5/72 = 3.333333. Weights (housing floor,
+//   lambda 0.885439, the section's history in the floor's proportions):
+//   permanent 0.982655, use 0.323335. Beam 0.982655*1.666667 +
+//   0.323335*3.333333 = 2.715542, section 1.305990*1.666667 = 2.176650:
+//   1.247578.
+// - 5 at the left alone: Ma = 9 - 2.5 = 6.5 on both sides (one inertia,
+//   it cancels); under 5, 0 the peak 3.351012 at s = 0.5317, under 2.5, 0
+//   4.170395 at s = 0.5134: beam 0.982655*3.351012 + 0.323335*4.170395 =
+//   4.641323, section 1.305990*3.351012 = 4.376388: 1.060537.
+// Whatever the beam's own deflection figures read, the quotient stays.
+TEST_F(SeccionQueRige, ATypedMomentAtASimpleEndIsModelOverModel) {
+  struct Caso {
+    double Mi, Md, cociente;
+  } casos[] = {{5.0, 5.0, 1.247578}, {5.0, 0.0, 1.060537}};
+  const DatosPlanta o = prueba::PlantaVivienda();
+  for (const Caso& k : casos) {
+    EntradaViga e = prueba::VigaAnchaContinua();
+    e.q1 = 2.0;
+    e.extremo_izq = e.extremo_der = kExtremoLibre;
+    e.momentos_dados = true;
+    e.M_apoyo_izq = k.Mi, e.M_apoyo_der = k.Md;
+    const ResultadoViga r = Calc_viga(e, o, 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado);
+    ASSERT_TRUE(MomentoTecleadoFueraDeContinuidad(e, r));
+    const ResultadoViga falseada = FlechaDeLaVigaFalseada(r);
+    for (const ResultadoViga* x : {&r, static_cast<const ResultadoViga*>(&falseada)})
+      EXPECT_NEAR(CocienteMomentoTecleadoFueraDeContinuidad(e, *x, o, 2008), k.cociente, 1e-5)
+          << k.Mi << " " << k.Md << (x == &r ? "" : " with the beam's figures falsified");
   }
 }
 

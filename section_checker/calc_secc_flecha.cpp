@@ -851,13 +851,6 @@ std::vector<std::string> SubenConCargaEtapaSeccFlecha(const EntradaSeccFlecha& e
   if ((r.f_inf > 0.0 && largo(fG, fQ) < r.f_inf) ||
       (r.f_inf < 0.0 && largo(r.sube_inf_G, r.sube_inf_Q) > r.f_inf))
     s.push_back("TxtRes2");
-  // A cantilever's root lowers a cracked span's cracking moment by its
-  // permanent share: more of a permanent stage makes more of that relief
-  // sure, the span cracks less and stiffens.
-  if ((etapa == 1 || etapa == 2) && (e.estado_izq == 2 || e.estado_der == 2) && r.Ie < r.Ib) {
-    for (const char* c : {"TxtRes1", "TxtRes2"})
-      if (std::find(s.begin(), s.end(), c) == s.end()) s.push_back(c);
-  }
   return s;
 }
 

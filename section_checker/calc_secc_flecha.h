@@ -210,7 +210,9 @@ std::vector<std::string> SubenConMomentoDadoSeccFlecha(const EntradaSeccFlecha& 
 // whose mean stands above that stage's factor: a later, less creeping
 // stage, or the use load of the long-term deflection at psi1. Only there;
 // a span its cantilevers lift, where that stage's own figure at the
-// station it rises most lifts less than the mean.
+// station it rises most lifts less than the mean. (Beside a cantilever a
+// permanent stage also makes more of the root's relief sure, and a cracked
+// span stiffens: the self-check bounds that by its sound figure, not here.)
 std::vector<std::string> SubenConCargaEtapaSeccFlecha(const EntradaSeccFlecha& e,
                                                       const ResultadoSeccFlecha& r, int etapa);
 

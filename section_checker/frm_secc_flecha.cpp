@@ -248,9 +248,12 @@ std::optional<double> FiguraVanoLevantadoSeccFlecha(const EntradaSeccFlecha& e, 
   };
   // The creep: lambda = xi / (1 + 50 rho'), rho' the continuous top bars
   // over b d, d to the bottom bars' centroid past the cover and the end
-  // stirrup (mm); xi by age, EHE art. 50.2.2.3 (0.5 at two weeks, 0.7 at a
-  // month, 1.0 at three, 1.2 at six, 1.4 at a year, 2.0 at five years or
-  // more, straight between, from 0 at day 0).
+  // stirrup (mm); xi by age, EHE art. 50.2.2.3, which tabulates it at its
+  // ages alone (0.5 at two weeks, 0.7 at a month, 1.0 at three, 1.2 at six,
+  // 1.4 at a year, 2.0 at five years or more; 0 at day 0). Between two ages
+  // the figure takes the parabola through three neighbouring ones, the
+  // smooth reading of the table a straight line would undercut by up to
+  // 0.02 (0.85 against 0.867 at day 60), never above 2.
   const double d = InferioresCotaFlecha(e).second;
   if (!(d > 0)) return std::nullopt;
   const GrupoBarrasFlecha& s0 = e.barras[0];
@@ -260,11 +263,19 @@ std::optional<double> FiguraVanoLevantadoSeccFlecha(const EntradaSeccFlecha& e, 
   const auto xi = [](double dia) {
     constexpr double kDias[] = {0, 14, 30, 90, 180, 365, 1825};
     constexpr double kXi[] = {0, 0.5, 0.7, 1.0, 1.2, 1.4, 2.0};
+    if (!(dia > 0)) return 0.0;
     if (dia >= 1825) return 2.0;
-    for (int k = 1; k < 7; ++k)
-      if (dia <= kDias[k])
-        return kXi[k - 1] + (kXi[k] - kXi[k - 1]) * (dia - kDias[k - 1]) / (kDias[k] - kDias[k - 1]);
-    return 2.0;
+    // The bracket's first point: 0 below two weeks and up to a month,
+    // 2 (a month) up to six months, 4 (six months) beyond.
+    const int k = dia <= 30 ? 0 : dia <= 180 ? 2 : 4;
+    double v = 0.0;
+    for (int i = k; i < k + 3; ++i) {
+      double l = kXi[i];
+      for (int j = k; j < k + 3; ++j)
+        if (j != i) l *= (dia - kDias[j]) / (kDias[i] - kDias[j]);
+      v += l;
+    }
+    return std::min(v, 2.0);
   };
   // psi1, psi2 of the use category, CTE DB SE table 4.2 (A, B, F: 0.5,
   // 0.3; C, D: 0.7, 0.6; E: 0.9, 0.8; G, a roof: 0, 0).
@@ -420,6 +431,10 @@ void FrmSeccFlecha::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       });
   // The stages split the typed load (SubenConCargaEtapaSeccFlecha): more of
   // one lowers a deflection whose weighted mean stands above its own factor.
+  // Beside a cantilever a permanent stage also makes more of the root's
+  // relief sure (the span's cracking moment is lowered by the root's
+  // permanent share), so a cracked span stiffens: as far as the sound line
+  // under the same stages rises, no further.
   for (int etapa = 1; etapa <= 3; ++etapa) {
     const auto baja = [etapa](const char* coeficiente) {
       return CuandoDeUltimoCalculo<FrmSeccFlecha>(
@@ -435,7 +450,9 @@ void FrmSeccFlecha::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         .CuandoPara("TxtRes1", "the stage's active factor below the active deflection's mean",
                     baja("TxtRes1"))
         .CuandoPara("TxtRes2", "the stage's long-term factor below the long-term mean",
-                    baja("TxtRes2"));
+                    baja("TxtRes2"))
+        .CuandoPara("TxtRes1", kCuandoVoladizo, voladizo, kFiguraActiva)
+        .CuandoPara("TxtRes2", kCuandoVoladizo, voladizo, kFiguraLarga);
   }
   a.Resistencia("TextDviga(1)", 1);
   a.EdicionDistinta({"TxtRes1", "TxtRes2"}, "EHE-98 art. 50.2.2 against EHE-08 art. 50.2.2 (the modulus and the creep)");

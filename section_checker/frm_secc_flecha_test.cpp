@@ -512,20 +512,25 @@ TEST(CantoMinimoFlechaCodigo, LimiteDeLaClausulaPorExtremosYAcero) {
 // t/m, a left cantilever of 2 m under the same load with a 3 t tip, the
 // right end simple; 30 x 40 HA-25 (E 8500 * 33^(1/3) = 27264.04 N/mm2, Ib
 // 0.0016 m4, E Ib 4362.2467 t m2), top bars 2o12 over b d = 0.3 * 0.356
-// (lambda 0.904244), history 3.4 / 1 / 1 / 2 on days 0 / 60 / 90 / 180:
-// xi straight between the clause's ages, 0.85 at day 60 (0.7 at 30, 1.0 at
-// 90), 1.0, 1.2; use "A" (psi1 0.5, psi2 0.3).
-//   Permanent weight (3.4 * 1.15 lambda + 1 + 1.15 lambda + 1 + lambda)/7.4
-//   = 1.010773, use (1 + 0.3 * 0.8 lambda) * 2/7.4 = 0.328924.
+// (lambda 0.904244), history 3.4 / 1 / 1 / 2 on days 0 / 60 / 90 / 180;
+// use "A" (psi1 0.5, psi2 0.3). The clause tabulates xi at its ages alone
+// (0.7 at a month, 1.0 at three, 1.2 at six); day 60 lies between, on the
+// parabola through those three: 0.7 (60-90)(60-180)/((30-90)(30-180)) +
+// 1.0 (60-30)(60-180)/((90-30)(90-180)) + 1.2 (60-30)(60-90)/((180-30)(180-90))
+// = 0.7 x 0.4 + 1.0 x 0.666667 - 1.2 x 0.066667 = 0.866667; then 1.0, 1.2.
+//   Permanent weight (3.4 * 1.133333 lambda + 1 + 1.133333 lambda + 1 +
+//   lambda)/7.4 = 7.413408/7.4 = 1.001812, use (1 + 0.3 * 0.8 lambda) *
+//   2/7.4 = 0.328924.
 //   Lifted (root 1 * 2^2/2 + 3 * 2 = 8 m*t): E I y_p = 256 s(1 - 2 s2 +
 //   s3)/24 - 128 s(1 - s)(2 - s)/6, E I y_u = -128 s(1 - s)(2 - s)/6; at
-//   s = 0.39 the active 1.010773 y_p + 0.328924 y_u = -7.771622: L/f = 4 *
-//   4362.2467 / 7.771622 = 2245.22; long-term 2.808488 (5.4 y_p + 0.5 * 2
-//   y_u)/7.4 at s = 0.38 = -13.413628: 1300.84. Pushed down (root 2 for the
-//   permanent shares, peak 1.3866 near s = 0.58; the use shares unrelieved,
-//   peak 3.3333 at mid-span) the active stays below 1.010773 * 1.3866 +
-//   0.328924 * 3.3333 = 2.5979, a smaller size: the lift rules. With no
-//   cantilever, nothing.
+//   s = 0.39 (y_p -5.029777, y_u -8.171072) the active 1.001812 y_p +
+//   0.328924 y_u = -7.726536: L/f = 4 * 4362.2467 / 7.726536 = 2258.32;
+//   long-term 2.808488 (5.4 y_p + 0.5 * 2 y_u)/7.4 at s = 0.38 =
+//   -13.413628: 1300.84. Pushed down (root 2 for the permanent shares, peak
+//   1.3866 near s = 0.58; the use shares unrelieved, peak 3.3333 at
+//   mid-span) the active stays below 1.001812 * 1.3866 + 0.328924 * 3.3333
+//   = 2.4855, a smaller size: the lift rules. With no cantilever, nothing.
+//   (A straight line between the ages read 0.85 at day 60 and 2245.22.)
 // The same line where the span cracks (its uncracked row above keeps Ib): L 6 m under 3 t/m, a left
 // cantilever of 2 m under it with a 20 t tip, the right end simple, 30 x
 // 40 HA-25 with 2o12 at the bottom (d 0.356) and 2o12 on top (d' 0.044),
@@ -537,16 +542,16 @@ TEST(CantoMinimoFlechaCodigo, LimiteDeLaClausulaPorExtremosYAcero) {
 // Ie = Icr + (Ib - Icr)(2.462365/10.5)^3 = 1.856135e-4, E Ie = 506.0575 t
 // m2 (E Ib 4362.2467). Lifted by the root 6 + 40 = 46 m*t: E I y_p = 3 x
 // 1296 s(1 - 2 s2 + s3)/24 - 46 x 36 s(1 - s)(2 - s)/6, E I y_u = -46 x 36
-// s(1 - s)(2 - s)/6; the active 1.010773 y_p + 0.328924 y_u peaks at s =
-// 0.38 (-58.18208, -105.34147): -93.45819, L/f = 6 x 506.0575/93.45819 =
-// 32.489; long-term (2.808488 x 5.4 y_p + 2.808488 x 0.5 x 2 y_u)/7.4 at s
+// s(1 - s)(2 - s)/6; the active 1.001812 y_p + 0.328924 y_u peaks at s =
+// 0.38 (-58.18208, -105.34147): -92.93685, L/f = 6 x 506.0575/92.93685 =
+// 32.671 (32.489 with the straight 0.85); long-term (2.808488 x 5.4 y_p + 2.808488 x 0.5 x 2 y_u)/7.4 at s
 // = 0.37: -159.28691, 19.062. The gross inertia read 280.05 and 164.32,
 // 8.6 times the span's true line, a ceiling far above any window. The
 // window, the same section, Ma and Ie, reads the partitions' day 60 on its
 // time factors' curve, 2 months: -(15/900) 4 + (195/900) 2 + 0.5 = 0.867
-// -> 0.87 against the clause's straight 0.85: the self weight's weight
+// -> 0.87, the figure's 0.866667 rounded: the self weight's weight
 // 0.904244 (3.4 x 1.13 + 1.13) + 1 + 1 + 0.904244 = 7.400144 in place of
-// 7.479718, L/f 32.708 at the figure's Ie. The window's cracking moment
+// the figure's 7.413408, L/f 32.708 at the figure's Ie. The window's cracking moment
 // takes the root's permanent share alone, (3.4 + 1 + 1)/7.4 = 0.729730 of
 // 6: Ma = 13.5 - 4.378378/2 = 11.310811, Ie = 1.671338e-4 + 1.432866e-3 x
 // (2.462365/11.310811)^3 = 1.819168e-4, L/f 32.708 x 1.819168/1.856135 =
@@ -556,8 +561,8 @@ TEST(FiguraVanoLevantadoSeccFlecha, LaLineaSanaDelVanoQueLevantaSuVoladizo) {
     const char* que;
     double luz, q, punta, activa, larga, tolerancia;
   } casos[] = {
-      {"uncracked, L 4 m", 4, 1, 3, 2245.22, 1300.84, 0.01},
-      {"cracked, L 6 m", 6, 3, 20, 32.489, 19.062, 0.02},
+      {"uncracked, L 4 m", 4, 1, 3, 2258.32, 1300.84, 0.01},
+      {"cracked, L 6 m", 6, 3, 20, 32.671, 19.062, 0.02},
   };
   // A left cantilever of 2 m under the span's line load, the right end simple.
   const auto entrada = [](double luz, double q, double punta) {
