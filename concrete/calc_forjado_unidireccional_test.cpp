@@ -1157,6 +1157,65 @@ TEST(ForjadoUnidireccional, UnVanoQueLaRaizLevantaTomaLaVigaQueMasLoLevanta) {
   }
 }
 
+// The same end span its own cantilever lifts (floor A, L 5.00, a 3.00 m
+// cantilever at the free end, v2/2 = 4.5; 6 the mirror): partitions and
+// use stand where they lift it most (CTE DB SE 4.3.3.1), on the
+// cantilever, off the span, and on the neighbours where those hog the
+// continuous support. Per t/m, span bare, three-moment equation, equal
+// spans, far ends simple:
+// - two spans, the cantilever and the neighbour loaded: 2 (5 + 5) M_B =
+//   5^3/4 - 4.5 x 5, M_B = (31.25 - 22.5)/20 = 0.4375 (the neighbour bare,
+//   as before: -22.5/20 = -1.125);
+// - three spans, the middle one loaded: 4 M_B + M_C = 6.25 - 4.5, M_B + 4
+//   M_C = 6.25 -> 3.75 M_B = 1.75 - 1.5625, M_B = 0.05; four spans (2nd and
+//   4th loaded) 0.133929, five 0.110048: less at the same root 4.5;
+// - the cantilever bare, the neighbour loaded, (0, 25/16 = 1.5625): its
+//   best station lifts the whole by -1.092019 only.
+// The permanent loads in their lift joist, two spans: 3.125 - 4.5/4 = 2.0
+// per t/m at the continuous end, 4.5 at the root. With a = s (1 - 2 s2 +
+// s3)/24, b = s (1 - s)(2 - s)/6 from the root's end, c = s (1 - s2)/6
+// from the other, y EI = 625 A a - 25 (B b + C c):
+// - whole: A = 0.28, B = 0.49 x 4.5 = 2.205, C = 0.28 x 2.0 + 0.21 x
+//   0.4375 = 0.651875; least at s = 0.399 (a 0.0123927, b 0.0639920, c
+//   0.0559488): 2.168723 - 3.527561 - 0.911791 = -2.270628 (before, C =
+//   0.56 - 0.21 x 1.125 = 0.32375: -1.827254 at s 0.357);
+// - active, mu 1 (self-weight 1.3, partitions 2.3, finishes 2.2, use
+//   1.3): 625 A = 625 x 0.427 = 266.875, 25 B = 112.5 x (0.427 + 0.161 +
+//   0.182) = 86.625, 25 C = 25 (0.854 + 0.343 x 0.4375) = 25.101563;
+//   least at s = 0.401 (a 0.0124159, b 0.0640168, c 0.0561123): 3.313502 -
+//   5.545458 - 1.408507 = -3.640463 (before, 25 C = 25 (0.854 - 0.343 x
+//   1.125) = 11.703125: -2.914243).
+// Pushed down, it sags less than its loads on the span with the root's
+// permanent share alone and a simple far end: 0.49 x 625 a - 0.28 x 25 x
+// 4.5 b at most 2.056257 (s 0.556), below the lift by size; so the window's
+// whole instantaneous figure is the lift.
+TEST(ForjadoUnidireccional, UnVanoQueSuVoladizoLevantaSubeMasConElUsoEnLosVecinos) {
+  for (int tt : {2, 6}) {
+    SCOPED_TRACE(tt);
+    const bool izq = tt == 2;
+    EntradaForjado e = ForjadoA();
+    e.tipo_tramo = tt;
+    e.sup_izq[0] = e.sup_der[0] = GrupoBarras{true, 2, 16};
+    (izq ? e.voladizo_izq : e.voladizo_der) = true;
+    (izq ? e.long_voladizo_izq : e.long_voladizo_der) = 3.0;
+    const RaicesServicio raices = RaicesServicioVano(e, izq ? 3.0 : 0.0, izq ? 0.0 : 3.0);
+    const auto activa = [&](const FlechasCarga& f) {
+      return FlechaActivaForjado(f, 1.0, e.escalones);
+    };
+    const auto total = [](const FlechasCarga& f) { return f.Total(); };
+    for (bool tope : {false, true}) {
+      SCOPED_TRACE(tope);
+      EXPECT_NEAR(FlechaForjadoJuzgada(e, tt, 5.0, 0.0, 1.0, raices, 100.0, 100.0, tope, total),
+                  -2.270628, 1e-5);
+      EXPECT_NEAR(FlechaForjadoJuzgada(e, tt, 5.0, 0.0, 1.0, raices, 100.0, 100.0, tope, activa),
+                  -3.640463, 1e-5);
+    }
+    const ResultadoForjado r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.FlechaInstTotal * r.Modulo * r.InerciaEfectiva, -2.270628, 1e-5);
+  }
+}
+
 // The service moments of an end span with a cantilever's root `raiz` at
 // its free end (situation 2: the left; 6: the right), and those of its
 // continuous end.
