@@ -97,10 +97,12 @@ MomentosCarga MomentoRaizServicio(const EntradaForjado& e, double vuelo, double 
 // tip alone. A downward tip taken whole relieved the sagging span as a
 // sure load: its deflection fell as the tip grew. `variable_izq`,
 // `variable_der` the partitions' and use's roots (stab v^2/2, sobr v^2/2):
-// standing on the cantilever and off the span they lift it most.
+// standing on the cantilever and off the span they lift it most;
+// `unidad_izq`, `unidad_der` that root per t/m of them (v^2/2).
 struct RaicesServicio {
   MomentosCarga izq, der, izq_sube, der_sube;
   MomentosCarga variable_izq, variable_der;
+  double unidad_izq = 0, unidad_der = 0;
 };
 RaicesServicio RaicesServicioVano(const EntradaForjado& e, double vuelo_izq, double vuelo_der);
 
@@ -204,7 +206,8 @@ FlechasCarga FlechasPorCarga(const EntradaForjado& e, double L, double a1, doubl
 // lifted, the larger by size. Lifted by a cantilever's root at its free
 // end (situation 2 or 6, or either end of an isolated span, 1: the roots
 // `raices.izq_sube`, `.der_sube` with a downward tip, partitions and use
-// on the cantilever and off the span, `variable_izq`, `variable_der`), or
+// on the cantilever and off the span, `variable_izq`, `variable_der`, and
+// on the neighbours where they hog the continuous end), or
 // by its neighbours (no root lifts it, and every span loaded the permanent
 // loads' lift pair lifts it at mid-span: 1 - 4.8 (mL + mR) <= 0, the use
 // load then with its downward pair), it is judged along the span: at 999

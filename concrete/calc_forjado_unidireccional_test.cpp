@@ -838,8 +838,17 @@ void CompruebaPasosDeCarga(Entrada e, double gG, double gQ, Calcula calcula) {
       // lifting too.
       const bool levantado = base.FlechaPesoPropio < 0 || base.FlechaActiva < 0;
       if (levantado && (carga == &Entrada::ppro || carga == &Entrada::conc)) {
+        // Each figure is its arrangement's larger by size: where more
+        // self-weight makes the span pushed down outgrow a lift that grew,
+        // the total turns downward, and larger by size than the lift was
+        // (an end span with a 2.00 m cantilever, x1.5: -0.00861 -> +0.00980
+        // while the active lift grows -0.01016 -> -0.01099).
         if (x.FlechaActiva < base.FlechaActiva) {
-          EXPECT_LT(x.FlechaTotal, base.FlechaTotal);
+          if (base.FlechaTotal < 0 && x.FlechaTotal > 0) {
+            EXPECT_GT(x.FlechaTotal, -base.FlechaTotal);
+          } else {
+            EXPECT_LT(x.FlechaTotal, base.FlechaTotal);
+          }
         }
         continue;
       }
