@@ -483,21 +483,31 @@ std::optional<std::string> CotaFichaDeBarras(const EntradaForjado& e, const Resu
 
 std::optional<std::string> CotaSubidaVoladizosForjado(const EntradaForjado& e,
                                                       const ResultadoForjado& r) {
-  if (!r.calculado || !r.con_flecha || r.TipoTramo != 1 || !(r.L > 0.0)) return std::nullopt;
-  const double vI = std::max(r.VueloIzq, 0.0), vD = std::max(r.VueloDer, 0.0);
+  const int tt = r.TipoTramo;
+  if (!r.calculado || !r.con_flecha || !(tt == 1 || tt == 2 || tt == 6) || !(r.L > 0.0))
+    return std::nullopt;
+  const double vI = tt != 6 ? std::max(r.VueloIzq, 0.0) : 0.0;
+  const double vD = tt != 2 ? std::max(r.VueloDer, 0.0) : 0.0;
   const double EI = r.Modulo * r.InerciaEfectiva;
   if (!(vI > 0.0 || vD > 0.0) || !(EI > 0.0)) return std::nullopt;
   const double L2 = r.L * r.L;
   const auto raices = [&](double w) { return w * (vI * vI + vD * vD) / 2.0; };
+  // An end span's continuous end in the beam of two equal spans, the
+  // three-moment equation with the root M0 at the free end: k w L2 - M0/4,
+  // k 1/8 with the neighbour loaded as the span, 1/16 with the span bare.
+  const auto con_apoyo = [&](double k, double w, double M0) {
+    return M0 + (tt == 1 ? 0.0 : k * w * L2 - M0 / 4.0);
+  };
   const auto medio = [&](double w_vano, double M) {
     return (5.0 * w_vano * L2 * L2 / 384.0 - M * L2 / 16.0) / EI;
   };
   FlechasCarga f;
-  f.ppro = medio(e.ppro, raices(e.ppro));
-  f.conc = medio(e.conc, raices(e.conc) + std::max(e.P_voladizo_izq, 0.0) * vI +
-                             std::max(e.P_voladizo_der, 0.0) * vD);
-  f.stab = medio(0.0, raices(e.stab));
-  f.sobr = medio(0.0, raices(e.sobr));
+  f.ppro = medio(e.ppro, con_apoyo(1.0 / 8.0, e.ppro, raices(e.ppro)));
+  f.conc = medio(e.conc, con_apoyo(1.0 / 8.0, e.conc,
+                                   raices(e.conc) + std::max(e.P_voladizo_izq, 0.0) * vI +
+                                       std::max(e.P_voladizo_der, 0.0) * vD));
+  f.stab = medio(0.0, con_apoyo(1.0 / 16.0, e.stab, raices(e.stab)));
+  f.sobr = medio(0.0, con_apoyo(1.0 / 16.0, e.sobr, raices(e.sobr)));
   const double sube = FlechaActivaForjado(f, r.mu, EscalonesPorUso(e.escalones, e.uso));
   if (!(sube < 0.0) || std::fabs(r.FlechaActiva) >= 0.995 * std::fabs(sube)) return std::nullopt;
   return "span " + FormatoDec2Punto(r.L) + " m, cantilevers " + FormatoDec2Punto(vI) + " and " +

@@ -282,15 +282,20 @@ FlechaVoladizoForjado FlechaPuntaForjado(const EntradaForjado& e, double vuelo, 
 // own, which a sheet's one stiffness does not tell.
 std::optional<std::string> CotaFichaDeBarras(const EntradaForjado& e, const ResultadoForjado& r);
 
-// A sound bound of an isolated span (situation 1) a cantilever's root
-// lifts, apart from the floors' deflection routine: the span with its
+// A sound bound of a span a cantilever's root lifts, apart from the
+// floors' deflection routine: an isolated span (situation 1) with its
 // roots alone by virtual work at mid-span, each load's line w 5 L^4/384 -
 // (ML + MR) L^2/16 over the check's E Ie, the roots the cantilevers' own
 // loads (w v^2/2 of each, a downward tip P v with the finishes),
 // partitions and use on the cantilevers and off the span, the span's point
 // load (of no known nature) left off; weighted by the active figure's
-// creep at the check's mu and stages. The span rises most somewhere along
-// it, never less than there: where that mid-span figure is upward, the
+// creep at the check's mu and stages. An end span its cantilever lifts
+// (situations 2 and 6) in one of the beams it may belong to, two equal
+// spans: the permanent loads on both, partitions and use on the
+// cantilever and the neighbour, its continuous end by the three-moment
+// equation (w L^2/8 and w L^2/16 less a quarter of the root). The span
+// rises most somewhere along it, in the beam and arrangement that lift it
+// most, never less than there: where that mid-span figure is upward, the
 // check's active deflection is never smaller by size (0.5 % for rounding).
 // The breach, or nothing.
 std::optional<std::string> CotaSubidaVoladizosForjado(const EntradaForjado& e,

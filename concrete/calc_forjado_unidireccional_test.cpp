@@ -2227,6 +2227,46 @@ TEST(ForjadoUnidireccional, LaCotaDeLaSubidaPorLosVoladizosPideAlMenosLaDelCentr
   EXPECT_FALSE(CotaSubidaVoladizosForjado(n, rn));
 }
 
+// The same bound on an end span its cantilever lifts (floor A, L 5.00, a
+// 3.00 m cantilever at the free end, 2 16 over the supports; 6 the
+// mirror), the beam of two equal spans: the permanent loads on both,
+// continuous end 0.28 (25/8 - 4.5/4) = 0.28 x 2.0; partitions and use on
+// the cantilever and the neighbour, the span bare, 0.21 (25/16 - 4.5/4) =
+// 0.21 x 0.4375. Active at mid-span, mu 1 (1.3, 2.3, 2.2, 1.3): 625 x
+// 0.427 x 5/384 = 3.474935, less (86.625 + 25.101563)/16 = 5.414063 +
+// 1.568848: -3.507976/EI. The check's own -3.640463/EI (its most upward
+// station, UnVanoQueSuVoladizoLevantaSubeMasConElUsoEnLosVecinos) passes;
+// the lift with the neighbours bare, -2.914243/EI, breaches it, as does
+// any reading smaller by size than 0.995 x 3.507976 = 3.490436/EI.
+TEST(ForjadoUnidireccional, LaCotaDeLaSubidaPorElVoladizoDeUnVanoExtremo) {
+  for (int tt : {2, 6}) {
+    SCOPED_TRACE(tt);
+    const bool izq = tt == 2;
+    EntradaForjado e = ForjadoA();
+    e.tipo_tramo = tt;
+    e.sup_izq[0] = e.sup_der[0] = GrupoBarras{true, 2, 16};
+    (izq ? e.voladizo_izq : e.voladizo_der) = true;
+    (izq ? e.long_voladizo_izq : e.long_voladizo_der) = 3.0;
+    ResultadoForjado r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado);
+    const double EI = r.Modulo * r.InerciaEfectiva;
+    // The check's own result at its own creep factor passes; the hand
+    // rows take mu 1.
+    EXPECT_FALSE(CotaSubidaVoladizosForjado(e, r));
+    r.mu = 1.0;
+    struct Caso {
+      double flecha_EI;
+      bool fuera;
+    };
+    for (const Caso& c : {Caso{-2.914243, true}, Caso{-3.48, true}, Caso{-3.50, false},
+                          Caso{3.51, false}}) {
+      SCOPED_TRACE(c.flecha_EI);
+      r.FlechaActiva = c.flecha_EI / EI;
+      EXPECT_EQ(CotaSubidaVoladizosForjado(e, r).has_value(), c.fuera);
+    }
+  }
+}
+
 // A cantilever's tip load is of no known nature (a facade or a passing
 // load): where it would relieve the span it counts nothing, as a
 // favourable load of unknown nature. Its root hogs the span's free end and
