@@ -1166,6 +1166,18 @@ TEST(ForjadoUnidireccional, UnVanoQueLaRaizLevantaTomaLaVigaQueMasLoLevanta) {
   }
 }
 
+// Floor A as an end span of L 5.00 (situation 2, its free end at the left;
+// 6 the mirror) with a cantilever `vuelo` at the free end, 2 16 over the
+// supports.
+EntradaForjado VanoExtremoConVoladizo(int tt, double vuelo) {
+  EntradaForjado e = ForjadoA();
+  e.tipo_tramo = tt;
+  e.sup_izq[0] = e.sup_der[0] = GrupoBarras{true, 2, 16};
+  (tt == 2 ? e.voladizo_izq : e.voladizo_der) = true;
+  (tt == 2 ? e.long_voladizo_izq : e.long_voladizo_der) = vuelo;
+  return e;
+}
+
 // The same end span its own cantilever lifts (floor A, L 5.00, a 3.00 m
 // cantilever at the free end, v2/2 = 4.5; 6 the mirror): partitions and
 // use stand where they lift it most (CTE DB SE 4.3.3.1), on the
@@ -1202,11 +1214,7 @@ TEST(ForjadoUnidireccional, UnVanoQueSuVoladizoLevantaSubeMasConElUsoEnLosVecino
   for (int tt : {2, 6}) {
     SCOPED_TRACE(tt);
     const bool izq = tt == 2;
-    EntradaForjado e = ForjadoA();
-    e.tipo_tramo = tt;
-    e.sup_izq[0] = e.sup_der[0] = GrupoBarras{true, 2, 16};
-    (izq ? e.voladizo_izq : e.voladizo_der) = true;
-    (izq ? e.long_voladizo_izq : e.long_voladizo_der) = 3.0;
+    const EntradaForjado e = VanoExtremoConVoladizo(tt, 3.0);
     const RaicesServicio raices = RaicesServicioVano(e, izq ? 3.0 : 0.0, izq ? 0.0 : 3.0);
     const auto activa = [&](const FlechasCarga& f) {
       return FlechaActivaForjado(f, 1.0, e.escalones);
@@ -2241,12 +2249,7 @@ TEST(ForjadoUnidireccional, LaCotaDeLaSubidaPorLosVoladizosPideAlMenosLaDelCentr
 TEST(ForjadoUnidireccional, LaCotaDeLaSubidaPorElVoladizoDeUnVanoExtremo) {
   for (int tt : {2, 6}) {
     SCOPED_TRACE(tt);
-    const bool izq = tt == 2;
-    EntradaForjado e = ForjadoA();
-    e.tipo_tramo = tt;
-    e.sup_izq[0] = e.sup_der[0] = GrupoBarras{true, 2, 16};
-    (izq ? e.voladizo_izq : e.voladizo_der) = true;
-    (izq ? e.long_voladizo_izq : e.long_voladizo_der) = 3.0;
+    const EntradaForjado e = VanoExtremoConVoladizo(tt, 3.0);
     ResultadoForjado r = CalcForjado(e);
     ASSERT_TRUE(r.calculado);
     const double EI = r.Modulo * r.InerciaEfectiva;
