@@ -102,7 +102,9 @@ RaicesServicio RaicesServicioVano(const EntradaForjado& e, double vuelo_izq, dou
           MomentoRaizServicio(e, vuelo_izq, std::max(e.P_voladizo_izq, 0.0)),
           MomentoRaizServicio(e, vuelo_der, std::max(e.P_voladizo_der, 0.0)),
           variable(vuelo_izq),
-          variable(vuelo_der)};
+          variable(vuelo_der),
+          vuelo_izq > 0 ? vuelo_izq * vuelo_izq / 2.0 : 0.0,
+          vuelo_der > 0 ? vuelo_der * vuelo_der / 2.0 : 0.0};
 }
 
 ExtremosServicio MomentosExtremosServicio(const EntradaForjado& e, int tt, double L,
@@ -319,12 +321,18 @@ double FlechaForjadoJuzgada(const EntradaForjado& e, int tt, double L, double a1
                        },
                        kEstaciones)
                  : std::vector<double>{};
-  const std::vector<std::pair<double, double>> usos =
-      raiz_levanta ? std::vector<std::pair<double, double>>{}
-                   : MomentosUsoVanoDescargado(L, !(tt == 1 || tt == 2), !(tt == 1 || tt == 6),
-                                               tt == 3 ? e.luz_adyacente_izq : 0.0,
-                                               tt == 5 ? e.luz_adyacente_der : 0.0, false, tt == 3,
-                                               tt == 5);
+  // Partitions and use stand where they lift the span most (CTE DB SE
+  // 4.3.3.1): the span bare, the cantilevers and the neighbours loaded in
+  // the pattern of 2 to 5 spans that lifts it most. Lifted by its own
+  // cantilever, their load on the neighbours hogs the continuous end the
+  // cantilever's carry-over lowered, and lifts the span further; left on
+  // the span they sagged it and hid two thirds of a neighbours' lift.
+  const bool libre_izq = tt == 1 || tt == 2, libre_der = tt == 1 || tt == 6;
+  std::vector<std::pair<double, double>> usos = MomentosUsoVanoDescargado(
+      L, !libre_izq, !libre_der, tt == 3 ? e.luz_adyacente_izq : 0.0,
+      tt == 5 ? e.luz_adyacente_der : 0.0, false, tt == 3, tt == 5,
+      libre_izq ? raices.unidad_izq : 0.0, libre_der ? raices.unidad_der : 0.0);
+  if (usos.empty()) usos.emplace_back(0.0, 0.0);
   // The figure's least (most upward) station, each load by its own line
   // there with its own pair: the line per unit load and per unit end
   // moment at s (w L4/EI and M L2/EI), an end's hogging lifting the span.
@@ -346,21 +354,10 @@ double FlechaForjadoJuzgada(const EntradaForjado& e, int tt, double L, double a1
         f.conc += std::min(
             (lineaP[static_cast<size_t>(k)] + L2 * (m.puntual_izq * yi + m.puntual_der * yd)) / EI,
             0.0);
-      // Lifted by a root, partitions and use stand on the cantilever and
-      // off the span. Lifted by its neighbours, they stand where they lift
-      // it most (CTE DB SE 4.3.3.1): the span bare, the neighbours loaded in
-      // the pattern of 2 to 5 spans that lifts it most; left on the span
-      // they sagged it and hid two thirds of the lift.
-      if (raiz_levanta) {
-        f.stab = linea(0.0, m.izq.stab, m.der.stab);
-        f.sobr = linea(0.0, m.izq.sobr, m.der.sobr);
+      for (const auto& [ui, ud] : usos) {
+        f.stab = linea(0.0, e.stab * ui, e.stab * ud);
+        f.sobr = linea(0.0, e.sobr * ui, e.sobr * ud);
         sube = std::min(sube, figura(f));
-      } else {
-        for (const auto& [ui, ud] : usos) {
-          f.stab = linea(0.0, e.stab * ui, e.stab * ud);
-          f.sobr = linea(0.0, e.sobr * ui, e.sobr * ud);
-          sube = std::min(sube, figura(f));
-        }
       }
     }
     return sube;
@@ -491,21 +488,31 @@ std::optional<std::string> CotaFichaDeBarras(const EntradaForjado& e, const Resu
 
 std::optional<std::string> CotaSubidaVoladizosForjado(const EntradaForjado& e,
                                                       const ResultadoForjado& r) {
-  if (!r.calculado || !r.con_flecha || r.TipoTramo != 1 || !(r.L > 0.0)) return std::nullopt;
-  const double vI = std::max(r.VueloIzq, 0.0), vD = std::max(r.VueloDer, 0.0);
+  const int tt = r.TipoTramo;
+  if (!r.calculado || !r.con_flecha || !(tt == 1 || tt == 2 || tt == 6) || !(r.L > 0.0))
+    return std::nullopt;
+  const double vI = tt != 6 ? std::max(r.VueloIzq, 0.0) : 0.0;
+  const double vD = tt != 2 ? std::max(r.VueloDer, 0.0) : 0.0;
   const double EI = r.Modulo * r.InerciaEfectiva;
   if (!(vI > 0.0 || vD > 0.0) || !(EI > 0.0)) return std::nullopt;
   const double L2 = r.L * r.L;
   const auto raices = [&](double w) { return w * (vI * vI + vD * vD) / 2.0; };
+  // An end span's continuous end in the beam of two equal spans, the
+  // three-moment equation with the root M0 at the free end: k w L2 - M0/4,
+  // k 1/8 with the neighbour loaded as the span, 1/16 with the span bare.
+  const auto con_apoyo = [&](double k, double w, double M0) {
+    return M0 + (tt == 1 ? 0.0 : k * w * L2 - M0 / 4.0);
+  };
   const auto medio = [&](double w_vano, double M) {
     return (5.0 * w_vano * L2 * L2 / 384.0 - M * L2 / 16.0) / EI;
   };
   FlechasCarga f;
-  f.ppro = medio(e.ppro, raices(e.ppro));
-  f.conc = medio(e.conc, raices(e.conc) + std::max(e.P_voladizo_izq, 0.0) * vI +
-                             std::max(e.P_voladizo_der, 0.0) * vD);
-  f.stab = medio(0.0, raices(e.stab));
-  f.sobr = medio(0.0, raices(e.sobr));
+  f.ppro = medio(e.ppro, con_apoyo(1.0 / 8.0, e.ppro, raices(e.ppro)));
+  f.conc = medio(e.conc, con_apoyo(1.0 / 8.0, e.conc,
+                                   raices(e.conc) + std::max(e.P_voladizo_izq, 0.0) * vI +
+                                       std::max(e.P_voladizo_der, 0.0) * vD));
+  f.stab = medio(0.0, con_apoyo(1.0 / 16.0, e.stab, raices(e.stab)));
+  f.sobr = medio(0.0, con_apoyo(1.0 / 16.0, e.sobr, raices(e.sobr)));
   const double sube = FlechaActivaForjado(f, r.mu, EscalonesPorUso(e.escalones, e.uso));
   if (!(sube < 0.0) || std::fabs(r.FlechaActiva) >= 0.995 * std::fabs(sube)) return std::nullopt;
   return "span " + FormatoDec2Punto(r.L) + " m, cantilevers " + FormatoDec2Punto(vI) + " and " +

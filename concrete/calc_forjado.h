@@ -97,10 +97,12 @@ MomentosCarga MomentoRaizServicio(const EntradaForjado& e, double vuelo, double 
 // tip alone. A downward tip taken whole relieved the sagging span as a
 // sure load: its deflection fell as the tip grew. `variable_izq`,
 // `variable_der` the partitions' and use's roots (stab v^2/2, sobr v^2/2):
-// standing on the cantilever and off the span they lift it most.
+// standing on the cantilever and off the span they lift it most;
+// `unidad_izq`, `unidad_der` that root per t/m of them (v^2/2).
 struct RaicesServicio {
   MomentosCarga izq, der, izq_sube, der_sube;
   MomentosCarga variable_izq, variable_der;
+  double unidad_izq = 0, unidad_der = 0;
 };
 RaicesServicio RaicesServicioVano(const EntradaForjado& e, double vuelo_izq, double vuelo_der);
 
@@ -204,7 +206,8 @@ FlechasCarga FlechasPorCarga(const EntradaForjado& e, double L, double a1, doubl
 // lifted, the larger by size. Lifted by a cantilever's root at its free
 // end (situation 2 or 6, or either end of an isolated span, 1: the roots
 // `raices.izq_sube`, `.der_sube` with a downward tip, partitions and use
-// on the cantilever and off the span, `variable_izq`, `variable_der`), or
+// on the cantilever and off the span, `variable_izq`, `variable_der`, and
+// on the neighbours where they hog the continuous end), or
 // by its neighbours (no root lifts it, and every span loaded the permanent
 // loads' lift pair lifts it at mid-span: 1 - 4.8 (mL + mR) <= 0, the use
 // load then with its downward pair), it is judged along the span: at 999
@@ -279,15 +282,20 @@ FlechaVoladizoForjado FlechaPuntaForjado(const EntradaForjado& e, double vuelo, 
 // own, which a sheet's one stiffness does not tell.
 std::optional<std::string> CotaFichaDeBarras(const EntradaForjado& e, const ResultadoForjado& r);
 
-// A sound bound of an isolated span (situation 1) a cantilever's root
-// lifts, apart from the floors' deflection routine: the span with its
+// A sound bound of a span a cantilever's root lifts, apart from the
+// floors' deflection routine: an isolated span (situation 1) with its
 // roots alone by virtual work at mid-span, each load's line w 5 L^4/384 -
 // (ML + MR) L^2/16 over the check's E Ie, the roots the cantilevers' own
 // loads (w v^2/2 of each, a downward tip P v with the finishes),
 // partitions and use on the cantilevers and off the span, the span's point
 // load (of no known nature) left off; weighted by the active figure's
-// creep at the check's mu and stages. The span rises most somewhere along
-// it, never less than there: where that mid-span figure is upward, the
+// creep at the check's mu and stages. An end span its cantilever lifts
+// (situations 2 and 6) in one of the beams it may belong to, two equal
+// spans: the permanent loads on both, partitions and use on the
+// cantilever and the neighbour, its continuous end by the three-moment
+// equation (w L^2/8 and w L^2/16 less a quarter of the root). The span
+// rises most somewhere along it, in the beam and arrangement that lift it
+// most, never less than there: where that mid-span figure is upward, the
 // check's active deflection is never smaller by size (0.5 % for rounding).
 // The breach, or nothing.
 std::optional<std::string> CotaSubidaVoladizosForjado(const EntradaForjado& e,

@@ -838,8 +838,17 @@ void CompruebaPasosDeCarga(Entrada e, double gG, double gQ, Calcula calcula) {
       // lifting too.
       const bool levantado = base.FlechaPesoPropio < 0 || base.FlechaActiva < 0;
       if (levantado && (carga == &Entrada::ppro || carga == &Entrada::conc)) {
+        // Each figure is its arrangement's larger by size: where more
+        // self-weight makes the span pushed down outgrow a lift that grew,
+        // the total turns downward, and larger by size than the lift was
+        // (an end span with a 2.00 m cantilever, x1.5: -0.00861 -> +0.00980
+        // while the active lift grows -0.01016 -> -0.01099).
         if (x.FlechaActiva < base.FlechaActiva) {
-          EXPECT_LT(x.FlechaTotal, base.FlechaTotal);
+          if (base.FlechaTotal < 0 && x.FlechaTotal > 0) {
+            EXPECT_GT(x.FlechaTotal, -base.FlechaTotal);
+          } else {
+            EXPECT_LT(x.FlechaTotal, base.FlechaTotal);
+          }
         }
         continue;
       }
@@ -1154,6 +1163,73 @@ TEST(ForjadoUnidireccional, UnVanoQueLaRaizLevantaTomaLaVigaQueMasLoLevanta) {
     ASSERT_TRUE(r.calculado);
     ASSERT_DOUBLE_EQ(izq ? r.VueloIzq : r.VueloDer, 3.0);
     EXPECT_NEAR(r.FlechaPesoPropio * r.Modulo * r.InerciaEfectiva, -0.493869, 1e-6);
+  }
+}
+
+// Floor A as an end span of L 5.00 (situation 2, its free end at the left;
+// 6 the mirror) with a cantilever `vuelo` at the free end, 2 16 over the
+// supports.
+EntradaForjado VanoExtremoConVoladizo(int tt, double vuelo) {
+  EntradaForjado e = ForjadoA();
+  e.tipo_tramo = tt;
+  e.sup_izq[0] = e.sup_der[0] = GrupoBarras{true, 2, 16};
+  (tt == 2 ? e.voladizo_izq : e.voladizo_der) = true;
+  (tt == 2 ? e.long_voladizo_izq : e.long_voladizo_der) = vuelo;
+  return e;
+}
+
+// The same end span its own cantilever lifts (floor A, L 5.00, a 3.00 m
+// cantilever at the free end, v2/2 = 4.5; 6 the mirror): partitions and
+// use stand where they lift it most (CTE DB SE 4.3.3.1), on the
+// cantilever, off the span, and on the neighbours where those hog the
+// continuous support. Per t/m, span bare, three-moment equation, equal
+// spans, far ends simple:
+// - two spans, the cantilever and the neighbour loaded: 2 (5 + 5) M_B =
+//   5^3/4 - 4.5 x 5, M_B = (31.25 - 22.5)/20 = 0.4375 (the neighbour bare,
+//   as before: -22.5/20 = -1.125);
+// - three spans, the middle one loaded: 4 M_B + M_C = 6.25 - 4.5, M_B + 4
+//   M_C = 6.25 -> 3.75 M_B = 1.75 - 1.5625, M_B = 0.05; four spans (2nd and
+//   4th loaded) 0.133929, five 0.110048: less at the same root 4.5;
+// - the cantilever bare, the neighbour loaded, (0, 25/16 = 1.5625): its
+//   best station lifts the whole by -1.092019 only.
+// The permanent loads in their lift joist, two spans: 3.125 - 4.5/4 = 2.0
+// per t/m at the continuous end, 4.5 at the root. With a = s (1 - 2 s2 +
+// s3)/24, b = s (1 - s)(2 - s)/6 from the root's end, c = s (1 - s2)/6
+// from the other, y EI = 625 A a - 25 (B b + C c):
+// - whole: A = 0.28, B = 0.49 x 4.5 = 2.205, C = 0.28 x 2.0 + 0.21 x
+//   0.4375 = 0.651875; least at s = 0.399 (a 0.0123927, b 0.0639920, c
+//   0.0559488): 2.168723 - 3.527561 - 0.911791 = -2.270628 (before, C =
+//   0.56 - 0.21 x 1.125 = 0.32375: -1.827254 at s 0.357);
+// - active, mu 1 (self-weight 1.3, partitions 2.3, finishes 2.2, use
+//   1.3): 625 A = 625 x 0.427 = 266.875, 25 B = 112.5 x (0.427 + 0.161 +
+//   0.182) = 86.625, 25 C = 25 (0.854 + 0.343 x 0.4375) = 25.101563;
+//   least at s = 0.401 (a 0.0124159, b 0.0640168, c 0.0561123): 3.313502 -
+//   5.545458 - 1.408507 = -3.640463 (before, 25 C = 25 (0.854 - 0.343 x
+//   1.125) = 11.703125: -2.914243).
+// Pushed down, it sags less than its loads on the span with the root's
+// permanent share alone and a simple far end: 0.49 x 625 a - 0.28 x 25 x
+// 4.5 b at most 2.056257 (s 0.556), below the lift by size; so the window's
+// whole instantaneous figure is the lift.
+TEST(ForjadoUnidireccional, UnVanoQueSuVoladizoLevantaSubeMasConElUsoEnLosVecinos) {
+  for (int tt : {2, 6}) {
+    SCOPED_TRACE(tt);
+    const bool izq = tt == 2;
+    const EntradaForjado e = VanoExtremoConVoladizo(tt, 3.0);
+    const RaicesServicio raices = RaicesServicioVano(e, izq ? 3.0 : 0.0, izq ? 0.0 : 3.0);
+    const auto activa = [&](const FlechasCarga& f) {
+      return FlechaActivaForjado(f, 1.0, e.escalones);
+    };
+    const auto total = [](const FlechasCarga& f) { return f.Total(); };
+    for (bool tope : {false, true}) {
+      SCOPED_TRACE(tope);
+      EXPECT_NEAR(FlechaForjadoJuzgada(e, tt, 5.0, 0.0, 1.0, raices, 100.0, 100.0, tope, total),
+                  -2.270628, 1e-5);
+      EXPECT_NEAR(FlechaForjadoJuzgada(e, tt, 5.0, 0.0, 1.0, raices, 100.0, 100.0, tope, activa),
+                  -3.640463, 1e-5);
+    }
+    const ResultadoForjado r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.FlechaInstTotal * r.Modulo * r.InerciaEfectiva, -2.270628, 1e-5);
   }
 }
 
@@ -2157,6 +2233,41 @@ TEST(ForjadoUnidireccional, LaCotaDeLaSubidaPorLosVoladizosPideAlMenosLaDelCentr
   const ResultadoForjadoSitu rn = CalcForjadoSitu(n);
   ASSERT_TRUE(rn.calculado);
   EXPECT_FALSE(CotaSubidaVoladizosForjado(n, rn));
+}
+
+// The same bound on an end span its cantilever lifts (floor A, L 5.00, a
+// 3.00 m cantilever at the free end, 2 16 over the supports; 6 the
+// mirror), the beam of two equal spans: the permanent loads on both,
+// continuous end 0.28 (25/8 - 4.5/4) = 0.28 x 2.0; partitions and use on
+// the cantilever and the neighbour, the span bare, 0.21 (25/16 - 4.5/4) =
+// 0.21 x 0.4375. Active at mid-span, mu 1 (1.3, 2.3, 2.2, 1.3): 625 x
+// 0.427 x 5/384 = 3.474935, less (86.625 + 25.101563)/16 = 5.414063 +
+// 1.568848: -3.507976/EI. The check's own -3.640463/EI (its most upward
+// station, UnVanoQueSuVoladizoLevantaSubeMasConElUsoEnLosVecinos) passes;
+// the lift with the neighbours bare, -2.914243/EI, breaches it, as does
+// any reading smaller by size than 0.995 x 3.507976 = 3.490436/EI.
+TEST(ForjadoUnidireccional, LaCotaDeLaSubidaPorElVoladizoDeUnVanoExtremo) {
+  for (int tt : {2, 6}) {
+    SCOPED_TRACE(tt);
+    const EntradaForjado e = VanoExtremoConVoladizo(tt, 3.0);
+    ResultadoForjado r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado);
+    const double EI = r.Modulo * r.InerciaEfectiva;
+    // The check's own result at its own creep factor passes; the hand
+    // rows take mu 1.
+    EXPECT_FALSE(CotaSubidaVoladizosForjado(e, r));
+    r.mu = 1.0;
+    struct Caso {
+      double flecha_EI;
+      bool fuera;
+    };
+    for (const Caso& c : {Caso{-2.914243, true}, Caso{-3.48, true}, Caso{-3.50, false},
+                          Caso{3.51, false}}) {
+      SCOPED_TRACE(c.flecha_EI);
+      r.FlechaActiva = c.flecha_EI / EI;
+      EXPECT_EQ(CotaSubidaVoladizosForjado(e, r).has_value(), c.fuera);
+    }
+  }
 }
 
 // A cantilever's tip load is of no known nature (a facade or a passing

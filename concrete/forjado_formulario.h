@@ -326,12 +326,12 @@ void DeclaraContinuidadForjado(Autocomprobacion& a, Caras caras) {
              [](const auto&, const ResultadoForjado& r) { return CotaPuntaVoladizoForjado(r); }));
 }
 
-// The bound of an isolated span its cantilevers lift
+// The bound of a span its cantilevers lift (isolated, or an end span)
 // (CotaSubidaVoladizosForjado) for a floor window of class V, `entrada`
 // giving the floor's entry from the window's data.
 template <class V, class Entrada>
 void DeclaraSubidaVoladizosForjado(Autocomprobacion& a, Entrada entrada) {
-  a.Cota("an isolated span its cantilevers lift rises at least as its roots lift mid-span",
+  a.Cota("a span its cantilevers lift rises at least as its roots lift mid-span",
          CotaDeUltimoCalculo<V>([entrada](const auto& d, const ResultadoForjado& r) {
            return CotaSubidaVoladizosForjado(entrada(d), r);
          }));

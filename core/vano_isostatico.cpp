@@ -389,9 +389,17 @@ MomentosFlechaContinua MomentosFlechaVanoContinuo(double L, bool izq_continuo, b
 
 std::vector<std::pair<double, double>> MomentosUsoVanoDescargado(
     double L, bool izq_continuo, bool der_continuo, double La_izq, double La_der, bool dos_vanos,
-    bool vecino_extremo_izq, bool vecino_extremo_der) {
+    bool vecino_extremo_izq, bool vecino_extremo_der, double raiz_izq, double raiz_der) {
   std::vector<std::pair<double, double>> pares;
-  if (!(L > 0.0) || (!izq_continuo && !der_continuo)) return pares;
+  // A root stands only beyond an end that is not continuous; loaded, a
+  // cantilever's root hogs its end, which lifts the span.
+  const double rI = izq_continuo ? 0.0 : std::max(raiz_izq, 0.0);
+  const double rD = der_continuo ? 0.0 : std::max(raiz_der, 0.0);
+  if (!(L > 0.0)) return pares;
+  if (!izq_continuo && !der_continuo) {
+    if (rI > 0.0 || rD > 0.0) pares.emplace_back(rI, rD);
+    return pares;
+  }
   const double Li = La_izq > 0.0 ? La_izq : L, Ld = La_der > 0.0 ? La_der : L;
   if (!std::isfinite(L) || !std::isfinite(Li) || !std::isfinite(Ld)) return pares;
   const auto [sigue_izq, sigue_der] =
@@ -400,12 +408,19 @@ std::vector<std::pair<double, double>> MomentosUsoVanoDescargado(
       L, izq_continuo, der_continuo, Li, Ld, sigue_izq, sigue_der,
       [&](const std::vector<double>& vanos, int propio) {
         const size_t i = static_cast<size_t>(propio), n = vanos.size();
-        for (size_t patron = 1; patron < (size_t{1} << n); ++patron) {
-          if (patron & (size_t{1} << i)) continue;
-          std::vector<double> w(n);
-          for (size_t k = 0; k < n; ++k) w[k] = (patron >> k) & 1 ? 1.0 : 0.0;
-          const std::vector<double> M = MomentosNVanos(vanos, w, -1, {});
-          pares.emplace_back(izq_continuo ? M[i] : 0.0, der_continuo ? M[i + 1] : 0.0);
+        // The cantilevers loaded or bare (where there are any), with every
+        // pattern of the other spans.
+        for (int voladizos = 0; voladizos < 4; ++voladizos) {
+          const bool carga_izq = voladizos & 1, carga_der = voladizos & 2;
+          if ((carga_izq && !(rI > 0.0)) || (carga_der && !(rD > 0.0))) continue;
+          const double mI = carga_izq ? rI : 0.0, mD = carga_der ? rD : 0.0;
+          for (size_t patron = voladizos == 0 ? 1 : 0; patron < (size_t{1} << n); ++patron) {
+            if (patron & (size_t{1} << i)) continue;
+            std::vector<double> w(n);
+            for (size_t k = 0; k < n; ++k) w[k] = (patron >> k) & 1 ? 1.0 : 0.0;
+            const std::vector<double> M = MomentosNVanos(vanos, w, -1, {}, mI, mD);
+            pares.emplace_back(izq_continuo ? M[i] : mI, der_continuo ? M[i + 1] : mD);
+          }
         }
       });
   // Keep the pairs no other out-hogs at both ends (one of equal ones).

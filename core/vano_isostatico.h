@@ -245,9 +245,18 @@ MomentosFlechaContinua MomentosFlechaVanoContinuo(double L, bool izq_continuo, b
 // left is the set a lift judged along the span takes its worst from. An
 // end span beside an equal one: the neighbour loaded alone, two spans, q
 // L2/16; beside a 12 m neighbour, L 5.5: 12^3/(8 x 17.5) = 12.342857 q.
+// `raiz_izq`, `raiz_der`: a cantilever beyond an end that is not
+// continuous, its root's moment per unit of the same load on it (c2/2):
+// the cantilever loaded or bare in every pattern too, its root the pair's
+// figure at that end. Loaded, it lifts the span and its carry-over lowers
+// the continuous support, which the neighbours' load raises again: an end
+// span beside an equal one, c2/2 = 4.5, L 5: (4.5, 25/16 - 4.5/4 =
+// 0.4375) against (4.5, -1.125) with the neighbour bare. A span with no
+// continuous end takes its roots alone.
 std::vector<std::pair<double, double>> MomentosUsoVanoDescargado(
     double L, bool izq_continuo, bool der_continuo, double La_izq = 0, double La_der = 0,
-    bool dos_vanos = false, bool vecino_extremo_izq = false, bool vecino_extremo_der = false);
+    bool dos_vanos = false, bool vecino_extremo_izq = false, bool vecino_extremo_der = false,
+    double raiz_izq = 0, double raiz_der = 0);
 
 // A typed support moment (hogging positive) is the continuity moment with
 // every span loaded; the use load stands where it deflects the span most, on

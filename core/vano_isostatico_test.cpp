@@ -783,6 +783,13 @@ TEST(MomentosApoyosVanosDesconocidos, OnePairPerBeamAndPlacing) {
 //   three spans: 4 M_B + M_C = M_B + 4 M_C = 1/4 -> 0.05 at both; loaded
 //   on the left alone, 4 M_B + M_C = 1/4, M_B + 4 M_C = 0 -> M_B = 1/15,
 //   M_C = -1/60.
+// - an end span L 5 with a cantilever beyond its free end, c2/2 = 4.5
+//   per unit load: the cantilever and the neighbour loaded, two spans, 2
+//   (5 + 5) M_B = 125/4 - 4.5 x 5, M_B = 8.75/20 = 0.4375; three spans,
+//   the middle loaded, 4 M_B + M_C = 6.25 - 4.5, M_B + 4 M_C = 6.25 ->
+//   M_B = 0.1875/3.75 = 0.05; the cantilever bare, (0, 25/16); with
+//   nothing else loaded, (4.5, -4.5/4), which (4.5, 0.4375) out-hogs;
+// - an isolated span: its roots alone; a root at a continuous end is none.
 // No pair left out-hogs another at both ends.
 TEST(MomentosUsoVanoDescargado, TheNeighboursLoadedAndTheSpanBare) {
   const auto fuera = [](const std::vector<std::pair<double, double>>& v) {
@@ -806,8 +813,16 @@ TEST(MomentosUsoVanoDescargado, TheNeighboursLoadedAndTheSpanBare) {
   const auto interior = MomentosUsoVanoDescargado(1.0, true, true);
   EXPECT_TRUE(tiene(interior, 0.05, 0.05));
   EXPECT_TRUE(tiene(interior, 1.0 / 15.0, -1.0 / 60.0));
-  for (const auto* v : {&extremo, &largo, &interior}) EXPECT_FALSE(fuera(*v));
+  const auto voladizo = MomentosUsoVanoDescargado(5.0, false, true, 0, 0, false, false, false, 4.5);
+  EXPECT_TRUE(tiene(voladizo, 4.5, 0.4375));
+  EXPECT_TRUE(tiene(voladizo, 0.0, 1.5625));
+  for (const auto& [i, d] : voladizo) EXPECT_LE(d, i > 0.0 ? 0.4375 + 1e-12 : 1.5625 + 1e-12);
+  for (const auto* v : {&extremo, &largo, &interior, &voladizo}) EXPECT_FALSE(fuera(*v));
   EXPECT_TRUE(MomentosUsoVanoDescargado(4.0, false, false).empty());
+  const auto aislado = MomentosUsoVanoDescargado(4.0, false, false, 0, 0, false, false, false, 2, 1);
+  ASSERT_EQ(aislado.size(), 1u);
+  EXPECT_EQ(aislado[0], std::make_pair(2.0, 1.0));
+  EXPECT_EQ(MomentosUsoVanoDescargado(4.0, false, true, 0, 0, false, false, false, 0, 3), extremo);
 }
 
 }  // namespace
