@@ -338,13 +338,17 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
   // lifts the span most (`permanente_sube_*`, not the pushed-down pair,
   // which where every beam lifts hogs least), the pushed-down pair's own
   // figure where it is larger. The use load at each station off the span
-  // and on its neighbours too, which lifts it further.
+  // and on its neighbours too, in every pattern that may lift it most
+  // (MomentosUsoVanoDescargado), which lifts it further.
   const double L2 = L * L;
   const bool baja_sube = !(1.0 - 4.8 * (mf.permanente_izq + mf.permanente_der) / L2 > 0.0);
   if ((izq_continuo || der_continuo) &&
       (baja_sube ||
        !(1.0 - 4.8 * (mf.permanente_sube_izq + mf.permanente_sube_der) / L2 > 0.0))) {
     constexpr int n = 1000;
+    const std::vector<std::pair<double, double>> descargado = MomentosUsoVanoDescargado(
+        L, izq_continuo, der_continuo, op == 1 || op == 7 ? La : 0.0,
+        op == 3 || op == 6 ? La : 0.0, op == 6 || op == 7, op == 1, op == 3);
     const std::pair<double, double> pares[] = {
         {mf.permanente_sube_izq / L2, mf.permanente_sube_der / L2},
         {mf.permanente_izq / L2, mf.permanente_der / L2}};
@@ -352,11 +356,10 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
     bool primero = baja_sube;
     for (int j = 1; j < n; ++j) {
       const double s = static_cast<double>(j) / n;
-      const double usos[] = {
-          flecha(384.0 * FlechaVanoMomentosExtremosEn(s, mf.uso_izq / L2, mf.uso_der / L2)),
-          flecha(384.0 *
-                 (FlechaVanoMomentosExtremosEn(s, mf.uso_sube_izq / L2, mf.uso_sube_der / L2) -
-                  FlechaVanoMomentosExtremosEn(s, 0.0, 0.0)))};
+      std::vector<double> usos{
+          flecha(384.0 * FlechaVanoMomentosExtremosEn(s, mf.uso_izq / L2, mf.uso_der / L2))};
+      for (const auto& [ui, ud] : descargado)
+        usos.push_back(flecha(-384.0 * ElevacionMomentosExtremosEI(s, ui / L2, ud / L2, 1.0)));
       for (size_t i = 0; i < n_pares; ++i) {
         const double p =
             flecha(384.0 * FlechaVanoMomentosExtremosEn(s, pares[i].first, pares[i].second));

@@ -639,9 +639,9 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     // where it is larger: along the span too where it lifts, as it is
     // where it sags. The use load stands where it is most unfavourable at
     // each station: on the span and its alternates, sagging it most, or
-    // off it and on its neighbours (`uso_sube_*`), lifting it further, as
-    // a cantilever's use load lifts the span beside it (the span's own
-    // line left out).
+    // off it and on its neighbours in every pattern of the beams above
+    // (MomentosUsoVanoDescargado), lifting it further, as a cantilever's
+    // use load lifts the span beside it (the span's own line left out).
     const double mi = (cont_izq ? wk * m.permanente_izq : MsegI) / (wk * L2);
     const double md = (cont_der ? wk * m.permanente_der : MsegD) / (wk * L2);
     const double si = (cont_izq ? wk * m_sube.permanente_sube_izq : MkI) / (wk * L2);
@@ -652,6 +652,9 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
         ext_der != kMaderaExtremoVoladizo && (baja_sube || !(1.0 - 4.8 * (si + sd) > 0.0))) {
       const double escala = wk * L2 * L2 / EI / g;
       constexpr int n = 1000;
+      const std::vector<std::pair<double, double>> descargado = MomentosUsoVanoDescargado(
+          L, cont_izq, cont_der, op == 1 || op == 7 ? La : 0.0, op == 3 || op == 6 ? La : 0.0,
+          op == 6 || op == 7, op == 1, op == 3);
       const std::pair<double, double> pares[] = {{si, sd}, {mi, md}};
       const size_t n_pares = baja_sube ? 2 : 1;
       bool primero = baja_sube;
@@ -659,11 +662,10 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
           primero ? 0.0 : FlechasDiferidasMadera(r.FlechaCarga, r.FlechaCargaUso, L, b, obra).activa;
       for (int j = 1; j < n; ++j) {
         const double s = static_cast<double>(j) / n;
-        const double usos[] = {
-            FlechaVanoMomentosExtremosEn(s, m.uso_izq / L2, m.uso_der / L2) * escala,
-            (FlechaVanoMomentosExtremosEn(s, m_sube.uso_sube_izq / L2, m_sube.uso_sube_der / L2) -
-             FlechaVanoMomentosExtremosEn(s, 0.0, 0.0)) *
-                escala};
+        std::vector<double> usos{
+            FlechaVanoMomentosExtremosEn(s, m.uso_izq / L2, m.uso_der / L2) * escala};
+        for (const auto& [ui, ud] : descargado)
+          usos.push_back(-ElevacionMomentosExtremosEI(s, ui / L2, ud / L2, 1.0) * escala);
         for (size_t k = 0; k < n_pares; ++k) {
           const double p = FlechaVanoMomentosExtremosEn(s, pares[k].first, pares[k].second) * escala;
           for (const double u : usos) {
