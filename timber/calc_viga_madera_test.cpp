@@ -2167,13 +2167,17 @@ TEST(CalcVigaMadera, ASpanItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionIsLar
 //   -0.0189672, y_u = -34.896623 x 1.927891/2291.667 = -0.0293572;
 //   0.762162 x -0.0189672 + 0.318919 x -0.0293572 = -0.0238187, L/230.9
 //   upward (the uniform equivalent's line and moments: -0.0233933, L/235).
-//   4.0 t/m on the first 2.0 m, 1.5 t/m on the other 3.5 m: R_B =
-//   (4 x 2 x 4.5 + 1.5 x 3.5 x 1.75)/5.5 = 8.215909, zero shear at x =
-//   2 + 0.215909/1.5 = 2.143939, M0 = 8.447357, w 2.234012; theta_n =
-//   160.848849, theta_s = 4/132 (915.0625 - 591.0625) + 1.5/132 x
-//   591.0625 = 9.818182 + 6.716619 = 16.534801: M_B = 30.408626, use
-//   27.574088. At s = 0.393 (x = 2.1615, 1.932730, the simple line
-//   25.549620): y_p = -0.0144969, y_u = -0.0232552; -0.0184655, L/297.9.
+//   3.0625 t/m on the first 2.0 m, 1.0 t/m on the other 3.5 m: R_B =
+//   (3.0625 x 2 x 4.5 + 1.0 x 3.5 x 1.75)/5.5 = 6.125 = 3.0625 x 2, zero
+//   shear at x = 2.0, M0 = 6.125 x 2 - 6.125 x 1 = 6.125, w 1.619835;
+//   theta_n = 1.619835 x 72 = 116.628099, theta_s = 3.0625/132 x (915.0625
+//   - 591.0625) + 1.0/132 x 591.0625 = 7.517045 + 4.477746 = 11.994792:
+//   M_B = 128.622891/5.833333 = 22.049638, use 116.628099/5.833333 =
+//   19.993388. At s = 0.394 (x = 2.167, 1.933252, the simple line
+//   18.418502): y_p = (18.418502 - 22.049638 x 1.933252)/2291.667 =
+//   -0.0105639, y_u = -19.993388 x 1.933252/2291.667 = -0.0168664;
+//   0.762162 x -0.0105639 + 0.318919 x -0.0168664 = -0.0080514 - 0.0053790
+//   = -0.0134305, L/409.5 upward.
 // Option 7 beside 8.0 m, the hand beam's uniform 2.1 t/m: the span sags at
 // mid-span and still rises near its continuous end, where the use load
 // off it lifts it more than it sags elsewhere. 27 M_B = (512 + 166.375)/4,
@@ -2197,7 +2201,7 @@ TEST(CalcVigaMadera, ALiftedSpansLoadsBendItByTheirOwnStaticsAndItRisesWhereverI
   };
   const Caso casos[] = {
       {"2 t at mid-span", 12.0, 2, 2.75, 2.1, 2.1, 2.0, -0.0238187, -230},
-      {"two stretches", 12.0, 2, 2.0, 4.0, 1.5, 0.0, -0.0184655, -297},
+      {"two stretches", 12.0, 2, 2.0, 3.0625, 1.0, 0.0, -0.0134305, -409},
       {"beside 8 m, risen near its end", 8.0, 1, 2.0, 2.1, 1.2, 1.0, -0.0036413, -1510},
   };
   for (const Caso& c : casos) {
