@@ -577,24 +577,9 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   // Unequal end moments leave the largest deflection off the middle (an
   // end span's towards its free end): the span's own moments take it there
   // (FlechaVanoMomentosExtremos); typed ones stand at mid-span.
-  // Stretches and point loads are taken by the uniform load of the same
-  // simple moment, which overstates a central load's sag but understates
-  // one heavy near both ends (4 t/m on each end metre of 5.5 m: 5/48 of
-  // M0 L2 against 0.1222): a span pushed down sags by the larger of that
-  // figure and the loads' true line (LineaElasticaVanoSimpleEI) with the
-  // same end moments, read along the span.
-  const std::vector<double> linea_real =
-      e.tramos_carga == 1 ? std::vector<double>{} : LineaElasticaVanoSimpleEI(L, iso_k, 4000);
-  const auto real = [&](double f, double Mi, double Md) {
-    if (linea_real.empty() || !(f > 0.0)) return f;
-    for (int j = 1; j < 1000; ++j)
-      f = std::max(f, (g * linea_real[static_cast<size_t>(4 * j)] -
-                       ElevacionMomentosExtremosEI(j / 1000.0, Mi, Md, L)) / EI);
-    return f;
-  };
   const auto flecha = [&](double Mi, double Md) {
-    if (e.momentos_dados) return real(base - (Mi + Md) * L2 / (16 * EI), Mi, Md);
-    return real(FlechaVanoMomentosExtremos(base, wk * L2, Mi, Md), Mi, Md);
+    if (e.momentos_dados) return base - (Mi + Md) * L2 / (16 * EI);
+    return FlechaVanoMomentosExtremos(base, wk * L2, Mi, Md);
   };
   r.FlechaCarga = flecha(MdefIzq, MdefDer) / g;
   const auto tipado_uso = [&](double M) { return e.momentos_dados ? MomentoTipadoParaUso(M) : M; };
@@ -639,8 +624,7 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     // that lifts it most: an upward deflection fails by its size.
     if (cont_izq) sube_izq = wk * m_sube.permanente_sube_izq / g;
     if (cont_der) sube_der = wk * m_sube.permanente_sube_der / g;
-    r.FlechaCargaUso = real(CoefFlechaMomentosExtremos(m.uso_izq / L2, m.uso_der / L2) / 5.0 * base,
-                            wk * m.uso_izq, wk * m.uso_der) / g;
+    r.FlechaCargaUso = CoefFlechaMomentosExtremos(m.uso_izq / L2, m.uso_der / L2) / 5.0 * base / g;
     r.FlechaCargaUsoPico = r.FlechaCargaUso;
     // A span its neighbours' hogging lifts at mid-span under the permanent
     // share (a long neighbour): that lift and the use share's largest sag
