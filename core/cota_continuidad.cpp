@@ -353,7 +353,8 @@ std::optional<double> SubidaSanaVanoVecinos(double L, bool izq, bool der, double
                                             bool sigue_izq, bool sigue_der, double EI, double w,
                                             const std::vector<std::pair<double, double>>& puntuales,
                                             double w_vecinos,
-                                            const std::function<double(double, double)>& activa) {
+                                            const std::function<double(double, double)>& activa,
+                                            const std::vector<TramoCargaVano>& tramos) {
   if (!(L > 0.0) || !(EI > 0.0) || !std::isfinite(EI) || !activa) return std::nullopt;
   // The span's simple statics by closed forms: E I times its end
   // rotations, w L3/24 and P a b (L + b)/(6 L), P a b (L + a)/(6 L); its
@@ -367,6 +368,27 @@ std::optional<double> SubidaSanaVanoVecinos(double L, bool izq, bool der, double
     fL += P * a * b * (L + b) / (6.0 * L);
     fR += P * a * b * (L + a) / (6.0 * L);
   }
+  // A stretch q on [c, d]: E I times its end rotations q/(24 L) [(L - c)^2
+  // (2 L2 - (L - c)^2) - (L - d)^2 (2 L2 - (L - d)^2)] at the left end (the
+  // mirror at the right), and its line by Macaulay's brackets, E I y = C x
+  // - R x3/6 + q (<x - c>^4 - <x - d>^4)/24, R its left reaction, C from y
+  // (L) = 0.
+  const auto giro_izq = [&](double c, double d, double q) {
+    const auto f = [&](double u) { return (L - u) * (L - u) * (2.0 * L * L - (L - u) * (L - u)); };
+    return q / (24.0 * L) * (f(c) - f(d));
+  };
+  const auto cuarta = [](double v) { return v > 0.0 ? v * v * v * v : 0.0; };
+  for (const TramoCargaVano& t : tramos) {
+    const double c = std::clamp(t.x0, 0.0, L), d = std::clamp(t.x1, 0.0, L);
+    if (!(d > c)) continue;
+    fL += giro_izq(c, d, t.q);
+    fR += giro_izq(L - d, L - c, t.q);
+  }
+  const auto linea_tramo = [&](double x, double c, double d, double q) {
+    const double R = q * (d - c) * (L - (c + d) / 2.0) / L;
+    const double C = (R * L * L * L / 6.0 - q * (cuarta(L - c) - cuarta(L - d)) / 24.0) / L;
+    return C * x - R * x * x * x / 6.0 + q * (cuarta(x - c) - cuarta(x - d)) / 24.0;
+  };
   constexpr int kEstaciones = 1000;
   std::vector<double> propia(kEstaciones), alza_i(kEstaciones), alza_d(kEstaciones);
   for (int j = 1; j < kEstaciones; ++j) {
@@ -376,6 +398,10 @@ std::optional<double> SubidaSanaVanoVecinos(double L, bool izq, bool der, double
       const double b = L - a;
       y += x <= a ? P * b * x * (L * L - b * b - x * x) / (6.0 * L)
                   : P * a * (L - x) * (L * L - a * a - (L - x) * (L - x)) / (6.0 * L);
+    }
+    for (const TramoCargaVano& t : tramos) {
+      const double c = std::clamp(t.x0, 0.0, L), d = std::clamp(t.x1, 0.0, L);
+      if (d > c) y += linea_tramo(x, c, d, t.q);
     }
     propia[static_cast<size_t>(j)] = y;
     alza_i[static_cast<size_t>(j)] = x * (L - x) * (2.0 * L - x) / (6.0 * L);

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ley_vano_simple.h"
 #include "core/vano_isostatico.h"
 
 namespace zv {
@@ -127,9 +128,10 @@ CoefFlechaContinua CotaFlechaDosACincoVanos(double L, bool izq, bool der, double
 // lift must at least rise by, for the self-check, apart from the windows'
 // own along-the-span routines: every beam of 2 to 5 spans as
 // CotaFlechaDosACincoVanos forms them, E I `EI` (t·m2), the span under its
-// line load `w` (t/m) and point loads `puntuales` (distance from the left
-// support in m, load in t) by their own simple statics, every other span
-// under `w_vecinos`. At each of 999 stations each beam's permanent line
+// line load `w` (t/m), point loads `puntuales` (distance from the left
+// support in m, load in t) and stretches `tramos` (from, to in m from the
+// left support, t/m) by their own simple statics, every other span under
+// `w_vecinos`. At each of 999 stations each beam's permanent line
 // (every span loaded) and the use line at its most lifting there over
 // every beam and every placing of the load, the span loaded or bare (the
 // use load off a rising span and on its neighbours lifts it further). Both
@@ -140,7 +142,8 @@ std::optional<double> SubidaSanaVanoVecinos(double L, bool izq, bool der, double
                                             bool sigue_izq, bool sigue_der, double EI, double w,
                                             const std::vector<std::pair<double, double>>& puntuales,
                                             double w_vecinos,
-                                            const std::function<double(double, double)>& activa);
+                                            const std::function<double(double, double)>& activa,
+                                            const std::vector<TramoCargaVano>& tramos = {});
 
 // A window's active deflection (m, either sign) of a span whose sound lift
 // is `sana` (SubidaSanaVanoVecinos): its size 0.5 % or more short of that

@@ -321,12 +321,23 @@ TEST(SubidaSanaVanoVecinos, TheSpanRisesByTheBeamThatLiftsItMostUnderTheUseLineT
     bool der, sigue_der;
     double La, w, P, w_vecinos;
     std::optional<double> subida;
+    std::vector<TramoCargaVano> tramos = {};
   };
   const Caso casos[] = {
       {"two spans", false, false, 12.0, 2.1, 0.0, 2.1, -0.0173758},
       {"three to five spans", true, true, 12.0, 2.1, 0.0, 2.1, -0.0172762},
       {"two spans, a point load", false, false, 12.0, 1.0, 2.0, 2.0, -0.0177829},
       {"beside 5.2 m", true, true, 5.2, 2.1, 0.0, 2.1, -0.0011317},
+      // 2.1 t/m as two stretches reads as the one load.
+      {"two spans, 2.1 t/m in two stretches", false, false, 12.0, 0.0, 0.0, 2.1, -0.0173758,
+       {{0.0, 2.0, 2.1}, {2.0, 5.5, 2.1}}},
+      // 3.0625 t/m on [0, 2] and 1.0 t/m on [2, 5.5] beside the uniform
+      // load of the same simple moment (6.125 at x = 2, 1.619835 t/m): by
+      // hand in the timber beam's test (theta_s = 7.517045 + 4.477746, M_B
+      // = 22.049638, use 19.993388; at s = 0.394 y_p = -0.0105639, y_u =
+      // -0.0168664).
+      {"two spans, two stretches", false, false, 12.0, 0.0, 0.0, 1.619835, -0.0134305,
+       {{0.0, 2.0, 3.0625}, {2.0, 5.5, 1.0}}},
   };
   const auto activa = [](double p, double u) { return 0.762162 * p + 0.318919 * u; };
   for (const Caso& c : casos) {
@@ -335,7 +346,7 @@ TEST(SubidaSanaVanoVecinos, TheSpanRisesByTheBeamThatLiftsItMostUnderTheUseLineT
     if (c.P != 0.0) puntuales.push_back({2.75, c.P});
     const std::optional<double> s = SubidaSanaVanoVecinos(
         5.5, true, c.der, c.La, 0.0, false, c.sigue_der, 2291.667, c.w, puntuales, c.w_vecinos,
-        activa);
+        activa, c.tramos);
     ASSERT_EQ(s.has_value(), c.subida.has_value());
     if (s) {
       EXPECT_NEAR(*s, *c.subida, 2e-6);

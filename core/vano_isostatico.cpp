@@ -313,7 +313,6 @@ MomentosFlechaContinua MomentosFlechaVanoContinuo(double L, bool izq_continuo, b
   const bool con_propia = extremos.giro_propio_izq != 0.0 || extremos.giro_propio_der != 0.0;
   const bool con_raiz = !izq_continuo || !der_continuo;
   double s_sube = -std::numeric_limits<double>::infinity();
-  double s_uso_sube = -std::numeric_limits<double>::infinity();
   double f_sube = std::numeric_limits<double>::infinity();
   const auto peor = PeorFlechaContinua;
   VigasVanosDesconocidos(
@@ -376,13 +375,6 @@ MomentosFlechaContinua MomentosFlechaVanoContinuo(double L, bool izq_continuo, b
         }
         if (peor(CoefFlechaMomentosExtremos(uI / L2, uD / L2), uI + uD, k_uso, s_uso))
           m.uso_izq = uI, m.uso_der = uD;
-        std::vector<double> vecinos(vanos.size());
-        for (size_t s = 0; s < vanos.size(); ++s) vecinos[s] = 1.0 - alternos[s];
-        const auto [vI, vD] = elastico(MomentosNVanos(vanos, vecinos, -1, {}), i, 0.0, 0.0);
-        if (vI + vD > s_uso_sube) {
-          s_uso_sube = vI + vD;
-          m.uso_sube_izq = vI, m.uso_sube_der = vD;
-        }
       });
   return m;
 }

@@ -168,11 +168,8 @@ struct MomentosFlechaContinua {
   // M beside an end span: two spans' q L2/8 - M/4 against three spans' q
   // L2/10 - M/3.75 above).
   double permanente_sube_izq = 0, permanente_sube_der = 0;
-  // The use load off this span and on every other one from it (its
-  // neighbours loaded), per unit load: where the span rises, the most
-  // unfavourable place for it lifts it further. The beam whose supports
-  // that placing hogs most, elastic (uncapped) as the lift's.
-  double uso_sube_izq = 0, uso_sube_der = 0;
+  // (The use load off this span and on its neighbours, which lifts a
+  // rising span further, is MomentosUsoVanoDescargado's.)
   // Of the beam each permanent pair comes from (`partes` that of
   // `permanente_*`, `partes_sube` that of `permanente_sube_*`), before the
   // caps: each continuous support's moment per t m of root at the span's

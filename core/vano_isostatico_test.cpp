@@ -216,9 +216,9 @@ TEST(MomentosFlechaVanoContinuo, WorstOfTwoToFiveSpansPerEndCondition) {
   }
 }
 
-// The use load off the span and on every other one from it, the beam whose
-// supports it hogs most, per unit load (t m per t/m), for a span 5.5 its
-// 12 m neighbour lifts:
+// The use load off the span and on every other one from it, per unit load
+// (t m per t/m), for a span 5.5 its 12 m neighbour lifts; each pair stands
+// among the span-bare patterns the lift takes its worst from:
 //   two spans [12, 5.5], the neighbour loaded: 35 M_B = 12^3/4 = 432, M_B
 //   = 12.342857 at the continuous end, 0 at the simple one;
 //   [12, 5.5, ...] (the neighbour ends the beam, 3 to 5 spans): three
@@ -226,9 +226,9 @@ TEST(MomentosFlechaVanoContinuo, WorstOfTwoToFiveSpansPerEndCondition) {
 //   432, 5.5 M_B + 22 M_C = 41.59375: M_B = 7.5625 - 4 M_C, 134.5 M_C =
 //   264.6875 - 432, M_C = -1.243959, M_B = 12.538336 (sum 11.294377; four
 //   spans [1, 0, 1, 0]: 35 M_B + 5.5 M_C = 432, 5.5 M_B + 22 M_C + 5.5 M_D
-//   = 41.59375, 5.5 M_C + 22 M_D = 41.59375 sum less).
+//   = 41.59375, 5.5 M_C + 22 M_D = 41.59375 sum less);
 //   beside an equal span, two spans: q L2/16 = 1.890625 over the support.
-TEST(MomentosFlechaVanoContinuo, TheUseLoadOffTheSpanOnItsNeighbours) {
+TEST(MomentosUsoVanoDescargado, TheUseLoadOffTheSpanOnItsNeighbours) {
   struct Caso {
     const char* que;
     bool der, dos, extremo_izq;
@@ -241,10 +241,11 @@ TEST(MomentosFlechaVanoContinuo, TheUseLoadOffTheSpanOnItsNeighbours) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
-    const MomentosFlechaContinua m =
-        MomentosFlechaVanoContinuo(5.5, true, c.der, c.La, 0.0, c.dos, c.extremo_izq, false);
-    EXPECT_NEAR(m.uso_sube_izq, c.izq, 1e-6);
-    EXPECT_NEAR(m.uso_sube_der, c.der_m, 1e-6);
+    const auto pares =
+        MomentosUsoVanoDescargado(5.5, true, c.der, c.La, 0.0, c.dos, c.extremo_izq, false);
+    EXPECT_TRUE(std::any_of(pares.begin(), pares.end(), [&](const auto& p) {
+      return std::fabs(p.first - c.izq) < 1e-6 && std::fabs(p.second - c.der_m) < 1e-6;
+    }));
   }
 }
 

@@ -338,33 +338,66 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
   // lifts the span most (`permanente_sube_*`, not the pushed-down pair,
   // which where every beam lifts hogs least), the pushed-down pair's own
   // figure where it is larger. The use load at each station off the span
-  // and on its neighbours too, which lifts it further.
+  // and on its neighbours too, in every pattern that may lift it most
+  // (MomentosUsoVanoDescargado), which lifts it further. A joist that sags
+  // at mid-span in every beam may still rise nearer a continuous end, and
+  // the use load off it lifts it further: a rise there stands where it is
+  // larger in size than the joist pushed down. The point load bends the
+  // joist and turns its supports by its own statics, the neighbours under
+  // the uniform load of the same simple moment: that uniform load sagged
+  // the joist more and hogged its supports more, and read the lift short.
   const double L2 = L * L;
-  const bool baja_sube = !(1.0 - 4.8 * (mf.permanente_izq + mf.permanente_der) / L2 > 0.0);
-  if ((izq_continuo || der_continuo) &&
-      (baja_sube ||
-       !(1.0 - 4.8 * (mf.permanente_sube_izq + mf.permanente_sube_der) / L2 > 0.0))) {
-    constexpr int n = 1000;
+  if ((izq_continuo || der_continuo) && CargaEquivalenteK > 0.0) {
+    constexpr int n = 1000, fino = 4;
+    const bool puntual = e.P != 0.0;
+    MomentosFlechaContinua mp = mf;
+    std::vector<double> propia;
+    if (puntual) {
+      const auto ley = [&](double x) {
+        return (G + Q) * x * (L - x) / 2.0 + e.P * (x <= a ? x * (L - a) / L : a * (L - x) / L);
+      };
+      ExtremosFlechaContinua xp;
+      xp.giro_propio_izq = GiroApoyoVanoEI(L, ley, true) / CargaEquivalenteK - L2 * L / 24.0;
+      xp.giro_propio_der = GiroApoyoVanoEI(L, ley, false) / CargaEquivalenteK - L2 * L / 24.0;
+      mp = MomentosFlechaVanoContinuo(L, izq_continuo, der_continuo,
+                                      op == 1 || op == 7 ? La : 0.0, op == 3 || op == 6 ? La : 0.0,
+                                      op == 6 || op == 7, op == 1, op == 3, xp);
+      propia = LineaElasticaVanoSimpleEI(L, ley, n * fino);
+    }
+    // The line per unit load (w L4/(E I)) at station j, s = j/n, under the
+    // joist's loads and the pair (a, b) per unit w L2.
+    const auto linea = [&](int j, double s, double mi, double md) {
+      return puntual ? propia[static_cast<size_t>(j * fino)] / wL4 -
+                           ElevacionMomentosExtremosEI(s, mi, md, 1.0)
+                     : FlechaVanoMomentosExtremosEn(s, mi, md);
+    };
     const std::pair<double, double> pares[] = {
-        {mf.permanente_sube_izq / L2, mf.permanente_sube_der / L2},
-        {mf.permanente_izq / L2, mf.permanente_der / L2}};
+        {mp.permanente_sube_izq / L2, mp.permanente_sube_der / L2},
+        {mp.permanente_izq / L2, mp.permanente_der / L2}};
+    const bool baja_sube = !(linea(n / 2, 0.5, pares[1].first, pares[1].second) > 0.0);
+    const bool medio = baja_sube || !(linea(n / 2, 0.5, pares[0].first, pares[0].second) > 0.0);
+    const std::vector<std::pair<double, double>> descargado = MomentosUsoVanoDescargado(
+        L, izq_continuo, der_continuo, op == 1 || op == 7 ? La : 0.0,
+        op == 3 || op == 6 ? La : 0.0, op == 6 || op == 7, op == 1, op == 3);
     const size_t n_pares = baja_sube ? 2 : 1;
-    bool primero = baja_sube;
+    bool primero = baja_sube, cambia = false;
     for (int j = 1; j < n; ++j) {
       const double s = static_cast<double>(j) / n;
-      const double usos[] = {
-          flecha(384.0 * FlechaVanoMomentosExtremosEn(s, mf.uso_izq / L2, mf.uso_der / L2)),
-          flecha(384.0 *
-                 (FlechaVanoMomentosExtremosEn(s, mf.uso_sube_izq / L2, mf.uso_sube_der / L2) -
-                  FlechaVanoMomentosExtremosEn(s, 0.0, 0.0)))};
+      std::vector<double> usos{
+          flecha(384.0 * FlechaVanoMomentosExtremosEn(s, mf.uso_izq / L2, mf.uso_der / L2))};
+      for (const auto& [ui, ud] : descargado)
+        usos.push_back(flecha(-384.0 * ElevacionMomentosExtremosEI(s, ui / L2, ud / L2, 1.0)));
       for (size_t i = 0; i < n_pares; ++i) {
-        const double p =
-            flecha(384.0 * FlechaVanoMomentosExtremosEn(s, pares[i].first, pares[i].second));
+        const double p = flecha(384.0 * linea(j, s, pares[i].first, pares[i].second));
         for (const double u : usos) {
           const FlechasMadera k = FlechasDiferidasMaderaTecleadas(p, u, L, r.base, obra, G, Q,
                                                                  CargaEquivalenteK - G - Q);
-          if (primero || std::fabs(k.activa) > std::fabs(fl.activa)) {
+          // Where no beam lifts it at mid-span, only a rise stands against
+          // the joist pushed down.
+          if (primero ||
+              ((medio || k.activa < 0.0) && std::fabs(k.activa) > std::fabs(fl.activa))) {
             primero = false;
+            cambia = true;
             fl = k;
             r.FlechaCargaPermanente = p;
             r.FlechaCargaUso = u;
@@ -372,7 +405,9 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
         }
       }
     }
-    r.FlechaCarga = (r.FlechaCargaPermanente * b.CargaPerm + r.FlechaCargaUso * b.CargaVar) / GQp;
+    if (cambia)
+      r.FlechaCarga =
+          (r.FlechaCargaPermanente * b.CargaPerm + r.FlechaCargaUso * b.CargaVar) / GQp;
   }
   r.FlechaActiva = fl.activa;
   r.FlechaFinal = fl.final_;
@@ -567,7 +602,7 @@ std::optional<double> SubidaSanaForjadoMadera(const EntradaForjadoMadera& e,
 std::optional<std::string> CotaSubidaForjadoMadera(const EntradaForjadoMadera& e,
                                                    const DatosPlanta& o,
                                                    const ResultadoForjadoMadera& r) {
-  if (!r.calculado || e.P != 0.0) return std::nullopt;
+  if (!r.calculado) return std::nullopt;
   return CotaSubidaVanoVecinos(r.FlechaActiva, SubidaSanaForjadoMadera(e, o, r),
                                "joist " + FormatoDec2Punto(e.luz) + " m beside its neighbours");
 }

@@ -59,8 +59,7 @@ std::optional<std::string> CotaFlechaUsoForjadoMadera(const EntradaForjadoMadera
 // each share's creep the larger in size of the floor's mix and the typed
 // loads' (FlechasDiferidasMaderaTecleadas). The most upward active
 // deflection (m), or nothing. And its breach by the window's active
-// deflection, on a joist with no point load (the window spreads a point
-// load as its span's uniform equivalent), or nothing.
+// deflection, or nothing.
 std::optional<double> SubidaSanaForjadoMadera(const EntradaForjadoMadera& e,
                                               const DatosPlanta& o,
                                               const ResultadoForjadoMadera& r);

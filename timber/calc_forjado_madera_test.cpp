@@ -978,5 +978,47 @@ TEST(CalcForjadoMadera, AJoistItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionI
   }
 }
 
+// The beam's rows by hand (calc_viga_madera_test.cpp,
+// ALiftedSpansLoadsBendItByTheirOwnStaticsAndItRisesWhereverItRisesMost)
+// on its twin joist (20 x 50 C24 at 1.00 m, L 5.5, G + Q = 2.1 t/m in the
+// floor's mix, option 7): with 2 t at mid-span beside 12 m the point load
+// bends the joist by its own line and turns its support by P a b (L +
+// b)/(6 L) = 3.781250, M_B = 38.040463 (the uniform equivalent 2.827273
+// t/m's 38.256534 and its line read -0.0233933, L/235): at s = 0.385
+// -0.0238187, L/230 upward. Beside 8.0 m with no point load the joist sags
+// at mid-span in its only beam (m = 0.207645 < 1/4.8) and rises near its
+// continuous end: pushed down 0.0033844 (L/1625), at s = 0.275 -0.0036413
+// (L/1510 upward), the larger in size. The self-check's sound lift is the
+// same, and a joist that reads 1 % short of it fails.
+TEST(CalcForjadoMadera, AJoistsPointLoadBendsItByItsOwnStaticsAndItRisesWhereverItRisesMost) {
+  struct Caso {
+    double La, P, activa;
+    int relacion;
+  };
+  const Caso casos[] = {{12.0, 2.0, -0.0238187, -230}, {8.0, 0.0, -0.0036413, -1510}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.La);
+    EntradaForjadoMadera e;
+    e.ancho = 0.20, e.canto = 0.50, e.separacion = 1.0, e.espesor_tablero = 0.05;
+    e.luz = 5.5;
+    e.luz_adyacente = {c.La, c.La, c.La, c.La};
+    e.situacion = 7;
+    e.flexion_lateral = kFlexionLateralImpedida;
+    e.G = 2.1 * 0.54 / 0.74, e.Q = 2.1 * 0.2 / 0.74;
+    e.P = c.P, e.distancia_carga = 2.75;
+    e.clase_resistente = 6, e.clase_servicio = 1;
+    const ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.FlechaActiva, c.activa, 2e-6);
+    EXPECT_EQ(r.RelacionFlecha, c.relacion);
+    EXPECT_NEAR(SubidaSanaForjadoMadera(e, prueba::PlantaMadera(), r).value_or(0.0), c.activa,
+                2e-6);
+    EXPECT_FALSE(CotaSubidaForjadoMadera(e, prueba::PlantaMadera(), r).has_value());
+    ResultadoForjadoMadera menos = r;
+    menos.FlechaActiva = 0.99 * c.activa;
+    EXPECT_TRUE(CotaSubidaForjadoMadera(e, prueba::PlantaMadera(), menos).has_value());
+  }
+}
+
 }  // namespace
 }  // namespace zv

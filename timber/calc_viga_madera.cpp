@@ -639,19 +639,52 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     // where it is larger: along the span too where it lifts, as it is
     // where it sags. The use load stands where it is most unfavourable at
     // each station: on the span and its alternates, sagging it most, or
-    // off it and on its neighbours (`uso_sube_*`), lifting it further, as
-    // a cantilever's use load lifts the span beside it (the span's own
-    // line left out).
-    const double mi = (cont_izq ? wk * m.permanente_izq : MsegI) / (wk * L2);
-    const double md = (cont_der ? wk * m.permanente_der : MsegD) / (wk * L2);
-    const double si = (cont_izq ? wk * m_sube.permanente_sube_izq : MkI) / (wk * L2);
-    const double sd = (cont_der ? wk * m_sube.permanente_sube_der : MkD) / (wk * L2);
-    const bool baja_sube = !(1.0 - 4.8 * (mi + md) > 0.0);
+    // off it and on its neighbours in every pattern of the beams above
+    // (MomentosUsoVanoDescargado), lifting it further, as a cantilever's
+    // use load lifts the span beside it (the span's own line left out).
+    // A span that sags at mid-span in every beam may still rise nearer a
+    // continuous end (a single end moment lifts most at 0.42 of the span,
+    // the span's own load bending it least there), and the use load off it
+    // lifts it further: it is judged along the span too, a rise there kept
+    // where it is larger in size than the span pushed down. Its own loads,
+    // where they are not one uniform load, bend it and turn its supports
+    // by their own statics (LineaElasticaVanoSimpleEI, GiroApoyoVanoEI),
+    // the neighbours under the uniform load of the same simple moment as
+    // the span's continuation: the uniform equivalent of a central point
+    // load sagged the span a quarter more and hogged its supports a third
+    // more, and read the lift short.
     // (A cantilever's lift is judged below, with its own use arrangement.)
     if (!e.momentos_dados && ext_izq != kMaderaExtremoVoladizo &&
-        ext_der != kMaderaExtremoVoladizo && (baja_sube || !(1.0 - 4.8 * (si + sd) > 0.0))) {
+        ext_der != kMaderaExtremoVoladizo) {
+      constexpr int n = 1000, fino = 4;
+      const bool uniforme = e.tramos_carga == 1;
+      MomentosFlechaContinua mp = m;
+      std::vector<double> propia;
+      if (!uniforme) {
+        ExtremosFlechaContinua xp;
+        const double por_carga = L2 / (8.0 * vano_k.M0);
+        xp.giro_propio_izq = GiroApoyoVanoEI(L, iso_k, true) * por_carga - L2 * L / 24.0;
+        xp.giro_propio_der = GiroApoyoVanoEI(L, iso_k, false) * por_carga - L2 * L / 24.0;
+        mp = vigas(xp);
+        propia = LineaElasticaVanoSimpleEI(L, iso_k, n * fino);
+      }
       const double escala = wk * L2 * L2 / EI / g;
-      constexpr int n = 1000;
+      // The line at station j (s = j/n) under the span's loads and the
+      // pair (a, b) per unit wk L2, characteristic.
+      const auto linea = [&](int j, double s, double a, double b_) {
+        return uniforme ? FlechaVanoMomentosExtremosEn(s, a, b_) * escala
+                        : propia[static_cast<size_t>(j * fino)] / EI -
+                              ElevacionMomentosExtremosEI(s, a, b_, 1.0) * escala;
+      };
+      const double mi = cont_izq ? mp.permanente_izq / L2 : 0.0;
+      const double md = cont_der ? mp.permanente_der / L2 : 0.0;
+      const double si = cont_izq ? mp.permanente_sube_izq / L2 : 0.0;
+      const double sd = cont_der ? mp.permanente_sube_der / L2 : 0.0;
+      const bool baja_sube = !(linea(n / 2, 0.5, mi, md) > 0.0);
+      const bool medio = baja_sube || !(linea(n / 2, 0.5, si, sd) > 0.0);
+      const std::vector<std::pair<double, double>> descargado = MomentosUsoVanoDescargado(
+          L, cont_izq, cont_der, op == 1 || op == 7 ? La : 0.0, op == 3 || op == 6 ? La : 0.0,
+          op == 6 || op == 7, op == 1, op == 3);
       const std::pair<double, double> pares[] = {{si, sd}, {mi, md}};
       const size_t n_pares = baja_sube ? 2 : 1;
       bool primero = baja_sube;
@@ -659,16 +692,17 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
           primero ? 0.0 : FlechasDiferidasMadera(r.FlechaCarga, r.FlechaCargaUso, L, b, obra).activa;
       for (int j = 1; j < n; ++j) {
         const double s = static_cast<double>(j) / n;
-        const double usos[] = {
-            FlechaVanoMomentosExtremosEn(s, m.uso_izq / L2, m.uso_der / L2) * escala,
-            (FlechaVanoMomentosExtremosEn(s, m_sube.uso_sube_izq / L2, m_sube.uso_sube_der / L2) -
-             FlechaVanoMomentosExtremosEn(s, 0.0, 0.0)) *
-                escala};
+        std::vector<double> usos{
+            FlechaVanoMomentosExtremosEn(s, m.uso_izq / L2, m.uso_der / L2) * escala};
+        for (const auto& [ui, ud] : descargado)
+          usos.push_back(-ElevacionMomentosExtremosEI(s, ui / L2, ud / L2, 1.0) * escala);
         for (size_t k = 0; k < n_pares; ++k) {
-          const double p = FlechaVanoMomentosExtremosEn(s, pares[k].first, pares[k].second) * escala;
+          const double p = linea(j, s, pares[k].first, pares[k].second);
           for (const double u : usos) {
             const double activa = FlechasDiferidasMadera(p, u, L, b, obra).activa;
-            if (primero || std::fabs(activa) > std::fabs(peor)) {
+            // Where no beam lifts it at mid-span, only a rise stands
+            // against the span pushed down.
+            if (primero || ((medio || activa < 0.0) && std::fabs(activa) > std::fabs(peor))) {
               primero = false;
               peor = activa;
               r.FlechaCarga = p;
@@ -1035,7 +1069,7 @@ std::optional<double> SubidaSanaVigaMadera(const EntradaVigaMadera& entrada,
   const EntradaVigaMadera e = SituacionVigaMadera(entrada);
   const bool cI = e.extremo_izq == kMaderaExtremoContinuo,
              cD = e.extremo_der == kMaderaExtremoContinuo;
-  if (!r.calculado || e.momentos_dados || e.tramos_carga != 1 || (!cI && !cD) ||
+  if (!r.calculado || e.momentos_dados || (!cI && !cD) ||
       e.extremo_izq == kMaderaExtremoVoladizo || e.extremo_der == kMaderaExtremoVoladizo)
     return std::nullopt;
   const int op = e.situacion, caja = CajaTramoAdyacente(op);
@@ -1047,9 +1081,26 @@ std::optional<double> SubidaSanaVigaMadera(const EntradaVigaMadera& entrada,
   const double EI = 1e5 * ClaseResistMadera(e.clase_resistente).E0mean * e.ancho *
                     std::pow(e.canto, 3) / 12.0;
   const double L = e.luz;
+  // The typed stretches and point loads as they stand; the neighbours,
+  // the span's continuation, under the uniform load of its largest simple
+  // moment, found here from the stretches' own statics.
+  std::vector<TramoCargaVano> tramos;
+  std::vector<std::pair<double, double>> puntuales;
+  const double a = e.tramos_carga >= 2 ? std::clamp(e.long_carga1, 0.0, L) : L;
+  const double ab = e.tramos_carga == 3 ? std::clamp(a + e.long_carga2, a, L) : L;
+  tramos.push_back({0.0, a, e.q1});
+  if (e.tramos_carga >= 2) tramos.push_back({a, ab, e.q2}), puntuales.emplace_back(a, e.P1);
+  if (e.tramos_carga == 3) tramos.push_back({ab, L, e.q3}), puntuales.emplace_back(ab, e.P2);
+  const LeyVanoSimple momento(L, tramos, puntuales);
+  double M0 = 0.0;
+  for (int j = 0; j <= 4000; ++j) M0 = std::max(M0, momento(L * j / 4000.0));
+  if (!(L > 0.0)) return std::nullopt;
+  const double w_vecinos = 8.0 * M0 / (L * L);
   return SubidaSanaVanoVecinos(
-      L, cI, cD, fin_izq ? La : 0.0, fin_der ? La : 0.0, !fin_izq, !fin_der, EI, e.q1, {}, e.q1,
-      [&](double p, double u) { return FlechasDiferidasMadera(p, u, L, r.base, obra).activa; });
+      L, cI, cD, fin_izq ? La : 0.0, fin_der ? La : 0.0, !fin_izq, !fin_der, EI, 0.0, puntuales,
+      w_vecinos,
+      [&](double p, double u) { return FlechasDiferidasMadera(p, u, L, r.base, obra).activa; },
+      tramos);
 }
 
 std::optional<std::string> CotaSubidaVigaMadera(const EntradaVigaMadera& e,

@@ -53,9 +53,10 @@ std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, cons
                                                 const ResultadoVigaMadera& r);
 
 // The self-check's sound lift of a span its neighbours lift
-// (SubidaSanaVanoVecinos): the beam of one uniform stretch, no typed
-// moments, no cantilever, a continuous end; its span's typed line load
-// on every span, E I from the class's mean modulus and the section, the
+// (SubidaSanaVanoVecinos): no typed moments, no cantilever, a continuous
+// end; the span under its typed stretches and point loads, every other
+// span under the uniform load of the span's largest simple moment (as its
+// continuation), E I from the class's mean modulus and the section, the
 // creep of each share as the floor's. The most upward active deflection
 // (m), or nothing. And its breach by the window's active deflection
 // (CotaSubidaVanoVecinos), or nothing.
