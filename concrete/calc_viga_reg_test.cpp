@@ -125,6 +125,49 @@ TEST(CalcVigaReg, UseShareOfTheDeflectionFromTheSpanAndItsAlternates) {
   EXPECT_GT(r.FlechaActiva, todos.FlechaActiva * 1.05);
 }
 
+// The use share's own arrangement cracks the span as far as it sags it,
+// and leaves the supports no less cracked than the whole load does (a
+// crack does not close when the neighbours' load goes): the same middle
+// span (q 3 t/m, use 0.8 of it), 15 % redistributed, EHE-08, HA-25.
+//   Pairs, hogging positive: whole 0.85 x 7.5 = 6.375 at both ends; use
+//   0.85 x 3.75 = 3.1875. M0 = 3 x 25/8 = 9.375; the span's service moment
+//   max(M0 - M, 0.4 M0): 3.75 whole, 6.1875 under the use run.
+//   Section 0.30 x 0.393, d 0.352, d' 0.041; E = 850000 x 33^(1/3) =
+//   2726404.18 t/m2, n = 2e7/E = 7.335670; Ib = 0.3 x 0.393^3/12 =
+//   1.5174614e-3; fct = 0.30 x 25^(2/3) x (1.6 - 0.393) = 3.095911 N/mm2,
+//   Mf = 2 x 309.5911 x Ib/0.393 = 2.390802 t m.
+//   Cracked (b x^2/2 + n As' (x - d') = n As (d - x), If = b x^3/3 + n As
+//   (d - x)^2 + n As' (x - d')^2), o 16 = 2.0106193e-4 m2:
+//   span 3 o 16 / 2 o 16: x 0.0840183, If 3.825295e-4;
+//   support 5 o 16 / 3 o 16: x 0.1023097, If 5.834950e-4.
+//   Branson Ie = (Mf/Ma)^3 Ib + (1 - (Mf/Ma)^3) If:
+//   span at 3.75 6.766375e-4, at 6.1875 4.480014e-4;
+//   support at 6.375 6.327581e-4, at 3.1875 9.775997e-4.
+//   Whole: Ie = (6.766375 + 6.327581)/2 e-4 = 6.546978e-4.
+//   Use: the span at its own 4.480014e-4, the supports at the whole load's
+//   6.327581e-4 (their own 9.775997e-4 would un-crack them): Ie 5.403797e-4
+//   (it borrowed the whole load's 6.546978e-4, 21 % stiffer).
+//   Elastic, times E: permanent max(5/384 x 3 x 625 - 6.375 x 25/8,
+//   3 x 625/384) = max(4.492188, 4.882813) = 4.882813, over Ie 6.546978e-4:
+//   2.7355139e-3 m; use 24.414063 - 3.1875 x 25/8 = 14.453125, over
+//   5.403797e-4: 9.810078e-3 m (8.097121e-3 with the borrowed inertia).
+//   lambda = 1/(1 + 50 x 2 x 2.0106e-4/(0.3 x 0.352)) = 0.840054; active
+//   = 2.7355139e-3 x 0.840054 x (2 - 1) x 0.2 + 9.810078e-3 x (1 + 0.3 x
+//   0.840054 x 0.8) x 0.8 = 9.889930e-3 m (8.243281e-3 borrowed).
+TEST(CalcVigaReg, TheUseShareTakesItsOwnArrangementsCracking) {
+  const DatosPlanta o = prueba::VigaRegPlantaParteUso(0.8);
+  const EntradaVigaReg er = prueba::VigaRegTresVanos(o);
+  const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  ASSERT_NEAR(r.Redistribucion, 0.15, 1e-12);
+  ASSERT_NEAR(r.ModuloHormigon, 2726404.18, 0.1);
+  EXPECT_NEAR(r.InerciaEquivalente, 6.546978e-4, 1e-9);
+  EXPECT_NEAR(r.CoefFlechaDiferida, 0.840054, 1e-6);
+  EXPECT_NEAR(r.FlechaElastica, 2.7355139e-3, 1e-5 * 2.7355139e-3);
+  EXPECT_NEAR(r.FlechaElasticaUso, 9.810078e-3, 1e-5 * 9.810078e-3);
+  EXPECT_NEAR(r.FlechaActiva, 9.889930e-3, 1e-5 * 9.889930e-3);
+}
+
 // The top groups over a continuous support with this span's use load off
 // and its neighbours' on (EHE art. 13): the middle of three spans of 5.00
 // m on rigid pins (VigaRegTresVanos), q 3 t/m of which 0.8 is use load
@@ -1198,6 +1241,54 @@ TEST(CalcVigaReg, ADownwardTipLoadNeverRelievesAnotherSpansDeflection) {
     EXPECT_NEAR(r.FlechaElasticaUso * EI, c.uso, 2e-3 * c.uso);
     if (c.P == 0) activa_sin = r.FlechaActiva;
     EXPECT_GE(r.FlechaActiva, activa_sin * (1 - 1e-9));
+  }
+}
+
+// A tip load of unknown nature typed at P may stand at any value from 0
+// to P (CTE DB SE table 4.1), so a heavier tip never reads a smaller
+// deflection than a lighter one. The first span of three 5.00 spans on the
+// timber frame's rigid pins beside a left cantilever of 2.00, q 3 t/m (half
+// use); 2 o 16 top along the beam and 2 o 16 more over the root, 3 o 16
+// more over B. Three moments, hogging positive, every span loaded: the root
+// h_A = 3 x 2^2/2 + 2 P = 6 + 2 P, h_B = (28.125 - h_A) 4/15: P 0 to 5 give
+// h_A 6, 8, ..., 16 and h_B 5.9, 5.367, ..., 3.233 (15 % redistributed in
+// service: 5.1 and 5.015 without the tip). The root's 4 o 16: T = 4 x
+// 2.0106e-4 x 34782.61 = 27.974 t, y = 27.974/500 = 0.055948, Mu = 27.974 x
+// (0.352 - 0.027974) + 1.425 x 3 x 0.3^2/8 = 9.1124, over gamma = 1.35 x
+// 0.5 + 1.5 x 0.5 = 1.425: 6.3946 t m. Past P = 0.2 the tip relieves the
+// span's end no further, while it keeps lowering B's hogging, so B cracks
+// less: from P 3.5 the pair with the tip whole (6.3946, 0.85 h_B) won the
+// permanent shares with a stiffer span, and the active deflection fell
+// 9.318 -> 8.824 -> 8.473 mm as P went 3 -> 4 -> 5, though the tip at 3/5
+// of 5 stands exactly as the one typed 3.
+TEST(CalcVigaReg, AHeavierTipNeverReadsLessDeflectionThanALighterOne) {
+  const DatosPlanta o = prueba::VigaRegPlantaParteUso(0.5);
+  const auto calcula = [&](double P) {
+    EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 2.0, 30, 39.3, 1.1e6);
+    p.vano = 1;
+    p.P_vuelo_izq = P;
+    EntradaVigaReg er = VigaRegCortante();
+    er.viga.q1 = 3.0;
+    er.viga.extremo_izq = kExtremoVoladizo;
+    er.viga.long_izq = 2.0;
+    er.viga.long_der = 5.0;
+    er.viga.P_voladizo_izq = P;
+    er.viga.barras[kSupContinua] = {2, 16, true};
+    er.viga.barras[1] = {2, 16, true};
+    er.viga.barras[4] = {3, 16, true};
+    er = prueba::ConPortico(er, p, o);
+    EXPECT_NEAR(er.MomIzq, -(6.0 + 2.0 * P), 0.01) << P;
+    EXPECT_NEAR(er.MomDer, -(28.125 - 6.0 - 2.0 * P) * 4.0 / 15.0, 0.01) << P;
+    const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+    EXPECT_TRUE(r.calculado) << r.rechazo.msg;
+    return r;
+  };
+  double antes = 0.0;
+  for (const double P : {0.0, 1.0, 2.0, 3.0, 3.5, 4.0, 4.5, 5.0}) {
+    const ResultadoVigaReg r = calcula(P);
+    ASSERT_GT(r.FlechaActiva, 0.0) << P;
+    EXPECT_GE(r.FlechaActiva, antes * (1.0 - 1e-9)) << P;
+    antes = std::max(antes, r.FlechaActiva);
   }
 }
 
