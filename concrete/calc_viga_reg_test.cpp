@@ -789,7 +789,8 @@ TEST(CalcVigaReg, ASaggingEndOfTheWholeLoadPushesTheSpanDown) {
     const EntradaVigaReg ep = prueba::ConPortico(er, pp, VigaRegPlanta());
     const ResultadoVigaReg rp = Calc_viga_reg(ep, VigaRegPlanta(), 2008, kSistemaTecnico);
     ASSERT_TRUE(rp.calculado) << P << " " << rp.rechazo.msg;
-    EXPECT_GE(rp.FlechaElastica, antes) << P;
+    // (a tip's fractions interpolate the frame's runs: equal to rounding)
+    EXPECT_GE(rp.FlechaElastica, antes * (1.0 - 1e-12)) << P;
     antes = rp.FlechaElastica;
   }
 }
@@ -984,6 +985,11 @@ TEST(CalcVigaReg, ACantileversUseLoadRelievesOnlyThePermanentShares) {
   //   k = 3.930525, d E Ie = 1.683724 x 3.255208 = 5.480874 (at mid-span
   //   3.4875 x 25/16 = 5.449219; a root clamped at 0, or the redistributed
   //   sag 0.255, both short).
+  //   The use shares take their own arrangement's inertia Ie_u (the span
+  //   cracked by its own pair, the supports as the whole load leaves them),
+  //   the run before the whole load's Ie: d = k_u x 3.255208/(E Ie_u) -
+  //   2.246801 x 3.255208/(E Ie), k_u 3.166496 and 3.930525, that is the
+  //   growth above plus 2.246801 x 3.255208 = 7.313748 over E Ie_u.
   //   Active + d (1 + lambda (2 - 1.2) 0.3) sU, sU = 0.2/0.7 (the whole
   //   use load at once, its psi2 0.3 creeping), long-term
   //   + d (1 + 2 lambda)(sQ + sF), appearance + d (1 + 2 lambda) sQ,
@@ -1005,7 +1011,9 @@ TEST(CalcVigaReg, ACantileversUseLoadRelievesOnlyThePermanentShares) {
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
     ASSERT_NEAR(r.Redistribucion, 0.15, 1e-12);
     const double lam = r.CoefFlechaDiferida, sQ = 0.2 * 0.3 / 0.7, sF = 0.2 * 0.2 / 0.7;
-    const double d = c.crece / (r.ModuloHormigon * r.InerciaEquivalente);
+    const double sola = 2.246801 * 2.0 * 625.0 / 384.0;  // the whole run's use share
+    const double d = (c.crece + sola) / (r.ModuloHormigon * r.InerciaEquivalenteUso) -
+                     sola / (r.ModuloHormigon * r.InerciaEquivalente);
     EXPECT_GT(d, 0.0);
     // The hand figures to 1e-6 of d E Ie.
     const double tol = 1e-6 * d;
@@ -1095,7 +1103,9 @@ TEST(CalcVigaReg, ASpanItsCantileverLiftsTakesTheUseShareWhereItHarmsMost) {
   ASSERT_NEAR(r.MomUltIzq / 1.4625, 4.77116, 1e-5);
   const double entera = 4.877743;
   EXPECT_NEAR(r.FlechaElastica * EI, entera, 1e-5);
-  EXPECT_NEAR(abajo.FlechaConfort * EI, 0.25 * entera + 2.618981, 1e-5);
+  // The use shares pushed down with their own arrangement's inertia.
+  const double EIu = abajo.ModuloHormigon * abajo.InerciaEquivalenteUso;
+  EXPECT_NEAR(abajo.FlechaConfort, 0.25 * entera / EI + 2.618981 / EIu, 1e-5 / EI);
   EXPECT_NEAR(r.FlechaConfort * EI, -9.850469, 1e-4);
   EXPECT_NEAR(r.FlechaTotal * EI, -9.850469 * (1 + 2 * lam), 1e-4 * (1 + 2 * lam));
   ASSERT_NEAR(lam, 0.777847, 1e-6);
@@ -1238,7 +1248,9 @@ TEST(CalcVigaReg, ADownwardTipLoadNeverRelievesAnotherSpansDeflection) {
     EXPECT_NEAR(r.MomFlechaDer, c.MD, 0.01);
     const double EI = r.ModuloHormigon * r.InerciaEquivalente;
     EXPECT_NEAR(r.FlechaElastica * EI, c.permanente, 2e-3 * c.permanente);
-    EXPECT_NEAR(r.FlechaElasticaUso * EI, c.uso, 2e-3 * c.uso);
+    // The use share with its own arrangement's inertia.
+    EXPECT_NEAR(r.FlechaElasticaUso * r.ModuloHormigon * r.InerciaEquivalenteUso, c.uso,
+                2e-3 * c.uso);
     if (c.P == 0) activa_sin = r.FlechaActiva;
     EXPECT_GE(r.FlechaActiva, activa_sin * (1 - 1e-9));
   }

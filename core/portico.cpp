@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -616,6 +617,29 @@ PuntasBajandoPortico ExtremosPuntasBajandoPortico(const EntradaPortico& e) {
     x.pares.push_back({r.MomIzq, r.MomDer});
   }
   return x;
+}
+
+int PuntasDePares(const std::vector<std::array<double, 2>>& pares) {
+  return pares.size() == 4 ? 2 : pares.size() == 2 ? 1 : 0;
+}
+
+std::array<double, 2> ParPuntasFraccion(const std::vector<std::array<double, 2>>& pares,
+                                        double a, double b) {
+  const auto mezcla = [](const std::array<double, 2>& base,
+                         std::initializer_list<std::pair<double, const std::array<double, 2>*>> d) {
+    std::array<double, 2> m = base;
+    for (const auto& [t, x] : d)
+      for (size_t i = 0; i < 2; ++i) m[i] += t * ((*x)[i] - base[i]);
+    return m;
+  };
+  switch (PuntasDePares(pares)) {
+    case 1:  // the tip whole, then without it
+      return mezcla(pares[1], {{a, &pares[0]}});
+    case 2:  // both, without the left, without the right, without either
+      return mezcla(pares[3], {{a, &pares[2]}, {b, &pares[1]}});
+    default:
+      return pares.empty() ? std::array<double, 2>{0.0, 0.0} : pares[0];
+  }
 }
 
 PuntasFlechaPortico FlechaPuntasBajandoPortico(const EntradaPortico& e) {
