@@ -567,7 +567,8 @@ void PasosViga::Flecha() {
       for (int j = 1; j < n; ++j) {
         const double fp = propia[static_cast<size_t>(j * fino)] / EIe -
                           levanta(j, MsIzqSubePerm, MsDerSubePerm);
-        const double fs = -levanta(j, MsIzqSube, MsDerSube);
+        double fs = -levanta(j, MsIzqSube, MsDerSube);
+        for (const auto& m : ms_sube_otros) fs = std::min(fs, -levanta(j, m[0], m[1]));
         const Partes pp = reparte_permanente(fp, lam), ps = reparte(fs, lam),
                      psp = reparte_permanente(fs, lam);
         const Partes f{pp.activa + ps.activa - psp.activa, pp.total + ps.total - psp.total,

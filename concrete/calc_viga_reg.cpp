@@ -46,7 +46,7 @@ std::optional<Aviso> VigaRegValida(const EntradaVigaReg& er, const DatosPlanta& 
   for (const auto& d : er.disposiciones_positivo)
     for (double v : d)
       if (!std::isfinite(v) || std::fabs(v) > kVigaRegMaximo) return Aviso{1697, {}};
-  for (const auto* pares : {&er.MomFlechaPuntas, &er.MomFlechaUsoPuntas})
+  for (const auto* pares : {&er.MomFlechaPuntas, &er.MomFlechaUsoPuntas, &er.MomFlechaUsoSubeOtros})
     for (const auto& d : *pares)
       for (double v : d)
         if (!std::isfinite(v) || std::fabs(v) > kVigaRegMaximo) return Aviso{1697, {}};
@@ -702,6 +702,7 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
     p.ms_sube = true;
     p.MsIzqSube = -(*er.MomFlechaUsoSube)[0];
     p.MsDerSube = -(*er.MomFlechaUsoSube)[1];
+    for (const auto& m : er.MomFlechaUsoSubeOtros) p.ms_sube_otros.push_back({-m[0], -m[1]});
     // The permanent shares there lift with the whole load's end moments as
     // the frame gives them: the redistribution is no lesser cantilever
     // moment, no support has yielded in service (a far end's hogging,

@@ -127,6 +127,8 @@ struct PasosViga {
   // lifts the span: the cantilevers loaded whole, the span bare.
   bool ms_sube = false;
   double MsIzqSube = 0, MsDerSube = 0;
+  // And those of the other runs that may lift it more.
+  std::vector<std::array<double, 2>> ms_sube_otros{};
   // And those its permanent shares take there: the fully loaded frame's,
   // uncapped and unredistributed (hogging positive).
   double MsIzqSubePerm = 0, MsDerSubePerm = 0;

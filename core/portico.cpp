@@ -551,9 +551,10 @@ EntradaPortico PorticoVoladizosFavorables(EntradaPortico e, double vanos, double
 
 namespace {
 // The use load on the spans of the checkerboard of the chosen span
-// (`con_vano`) or of its complement, off the cantilevers; a downward tip
-// load off but with `puntas`.
-EntradaPortico PorticoUsoAjedrez(EntradaPortico e, bool con_vano, bool puntas) {
+// (`con_vano`) or of its complement, off the cantilevers but with
+// `voladizos`; a downward tip load off but with `puntas`.
+EntradaPortico PorticoUsoAjedrez(EntradaPortico e, bool con_vano, bool puntas,
+                                 bool voladizos = false) {
   const size_t np = static_cast<size_t>(std::max(e.Nplan + e.Nsot, 0));
   const size_t par = static_cast<size_t>(std::max(e.planta + e.vano, 0)) % 2;
   e.factor_viga.resize(np, {1, 1, 1, 1, 1, 1, 1});
@@ -562,7 +563,7 @@ EntradaPortico PorticoUsoAjedrez(EntradaPortico e, bool con_vano, bool puntas) {
     auto& fila = e.factor_viga[r];
     for (size_t j = 1; j <= 5; ++j)
       if (((r + j) % 2 == par) != con_vano) fila[j] = 0;
-    fila[0] = fila[6] = 0;
+    if (!voladizos) fila[0] = fila[6] = 0;
     if (puntas) continue;
     if (e.P_vuelo_izq >= 0) e.factor_puntual[r][0] = 0;
     if (e.P_vuelo_der >= 0) e.factor_puntual[r][1] = 0;
@@ -575,8 +576,8 @@ EntradaPortico PorticoUsoVanoAlterno(EntradaPortico e, bool puntas) {
   return PorticoUsoAjedrez(std::move(e), true, puntas);
 }
 
-EntradaPortico PorticoUsoVanoDescargado(EntradaPortico e) {
-  return PorticoUsoAjedrez(std::move(e), false, false);
+EntradaPortico PorticoUsoVanoDescargado(EntradaPortico e, bool voladizos) {
+  return PorticoUsoAjedrez(std::move(e), false, voladizos, voladizos);
 }
 
 namespace {

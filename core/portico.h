@@ -123,8 +123,9 @@ EntradaPortico PorticoUsoVanoAlterno(EntradaPortico e, bool puntas = false);
 // through the levels, every other span loaded, the cantilevers and the
 // downward tips off: the use load where it hogs the chosen span's
 // supports most and lifts it (CTE DB SE 4.3.3.1), a long neighbour's
-// load lifting a short span.
-EntradaPortico PorticoUsoVanoDescargado(EntradaPortico e);
+// load lifting a short span. With `voladizos` the cantilevers stay loaded,
+// line and tip: beside a long neighbour both lift the span.
+EntradaPortico PorticoUsoVanoDescargado(EntradaPortico e, bool voladizos = false);
 
 // The chosen span's end moments (t m, sagging positive) in the run `e` and
 // in its copies with each combination of its downward tip loads left out,
