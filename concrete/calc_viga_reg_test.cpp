@@ -1106,10 +1106,12 @@ TEST(CalcVigaReg, ASpanItsCantileverLiftsTakesTheUseShareWhereItHarmsMost) {
   // The use shares pushed down with their own arrangement's inertia.
   const double EIu = abajo.ModuloHormigon * abajo.InerciaEquivalenteUso;
   EXPECT_NEAR(abajo.FlechaConfort, 0.25 * entera / EI + 2.618981 / EIu, 1e-5 / EI);
-  EXPECT_NEAR(r.FlechaConfort * EI, -9.850469, 1e-4);
-  EXPECT_NEAR(r.FlechaTotal * EI, -9.850469 * (1 + 2 * lam), 1e-4 * (1 + 2 * lam));
+  // Lifted, on the beam the loads have cracked (its least inertia).
+  const double EIs = r.ModuloHormigon * r.InerciaEquivalenteUso;
+  EXPECT_NEAR(r.FlechaConfort * EIs, -9.850469, 1e-4);
+  EXPECT_NEAR(r.FlechaTotal * EIs, -9.850469 * (1 + 2 * lam), 1e-4 * (1 + 2 * lam));
   ASSERT_NEAR(lam, 0.777847, 1e-6);
-  EXPECT_NEAR(r.FlechaActiva * EI, -18.314097, 1e-4);
+  EXPECT_NEAR(r.FlechaActiva * EIs, -18.314097, 1e-4);
   EXPECT_LT(r.FlechaActiva, 0.0);
   EXPECT_GT(std::fabs(r.FlechaActiva), std::fabs(abajo.FlechaActiva));
   // A lift larger than the limit fails as a drop does.
@@ -1178,7 +1180,8 @@ TEST(CalcVigaReg, ASpanItsLongNeighbourLiftsTakesTheUseShareOffTheSpan) {
     const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
     ASSERT_NEAR(r.CoefFlechaDiferida, 0.777847, 1e-6);
-    const double EI = r.ModuloHormigon * r.InerciaEquivalente;
+    // Lifted, on the beam the loads have cracked (its least inertia).
+    const double EI = r.ModuloHormigon * r.InerciaEquivalenteUso;
     EXPECT_NEAR(r.FlechaActiva * EI, c.activa, 0.02);
     EXPECT_TRUE(er.MomFlechaUsoSube);
     if (!er.MomFlechaUsoSube) continue;
@@ -1245,7 +1248,8 @@ TEST(CalcVigaReg, ASpanBesideALongNeighbourAndACantileverTakesTheLiftOfBoth) {
     const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
     ASSERT_NEAR(r.CoefFlechaDiferida, 0.777847, 1e-6);
-    const double EI = r.ModuloHormigon * r.InerciaEquivalente;
+    // Lifted, on the beam the loads have cracked (its least inertia).
+    const double EI = r.ModuloHormigon * r.InerciaEquivalenteUso;
     EXPECT_NEAR(r.FlechaActiva * EI, c.activa, 0.02);
   }
 }
@@ -1358,12 +1362,49 @@ TEST(CalcVigaReg, AHeavierTipNeverReadsLessDeflectionThanALighterOne) {
     EXPECT_TRUE(r.calculado) << r.rechazo.msg;
     return r;
   };
+  // (from P 4 the neighbours' load with the cantilever's lifts it more:
+  // each figure by its size)
   double antes = 0.0;
   for (const double P : {0.0, 1.0, 2.0, 3.0, 3.5, 4.0, 4.5, 5.0}) {
     const ResultadoVigaReg r = calcula(P);
-    ASSERT_GT(r.FlechaActiva, 0.0) << P;
-    EXPECT_GE(r.FlechaActiva, antes * (1.0 - 1e-9)) << P;
-    antes = std::max(antes, r.FlechaActiva);
+    EXPECT_GE(std::fabs(r.FlechaActiva), antes * (1.0 - 1e-9)) << P;
+    antes = std::max(antes, std::fabs(r.FlechaActiva));
+  }
+}
+
+// Fewer top bars over a cantilever's root never read a smaller lift: the
+// beam of AHeavierTipNeverReadsLessDeflectionThanALighterOne with a 2.00
+// cantilever and P 10 t, lifted (h_A = 3 x 2^2/2 + 10 x 2 = 26, h_B =
+// (28.125 - 26) 4/15 = 0.567 every span loaded), the root's extra group
+// stepped from 6 o 16 down to none. Fewer bars only crack the root more
+// (a smaller If at the same moment) and cap its relief lower; the lift,
+// its roots' statics uncapped, reads as large or larger. It borrowed the
+// inertia of the pair that pushes the span down most, which fewer bars
+// moved to one with B cracking less: 18.50 fell to 14.91 mm at 3 o 16.
+TEST(CalcVigaReg, FewerTopBarsOverTheRootNeverReadASmallerLift) {
+  const DatosPlanta o = prueba::VigaRegPlantaParteUso(0.5);
+  double antes = 0.0;
+  for (const double barras : {6.0, 5.0, 4.0, 3.0, 2.0, 1.0, 0.0}) {
+    EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 2.0, 30, 39.3, 1.1e6);
+    p.vano = 1;
+    p.P_vuelo_izq = 10.0;
+    EntradaVigaReg er = VigaRegCortante();
+    er.viga.q1 = 3.0;
+    er.viga.extremo_izq = kExtremoVoladizo;
+    er.viga.long_izq = 2.0;
+    er.viga.long_der = 5.0;
+    er.viga.P_voladizo_izq = 10.0;
+    er.viga.barras[kSupContinua] = {2, 16, true};
+    er.viga.barras[1] = {barras > 0.0 ? barras : 2.0, 16, barras > 0.0};
+    er.viga.barras[4] = {3, 16, true};
+    er = prueba::ConPortico(er, p, o);
+    ASSERT_NEAR(er.MomIzq, -26.0, 0.01);
+    ASSERT_NEAR(er.MomDer, -(28.125 - 26.0) * 4.0 / 15.0, 0.01);
+    const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    ASSERT_LT(r.FlechaActiva, 0.0) << barras;
+    EXPECT_GE(std::fabs(r.FlechaActiva), antes * (1.0 - 1e-9)) << barras;
+    antes = std::max(antes, std::fabs(r.FlechaActiva));
   }
 }
 
