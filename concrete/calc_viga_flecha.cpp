@@ -529,28 +529,28 @@ void PasosViga::Flecha() {
     // The permanent shares of the given end moments' deflection, the
     // live-load shares of the one whose cantilevers carry no line load.
     const double lam = r.CoefFlechaDiferida;
-    // The use share under its own pair cracks the span as far as that pair
-    // sags it, while every section stays as cracked as the whole load's
-    // arrangements (each tip in or out) leave it: a crack does not close when
-    // the neighbours' load goes. Borrowing the whole load's chosen pair's
-    // inertia, a heavier tip that moved that choice to a support cracking
-    // less stiffened the use share. Each section's least inertia over those
-    // pairs is at one of them (its moment's size is largest at an end of a
-    // tip's range).
-    std::array<double, 3> fisura_todo = inercias({MsIzq, MsDer});
-    for (const auto& x : ms_pares) {
+    // The use share and the lift work on a beam the loads have cracked:
+    // each section at its least inertia over the whole load's pairs and
+    // the use runs' (each tip in or out; a crack does not close when a
+    // load goes, and over a tip's range a section's moment is largest in
+    // size at one end, so a heavier tip or fewer bars never crack it less).
+    // Borrowing the inertia of the pair chosen for the permanent shares, a
+    // heavier tip or fewer top bars that moved that choice to a support
+    // cracking less stiffened the use share and the lift.
+    std::array<double, 3> fisura = inercias({MsIzq, MsDer});
+    const auto agrieta = [&](const std::array<double, 2>& x) {
       const auto i = inercias(x);
-      for (size_t j = 0; j < 3; ++j) fisura_todo[j] = std::min(fisura_todo[j], i[j]);
-    }
-    const auto inercia_uso = [&](const std::array<double, 2>& x) {
-      const auto i = inercias(x);
-      return equivalente_con(std::min(i[0], fisura_todo[0]), std::min(i[1], fisura_todo[1]),
-                             std::min(i[2], fisura_todo[2]));
+      for (size_t j = 0; j < 3; ++j) fisura[j] = std::min(fisura[j], i[j]);
     };
-    const std::array<double, 2> uso = peor(true, {MsIzqUso, MsDerUso}, ms_pares_uso, inercia_uso);
-    r.InerciaEquivalenteUso = inercia_uso(uso);
+    for (const auto* pares : {&ms_pares, &ms_pares_uso})
+      for (const auto& x : *pares) agrieta(x);
+    agrieta({MsIzqUso, MsDerUso});
+    const double Ie_agrietada = equivalente_con(fisura[0], fisura[1], fisura[2]);
+    const std::array<double, 2> uso = peor(true, {MsIzqUso, MsDerUso}, ms_pares_uso,
+                                           [&](const auto&) { return Ie_agrietada; });
+    r.InerciaEquivalenteUso = Ie_agrietada;
     r.FlechaElasticaUso = flecha_extremos(tope(uso[0], r.MomUltIzq), tope(uso[1], r.MomUltDer)) *
-                          Ie / r.InerciaEquivalenteUso;
+                          Ie / Ie_agrietada;
     p = combina(r.FlechaElastica, r.FlechaElasticaUso, lam);
     if (ms_sube) {
       // The use share on the cantilevers with the span bare lifts it by
@@ -561,14 +561,15 @@ void PasosViga::Flecha() {
       // and here the relief is what lifts (capped, the lift read 21 %
       // short). Each figure is judged where it rises most along the span,
       // a root lifting it most nearer its own end.
-      const double EIe = E * Ie;
+      const double EIe = E * Ie_agrietada, a_Ie = Ie / Ie_agrietada;
       const std::vector<double> propia = linea_propia();
       Partes arriba{};
       for (int j = 1; j < n; ++j) {
         const double fp = propia[static_cast<size_t>(j * fino)] / EIe -
-                          levanta(j, MsIzqSubePerm, MsDerSubePerm);
+                          levanta(j, MsIzqSubePerm, MsDerSubePerm) * a_Ie;
         double fs = -levanta(j, MsIzqSube, MsDerSube);
         for (const auto& m : ms_sube_otros) fs = std::min(fs, -levanta(j, m[0], m[1]));
+        fs *= a_Ie;
         const Partes pp = reparte_permanente(fp, lam), ps = reparte(fs, lam),
                      psp = reparte_permanente(fs, lam);
         const Partes f{pp.activa + ps.activa - psp.activa, pp.total + ps.total - psp.total,
