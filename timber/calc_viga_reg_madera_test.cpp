@@ -1564,31 +1564,8 @@ TEST(CalcVigaRegMadera, FireShearsTheSpanWithOneCantileverLoadedAndTheOtherRelie
 // 0.0076831) against the permanent lift at mid-span (5/384 x (1 - 4.8 x
 // 0.458870) = -0.0156585) read 0.762162 x -0.0156585 + 0.318919 x
 // 0.0076831 = -0.0094840, x 1.538360: -0.0145898, less than half.
-TEST(CalcVigaRegMadera, ASpanItsNeighbourLiftsTakesTheUseShareOffTheSpan) {
-  EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 0.0, 20, 46, 1.1e6);
-  p.cotas = {0, 12, 5.5, 5.5, 5, 0};
-  p.pilares = {1, 1, 1, 1, 1, 1, 1, 1};
-  p.vano = 2;
-  const ResultadoPortico lleno = Portico(p);
-  ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
-  ASSERT_NEAR(lleno.MomIzq, -3 * 13.466078, 0.02);
-  ASSERT_NEAR(lleno.MomDer, -3 * 0.414730, 0.02);
-  EntradaVigaRegMadera e = prueba::VigaRegMaderaMano();
-  e.luz = 5.5, e.q = 3;
-  e.ancho = 0.20, e.canto = 0.46;
-  e.vuelo_izq = e.vuelo_der = 0, e.P_vuelo_izq = e.P_vuelo_der = 0;
-  e.tiempo_fuego = 0;
-  e.MomIzq = lleno.MomIzq, e.MomVano = lleno.MomVano, e.MomDer = lleno.MomDer;
-  e.CorIzq = lleno.CorIzq, e.CorDer = lleno.CorDer;
-  e.GiroIzq = lleno.GiroIzq, e.GiroDer = lleno.GiroDer;
-  ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
-  const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
-  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.FlechaActiva, -0.0316953, 2e-4);
-  EXPECT_TRUE(r.FlechaNoCumple);
-}
-
-// The same middle span with a cantilever of 1.00 beyond the last span (q 3
+//
+// The same span with a cantilever of 1.00 beyond the last span (q 3
 // t/m on it too, root q/2 per unit load at D): the frame now has a
 // cantilever, and the lift took the cantilever's run alone, never the
 // neighbours'. Three moments per unit load, hogging positive, M_A = 0:
@@ -1601,28 +1578,35 @@ TEST(CalcVigaRegMadera, ASpanItsNeighbourLiftsTakesTheUseShareOffTheSpan) {
 // -0.0127143 at s 0.364 (-0.0195591 m, what it read); the neighbours alone
 // -0.0204576 at s 0.381 (y_p -0.0167383, y_u -0.0241448), x 1.538360:
 // -0.0314710 m (L/175 up); with the cantilever -0.0203968.
-TEST(CalcVigaRegMadera, ASpanItsNeighbourLiftsBesideACantileverTakesTheNeighboursLift) {
-  EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 0.0, 20, 46, 1.1e6);
-  p.cotas = {0, 12, 5.5, 5.5, 5, 1.0};
-  p.pilares = {1, 1, 1, 1, 1, 1, 1, 1};
-  p.vano = 2;
-  const ResultadoPortico lleno = Portico(p);
-  ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
-  ASSERT_NEAR(lleno.MomIzq, -3 * 13.486524, 0.02);
-  ASSERT_NEAR(lleno.MomDer, -3 * 0.284619, 0.02);
-  EntradaVigaRegMadera e = prueba::VigaRegMaderaMano();
-  e.luz = 5.5, e.q = 3;
-  e.ancho = 0.20, e.canto = 0.46;
-  e.vuelo_izq = e.vuelo_der = 0, e.P_vuelo_izq = e.P_vuelo_der = 0;
-  e.tiempo_fuego = 0;
-  e.MomIzq = lleno.MomIzq, e.MomVano = lleno.MomVano, e.MomDer = lleno.MomDer;
-  e.CorIzq = lleno.CorIzq, e.CorDer = lleno.CorDer;
-  e.GiroIzq = lleno.GiroIzq, e.GiroDer = lleno.GiroDer;
-  ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
-  const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
-  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.FlechaActiva, -0.0314710, 2e-4);
-  EXPECT_TRUE(r.FlechaNoCumple);
+TEST(CalcVigaRegMadera, ASpanItsNeighbourLiftsTakesTheUseShareOffTheSpan) {
+  struct Caso {
+    double vuelo_der, M_B, M_C, activa;
+  };
+  for (const Caso& c : {Caso{0.0, 13.466078, 0.414730, -0.0316953},
+                        Caso{1.0, 13.486524, 0.284619, -0.0314710}}) {
+    SCOPED_TRACE(c.vuelo_der);
+    EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 0.0, 20, 46, 1.1e6);
+    p.cotas = {0, 12, 5.5, 5.5, 5, c.vuelo_der};
+    p.pilares = {1, 1, 1, 1, 1, 1, 1, 1};
+    p.vano = 2;
+    const ResultadoPortico lleno = Portico(p);
+    ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
+    ASSERT_NEAR(lleno.MomIzq, -3 * c.M_B, 0.02);
+    ASSERT_NEAR(lleno.MomDer, -3 * c.M_C, 0.02);
+    EntradaVigaRegMadera e = prueba::VigaRegMaderaMano();
+    e.luz = 5.5, e.q = 3;
+    e.ancho = 0.20, e.canto = 0.46;
+    e.vuelo_izq = e.vuelo_der = 0, e.P_vuelo_izq = e.P_vuelo_der = 0;
+    e.tiempo_fuego = 0;
+    e.MomIzq = lleno.MomIzq, e.MomVano = lleno.MomVano, e.MomDer = lleno.MomDer;
+    e.CorIzq = lleno.CorIzq, e.CorDer = lleno.CorDer;
+    e.GiroIzq = lleno.GiroIzq, e.GiroDer = lleno.GiroDer;
+    ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
+    const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.FlechaActiva, c.activa, 2e-4);
+    EXPECT_TRUE(r.FlechaNoCumple);
+  }
 }
 
 }  // namespace
