@@ -1151,6 +1151,34 @@ TEST(CalcVigaReg, ASpanItsCantileverLiftsTakesTheUseShareWhereItHarmsMost) {
 // W_U) 5 q L4/384 = 25.84 and 17.65, so the lift governs in size. It read
 // downward (+16.45 and +14.06): the use share only from the span and its
 // alternates, the permanent one capped and never below the fixed-ended sag.
+//
+// A frame with a cantilever and a long neighbour: the span bare, the use
+// load lifts it from the cantilevers and from the neighbours alike, and
+// the lift takes the run that lifts it most: the cantilevers loaded alone
+// (MomFlechaUsoSube), or the span and its alternates bare with the other
+// spans loaded, the cantilevers loaded or not. The first span of [5, 12]
+// as (b): 34 h_B = (w1 125 + w2 1728)/4 - 5 h_A.
+// (c) A left cantilever of 1.50: its root h_A = 2 x 1.5^2/2 = 2.25. Whole
+//   load: h_B = (62.5 + 864 - 11.25)/34 = 26.919118. Lifting runs: the
+//   cantilever alone (2.25, -11.25/34 = -0.330882), the neighbour with it
+//   (2.25, 852.75/34 = 25.080882), the neighbour alone (0, 864/34 =
+//   25.411765).
+// (d) A right cantilever of 3.00 beyond the neighbour (its root 2 x 9/2 =
+//   9 at C, 12 x 9 = 108 carried to B): whole h_B = (926.5 - 108)/34 =
+//   24.073529; lifting runs (0, -108/34 = -3.176471), (0, 756/34 =
+//   22.235294), (0, 25.411765).
+// Lines times E I, s from A: y_p = q L^4 s(1 - 2 s^2 + s^3)/24 - L^2 (h_A
+// s(1 - s)(2 - s) + h_B s(1 - s^2))/6 under the whole load, y_u = -L^2
+// (m_A s(1 - s)(2 - s) + m_B s(1 - s^2))/6 under the lifting run; active
+// W_G y_p + W_U y_u, most upward (steps of 0.001):
+//   (c) the cantilever alone -8.420710 at s 0.541 (the only lift formed:
+//   the span read downward, +24.289); the
+//   neighbour with the cantilever -44.656795 at s 0.571 (y_p -30.561898,
+//   y_u -43.497896); the neighbour alone -42.228165.
+//   (d) the cantilever alone -0.366736 at s 0.845 (it read +17.573); with
+//   it -36.179288; the
+//   neighbour alone -40.712342 at s 0.584 (y_p -22.872844, y_u
+//   -40.745996).
 TEST(CalcVigaReg, ASpanItsLongNeighbourLiftsTakesTheUseShareOffTheSpan) {
   DatosPlanta o = VigaRegPlanta();
   o.sobrecarga = 1.5;
@@ -1160,13 +1188,18 @@ TEST(CalcVigaReg, ASpanItsLongNeighbourLiftsTakesTheUseShareOffTheSpan) {
     int lista, vano;
     std::array<double, 6> cotas;
     double luz, izq, der, M_izq, M_der, sube_izq, sube_der, activa;
+    int extremo_izq = kExtremoContinuo;
   };
   for (const Caso& c :
        {Caso{1, 2, {0, 12, 5.5, 5.5, 5, 0}, 5.5, 12.0, 5.5, -26.932156, -0.829461, -25.076673,
              2.487918, -45.4594},
         Caso{2, 1, {0, 5, 12, 5, 5, 0}, 5.0, 4.0, 12.0, 0.0, -27.25, 0.0, -25.411765,
-             -41.7028}}) {
-    SCOPED_TRACE(c.luz);
+             -41.7028},
+        Caso{2, 1, {1.5, 5, 12, 5, 5, 0}, 5.0, 1.5, 12.0, -2.25, -26.919118, -2.25, 0.330882,
+             -44.656795, kExtremoVoladizo},
+        Caso{2, 1, {0, 5, 12, 5, 5, 3}, 5.0, 4.0, 12.0, 0.0, -24.073529, 0.0, 3.176471,
+             -40.712342, kExtremoLibre}}) {
+    SCOPED_TRACE(::testing::Message() << c.luz << " " << c.cotas[0] << " " << c.cotas[5]);
     EntradaPortico p = prueba::PorticoMaderaCincoMetros(c.lista, 0, 30, 39.3, 1.1e6);
     p.cotas = c.cotas;
     p.q = 2;
@@ -1174,6 +1207,7 @@ TEST(CalcVigaReg, ASpanItsLongNeighbourLiftsTakesTheUseShareOffTheSpan) {
     EntradaVigaReg er = VigaRegCortante();
     er.viga.luz = c.luz;
     er.viga.long_izq = c.izq, er.viga.long_der = c.der;
+    er.viga.extremo_izq = c.extremo_izq;
     er = prueba::ConPortico(er, p, o);
     ASSERT_NEAR(er.MomIzq, c.M_izq, 0.01);
     ASSERT_NEAR(er.MomDer, c.M_der, 0.01);
@@ -1187,70 +1221,6 @@ TEST(CalcVigaReg, ASpanItsLongNeighbourLiftsTakesTheUseShareOffTheSpan) {
     if (!er.MomFlechaUsoSube) continue;
     EXPECT_NEAR((*er.MomFlechaUsoSube)[0], c.sube_izq, 0.01);
     EXPECT_NEAR((*er.MomFlechaUsoSube)[1], c.sube_der, 0.01);
-  }
-}
-
-// A frame with a cantilever and a long neighbour: the span bare, the use
-// load lifts it from the cantilevers and from the neighbours alike, and
-// the lift takes the run that lifts it most: the cantilevers loaded alone,
-// or the span and its alternates bare with the other spans loaded, the
-// cantilevers loaded or not (CTE DB SE 4.3.3.1). The beam and floor of
-// ASpanItsLongNeighbourLiftsTakesTheUseShareOffTheSpan (q 2 t/m on the
-// timber frame's rigid pins, lambda 0.777847, W_G 0.194462, W_U 0.890013),
-// the first span of [5, 12]. Three moments at B, hogging positive, pinned
-// at C: 34 h_B = (w1 125 + w2 1728)/4 - 5 h_A.
-// (a) A left cantilever of 1.50: its root h_A = 2 x 1.5^2/2 = 2.25. Whole
-//   load: h_B = (62.5 + 864 - 11.25)/34 = 26.919118. Lifting runs: the
-//   cantilever alone (2.25, -11.25/34 = -0.330882), the neighbour with it
-//   (2.25, 852.75/34 = 25.080882), the neighbour alone (0, 864/34 =
-//   25.411765).
-// (b) A right cantilever of 3.00 beyond the neighbour (its root 2 x 9/2 =
-//   9 at C, 12 x 9 = 108 carried to B): whole h_B = (926.5 - 108)/34 =
-//   24.073529; lifting runs (0, -108/34 = -3.176471), (0, 756/34 =
-//   22.235294), (0, 25.411765).
-// Lines times E I, s from A: y_p = q L^4 s(1 - 2 s^2 + s^3)/24 - L^2 (h_A
-// s(1 - s)(2 - s) + h_B s(1 - s^2))/6 under the whole load, y_u = -L^2
-// (m_A s(1 - s)(2 - s) + m_B s(1 - s^2))/6 under the lifting run; active
-// W_G y_p + W_U y_u, most upward (steps of 0.001):
-//   (a) the cantilever alone -8.420710 at s 0.541 (what it read); the
-//   neighbour with the cantilever -44.656795 at s 0.571 (y_p -30.561898,
-//   y_u -43.497896); the neighbour alone -42.228165.
-//   (b) the cantilever alone -0.366736 at s 0.845; with it -36.179288; the
-//   neighbour alone -40.712342 at s 0.584 (y_p -22.872844, y_u
-//   -40.745996).
-TEST(CalcVigaReg, ASpanBesideALongNeighbourAndACantileverTakesTheLiftOfBoth) {
-  DatosPlanta o = VigaRegPlanta();
-  o.sobrecarga = 1.5;
-  o.escalones[5] = 30;
-  o.escalones[6] = 20;
-  struct Caso {
-    double vuelo_izq, vuelo_der, M_der, activa;
-  };
-  for (const Caso& c : {Caso{1.5, 0.0, -26.919118, -44.656795},
-                        Caso{0.0, 3.0, -24.073529, -40.712342}}) {
-    SCOPED_TRACE(c.vuelo_izq);
-    EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, c.vuelo_izq, 30, 39.3, 1.1e6);
-    p.cotas = {c.vuelo_izq, 5, 12, 5, 5, c.vuelo_der};
-    p.q = 2;
-    p.vano = 1;
-    EntradaVigaReg er = VigaRegCortante();
-    er.viga.luz = 5.0;
-    er.viga.long_der = 12.0;
-    if (c.vuelo_izq > 0.0) {
-      er.viga.extremo_izq = kExtremoVoladizo;
-      er.viga.long_izq = c.vuelo_izq;
-    } else {
-      er.viga.extremo_izq = kExtremoLibre;
-    }
-    er = prueba::ConPortico(er, p, o);
-    ASSERT_NEAR(er.MomIzq, -2.0 * c.vuelo_izq * c.vuelo_izq / 2.0, 0.01);
-    ASSERT_NEAR(er.MomDer, c.M_der, 0.01);
-    const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
-    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-    ASSERT_NEAR(r.CoefFlechaDiferida, 0.777847, 1e-6);
-    // Lifted, on the beam the loads have cracked (its least inertia).
-    const double EI = r.ModuloHormigon * r.InerciaEquivalenteUso;
-    EXPECT_NEAR(r.FlechaActiva * EI, c.activa, 0.02);
   }
 }
 
