@@ -554,7 +554,9 @@ void PasosViga::Flecha() {
     p = combina(r.FlechaElastica, r.FlechaElasticaUso, lam);
     if (ms_sube) {
       // The use share on the cantilevers with the span bare lifts it by
-      // their roots' moments; each share takes the arrangement of larger
+      // their roots' moments, and beside a long neighbour the neighbours'
+      // load lifts it too (ms_sube_otros: at each station the run that
+      // lifts most); each share takes the arrangement of larger
       // magnitude with its sign (CTE DB SE 4.3.3.1). Lifted, the permanent
       // shares stand under the whole load's end moments uncapped, a root's
       // its statics: a cap or the fixed-ended floor is a relief's bound,
