@@ -124,37 +124,74 @@ void PasosViga::Flecha() {
     return std::max(M0 - (M1 + M2) / 2.0, 0.4 * M0);
   };
   // Of the given pair and the others a share may stand under (a downward
-  // tip load left out or kept), the one that pushes the span down most:
-  // a tip that lifts its own span may be absent, and one on another
-  // span's cantilever pushes this one down through the next support. Each
-  // pair is judged with the inertia it leaves (the relief it gives the
-  // span's cracking and the support's): its deflection coefficient, never
-  // below the fixed-ended one, over E Ie. `Ie` gives a pair's inertia;
-  // without it the pairs share one.
-  const auto peor = [&](std::array<double, 2> m, const std::vector<std::array<double, 2>>& otros,
-                        const std::function<double(double, double)>& Ie) {
-    if (otros.empty()) return m;
+  // tip load left out, kept, or at any value between), the one that pushes
+  // the span down most: a tip that lifts its own span may be absent, and
+  // one on another span's cantilever pushes this one down through the next
+  // support. Each pair is judged with the inertia `Ie` gives it (the
+  // relief it gives the span's cracking and the support's): its deflection
+  // coefficient, never below the fixed-ended one, over E Ie. A tip at part
+  // of its value may crack a support more than at either end of its range
+  // while the root's relief stays capped: the fractions are searched too,
+  // on a grid and then about its best point.
+  const auto peor = [&](bool uso, std::array<double, 2> m,
+                        const std::vector<std::array<double, 2>>& otros,
+                        const std::function<double(const std::array<double, 2>&)>& Ie) {
+    if (otros.empty() && !(ms_puntas && n_puntas > 0)) return m;
     const auto baja = [&](const std::array<double, 2>& x) {
       const double k = std::max(FlechaVanoMomentosExtremos(1.0, 8.0 * M0, tope(x[0], r.MomUltIzq),
                                                            tope(x[1], r.MomUltDer)),
                                 0.2);
-      return Ie ? k / Ie(x[0], x[1]) : k;
+      return k / Ie(x);
     };
     double k = baja(m);
-    for (const auto& x : otros)
+    const auto prueba = [&](const std::array<double, 2>& x) {
       if (const double kx = baja(x); kx > k) k = kx, m = x;
+    };
+    for (const auto& x : otros) prueba(x);
+    if (!ms_puntas || n_puntas < 1) return m;
+    const auto en = [&](double a, double b) { return baja(ms_puntas(uso, a, b)); };
+    // The grid (every corner on it), then each fraction in turn by golden
+    // section about the best point, the step halving each round.
+    const int pasos = n_puntas == 1 ? 40 : 12;
+    double fa = 0.0, fb = 0.0, kf = -1.0;
+    for (int i = 0; i <= pasos; ++i)
+      for (int j = 0; j <= (n_puntas == 2 ? pasos : 0); ++j)
+        if (const double kx = en(static_cast<double>(i) / pasos, static_cast<double>(j) / pasos);
+            kx > kf)
+          kf = kx, fa = static_cast<double>(i) / pasos, fb = static_cast<double>(j) / pasos;
+    double paso = 1.0 / pasos;
+    for (int ronda = 0; ronda < (n_puntas == 2 ? 4 : 1); ++ronda, paso /= 2.0)
+      for (int eje = 0; eje < n_puntas; ++eje) {
+        double& t = eje == 0 ? fa : fb;
+        const auto f = [&](double u) { return eje == 0 ? en(u, fb) : en(fa, u); };
+        double lo = std::max(0.0, t - paso), hi = std::min(1.0, t + paso);
+        constexpr double g = 0.6180339887498949;
+        double x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo), f1 = f(x1), f2 = f(x2);
+        for (int it = 0; it < 40; ++it) {
+          if (f1 < f2)
+            lo = x1, x1 = x2, f1 = f2, x2 = lo + g * (hi - lo), f2 = f(x2);
+          else
+            hi = x2, x2 = x1, f2 = f1, x1 = hi - g * (hi - lo), f1 = f(x1);
+        }
+        const double u = f1 > f2 ? x1 : x2;
+        if (const double ku = std::max(f1, f2); ku > kf) kf = ku, t = u;
+      }
+    prueba(ms_puntas(uso, fa, fb));
     return m;
   };
   const double As_vano = (r.FuerzaRefInf + r.FuerzaArmInf) / Fyd, As2_vano = r.FuerzaArmSup / Fyd;
-  const std::array<double, 2> ms =
-      peor({MsIzq, MsDer}, ms_pares, [&](double I, double D) {
-        const double Ic =
-            InerciaEfectiva(s, As_vano, As2_vano,
-                            momento_vano(tope(I, r.MomUltIzq), tope(D, r.MomUltDer)))
-                .Ie;
-        return equivalente_con(Ic, apoyo(r.FuerzaRefIzq, I, RecubSupIzq),
-                               apoyo(r.FuerzaRefDer, D, RecubSupDer));
-      });
+  // The span's and each support's inertia under a pair.
+  const auto inercias = [&](const std::array<double, 2>& x) {
+    return std::array<double, 3>{
+        InerciaEfectiva(s, As_vano, As2_vano,
+                        momento_vano(tope(x[0], r.MomUltIzq), tope(x[1], r.MomUltDer)))
+            .Ie,
+        apoyo(r.FuerzaRefIzq, x[0], RecubSupIzq), apoyo(r.FuerzaRefDer, x[1], RecubSupDer)};
+  };
+  const std::array<double, 2> ms = peor(false, {MsIzq, MsDer}, ms_pares, [&](const auto& x) {
+    const auto i = inercias(x);
+    return equivalente_con(i[0], i[1], i[2]);
+  });
   const double MsI = ms_extremos ? ms[0] : servicio(e.extremo_izq, r.MomExtIzq, MsContIzq);
   const double MsD = ms_extremos ? ms[1] : servicio(e.extremo_der, r.MomExtDer, MsContDer);
   double M1 = tope(MsI, r.MomUltIzq), M2 = tope(MsD, r.MomUltDer);
@@ -303,6 +340,7 @@ void PasosViga::Flecha() {
   };
 
   const double Ie = r.InerciaEquivalente;
+  r.InerciaEquivalenteUso = Ie;
   const double qs = 8.0 * M0 / (L * L);
   const double empotrada = qs * std::pow(L, 4) / (384.0 * E * Ie);
   // Unequal end moments move the largest deflection off mid-span, towards
@@ -503,25 +541,49 @@ void PasosViga::Flecha() {
     // The permanent shares of the given end moments' deflection, the
     // live-load shares of the one whose cantilevers carry no line load.
     const double lam = r.CoefFlechaDiferida;
-    const std::array<double, 2> uso = peor({MsIzqUso, MsDerUso}, ms_pares_uso, {});
-    r.FlechaElasticaUso = flecha_extremos(tope(uso[0], r.MomUltIzq), tope(uso[1], r.MomUltDer));
+    // The use share and the lift work on a beam the loads have cracked:
+    // each section at its least inertia over the whole load's pairs and
+    // the use runs' (each tip in or out; a crack does not close when a
+    // load goes, and over a tip's range a section's moment is largest in
+    // size at one end, so a heavier tip or fewer bars never crack it less).
+    // Borrowing the inertia of the pair chosen for the permanent shares, a
+    // heavier tip or fewer top bars that moved that choice to a support
+    // cracking less stiffened the use share and the lift.
+    std::array<double, 3> fisura = inercias({MsIzq, MsDer});
+    const auto agrieta = [&](const std::array<double, 2>& x) {
+      const auto i = inercias(x);
+      for (size_t j = 0; j < 3; ++j) fisura[j] = std::min(fisura[j], i[j]);
+    };
+    for (const auto* pares : {&ms_pares, &ms_pares_uso})
+      for (const auto& x : *pares) agrieta(x);
+    agrieta({MsIzqUso, MsDerUso});
+    const double Ie_agrietada = equivalente_con(fisura[0], fisura[1], fisura[2]);
+    const std::array<double, 2> uso = peor(true, {MsIzqUso, MsDerUso}, ms_pares_uso,
+                                           [&](const auto&) { return Ie_agrietada; });
+    r.InerciaEquivalenteUso = Ie_agrietada;
+    r.FlechaElasticaUso = flecha_extremos(tope(uso[0], r.MomUltIzq), tope(uso[1], r.MomUltDer)) *
+                          Ie / Ie_agrietada;
     p = combina(r.FlechaElastica, r.FlechaElasticaUso, lam);
     if (ms_sube) {
       // The use share on the cantilevers with the span bare lifts it by
-      // their roots' moments; each share takes the arrangement of larger
+      // their roots' moments, and beside a long neighbour the neighbours'
+      // load lifts it too (ms_sube_otros: at each station the run that
+      // lifts most); each share takes the arrangement of larger
       // magnitude with its sign (CTE DB SE 4.3.3.1). Lifted, the permanent
       // shares stand under the whole load's end moments uncapped, a root's
       // its statics: a cap or the fixed-ended floor is a relief's bound,
       // and here the relief is what lifts (capped, the lift read 21 %
       // short). Each figure is judged where it rises most along the span,
       // a root lifting it most nearer its own end.
-      const double EIe = E * Ie;
+      const double EIe = E * Ie_agrietada, a_Ie = Ie / Ie_agrietada;
       const std::vector<double> propia = linea_propia();
       Partes arriba{};
       for (int j = 1; j < n; ++j) {
         const double fp = propia[static_cast<size_t>(j * fino)] / EIe -
-                          levanta(j, MsIzqSubePerm, MsDerSubePerm);
-        const double fs = -levanta(j, MsIzqSube, MsDerSube);
+                          levanta(j, MsIzqSubePerm, MsDerSubePerm) * a_Ie;
+        double fs = -levanta(j, MsIzqSube, MsDerSube);
+        for (const auto& m : ms_sube_otros) fs = std::min(fs, -levanta(j, m[0], m[1]));
+        fs *= a_Ie;
         const Partes pp = reparte_permanente(fp, lam), ps = reparte(fs, lam),
                      psp = reparte_permanente(fs, lam);
         const Partes f{pp.activa + ps.activa - psp.activa, pp.total + ps.total - psp.total,

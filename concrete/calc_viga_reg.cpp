@@ -14,6 +14,7 @@
 #include "core/ehe_cortante.h"
 #include "core/ley_vano_simple.h"
 #include "core/numeros.h"
+#include "core/portico.h"
 #include "core/redistribucion.h"
 #include "core/vano_isostatico.h"
 
@@ -45,7 +46,7 @@ std::optional<Aviso> VigaRegValida(const EntradaVigaReg& er, const DatosPlanta& 
   for (const auto& d : er.disposiciones_positivo)
     for (double v : d)
       if (!std::isfinite(v) || std::fabs(v) > kVigaRegMaximo) return Aviso{1697, {}};
-  for (const auto* pares : {&er.MomFlechaPuntas, &er.MomFlechaUsoPuntas})
+  for (const auto* pares : {&er.MomFlechaPuntas, &er.MomFlechaUsoPuntas, &er.MomFlechaUsoSubeOtros})
     for (const auto& d : *pares)
       for (double v : d)
         if (!std::isfinite(v) || std::fabs(v) > kVigaRegMaximo) return Aviso{1697, {}};
@@ -669,6 +670,18 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   // the run, with or without each, that pushes it down most, per share.
   for (const auto& m : er.MomFlechaPuntas) p.ms_pares.push_back(servicio(m[0], m[1]));
   for (const auto& m : er.MomFlechaUsoPuntas) p.ms_pares_uso.push_back(servicio(m[0], m[1]));
+  // And at any value between: the frame's pairs are linear in each tip,
+  // the service law (a hogging end redistributed, a sagging one whole) is
+  // taken of each.
+  p.n_puntas = PuntasDePares(er.MomFlechaPuntas);
+  if (p.n_puntas > 0 && PuntasDePares(er.MomFlechaUsoPuntas) == p.n_puntas)
+    p.ms_puntas = [&er, servicio](bool uso, double a, double b) {
+      const std::array<double, 2> m =
+          ParPuntasFraccion(uso ? er.MomFlechaUsoPuntas : er.MomFlechaPuntas, a, b);
+      return servicio(m[0], m[1]);
+    };
+  else
+    p.n_puntas = 0;
   // A neighbour's or a cantilever's use load may be absent while the span
   // is loaded: the live-load shares take the run with the load on the span
   // and its alternates only.
@@ -689,6 +702,7 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
     p.ms_sube = true;
     p.MsIzqSube = -(*er.MomFlechaUsoSube)[0];
     p.MsDerSube = -(*er.MomFlechaUsoSube)[1];
+    for (const auto& m : er.MomFlechaUsoSubeOtros) p.ms_sube_otros.push_back({-m[0], -m[1]});
     // The permanent shares there lift with the whole load's end moments as
     // the frame gives them: the redistribution is no lesser cantilever
     // moment, no support has yielded in service (a far end's hogging,

@@ -83,6 +83,11 @@ struct EntradaVigaReg {
   // cantilevers loaded whole (line and tip) and the spans bare, where the
   // use share lifts the span; unset, it is taken pushing it down only.
   std::optional<std::array<double, 2>> MomFlechaUsoSube;
+  // With it, the other runs that may lift the span more (characteristic):
+  // the span and its alternates bare, the other spans loaded, with the
+  // cantilevers loaded and without (a long neighbour lifts a short span as
+  // its cantilever does); the lift takes whichever lifts it most.
+  std::vector<std::array<double, 2>> MomFlechaUsoSubeOtros;
   // With a downward tip load: the end moments (characteristic) of the fully
   // loaded run and of the use run (MomFlechaUso's, the tips present) with
   // each combination of the downward tips left out (ExtremosPuntasBajando-

@@ -125,6 +125,49 @@ TEST(CalcVigaReg, UseShareOfTheDeflectionFromTheSpanAndItsAlternates) {
   EXPECT_GT(r.FlechaActiva, todos.FlechaActiva * 1.05);
 }
 
+// The use share's own arrangement cracks the span as far as it sags it,
+// and leaves the supports no less cracked than the whole load does (a
+// crack does not close when the neighbours' load goes): the same middle
+// span (q 3 t/m, use 0.8 of it), 15 % redistributed, EHE-08, HA-25.
+//   Pairs, hogging positive: whole 0.85 x 7.5 = 6.375 at both ends; use
+//   0.85 x 3.75 = 3.1875. M0 = 3 x 25/8 = 9.375; the span's service moment
+//   max(M0 - M, 0.4 M0): 3.75 whole, 6.1875 under the use run.
+//   Section 0.30 x 0.393, d 0.352, d' 0.041; E = 850000 x 33^(1/3) =
+//   2726404.18 t/m2, n = 2e7/E = 7.335670; Ib = 0.3 x 0.393^3/12 =
+//   1.5174614e-3; fct = 0.30 x 25^(2/3) x (1.6 - 0.393) = 3.095911 N/mm2,
+//   Mf = 2 x 309.5911 x Ib/0.393 = 2.390802 t m.
+//   Cracked (b x^2/2 + n As' (x - d') = n As (d - x), If = b x^3/3 + n As
+//   (d - x)^2 + n As' (x - d')^2), o 16 = 2.0106193e-4 m2:
+//   span 3 o 16 / 2 o 16: x 0.0840183, If 3.825295e-4;
+//   support 5 o 16 / 3 o 16: x 0.1023097, If 5.834950e-4.
+//   Branson Ie = (Mf/Ma)^3 Ib + (1 - (Mf/Ma)^3) If:
+//   span at 3.75 6.766375e-4, at 6.1875 4.480014e-4;
+//   support at 6.375 6.327581e-4, at 3.1875 9.775997e-4.
+//   Whole: Ie = (6.766375 + 6.327581)/2 e-4 = 6.546978e-4.
+//   Use: the span at its own 4.480014e-4, the supports at the whole load's
+//   6.327581e-4 (their own 9.775997e-4 would un-crack them): Ie 5.403797e-4
+//   (it borrowed the whole load's 6.546978e-4, 21 % stiffer).
+//   Elastic, times E: permanent max(5/384 x 3 x 625 - 6.375 x 25/8,
+//   3 x 625/384) = max(4.492188, 4.882813) = 4.882813, over Ie 6.546978e-4:
+//   2.7355139e-3 m; use 24.414063 - 3.1875 x 25/8 = 14.453125, over
+//   5.403797e-4: 9.810078e-3 m (8.097121e-3 with the borrowed inertia).
+//   lambda = 1/(1 + 50 x 2 x 2.0106e-4/(0.3 x 0.352)) = 0.840054; active
+//   = 2.7355139e-3 x 0.840054 x (2 - 1) x 0.2 + 9.810078e-3 x (1 + 0.3 x
+//   0.840054 x 0.8) x 0.8 = 9.889930e-3 m (8.243281e-3 borrowed).
+TEST(CalcVigaReg, TheUseShareTakesItsOwnArrangementsCracking) {
+  const DatosPlanta o = prueba::VigaRegPlantaParteUso(0.8);
+  const EntradaVigaReg er = prueba::VigaRegTresVanos(o);
+  const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  ASSERT_NEAR(r.Redistribucion, 0.15, 1e-12);
+  ASSERT_NEAR(r.ModuloHormigon, 2726404.18, 0.1);
+  EXPECT_NEAR(r.InerciaEquivalente, 6.546978e-4, 1e-9);
+  EXPECT_NEAR(r.CoefFlechaDiferida, 0.840054, 1e-6);
+  EXPECT_NEAR(r.FlechaElastica, 2.7355139e-3, 1e-5 * 2.7355139e-3);
+  EXPECT_NEAR(r.FlechaElasticaUso, 9.810078e-3, 1e-5 * 9.810078e-3);
+  EXPECT_NEAR(r.FlechaActiva, 9.889930e-3, 1e-5 * 9.889930e-3);
+}
+
 // The top groups over a continuous support with this span's use load off
 // and its neighbours' on (EHE art. 13): the middle of three spans of 5.00
 // m on rigid pins (VigaRegTresVanos), q 3 t/m of which 0.8 is use load
@@ -746,7 +789,8 @@ TEST(CalcVigaReg, ASaggingEndOfTheWholeLoadPushesTheSpanDown) {
     const EntradaVigaReg ep = prueba::ConPortico(er, pp, VigaRegPlanta());
     const ResultadoVigaReg rp = Calc_viga_reg(ep, VigaRegPlanta(), 2008, kSistemaTecnico);
     ASSERT_TRUE(rp.calculado) << P << " " << rp.rechazo.msg;
-    EXPECT_GE(rp.FlechaElastica, antes) << P;
+    // (a tip's fractions interpolate the frame's runs: equal to rounding)
+    EXPECT_GE(rp.FlechaElastica, antes * (1.0 - 1e-12)) << P;
     antes = rp.FlechaElastica;
   }
 }
@@ -941,6 +985,11 @@ TEST(CalcVigaReg, ACantileversUseLoadRelievesOnlyThePermanentShares) {
   //   k = 3.930525, d E Ie = 1.683724 x 3.255208 = 5.480874 (at mid-span
   //   3.4875 x 25/16 = 5.449219; a root clamped at 0, or the redistributed
   //   sag 0.255, both short).
+  //   The use shares take their own arrangement's inertia Ie_u (the span
+  //   cracked by its own pair, the supports as the whole load leaves them),
+  //   the run before the whole load's Ie: d = k_u x 3.255208/(E Ie_u) -
+  //   2.246801 x 3.255208/(E Ie), k_u 3.166496 and 3.930525, that is the
+  //   growth above plus 2.246801 x 3.255208 = 7.313748 over E Ie_u.
   //   Active + d (1 + lambda (2 - 1.2) 0.3) sU, sU = 0.2/0.7 (the whole
   //   use load at once, its psi2 0.3 creeping), long-term
   //   + d (1 + 2 lambda)(sQ + sF), appearance + d (1 + 2 lambda) sQ,
@@ -962,7 +1011,9 @@ TEST(CalcVigaReg, ACantileversUseLoadRelievesOnlyThePermanentShares) {
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
     ASSERT_NEAR(r.Redistribucion, 0.15, 1e-12);
     const double lam = r.CoefFlechaDiferida, sQ = 0.2 * 0.3 / 0.7, sF = 0.2 * 0.2 / 0.7;
-    const double d = c.crece / (r.ModuloHormigon * r.InerciaEquivalente);
+    const double sola = 2.246801 * 2.0 * 625.0 / 384.0;  // the whole run's use share
+    const double d = (c.crece + sola) / (r.ModuloHormigon * r.InerciaEquivalenteUso) -
+                     sola / (r.ModuloHormigon * r.InerciaEquivalente);
     EXPECT_GT(d, 0.0);
     // The hand figures to 1e-6 of d E Ie.
     const double tol = 1e-6 * d;
@@ -1052,11 +1103,15 @@ TEST(CalcVigaReg, ASpanItsCantileverLiftsTakesTheUseShareWhereItHarmsMost) {
   ASSERT_NEAR(r.MomUltIzq / 1.4625, 4.77116, 1e-5);
   const double entera = 4.877743;
   EXPECT_NEAR(r.FlechaElastica * EI, entera, 1e-5);
-  EXPECT_NEAR(abajo.FlechaConfort * EI, 0.25 * entera + 2.618981, 1e-5);
-  EXPECT_NEAR(r.FlechaConfort * EI, -9.850469, 1e-4);
-  EXPECT_NEAR(r.FlechaTotal * EI, -9.850469 * (1 + 2 * lam), 1e-4 * (1 + 2 * lam));
+  // The use shares pushed down with their own arrangement's inertia.
+  const double EIu = abajo.ModuloHormigon * abajo.InerciaEquivalenteUso;
+  EXPECT_NEAR(abajo.FlechaConfort, 0.25 * entera / EI + 2.618981 / EIu, 1e-5 / EI);
+  // Lifted, on the beam the loads have cracked (its least inertia).
+  const double EIs = r.ModuloHormigon * r.InerciaEquivalenteUso;
+  EXPECT_NEAR(r.FlechaConfort * EIs, -9.850469, 1e-4);
+  EXPECT_NEAR(r.FlechaTotal * EIs, -9.850469 * (1 + 2 * lam), 1e-4 * (1 + 2 * lam));
   ASSERT_NEAR(lam, 0.777847, 1e-6);
-  EXPECT_NEAR(r.FlechaActiva * EI, -18.314097, 1e-4);
+  EXPECT_NEAR(r.FlechaActiva * EIs, -18.314097, 1e-4);
   EXPECT_LT(r.FlechaActiva, 0.0);
   EXPECT_GT(std::fabs(r.FlechaActiva), std::fabs(abajo.FlechaActiva));
   // A lift larger than the limit fails as a drop does.
@@ -1096,6 +1151,34 @@ TEST(CalcVigaReg, ASpanItsCantileverLiftsTakesTheUseShareWhereItHarmsMost) {
 // W_U) 5 q L4/384 = 25.84 and 17.65, so the lift governs in size. It read
 // downward (+16.45 and +14.06): the use share only from the span and its
 // alternates, the permanent one capped and never below the fixed-ended sag.
+//
+// A frame with a cantilever and a long neighbour: the span bare, the use
+// load lifts it from the cantilevers and from the neighbours alike, and
+// the lift takes the run that lifts it most: the cantilevers loaded alone
+// (MomFlechaUsoSube), or the span and its alternates bare with the other
+// spans loaded, the cantilevers loaded or not. The first span of [5, 12]
+// as (b): 34 h_B = (w1 125 + w2 1728)/4 - 5 h_A.
+// (c) A left cantilever of 1.50: its root h_A = 2 x 1.5^2/2 = 2.25. Whole
+//   load: h_B = (62.5 + 864 - 11.25)/34 = 26.919118. Lifting runs: the
+//   cantilever alone (2.25, -11.25/34 = -0.330882), the neighbour with it
+//   (2.25, 852.75/34 = 25.080882), the neighbour alone (0, 864/34 =
+//   25.411765).
+// (d) A right cantilever of 3.00 beyond the neighbour (its root 2 x 9/2 =
+//   9 at C, 12 x 9 = 108 carried to B): whole h_B = (926.5 - 108)/34 =
+//   24.073529; lifting runs (0, -108/34 = -3.176471), (0, 756/34 =
+//   22.235294), (0, 25.411765).
+// Lines times E I, s from A: y_p = q L^4 s(1 - 2 s^2 + s^3)/24 - L^2 (h_A
+// s(1 - s)(2 - s) + h_B s(1 - s^2))/6 under the whole load, y_u = -L^2
+// (m_A s(1 - s)(2 - s) + m_B s(1 - s^2))/6 under the lifting run; active
+// W_G y_p + W_U y_u, most upward (steps of 0.001):
+//   (c) the cantilever alone -8.420710 at s 0.541 (the only lift formed:
+//   the span read downward, +24.289); the
+//   neighbour with the cantilever -44.656795 at s 0.571 (y_p -30.561898,
+//   y_u -43.497896); the neighbour alone -42.228165.
+//   (d) the cantilever alone -0.366736 at s 0.845 (it read +17.573); with
+//   it -36.179288; the
+//   neighbour alone -40.712342 at s 0.584 (y_p -22.872844, y_u
+//   -40.745996).
 TEST(CalcVigaReg, ASpanItsLongNeighbourLiftsTakesTheUseShareOffTheSpan) {
   DatosPlanta o = VigaRegPlanta();
   o.sobrecarga = 1.5;
@@ -1105,13 +1188,18 @@ TEST(CalcVigaReg, ASpanItsLongNeighbourLiftsTakesTheUseShareOffTheSpan) {
     int lista, vano;
     std::array<double, 6> cotas;
     double luz, izq, der, M_izq, M_der, sube_izq, sube_der, activa;
+    int extremo_izq = kExtremoContinuo;
   };
   for (const Caso& c :
        {Caso{1, 2, {0, 12, 5.5, 5.5, 5, 0}, 5.5, 12.0, 5.5, -26.932156, -0.829461, -25.076673,
              2.487918, -45.4594},
         Caso{2, 1, {0, 5, 12, 5, 5, 0}, 5.0, 4.0, 12.0, 0.0, -27.25, 0.0, -25.411765,
-             -41.7028}}) {
-    SCOPED_TRACE(c.luz);
+             -41.7028},
+        Caso{2, 1, {1.5, 5, 12, 5, 5, 0}, 5.0, 1.5, 12.0, -2.25, -26.919118, -2.25, 0.330882,
+             -44.656795, kExtremoVoladizo},
+        Caso{2, 1, {0, 5, 12, 5, 5, 3}, 5.0, 4.0, 12.0, 0.0, -24.073529, 0.0, 3.176471,
+             -40.712342, kExtremoLibre}}) {
+    SCOPED_TRACE(::testing::Message() << c.luz << " " << c.cotas[0] << " " << c.cotas[5]);
     EntradaPortico p = prueba::PorticoMaderaCincoMetros(c.lista, 0, 30, 39.3, 1.1e6);
     p.cotas = c.cotas;
     p.q = 2;
@@ -1119,13 +1207,15 @@ TEST(CalcVigaReg, ASpanItsLongNeighbourLiftsTakesTheUseShareOffTheSpan) {
     EntradaVigaReg er = VigaRegCortante();
     er.viga.luz = c.luz;
     er.viga.long_izq = c.izq, er.viga.long_der = c.der;
+    er.viga.extremo_izq = c.extremo_izq;
     er = prueba::ConPortico(er, p, o);
     ASSERT_NEAR(er.MomIzq, c.M_izq, 0.01);
     ASSERT_NEAR(er.MomDer, c.M_der, 0.01);
     const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
     ASSERT_NEAR(r.CoefFlechaDiferida, 0.777847, 1e-6);
-    const double EI = r.ModuloHormigon * r.InerciaEquivalente;
+    // Lifted, on the beam the loads have cracked (its least inertia).
+    const double EI = r.ModuloHormigon * r.InerciaEquivalenteUso;
     EXPECT_NEAR(r.FlechaActiva * EI, c.activa, 0.02);
     EXPECT_TRUE(er.MomFlechaUsoSube);
     if (!er.MomFlechaUsoSube) continue;
@@ -1195,9 +1285,96 @@ TEST(CalcVigaReg, ADownwardTipLoadNeverRelievesAnotherSpansDeflection) {
     EXPECT_NEAR(r.MomFlechaDer, c.MD, 0.01);
     const double EI = r.ModuloHormigon * r.InerciaEquivalente;
     EXPECT_NEAR(r.FlechaElastica * EI, c.permanente, 2e-3 * c.permanente);
-    EXPECT_NEAR(r.FlechaElasticaUso * EI, c.uso, 2e-3 * c.uso);
+    // The use share with its own arrangement's inertia.
+    EXPECT_NEAR(r.FlechaElasticaUso * r.ModuloHormigon * r.InerciaEquivalenteUso, c.uso,
+                2e-3 * c.uso);
     if (c.P == 0) activa_sin = r.FlechaActiva;
     EXPECT_GE(r.FlechaActiva, activa_sin * (1 - 1e-9));
+  }
+}
+
+// A tip load of unknown nature typed at P may stand at any value from 0
+// to P (CTE DB SE table 4.1), so a heavier tip never reads a smaller
+// deflection than a lighter one. The first span of three 5.00 spans on the
+// timber frame's rigid pins beside a left cantilever of 2.00, q 3 t/m (half
+// use); 2 o 16 top along the beam and 2 o 16 more over the root, 3 o 16
+// more over B. Three moments, hogging positive, every span loaded: the root
+// h_A = 3 x 2^2/2 + 2 P = 6 + 2 P, h_B = (28.125 - h_A) 4/15: P 0 to 5 give
+// h_A 6, 8, ..., 16 and h_B 5.9, 5.367, ..., 3.233 (15 % redistributed in
+// service: 5.1 and 5.015 without the tip). The root's 4 o 16: T = 4 x
+// 2.0106e-4 x 34782.61 = 27.974 t, y = 27.974/500 = 0.055948, Mu = 27.974 x
+// (0.352 - 0.027974) + 1.425 x 3 x 0.3^2/8 = 9.1124, over gamma = 1.35 x
+// 0.5 + 1.5 x 0.5 = 1.425: 6.3946 t m. Past P = 0.2 the tip relieves the
+// span's end no further, while it keeps lowering B's hogging, so B cracks
+// less: from P 3.5 the pair with the tip whole (6.3946, 0.85 h_B) won the
+// permanent shares with a stiffer span, and the active deflection fell
+// 9.318 -> 8.824 -> 8.473 mm as P went 3 -> 4 -> 5, though the tip at 3/5
+// of 5 stands exactly as the one typed 3.
+TEST(CalcVigaReg, AHeavierTipNeverReadsLessDeflectionThanALighterOne) {
+  const DatosPlanta o = prueba::VigaRegPlantaParteUso(0.5);
+  const auto calcula = [&](double P) {
+    EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 2.0, 30, 39.3, 1.1e6);
+    p.vano = 1;
+    p.P_vuelo_izq = P;
+    EntradaVigaReg er = VigaRegCortante();
+    er.viga.q1 = 3.0;
+    er.viga.extremo_izq = kExtremoVoladizo;
+    er.viga.long_izq = 2.0;
+    er.viga.long_der = 5.0;
+    er.viga.P_voladizo_izq = P;
+    er.viga.barras[kSupContinua] = {2, 16, true};
+    er.viga.barras[1] = {2, 16, true};
+    er.viga.barras[4] = {3, 16, true};
+    er = prueba::ConPortico(er, p, o);
+    EXPECT_NEAR(er.MomIzq, -(6.0 + 2.0 * P), 0.01) << P;
+    EXPECT_NEAR(er.MomDer, -(28.125 - 6.0 - 2.0 * P) * 4.0 / 15.0, 0.01) << P;
+    const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+    EXPECT_TRUE(r.calculado) << r.rechazo.msg;
+    return r;
+  };
+  // (from P 4 the neighbours' load with the cantilever's lifts it more:
+  // each figure by its size)
+  double antes = 0.0;
+  for (const double P : {0.0, 1.0, 2.0, 3.0, 3.5, 4.0, 4.5, 5.0}) {
+    const ResultadoVigaReg r = calcula(P);
+    EXPECT_GE(std::fabs(r.FlechaActiva), antes * (1.0 - 1e-9)) << P;
+    antes = std::max(antes, std::fabs(r.FlechaActiva));
+  }
+}
+
+// Fewer top bars over a cantilever's root never read a smaller lift: the
+// beam of AHeavierTipNeverReadsLessDeflectionThanALighterOne with a 2.00
+// cantilever and P 10 t, lifted (h_A = 3 x 2^2/2 + 10 x 2 = 26, h_B =
+// (28.125 - 26) 4/15 = 0.567 every span loaded), the root's extra group
+// stepped from 6 o 16 down to none. Fewer bars only crack the root more
+// (a smaller If at the same moment) and cap its relief lower; the lift,
+// its roots' statics uncapped, reads as large or larger. It borrowed the
+// inertia of the pair that pushes the span down most, which fewer bars
+// moved to one with B cracking less: 18.50 fell to 14.91 mm at 3 o 16.
+TEST(CalcVigaReg, FewerTopBarsOverTheRootNeverReadASmallerLift) {
+  const DatosPlanta o = prueba::VigaRegPlantaParteUso(0.5);
+  double antes = 0.0;
+  for (const double barras : {6.0, 5.0, 4.0, 3.0, 2.0, 1.0, 0.0}) {
+    EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 2.0, 30, 39.3, 1.1e6);
+    p.vano = 1;
+    p.P_vuelo_izq = 10.0;
+    EntradaVigaReg er = VigaRegCortante();
+    er.viga.q1 = 3.0;
+    er.viga.extremo_izq = kExtremoVoladizo;
+    er.viga.long_izq = 2.0;
+    er.viga.long_der = 5.0;
+    er.viga.P_voladizo_izq = 10.0;
+    er.viga.barras[kSupContinua] = {2, 16, true};
+    er.viga.barras[1] = {barras > 0.0 ? barras : 2.0, 16, barras > 0.0};
+    er.viga.barras[4] = {3, 16, true};
+    er = prueba::ConPortico(er, p, o);
+    ASSERT_NEAR(er.MomIzq, -26.0, 0.01);
+    ASSERT_NEAR(er.MomDer, -(28.125 - 26.0) * 4.0 / 15.0, 0.01);
+    const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    ASSERT_LT(r.FlechaActiva, 0.0) << barras;
+    EXPECT_GE(std::fabs(r.FlechaActiva), antes * (1.0 - 1e-9)) << barras;
+    antes = std::max(antes, std::fabs(r.FlechaActiva));
   }
 }
 

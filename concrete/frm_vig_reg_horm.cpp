@@ -210,6 +210,14 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
     const ResultadoPortico sin_vano = Portico(PorticoVoladizosFavorables(p, 0.0, 1.0, 1.0, 1.0));
     if (sin_vano.error != 0) return sin_vano;
     v.MomFlechaUsoSube = std::array<double, 2>{sin_vano.MomIzq, sin_vano.MomDer};
+    // Beside a long neighbour the neighbours' load lifts the span as well:
+    // the span and its alternates bare, the other spans loaded, with the
+    // cantilevers loaded and without.
+    for (const bool voladizos : {true, false}) {
+      const ResultadoPortico d = Portico(PorticoUsoVanoDescargado(p, voladizos));
+      if (d.error != 0) return d;
+      v.MomFlechaUsoSubeOtros.push_back({d.MomIzq, d.MomDer});
+    }
     // The tips' rise: the use share alone, characteristic as the
     // deflections are (the chosen level's q is typed unfactored).
     const GirosUsoPortico giros = GirosUsoVoladizosPortico(p, c.var / GQ);

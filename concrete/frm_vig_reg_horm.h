@@ -184,6 +184,9 @@ class VigaPorticoVentana {
     // Those of the run with the cantilevers loaded whole and the spans
     // bare (characteristic): the use share where it lifts the span.
     std::optional<std::array<double, 2>> MomFlechaUsoSube;
+    // With a cantilever, the other runs that lift the span: off it and its
+    // alternates, on the other spans, the cantilevers loaded and not.
+    std::vector<std::array<double, 2>> MomFlechaUsoSubeOtros;
     // With a downward tip load, the fully loaded run's and the use run's
     // end moments with each combination of the tips left out (the use
     // run's with them present first): the span pushed down takes, per
@@ -207,6 +210,7 @@ class VigaPorticoVentana {
     e.CortantesEnvolvente = v.cortantes;
     e.MomFlechaUso = v.MomFlechaUso;
     e.MomFlechaUsoSube = v.MomFlechaUsoSube;
+    e.MomFlechaUsoSubeOtros = v.MomFlechaUsoSubeOtros;
     e.MomFlechaPuntas = v.MomFlechaPuntas;
     e.MomFlechaUsoPuntas = v.MomFlechaUsoPuntas;
     e.GiroFlechaUso = v.GiroFlechaUso;

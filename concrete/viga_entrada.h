@@ -215,6 +215,10 @@ struct ResultadoViga {
   // load where it deflects the span most (on it and on alternate spans),
   // which the use shares take; FlechaElastica is every span loaded (m).
   double FlechaElasticaUso = 0;
+  // The equivalent inertia (m4) FlechaElasticaUso and a lifted span are
+  // taken with: each section as cracked as the most any arrangement
+  // checked leaves it (the regular beams); InerciaEquivalente elsewhere.
+  double InerciaEquivalenteUso = 0;
   // The end moments (t·m, hogging positive) FlechaElastica takes: a
   // continuous end's elastic statics with every span loaded, each capped
   // at what its top bars carry in service; a cantilever's root; a typed

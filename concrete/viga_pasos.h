@@ -5,6 +5,7 @@
 // results and runs the material, minimum-reinforcement, bar cut-off, shear
 // and bar-length steps on it. Each step reads the input and writes the result.
 #include <array>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -116,10 +117,18 @@ struct PasosViga {
   // kept, hogging positive as above): the span pushed down takes, per
   // share, the pair that pushes it down most.
   std::vector<std::array<double, 2>> ms_pares{}, ms_pares_uso{};
+  // A downward tip load may stand at any value from nothing to its own
+  // (CTE DB SE table 4.1): with `ms_puntas` set, the pair of the whole
+  // load (false) or of the use run (true) with the left tip at the fraction
+  // a and the right one at b (0 to 1), over `n_puntas` tips (0 to 2).
+  std::function<std::array<double, 2>(bool, double, double)> ms_puntas{};
+  int n_puntas = 0;
   // With them, the end moments (hogging positive) of the arrangement that
   // lifts the span: the cantilevers loaded whole, the span bare.
   bool ms_sube = false;
   double MsIzqSube = 0, MsDerSube = 0;
+  // And those of the other runs that may lift it more.
+  std::vector<std::array<double, 2>> ms_sube_otros{};
   // And those its permanent shares take there: the fully loaded frame's,
   // uncapped and unredistributed (hogging positive).
   double MsIzqSubePerm = 0, MsDerSubePerm = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -550,9 +551,10 @@ EntradaPortico PorticoVoladizosFavorables(EntradaPortico e, double vanos, double
 
 namespace {
 // The use load on the spans of the checkerboard of the chosen span
-// (`con_vano`) or of its complement, off the cantilevers; a downward tip
-// load off but with `puntas`.
-EntradaPortico PorticoUsoAjedrez(EntradaPortico e, bool con_vano, bool puntas) {
+// (`con_vano`) or of its complement, off the cantilevers but with
+// `voladizos`; a downward tip load off but with `puntas`.
+EntradaPortico PorticoUsoAjedrez(EntradaPortico e, bool con_vano, bool puntas,
+                                 bool voladizos = false) {
   const size_t np = static_cast<size_t>(std::max(e.Nplan + e.Nsot, 0));
   const size_t par = static_cast<size_t>(std::max(e.planta + e.vano, 0)) % 2;
   e.factor_viga.resize(np, {1, 1, 1, 1, 1, 1, 1});
@@ -561,7 +563,7 @@ EntradaPortico PorticoUsoAjedrez(EntradaPortico e, bool con_vano, bool puntas) {
     auto& fila = e.factor_viga[r];
     for (size_t j = 1; j <= 5; ++j)
       if (((r + j) % 2 == par) != con_vano) fila[j] = 0;
-    fila[0] = fila[6] = 0;
+    if (!voladizos) fila[0] = fila[6] = 0;
     if (puntas) continue;
     if (e.P_vuelo_izq >= 0) e.factor_puntual[r][0] = 0;
     if (e.P_vuelo_der >= 0) e.factor_puntual[r][1] = 0;
@@ -574,8 +576,8 @@ EntradaPortico PorticoUsoVanoAlterno(EntradaPortico e, bool puntas) {
   return PorticoUsoAjedrez(std::move(e), true, puntas);
 }
 
-EntradaPortico PorticoUsoVanoDescargado(EntradaPortico e) {
-  return PorticoUsoAjedrez(std::move(e), false, false);
+EntradaPortico PorticoUsoVanoDescargado(EntradaPortico e, bool voladizos) {
+  return PorticoUsoAjedrez(std::move(e), false, voladizos, voladizos);
 }
 
 namespace {
@@ -616,6 +618,29 @@ PuntasBajandoPortico ExtremosPuntasBajandoPortico(const EntradaPortico& e) {
     x.pares.push_back({r.MomIzq, r.MomDer});
   }
   return x;
+}
+
+int PuntasDePares(const std::vector<std::array<double, 2>>& pares) {
+  return pares.size() == 4 ? 2 : pares.size() == 2 ? 1 : 0;
+}
+
+std::array<double, 2> ParPuntasFraccion(const std::vector<std::array<double, 2>>& pares,
+                                        double a, double b) {
+  const auto mezcla = [](const std::array<double, 2>& base,
+                         std::initializer_list<std::pair<double, const std::array<double, 2>*>> d) {
+    std::array<double, 2> m = base;
+    for (const auto& [t, x] : d)
+      for (size_t i = 0; i < 2; ++i) m[i] += t * ((*x)[i] - base[i]);
+    return m;
+  };
+  switch (PuntasDePares(pares)) {
+    case 1:  // the tip whole, then without it
+      return mezcla(pares[1], {{a, &pares[0]}});
+    case 2:  // both, without the left, without the right, without either
+      return mezcla(pares[3], {{a, &pares[2]}, {b, &pares[1]}});
+    default:
+      return pares.empty() ? std::array<double, 2>{0.0, 0.0} : pares[0];
+  }
 }
 
 PuntasFlechaPortico FlechaPuntasBajandoPortico(const EntradaPortico& e) {

@@ -123,8 +123,9 @@ EntradaPortico PorticoUsoVanoAlterno(EntradaPortico e, bool puntas = false);
 // through the levels, every other span loaded, the cantilevers and the
 // downward tips off: the use load where it hogs the chosen span's
 // supports most and lifts it (CTE DB SE 4.3.3.1), a long neighbour's
-// load lifting a short span.
-EntradaPortico PorticoUsoVanoDescargado(EntradaPortico e);
+// load lifting a short span. With `voladizos` the cantilevers stay loaded,
+// line and tip: beside a long neighbour both lift the span.
+EntradaPortico PorticoUsoVanoDescargado(EntradaPortico e, bool voladizos = false);
 
 // The chosen span's end moments (t m, sagging positive) in the run `e` and
 // in its copies with each combination of its downward tip loads left out,
@@ -140,6 +141,15 @@ struct PuntasBajandoPortico {
   std::vector<std::array<double, 2>> pares;
 };
 PuntasBajandoPortico ExtremosPuntasBajandoPortico(const EntradaPortico& e);
+// A tip of unknown nature may stand at any value from nothing to its typed
+// one, not only at either end: the frame being linear, the pair with the
+// left tip at the fraction `a` and the right one at `b` (0 to 1 each) of
+// the pairs `pares` as ExtremosPuntasBajandoPortico lists them (2 with one
+// tip, whose fraction is `a`; 4 with both). Other sizes give the first.
+std::array<double, 2> ParPuntasFraccion(const std::vector<std::array<double, 2>>& pares,
+                                        double a, double b);
+// How many tips those pairs vary (0, 1 or 2).
+int PuntasDePares(const std::vector<std::array<double, 2>>& pares);
 // The deflection's runs of the frame `e` (its level factors set) where it
 // has a downward tip load on a cantilever: the fully loaded run's pairs
 // (`todo`) and the use run's with the tips kept (`uso`, PorticoUsoVanoAlterno),

@@ -28,6 +28,7 @@ EntradaVigaReg EntradaVigaRegDeRh(const EntradaRhVigaReg& e, int unidades) {
   er.CortantesEnvolvente = e.CortantesEnvolvente;
   er.MomFlechaUso = e.MomFlechaUso;
   er.MomFlechaUsoSube = e.MomFlechaUsoSube;
+  er.MomFlechaUsoSubeOtros = e.MomFlechaUsoSubeOtros;
   er.MomFlechaPuntas = e.MomFlechaPuntas;
   er.MomFlechaUsoPuntas = e.MomFlechaUsoPuntas;
   er.GiroFlechaUso = e.GiroFlechaUso;

@@ -31,6 +31,7 @@ struct EntradaRhVigaReg {
   std::array<double, 2> CortantesEnvolvente{};
   std::optional<std::array<double, 2>> MomFlechaUso;
   std::optional<std::array<double, 2>> MomFlechaUsoSube;
+  std::vector<std::array<double, 2>> MomFlechaUsoSubeOtros;
   std::vector<std::array<double, 2>> MomFlechaPuntas, MomFlechaUsoPuntas;
   std::optional<GiroUsoVigaReg> GiroFlechaUso;
 };

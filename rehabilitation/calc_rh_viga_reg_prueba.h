@@ -32,6 +32,7 @@ inline EntradaRhVigaReg ComoExistente(const EntradaVigaReg& er) {
   e.GiroIzq = er.GiroIzq, e.GiroDer = er.GiroDer;
   e.MomFlechaUso = er.MomFlechaUso;
   e.MomFlechaUsoSube = er.MomFlechaUsoSube;
+  e.MomFlechaUsoSubeOtros = er.MomFlechaUsoSubeOtros;
   e.MomFlechaPuntas = er.MomFlechaPuntas;
   e.MomFlechaUsoPuntas = er.MomFlechaUsoPuntas;
   e.GiroFlechaUso = er.GiroFlechaUso;

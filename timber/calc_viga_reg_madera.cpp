@@ -26,7 +26,7 @@ std::optional<Aviso> ValidaVigaRegMadera(const EntradaVigaRegMadera& e) {
     if (!std::isfinite(v)) return refusa(1819);
   for (const auto& m : {e.MomFlechaUso, e.MomFlechaUsoSube})
     if (m && !TodosFinitos({(*m)[0], (*m)[1]})) return refusa(1819);
-  for (const auto* pares : {&e.MomFlechaPuntas, &e.MomFlechaUsoPuntas})
+  for (const auto* pares : {&e.MomFlechaPuntas, &e.MomFlechaUsoPuntas, &e.MomFlechaUsoSubeOtros})
     for (const auto& m : *pares)
       if (!TodosFinitos({m[0], m[1]})) return refusa(1819);
   if (const auto& g = e.GiroFlechaUso;
@@ -179,8 +179,10 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
     double peor = 0.0;
     for (int j = 1; j < n; ++j) {
       const double s = static_cast<double>(j) / n;
-      const double uso =
+      double uso =
           ElevacionMomentosExtremosEI(s, (*e.MomFlechaUsoSube)[0], (*e.MomFlechaUsoSube)[1], L) / EI;
+      for (const auto& m : e.MomFlechaUsoSubeOtros)
+        uso = std::min(uso, ElevacionMomentosExtremosEI(s, m[0], m[1], L) / EI);
       const double todo = FlechaVanoMomentosExtremosEn(s, mL, mR) * escala;
       const double activa = FlechasDiferidasMadera(todo, uso, L, b, obra).activa;
       if (j == 1 || activa < peor) {
@@ -265,6 +267,7 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
   e.DondeCorPuntualPermanente = {};
   e.MomFlechaUso.reset();
   e.MomFlechaUsoSube.reset();
+  e.MomFlechaUsoSubeOtros.clear();
   e.MomFlechaPuntas.clear();
   e.MomFlechaUsoPuntas.clear();
   e.GiroFlechaUso.reset();
@@ -291,6 +294,14 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
   const ResultadoPortico sin_vano = Portico(PorticoVoladizosFavorables(p, 0.0, 1.0, 1.0, 1.0));
   if (sin_vano.error != 0) return sin_vano;
   e.MomFlechaUsoSube = std::array<double, 2>{sin_vano.MomIzq, sin_vano.MomDer};
+  // Beside a long neighbour the neighbours' load lifts the span as well:
+  // the span and its alternates bare, the other spans loaded, with the
+  // cantilevers loaded and without.
+  for (const bool voladizos : {true, false}) {
+    const ResultadoPortico d = Portico(PorticoUsoVanoDescargado(p, voladizos));
+    if (d.error != 0) return d;
+    e.MomFlechaUsoSubeOtros.push_back({d.MomIzq, d.MomDer});
+  }
   // The span pushed down takes, per share, the worse of the runs with and
   // without each downward tip; an upward one sags the root and stays.
   const PuntasFlechaPortico puntas = FlechaPuntasBajandoPortico(p);

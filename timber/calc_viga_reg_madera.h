@@ -109,6 +109,10 @@ struct EntradaVigaRegMadera {
   // the use share's arrangement that lifts the span most (the use load on
   // the cantilevers, off the span); unset with no cantilever.
   std::optional<std::array<double, 2>> MomFlechaUsoSube;
+  // With a cantilever, the other runs that may lift the span more: the
+  // span and its alternates bare, the other spans loaded, with the
+  // cantilevers loaded and without; the lift takes whichever lifts most.
+  std::vector<std::array<double, 2>> MomFlechaUsoSubeOtros;
   // With a downward tip load: the end moments (characteristic) of the fully
   // loaded run and of the use run (MomFlechaUso's, the tips kept) with each
   // combination of the downward tips left out (ExtremosPuntasBajando-

@@ -1564,28 +1564,49 @@ TEST(CalcVigaRegMadera, FireShearsTheSpanWithOneCantileverLoadedAndTheOtherRelie
 // 0.0076831) against the permanent lift at mid-span (5/384 x (1 - 4.8 x
 // 0.458870) = -0.0156585) read 0.762162 x -0.0156585 + 0.318919 x
 // 0.0076831 = -0.0094840, x 1.538360: -0.0145898, less than half.
+//
+// The same span with a cantilever of 1.00 beyond the last span (q 3
+// t/m on it too, root q/2 per unit load at D): the frame now has a
+// cantilever, and the lift took the cantilever's run alone, never the
+// neighbours'. Three moments per unit load, hogging positive, M_A = 0:
+// 35 M_B + 5.5 M_C = 432 w1 + 41.59375 w2, 5.5 M_B + 22 M_C = 41.59375
+// (w2 + w3) - 5.5 M_D. Every span loaded, M_D 0.5: M_B 13.486524, M_C
+// 0.284619. Lifting runs: the cantilever alone (0.020446, -0.130112); the
+// neighbours with it (12.558783, -1.374071); the neighbours alone
+// (12.538336, -1.243959). Lines in q L4/EI as above, active 0.762162 y_p +
+// 0.318919 y_u most upward (steps of 0.001): the cantilever alone
+// -0.0127143 at s 0.364 (-0.0195591 m, what it read); the neighbours alone
+// -0.0204576 at s 0.381 (y_p -0.0167383, y_u -0.0241448), x 1.538360:
+// -0.0314710 m (L/175 up); with the cantilever -0.0203968.
 TEST(CalcVigaRegMadera, ASpanItsNeighbourLiftsTakesTheUseShareOffTheSpan) {
-  EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 0.0, 20, 46, 1.1e6);
-  p.cotas = {0, 12, 5.5, 5.5, 5, 0};
-  p.pilares = {1, 1, 1, 1, 1, 1, 1, 1};
-  p.vano = 2;
-  const ResultadoPortico lleno = Portico(p);
-  ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
-  ASSERT_NEAR(lleno.MomIzq, -3 * 13.466078, 0.02);
-  ASSERT_NEAR(lleno.MomDer, -3 * 0.414730, 0.02);
-  EntradaVigaRegMadera e = prueba::VigaRegMaderaMano();
-  e.luz = 5.5, e.q = 3;
-  e.ancho = 0.20, e.canto = 0.46;
-  e.vuelo_izq = e.vuelo_der = 0, e.P_vuelo_izq = e.P_vuelo_der = 0;
-  e.tiempo_fuego = 0;
-  e.MomIzq = lleno.MomIzq, e.MomVano = lleno.MomVano, e.MomDer = lleno.MomDer;
-  e.CorIzq = lleno.CorIzq, e.CorDer = lleno.CorDer;
-  e.GiroIzq = lleno.GiroIzq, e.GiroDer = lleno.GiroDer;
-  ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
-  const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
-  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.FlechaActiva, -0.0316953, 2e-4);
-  EXPECT_TRUE(r.FlechaNoCumple);
+  struct Caso {
+    double vuelo_der, M_B, M_C, activa;
+  };
+  for (const Caso& c : {Caso{0.0, 13.466078, 0.414730, -0.0316953},
+                        Caso{1.0, 13.486524, 0.284619, -0.0314710}}) {
+    SCOPED_TRACE(c.vuelo_der);
+    EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 0.0, 20, 46, 1.1e6);
+    p.cotas = {0, 12, 5.5, 5.5, 5, c.vuelo_der};
+    p.pilares = {1, 1, 1, 1, 1, 1, 1, 1};
+    p.vano = 2;
+    const ResultadoPortico lleno = Portico(p);
+    ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
+    ASSERT_NEAR(lleno.MomIzq, -3 * c.M_B, 0.02);
+    ASSERT_NEAR(lleno.MomDer, -3 * c.M_C, 0.02);
+    EntradaVigaRegMadera e = prueba::VigaRegMaderaMano();
+    e.luz = 5.5, e.q = 3;
+    e.ancho = 0.20, e.canto = 0.46;
+    e.vuelo_izq = e.vuelo_der = 0, e.P_vuelo_izq = e.P_vuelo_der = 0;
+    e.tiempo_fuego = 0;
+    e.MomIzq = lleno.MomIzq, e.MomVano = lleno.MomVano, e.MomDer = lleno.MomDer;
+    e.CorIzq = lleno.CorIzq, e.CorDer = lleno.CorDer;
+    e.GiroIzq = lleno.GiroIzq, e.GiroDer = lleno.GiroDer;
+    ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
+    const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.FlechaActiva, c.activa, 2e-4);
+    EXPECT_TRUE(r.FlechaNoCumple);
+  }
 }
 
 }  // namespace
