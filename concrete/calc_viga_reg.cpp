@@ -673,11 +673,19 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   // And at any value between: the frame's pairs are linear in each tip,
   // the service law (a hogging end redistributed, a sagging one whole) is
   // taken of each.
+  // The use runs come in groups of the whole run's size, one per
+  // arrangement of the cantilevers' line loads, the one with both off
+  // first: the tips' fractions are searched on that one, the others stand
+  // at their whole and absent tips above.
   p.n_puntas = PuntasDePares(er.MomFlechaPuntas);
-  if (p.n_puntas > 0 && PuntasDePares(er.MomFlechaUsoPuntas) == p.n_puntas)
-    p.ms_puntas = [&er, servicio](bool uso, double a, double b) {
-      const std::array<double, 2> m =
-          ParPuntasFraccion(uso ? er.MomFlechaUsoPuntas : er.MomFlechaPuntas, a, b);
+  const size_t grupo = er.MomFlechaPuntas.size();
+  if (p.n_puntas > 0 && er.MomFlechaUsoPuntas.size() >= grupo &&
+      er.MomFlechaUsoPuntas.size() % grupo == 0)
+    p.ms_puntas = [&er, servicio, grupo](bool uso, double a, double b) {
+      const std::vector<std::array<double, 2>> usos(
+          er.MomFlechaUsoPuntas.begin(),
+          er.MomFlechaUsoPuntas.begin() + static_cast<std::ptrdiff_t>(grupo));
+      const std::array<double, 2> m = ParPuntasFraccion(uso ? usos : er.MomFlechaPuntas, a, b);
       return servicio(m[0], m[1]);
     };
   else

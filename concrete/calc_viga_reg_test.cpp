@@ -1234,25 +1234,29 @@ TEST(CalcVigaReg, ASpanItsLongNeighbourLiftsTakesTheUseShareOffTheSpan) {
 // 25/4, h_D = 0; with h_A given, h_B = (28.125 - h_A) 4/15 and h_C = 7.5 +
 // h_A/15 when every span is loaded.
 //   Fully loaded: h_A = 6 + 2 P, h_B = 5.9 - 8 P/15, h_C = 7.9 + 2 P/15.
-//   The use run (the span and its alternates, the cantilever's line off):
-//   h_B + 4 h_C = 18.75 and 4 h_B + h_C = 18.75 - h_A, so with the tip
-//   h_A = 2 P, h_C = 3.75 + 2 P/15, h_B = 3.75 - 8 P/15 (3.75 each without).
+//   The use run (the span and its alternates): h_B + 4 h_C = 18.75 and
+//   4 h_B + h_C = 18.75 - h_A, so h_B = 3.75 - 4 h_A/15, h_C = 3.75 +
+//   h_A/15. The use load may stand on the cantilever or not (CTE DB SE
+//   4.3.3.1): its line's 3 x 2^2/2 = 6 on or off, the tip's 2 P on or off.
 // The service law takes 0.85 of each hogging end (15 % redistributed; the
 // supports' 5 o 16 carry Mu/gamma above every figure here). The span's
 // largest deflection times E Ie is q L4 = 1875 times the largest over s of
 // s(1 - 2 s2 + s3)/24 - (mL s(1 - s)(2 - s) + mR s(1 - s2))/6, m = M/(q L2)
 // = M/75 (fine steps of s):
-//   Far span (C-D): the tip lifts it, so the tip's absence governs both
-//   shares whatever P: permanent mL = 0.85 x 7.9/75 = 0.089533, k 0.0075105
-//   at s 0.546: 14.08212; use mL = 3.1875/75, k 0.0103797: 19.46187. With
+//   Far span (C-D): the tip and the line lift it, so their absence governs
+//   both shares whatever P: permanent mL = 0.85 x 7.9/75 = 0.089533, k
+//   0.0075105 at s 0.546: 14.08212; use (h_A 0, h_C = 3.75) mL = 3.1875/75,
+//   k 0.0103797: 19.46187. With
 //   the tip whole it read M_C 0.85 (7.9 + 2 P/15) = 6.9417 and 7.1683, the
 //   permanent share 13.74197 and 13.40269 at P 2 and 4.
-//   Middle span (B-C): the tip pushes it down, so the tip's presence governs
-//   both: permanent 0.85 (5.9 - 8 P/15), 0.85 (7.9 + 2 P/15) = 5.015/6.715,
-//   4.108333/6.941667, 3.201667/7.168333: 6.10376, 7.19342, 8.29162; use
-//   0.85 (3.75 - 8 P/15), 0.85 (3.75 + 2 P/15) = 3.1875/3.1875,
-//   2.280833/3.414167, 1.374167/3.640833: 14.45313, 15.51989, 16.59434 (the
-//   use run without the tip read 14.45313 whatever P).
+//   Middle span (B-C): the tip and the line push it down, so their presence
+//   governs both: permanent 0.85 (5.9 - 8 P/15), 0.85 (7.9 + 2 P/15) =
+//   5.015/6.715, 4.108333/6.941667, 3.201667/7.168333: 6.10376, 7.19342,
+//   8.29162; use, h_A = 6 + 2 P, 0.85 (2.15 - 8 P/15), 0.85 (4.15 + 2 P/15)
+//   = 1.8275/3.5275 (s 0.489), 0.920833/3.754167, 0.014167/3.980833:
+//   16.05623, 17.13408, 18.21799 (the use run with the line off read
+//   14.45313, 15.51989, 16.59434, 10 % short; without the tip too, 14.45313
+//   whatever P).
 // So neither span's active deflection ever falls as the tip grows.
 TEST(CalcVigaReg, ADownwardTipLoadNeverRelievesAnotherSpansDeflection) {
   const DatosPlanta o = prueba::VigaRegPlantaParteUso(0.5);
@@ -1262,8 +1266,8 @@ TEST(CalcVigaReg, ADownwardTipLoadNeverRelievesAnotherSpansDeflection) {
   };
   const Caso casos[] = {
       {3, 0, 6.715, 0, 14.08212, 19.46187},       {3, 2, 6.715, 0, 14.08212, 19.46187},
-      {3, 4, 6.715, 0, 14.08212, 19.46187},       {2, 0, 5.015, 6.715, 6.10376, 14.45313},
-      {2, 2, 4.108333, 6.941667, 7.19342, 15.51989}, {2, 4, 3.201667, 7.168333, 8.29162, 16.59434},
+      {3, 4, 6.715, 0, 14.08212, 19.46187},       {2, 0, 5.015, 6.715, 6.10376, 16.05623},
+      {2, 2, 4.108333, 6.941667, 7.19342, 17.13408}, {2, 4, 3.201667, 7.168333, 8.29162, 18.21799},
   };
   double activa_sin = 0.0;
   for (const Caso& c : casos) {

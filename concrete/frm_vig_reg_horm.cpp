@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "concrete/calc_viga.h"
 #include "concrete/listado_vigas_reg.h"
@@ -384,8 +385,9 @@ std::optional<std::string> VigaPorticoVentana::CotaInfluencia(EntradaPortico p,
   const size_t np = static_cast<size_t>(std::max(p.Nplan + p.Nsot, 0));
   p.factor_viga.resize(np, {1, 1, 1, 1, 1, 1, 1});
   p.factor_puntual.resize(np, {1, 1});
+  std::vector<double> niveles(np);
   for (size_t k = 0; k < np; ++k) {
-    const double nivel = p.factor_viga[k][1];
+    const double nivel = niveles[k] = p.factor_viga[k][1];
     for (size_t j = 0; j <= 6; ++j) {
       const bool cargado = j >= 1 && j <= 5 &&
                            (k + j) % 2 == static_cast<size_t>(std::max(p.planta + p.vano, 0)) % 2;
@@ -401,6 +403,32 @@ std::optional<std::string> VigaPorticoVentana::CotaInfluencia(EntradaPortico p,
   if (propio < sano - 2e-3 * std::fabs(sano) - 5e-3)
     return "the span's use share relieved by end moments " + FormatoDec2Punto(propio) +
            " m t, its alternate spans' run " + FormatoDec2Punto(sano);
+  // The use load may stand on a cantilever or not while the span is loaded:
+  // its root's hogging relieves the next support, so one beyond it pushes
+  // the span down. With each cantilever's line load on, some run the use
+  // share takes relieves the span no more.
+  double menos = propio;
+  for (const auto& m : e.MomFlechaUsoPuntas) menos = std::max(menos, m[0] + m[1]);
+  const bool izq = p.cotas[0] > 0;
+  // cmbTrPort: 0 five spans, 1..3 three to one; a right cantilever with
+  // fewer than five.
+  const bool der = p.lista_tramos != 0 && p.cotas[5] > 0;
+  for (int c = 1; c < 4; ++c) {
+    const bool con_izq = (c & 1) != 0, con_der = (c & 2) != 0;
+    if ((con_izq && !izq) || (con_der && !der)) continue;
+    EntradaPortico v = p;
+    for (size_t k = 0; k < np; ++k) {
+      v.factor_viga[k][0] = con_izq ? niveles[k] : 0.0;
+      v.factor_viga[k][6] = con_der ? niveles[k] : 0.0;
+    }
+    const ResultadoPortico voladizos = Portico(v);
+    if (voladizos.error != 0) return std::nullopt;
+    const double con = double{voladizos.MomIzq} + double{voladizos.MomDer};
+    if (menos < con - 2e-3 * std::fabs(con) - 5e-3)
+      return "the span's use share relieved by end moments " + FormatoDec2Punto(menos) +
+             " m t at least, the run with the cantilevers' line load on " +
+             FormatoDec2Punto(con);
+  }
   return std::nullopt;
 }
 

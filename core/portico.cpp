@@ -551,10 +551,11 @@ EntradaPortico PorticoVoladizosFavorables(EntradaPortico e, double vanos, double
 
 namespace {
 // The use load on the spans of the checkerboard of the chosen span
-// (`con_vano`) or of its complement, off the cantilevers but with
-// `voladizos`; a downward tip load off but with `puntas`.
+// (`con_vano`) or of its complement, off the cantilevers but those
+// `lineas` keeps (left, right: their line load as the run had it); a
+// downward tip load off but with `puntas`.
 EntradaPortico PorticoUsoAjedrez(EntradaPortico e, bool con_vano, bool puntas,
-                                 bool voladizos = false) {
+                                 std::array<bool, 2> lineas = {false, false}) {
   const size_t np = static_cast<size_t>(std::max(e.Nplan + e.Nsot, 0));
   const size_t par = static_cast<size_t>(std::max(e.planta + e.vano, 0)) % 2;
   e.factor_viga.resize(np, {1, 1, 1, 1, 1, 1, 1});
@@ -563,7 +564,8 @@ EntradaPortico PorticoUsoAjedrez(EntradaPortico e, bool con_vano, bool puntas,
     auto& fila = e.factor_viga[r];
     for (size_t j = 1; j <= 5; ++j)
       if (((r + j) % 2 == par) != con_vano) fila[j] = 0;
-    if (!voladizos) fila[0] = fila[6] = 0;
+    if (!lineas[0]) fila[0] = 0;
+    if (!lineas[1]) fila[6] = 0;
     if (puntas) continue;
     if (e.P_vuelo_izq >= 0) e.factor_puntual[r][0] = 0;
     if (e.P_vuelo_der >= 0) e.factor_puntual[r][1] = 0;
@@ -577,7 +579,7 @@ EntradaPortico PorticoUsoVanoAlterno(EntradaPortico e, bool puntas) {
 }
 
 EntradaPortico PorticoUsoVanoDescargado(EntradaPortico e, bool voladizos) {
-  return PorticoUsoAjedrez(std::move(e), false, voladizos, voladizos);
+  return PorticoUsoAjedrez(std::move(e), false, voladizos, {voladizos, voladizos});
 }
 
 namespace {
@@ -645,19 +647,35 @@ std::array<double, 2> ParPuntasFraccion(const std::vector<std::array<double, 2>>
 
 PuntasFlechaPortico FlechaPuntasBajandoPortico(const EntradaPortico& e) {
   PuntasFlechaPortico x;
-  if (!(e.P_vuelo_izq > 0) && !(e.P_vuelo_der > 0)) return x;
-  const PuntasBajandoPortico todo = ExtremosPuntasBajandoPortico(e);
-  if (todo.fallo.error != 0) {
-    x.fallo = todo.fallo;
-    return x;
+  const bool puntas = e.P_vuelo_izq > 0 || e.P_vuelo_der > 0;
+  const bool izq = e.cotas[0] > 0;
+  const bool der = PorticoNumVanos(e.lista_tramos) < 5 && e.cotas[5] > 0;
+  if (!puntas && !izq && !der) return x;
+  if (puntas) {
+    const PuntasBajandoPortico todo = ExtremosPuntasBajandoPortico(e);
+    if (todo.fallo.error != 0) {
+      x.fallo = todo.fallo;
+      return x;
+    }
+    x.todo = todo.pares;
   }
-  const PuntasBajandoPortico uso = ExtremosPuntasBajandoPortico(PorticoUsoVanoAlterno(e, true));
-  if (uso.fallo.error != 0) {
-    x.fallo = uso.fallo;
-    return x;
+  // The use load may stand on a cantilever or not while the span is
+  // loaded, each on its own: its line hogs its root, lifting the span
+  // beside it and pushing the next one down. The permanent shares above
+  // keep every line, as they always stand.
+  for (int k = 0; k < 4; ++k) {
+    const bool con_izq = (k & 1) != 0, con_der = (k & 2) != 0;
+    if ((con_izq && !izq) || (con_der && !der)) continue;
+    const PuntasBajandoPortico uso =
+        ExtremosPuntasBajandoPortico(PorticoUsoAjedrez(e, true, true, {con_izq, con_der}));
+    if (uso.fallo.error != 0) {
+      x.fallo = uso.fallo;
+      x.todo.clear();
+      x.uso.clear();
+      return x;
+    }
+    x.uso.insert(x.uso.end(), uso.pares.begin(), uso.pares.end());
   }
-  x.todo = todo.pares;
-  x.uso = uso.pares;
   return x;
 }
 

@@ -151,10 +151,13 @@ std::array<double, 2> ParPuntasFraccion(const std::vector<std::array<double, 2>>
 // How many tips those pairs vary (0, 1 or 2).
 int PuntasDePares(const std::vector<std::array<double, 2>>& pares);
 // The deflection's runs of the frame `e` (its level factors set) where it
-// has a downward tip load on a cantilever: the fully loaded run's pairs
-// (`todo`) and the use run's with the tips kept (`uso`, PorticoUsoVanoAlterno),
-// each with every combination of the tips left out; both empty without
-// such a tip. `fallo` holds a failed run.
+// has a cantilever or a downward tip load: the fully loaded run's pairs
+// (`todo`, only with such a tip) and the use run's with the tips kept
+// (`uso`, PorticoUsoVanoAlterno), each with every combination of the tips
+// left out; `uso` also with each cantilever's line load on and off (CTE DB
+// SE 4.3.3.1: the use load where it is most unfavourable; on one beyond the
+// next support it pushes the span down), the run with both off first.
+// Both empty without either. `fallo` holds a failed run.
 struct PuntasFlechaPortico {
   ResultadoPortico fallo;
   std::vector<std::array<double, 2>> todo, uso;

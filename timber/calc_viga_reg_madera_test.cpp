@@ -1010,33 +1010,40 @@ bool ConPorticoMadera(const EntradaPortico& p, const DatosPlanta& o, EntradaViga
 // A tip load on another span's cantilever pushes this span down through
 // the next support, and may be absent as well: each share of the span
 // pushed down takes the frame run with the tip or without it, whichever
-// pushes it down more. Three spans of 5.00 on pins, q 3, a left cantilever
+// pushes it down more. So does the cantilever's line load in the use share:
+// the use load may stand on it or not (CTE DB SE 4.3.3.1), and its root's
+// hogging h_A relieves B by 4 h_A/15 and loads C by h_A/15, pushing the
+// middle span down. Three spans of 5.00 on pins, q 3, a left cantilever
 // of 2.00 with the tip P, C24 20 x 50 (EI = 2291.667 t m2), the middle
 // span chosen. Three moments, hogging positive, h_D = 0:
 //   every span loaded: h_A = 6 + 2 P, h_B = (28.125 - h_A) 4/15 = 5.9 - 8 P/15,
 //   h_C = 7.5 + h_A/15 = 7.9 + 2 P/15;
-//   the use run (the middle span alone, the cantilever's line off, the tip
-//   kept): h_B + 4 h_C = 18.75, 4 h_B + h_C = 18.75 - 2 P: h_B = 3.75 - 8 P/15,
-//   h_C = 3.75 + 2 P/15.
+//   the use run (the middle span alone): h_B + 4 h_C = 18.75, 4 h_B + h_C
+//   = 18.75 - h_A, so h_B = 3.75 - 4 h_A/15, h_C = 3.75 + h_A/15; the
+//   worst has the cantilever's line and the tip both on, h_A = 3 x 2^2/2 +
+//   2 P = 6 + 2 P: h_B = 2.15 - 8 P/15, h_C = 4.15 + 2 P/15.
 // EI y = q L4 = 1875 times the largest over s of s(1 - 2 s2 + s3)/24 -
 // (mL s(1 - s)(2 - s) + mR s(1 - s2))/6, m = h/75:
-//   P 0: 5.9/7.9, k 0.0015394 -> 0.0012595; use 3.75/3.75, 0.0067708 ->
-//   0.0055398;
-//   P 2: 4.833333/8.166667, k 0.0022316 -> 0.0018259; use 2.683333/4.016667,
-//   k 0.0074409 -> 0.0060880;
-//   P 4: 3.766667/8.433333, k 0.0029295 -> 0.0023969; use 1.616667/4.283333,
-//   k 0.0081169 -> 0.0066411.
-// With the tip left out of both it read 0.0012595 and 0.0055398 whatever P.
-// Active (kdef 0.6, psi2 0.3): 0.762162 of the first and 0.318919 of the
-// second: 0.0027267, 0.0033332, 0.0039448.
+//   P 0: 5.9/7.9, k 0.0015394 -> 0.0012595; use 2.15/4.15, k 0.0077783 (s
+//   0.487) -> 0.0063640;
+//   P 2: 4.833333/8.166667, k 0.0022316 -> 0.0018259; use 1.083333/4.416667,
+//   k 0.0084569 -> 0.0069192;
+//   P 4: 3.766667/8.433333, k 0.0029295 -> 0.0023969; use 0.016667/4.683333,
+//   k 0.0091399 -> 0.0074781.
+// With the line off (h_A = 2 P) the use share read 0.0055398, 0.0060880,
+// 0.0066411, 13 % short at P 0; with the tip left out too, 0.0055398
+// whatever P.
+// Active (kdef 0.6, psi2 0.3): (0.3 x 0.6 + 0.24 x 1.6)/0.74 = 0.762162 of
+// the first and 0.2 x 1.18/0.74 = 0.318919 of the second: 0.0029896,
+// 0.0035983, 0.0042117.
 TEST(CalcVigaRegMadera, ATipOnAnotherSpansCantileverPushesItDownAndCounts) {
   const DatosPlanta o = PlantaMadera();
   struct Caso {
     double P, carga, uso, activa;
   };
-  for (const Caso& c : {Caso{0, 0.0012595, 0.0055398, 0.0027267},
-                        Caso{2, 0.0018259, 0.0060880, 0.0033332},
-                        Caso{4, 0.0023969, 0.0066411, 0.0039448}}) {
+  for (const Caso& c : {Caso{0, 0.0012595, 0.0063640, 0.0029896},
+                        Caso{2, 0.0018259, 0.0069192, 0.0035983},
+                        Caso{4, 0.0023969, 0.0074781, 0.0042117}}) {
     SCOPED_TRACE(c.P);
     EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 2, 20, 50, 1.1e6);
     p.vano = 2;
@@ -1053,6 +1060,45 @@ TEST(CalcVigaRegMadera, ATipOnAnotherSpansCantileverPushesItDownAndCounts) {
     EXPECT_NEAR(r.FlechaCargaUso, c.uso, 2e-6);
     EXPECT_NEAR(r.FlechaActiva, c.activa, 2e-6);
   }
+}
+
+// Each cantilever's use line load stands or not on its own, whichever
+// pushes the span down: the one beside the span lifts it, one beyond the
+// next support pushes it down. Two spans of 5.00 on pins, q 3, a
+// cantilever of 2.00 at each end (root 3 x 2^2/2 = 6), C24 20 x 50 (EI =
+// 2291.667 t m2), the first span chosen. Three moments, hogging positive:
+// h_A + 4 h_B + h_C = (w_1 + w_2) 25/4.
+//   Every beam loaded: h_A = h_C = 6, h_B = (37.5 - 12)/4 = 6.375.
+//   The use run, the first span alone: h_B = (18.75 - h_A - h_C)/4:
+//   both lines off 4.6875, the left on 3.1875 (with h_A 6), the right on
+//   3.1875 (h_A 0), both on 1.6875 (h_A 6).
+// EI y = q L4 = 1875 times the largest over s of s(1 - 2 s2 + s3)/24 -
+// (mL s(1 - s)(2 - s) + mR s(1 - s2))/6, m = h/75:
+//   whole load 0.08/0.085: k 0.0027088 (s 0.495) -> 0.0022163;
+//   use: 0/0.0625 k 0.0091506 -> 0.0074868; 0.08/0.0425 k 0.0053837;
+//   0/0.0425 k 0.0103797 (s 0.483) -> 0.0084925; 0.08/0.0225 k 0.0066532:
+//   the right line on, the left off governs (with both off it read
+//   0.0074868, 12 % short).
+// Active (kdef 0.6, psi2 0.3): 0.762162 x 0.0022163 + 0.318919 x 0.0084925
+// = 0.0016892 + 0.0027084 = 0.0043976. The lift (the spans bare, the lines
+// on: h_A 6, h_B -3) is at most 0.00018 up, smaller.
+TEST(CalcVigaRegMadera, EachCantileversUseLineLoadStandsWhereItPushesTheSpanDown) {
+  const DatosPlanta o = PlantaMadera();
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, 2, 20, 50, 1.1e6);
+  p.cotas[5] = 2;
+  p.vano = 1;
+  EntradaVigaRegMadera e = VigaRegMaderaMano();
+  e.luz = 5, e.q = 3, e.ancho = 0.2, e.canto = 0.5;
+  e.vuelo_izq = 2, e.vuelo_der = 0, e.P_vuelo_izq = e.P_vuelo_der = 0;
+  e.extremo_izq = kRegMaderaExtremoVoladizo;
+  e.extremo_der = kRegMaderaExtremoContinuo;
+  e.tiempo_fuego = 0;
+  ASSERT_TRUE(ConPorticoMadera(p, o, e));
+  const ResultadoVigaRegMadera r = calcVigaRegMadera(e, o);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.FlechaCarga, 0.0022163, 2e-6);
+  EXPECT_NEAR(r.FlechaCargaUso, 0.0084925, 2e-6);
+  EXPECT_NEAR(r.FlechaActiva, 0.0043976, 2e-6);
 }
 
 // A span its cantilever lifts is judged along it, where its active

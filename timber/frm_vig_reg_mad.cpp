@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "controls/pickers.h"
 #include "core/autocomprobacion_cuando.h"
@@ -41,10 +43,13 @@ VariantePlanoPortico PlanoMadera() {
 // variable; a cantilever and a tip load at 0.8 of their permanent share),
 // and the span's use share of its deflection from the chosen level's beam
 // on its pins (the timber frame's columns hold nothing, and each level
-// stands alone) with the load on the span and its alternates, the
-// cantilevers bare but for an upward tip load, by the three-moment
-// equation: 5 q L^4/(384 E I) + (M_L + M_R) L^2/(16 E I), while the check
-// reports the share that pushes the span down.
+// stands alone) with the load on the span and its alternates, each
+// cantilever's line load q c^2/2 and downward tip P c at its root on or
+// off, an upward tip always on (the use load may stand on a cantilever or
+// not; one beyond the next support pushes the span down), by the
+// three-moment equation: 5 q L^4/(384 E I) + (M_L + M_R) L^2/(16 E I), the
+// largest of them, while the check reports the share that pushes the span
+// down.
 std::optional<std::string> CotaPorticoMadera(const DatosVentanaVigaRegMadera& d,
                                              const ResultadoVigaRegMadera& r) {
   if (!r.calculado) return std::nullopt;
@@ -68,14 +73,22 @@ std::optional<std::string> CotaPorticoMadera(const DatosVentanaVigaRegMadera& d,
     luces.push_back(p.cotas[static_cast<size_t>(std::min(j, 4))]);
     w.push_back(j % 2 == p.vano % 2 ? e.q : 0.0);
   }
-  const double Mi = p.cotas[0] > 0 && e.P_vuelo_izq < 0 ? -e.P_vuelo_izq * p.cotas[0] : 0.0;
-  const double Md =
-      nv < 5 && p.cotas[5] > 0 && e.P_vuelo_der < 0 ? -e.P_vuelo_der * p.cotas[5] : 0.0;
-  const std::array<double, 2> M = MomentosTresMomentos(luces, w, p.vano, Mi, Md);
+  // A root's moments (sagging positive) each arrangement may give it.
+  const auto raiz = [&](double c, double P) {
+    if (!(c > 0)) return std::vector<double>{0.0};
+    const double fijo = P < 0 ? -P * c : 0.0, punta = P > 0 ? -P * c : 0.0;
+    const double linea = -e.q * c * c / 2;
+    return std::vector<double>{fijo, fijo + linea, fijo + punta, fijo + linea + punta};
+  };
   const double L = luces[static_cast<size_t>(p.vano - 1)];
   const double EI = p.E * e.ancho * std::pow(e.canto, 3) / 12;
   if (!(EI > 0) || !(L > 0)) return std::nullopt;
-  const double f = 5.0 / 384.0 * e.q * std::pow(L, 4) / EI + (M[0] + M[1]) * L * L / (16 * EI);
+  double f = -std::numeric_limits<double>::infinity();
+  for (const double Mi : raiz(p.cotas[0], e.P_vuelo_izq))
+    for (const double Md : raiz(nv < 5 ? p.cotas[5] : 0.0, e.P_vuelo_der)) {
+      const std::array<double, 2> M = MomentosTresMomentos(luces, w, p.vano, Mi, Md);
+      f = std::max(f, 5.0 / 384.0 * e.q * std::pow(L, 4) / EI + (M[0] + M[1]) * L * L / (16 * EI));
+    }
   if (r.FlechaCargaUso < f * (1 - 2e-3) - 1e-5)
     return "the span's use-share deflection " + FormatoDec2Punto(r.FlechaCargaUso * 100) +
            " cm below the alternate spans' " + FormatoDec2Punto(f * 100) + " cm";
@@ -415,6 +428,14 @@ void FrmVigRegMad::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // stands with the tip absent, and a span the tip lifts it lifts further.
   for (const bool izquierda : {true, false})
     a.Accion(izquierda ? "TxtQ(5)" : "TxtQ(6)").Tipico(izquierda ? 1 : 0);
+  // Still open: a span two supports from the cantilever that a long
+  // neighbour lifts (five spans 6/6/6/10/6, the second chosen, a left tip
+  // of 6 t) lifts less as the tip grows (L/1001 -> L/1028 at 1.1 times):
+  // the lift takes the whole load's end moments with the tips whole, and
+  // its use share only the run with the cantilevers loaded and the spans
+  // bare, never a tip absent nor the long neighbour's use load.
+  a.Pendiente("TxtQ(5)", {"TxtRes3"},
+              "a downward tip relieves the lift of a span two supports from its cantilever");
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
   a.NoTomaEdicion();
