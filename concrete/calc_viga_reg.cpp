@@ -579,6 +579,16 @@ std::optional<std::string> CotaFiguraSubidaVigaReg(const EntradaVigaReg& e, cons
          FormatoDec2Punto(*figura);
 }
 
+std::optional<std::array<double, 2>> ExtremosPorticoPropioVigaReg(
+    const EntradaPortico&, const std::function<bool(int, int)>&, bool) {
+  return std::nullopt;
+}
+
+std::optional<std::string> CotaSubidaPorticoVigaReg(const EntradaPortico&, const EntradaVigaReg&,
+                                                    const DatosPlanta&, const ResultadoVigaReg&) {
+  return std::nullopt;
+}
+
 ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra, int ehe,
                                int unidades) {
   return Calc_viga_reg(er, obra, ehe, unidades, VariantesVigaReg{});

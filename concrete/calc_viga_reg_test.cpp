@@ -1253,6 +1253,104 @@ TEST(CalcVigaReg, TheLiftedSpanReadsNoLessLiftThanItsSoundLine) {
   EXPECT_FALSE(CotaFiguraSubidaVigaReg(er, o, r, kSistemaTecnico));
 }
 
+// The lift bound's own frame (slope-deflection, every storey's sway free,
+// no axial shortening), against hand statics. Per unit E: beam 30 x 40
+// (Ib 0.0016 m4), columns 30 x 30 (Ic 6.75e-4 m4) 3.00 m high clamped at
+// the foundation, one level, the span 4.00 (kb = 2 Ib/L = 8e-4, a column's
+// kc = 2 Ic/h = 4.5e-4), q 2 t/m.
+//  (a) Cantilevers of 2.50 both sides, loaded, the span bare: the root
+//      2 x 2.5^2/2 = 6.25; symmetry, no sway, the far end turning back:
+//      (kb + 2 kc) theta = 6.25, theta = 6.25/1.7e-3, the span's end
+//      kb theta = 6.25 x 8/17 = 2.941176 at both ends.
+//  (b) The same, every bar loaded: fixed end q L^2/12 = 2.666667, (kb +
+//      2 kc) theta = 6.25 - 2.666667, hogging 2.666667 + 8e-4 theta =
+//      4.352941.
+//  (c) The left cantilever alone, loaded (6.25), the right one none: with
+//      the sway d of the level, D = d/h, the joints' rows
+//        (2 kb + 2 kc) tA + kb tB + 3 kc D = 6.25
+//        kb tA + (2 kb + 2 kc) tB + 3 kc D = 0
+//      and the storey's shears 3 kc (tA + tB) + 12 kc D = 0 (no side load):
+//      D = -(tA + tB)/4, 2.1625e-3 tA + 4.625e-4 tB = 6.25, tB =
+//      -0.2138728 tA, tA = 3028.7115, tB = -647.7591: the left end's
+//      hogging kb (2 tA + tB) = 4.327731, the right's -kb (2 tB + tA) =
+//      -1.386555 (it sags). Without the sway it read 4.36 and -1.38.
+//  (d) Three spans 12, 5.50, 5.50 on timber's rigid pins, the middle one
+//      chosen, the use load on its neighbours and off itself: three
+//      moments, M1 at the long span's end, M2 at the next,
+//        2 M1 (12 + 5.5) + 5.5 M2 = -2 x 12^3/4 = -864
+//        5.5 M1 + 2 M2 (5.5 + 5.5) = -2 x 5.5^3/4 = -83.1875
+//      M1 = -25.076673, M2 = +2.487918: the span's ends hog 25.076673 and
+//      -2.487918.
+TEST(CalcVigaReg, TheLiftBoundsOwnFrameByHand) {
+  struct Caso {
+    const char* nombre;
+    double vuelo_izq, vuelo_der;
+    bool vanos, voladizos;
+    double izq, der;
+  };
+  const Caso casos[] = {
+      {"(a)", 2.5, 2.5, false, true, 2.941176, 2.941176},
+      {"(b)", 2.5, 2.5, true, true, 4.352941, 4.352941},
+      {"(c)", 2.5, 0.0, false, true, 4.327731, -1.386555},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EntradaPortico p = prueba::PorticoMarco(3, 1);
+    p.cotas = {c.vuelo_izq, 4, 4, 4, 4, c.vuelo_der};
+    const bool vanos = c.vanos, voladizos = c.voladizos;
+    const auto m = ExtremosPorticoPropioVigaReg(
+        p, [&](int, int j) { return j == 0 || j == 6 ? voladizos : vanos; }, true);
+    ASSERT_TRUE(m);
+    EXPECT_NEAR((*m)[0], c.izq, 1e-5);
+    EXPECT_NEAR((*m)[1], c.der, 1e-5);
+  }
+  SCOPED_TRACE("(d)");
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 0, 30, 39.3, 1.1e6);
+  p.cotas = {0, 12, 5.5, 5.5, 5.5, 0};
+  p.q = 2;
+  p.vano = 2;
+  const auto m = ExtremosPorticoPropioVigaReg(p, [](int, int j) { return j == 1 || j == 3; }, false);
+  ASSERT_TRUE(m);
+  EXPECT_NEAR((*m)[0], 25.076673, 1e-5);
+  EXPECT_NEAR((*m)[1], -2.487918, 1e-5);
+}
+
+// The lift bound on the frame (a)/(b) above, HA-25 (its own modulus
+// 8500 (25 + 8)^(1/3) = 27264.04 N/mm2, 2726404 t/m2; the gross 30 x 40,
+// E I = 4362.2467 t m2), the floor 0.5 permanent and 0.5 use (Q/T = 0.5):
+// the whole load lifts the middle by 4.352941 x 16/8 = 8.705882/EI, past
+// the simple span's 5 x 2 x 4^4/384 = 6.666667/EI; the use run lifts it
+// by 2.941176 x 16/8 = 5.882353/EI at s 0.5 (the largest: equal ends).
+// The active deflection takes at least the use share's instant lift:
+// 0.5 x 5.882353/4362.2467 = 6.7423e-4 m by size. The span 6.00 with
+// cantilevers of 1.50 is not lifted by its whole load (joint 2 x 1.5^2/2
+// - 2 x 36/12 = -3.75 over 2 Ib/L + 4 Ic/h: hogging 4.604651, lift
+// 20.720930 below the sag 33.75) and is not judged.
+TEST(CalcVigaReg, TheLiftBoundJudgesTheReadDeflectionOnItsOwnFrame) {
+  DatosPlanta o = VigaRegPlanta();
+  o.sobrecarga = 0.5;
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.luz = 4.0;
+  er.viga.canto = 40;
+  EntradaPortico p = prueba::PorticoMarco(3, 1);
+  p.cotas = {2.5, 4, 4, 4, 4, 2.5};
+  ResultadoVigaReg r;
+  r.calculado = true;
+  struct Caso {
+    double activa;
+    bool falla;
+  };
+  for (const Caso& c : {Caso{-6.80e-4, false}, Caso{-6.55e-4, true}, Caso{6.55e-4, true},
+                        Caso{7.00e-4, false}, Caso{0.0, true}}) {
+    r.FlechaActiva = c.activa;
+    EXPECT_EQ(CotaSubidaPorticoVigaReg(p, er, o, r).has_value(), c.falla) << c.activa;
+  }
+  p.cotas = {1.5, 6, 6, 6, 6, 1.5};
+  er.viga.luz = 6.0;
+  r.FlechaActiva = 0.0;
+  EXPECT_FALSE(CotaSubidaPorticoVigaReg(p, er, o, r));
+}
+
 // More use load or a heavier tip on a lifted span never lowers its
 // deflection's magnitude: the same beam, the use load and the tip's
 // moments (fully loaded root and the lifting run) stepped by 1.01 and 1.1.
