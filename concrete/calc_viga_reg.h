@@ -182,10 +182,10 @@ std::optional<std::string> CotaFiguraSubidaVigaReg(const EntradaVigaReg& e, cons
 
 // The self-check's own model of the frame `p` as typed (its spans and
 // cantilevers, storeys, the beam's and the columns' sections, the loads):
-// slope-deflection with each storey's sway free and the bars' axial
-// shortening left out, every bar at one modulus, each column clamped at
-// the foundation, a column above an end only where it is ticked; a timber
-// frame's beam on rigid pins (no column restrains it). The run loads the
+// slope-deflection with every joint's turn, settlement and sideways move
+// (the bars bend and stretch), every bar at one modulus, each column
+// clamped at the foundation, one above an end bending only where it is
+// ticked; a timber frame's beam on rigid pins (no column restrains it). The run loads the
 // beams of level r (0 the top) and place j (0 the left cantilever, 1..5
 // the spans, 6 the right cantilever) for which `cargado(r, j)` holds, at
 // `factor_viga[r][j]` of the frame's q (1 where the table stops; the

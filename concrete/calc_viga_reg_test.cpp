@@ -1253,27 +1253,35 @@ TEST(CalcVigaReg, TheLiftedSpanReadsNoLessLiftThanItsSoundLine) {
   EXPECT_FALSE(CotaFiguraSubidaVigaReg(er, o, r, kSistemaTecnico));
 }
 
-// The lift bound's own frame (slope-deflection, every storey's sway free,
-// no axial shortening), against hand statics. Per unit E: beam 30 x 40
-// (Ib 0.0016 m4), columns 30 x 30 (Ic 6.75e-4 m4) 3.00 m high clamped at
-// the foundation, one level, the span 4.00 (kb = 2 Ib/L = 8e-4, a column's
-// kc = 2 Ic/h = 4.5e-4), q 2 t/m.
-//  (a) Cantilevers of 2.50 both sides, loaded, the span bare: the root
-//      2 x 2.5^2/2 = 6.25; symmetry, no sway, the far end turning back:
-//      (kb + 2 kc) theta = 6.25, theta = 6.25/1.7e-3, the span's end
-//      kb theta = 6.25 x 8/17 = 2.941176 at both ends.
-//  (b) The same, every bar loaded: fixed end q L^2/12 = 2.666667, (kb +
-//      2 kc) theta = 6.25 - 2.666667, hogging 2.666667 + 8e-4 theta =
-//      4.352941.
-//  (c) The left cantilever alone, loaded (6.25), the right one none: with
-//      the sway d of the level, D = d/h, the joints' rows
-//        (2 kb + 2 kc) tA + kb tB + 3 kc D = 6.25
-//        kb tA + (2 kb + 2 kc) tB + 3 kc D = 0
-//      and the storey's shears 3 kc (tA + tB) + 12 kc D = 0 (no side load):
-//      D = -(tA + tB)/4, 2.1625e-3 tA + 4.625e-4 tB = 6.25, tB =
-//      -0.2138728 tA, tA = 3028.7115, tB = -647.7591: the left end's
-//      hogging kb (2 tA + tB) = 4.327731, the right's -kb (2 tB + tA) =
-//      -1.386555 (it sags). Without the sway it read 4.36 and -1.38.
+// The lift bound's own frame (slope-deflection, each joint's turn,
+// settlement and sideways move), against hand statics. Per unit E: beam
+// 30 x 40 (Ib 0.0016 m4, A 0.12 m2), columns 30 x 30 (Ic 6.75e-4 m4, A
+// 0.09 m2) 3.00 m high clamped at the foundation, one level, the span 4.00:
+// kb = 2 Ib/L = 8e-4, a column's kc = 2 Ic/h = 4.5e-4, the beam's axial
+// kn = A/L = 0.03 and a column's ka = A/h = 0.03; q 2 t/m.
+//  (a) Cantilevers of 2.50 both sides, loaded, the span bare: each root
+//      2 x 2.5^2/2 = 6.25 turns its joint by t (the other -t) and pushes
+//      its column's top out by u (the other -u), the beam stretched by
+//      -2 u: its pull -2 u kn holds the column's shear kc (3 t + 6 u/h)/h,
+//      so -0.06 u = 4.5e-4 t + 3e-4 u, u = -7.462687e-3 t; the joint
+//      kb t + kc (2 t + 3 u/h) = 6.25: 1.696642e-3 t = 6.25, t = 3683.71,
+//      the span's end kb t = 2.946998 at both ends (the columns shorten
+//      alike). With the beam rigid along its axis it read 6.25 x 8/17 =
+//      2.941176.
+//  (b) The same, every bar loaded: fixed end q L^2/12 = 2.666667, so
+//      1.696642e-3 t = 6.25 - 2.666667, t = 2112.01, hogging 2.666667 +
+//      8e-4 t = 4.356279.
+//  (c) The left cantilever alone, loaded (6.25 t m, 5 t down), the right
+//      one none. Unknowns tA, tB, vA, vB (settlements), uA, uB (moves);
+//      psi = (vB - vA)/4, M_AB = kb (2 tA + tB - 3 psi), M_BA = kb (2 tB +
+//      tA - 3 psi), a column's top kc (2 t + u), its foot kc (t + u) (3 u/h
+//      = u):
+//        M_AB + kc (2 tA + uA) = 6.25,    M_BA + kc (2 tB + uB) = 0
+//        -(M_AB + M_BA)/4 - ka vA = 5,    (M_AB + M_BA)/4 - ka vB = 0
+//        kn (uB - uA) = kc (3 tA + 2 uA)/3,  -kn (uB - uA) = kc (3 tB + 2 uB)/3
+//      tA = 3092.1115, tB = -591.6361, vA = -214.0616, vB = 47.3949, uA =
+//      -1889.1019, uB = -1861.6112: the left end hogs M_AB = 4.317196, the
+//      right -M_BA = -1.370198 (it sags). Without the sway it read 4.36.
 //  (d) Three spans 12, 5.50, 5.50 on timber's rigid pins, the middle one
 //      chosen, the use load on its neighbours and off itself: three
 //      moments, M1 at the long span's end, M2 at the next,
@@ -1289,9 +1297,9 @@ TEST(CalcVigaReg, TheLiftBoundsOwnFrameByHand) {
     double izq, der;
   };
   const Caso casos[] = {
-      {"(a)", 2.5, 2.5, false, true, 2.941176, 2.941176},
-      {"(b)", 2.5, 2.5, true, true, 4.352941, 4.352941},
-      {"(c)", 2.5, 0.0, false, true, 4.327731, -1.386555},
+      {"(a)", 2.5, 2.5, false, true, 2.946998, 2.946998},
+      {"(b)", 2.5, 2.5, true, true, 4.356279, 4.356279},
+      {"(c)", 2.5, 0.0, false, true, 4.317196, -1.370198},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -1318,11 +1326,12 @@ TEST(CalcVigaReg, TheLiftBoundsOwnFrameByHand) {
 // The lift bound on the frame (a)/(b) above, HA-25 (its own modulus
 // 8500 (25 + 8)^(1/3) = 27264.04 N/mm2, 2726404 t/m2; the gross 30 x 40,
 // E I = 4362.2467 t m2), the floor 0.5 permanent and 0.5 use (Q/T = 0.5):
-// the whole load lifts the middle by 4.352941 x 16/8 = 8.705882/EI, past
+// the whole load lifts the middle by 4.356279 x 16/8 = 8.712558/EI, past
 // the simple span's 5 x 2 x 4^4/384 = 6.666667/EI; the use run lifts it
-// by 2.941176 x 16/8 = 5.882353/EI at s 0.5 (the largest: equal ends).
+// by 2.946998 x 16/8 = 5.893996/EI at s 0.5 (the largest: equal ends).
 // The active deflection takes at least the use share's instant lift:
-// 0.5 x 5.882353/4362.2467 = 6.7423e-4 m by size. The span 6.00 with
+// 0.5 x 5.893996/4362.2467 = 6.7557e-4 m by size (0.5 % spare: 6.7220e-4,
+// the window's single-precision frame). The span 6.00 with
 // cantilevers of 1.50 is not lifted by its whole load (joint 2 x 1.5^2/2
 // - 2 x 36/12 = -3.75 over 2 Ib/L + 4 Ic/h: hogging 4.604651, lift
 // 20.720930 below the sag 33.75) and is not judged.
@@ -1340,7 +1349,7 @@ TEST(CalcVigaReg, TheLiftBoundJudgesTheReadDeflectionOnItsOwnFrame) {
     double activa;
     bool falla;
   };
-  for (const Caso& c : {Caso{-6.80e-4, false}, Caso{-6.55e-4, true}, Caso{6.55e-4, true},
+  for (const Caso& c : {Caso{-6.80e-4, false}, Caso{-6.70e-4, true}, Caso{6.70e-4, true},
                         Caso{7.00e-4, false}, Caso{0.0, true}}) {
     r.FlechaActiva = c.activa;
     EXPECT_EQ(CotaSubidaPorticoVigaReg(p, er, o, r).has_value(), c.falla) << c.activa;
@@ -1349,6 +1358,41 @@ TEST(CalcVigaReg, TheLiftBoundJudgesTheReadDeflectionOnItsOwnFrame) {
   er.viga.luz = 6.0;
   r.FlechaActiva = 0.0;
   EXPECT_FALSE(CotaSubidaPorticoVigaReg(p, er, o, r));
+}
+
+// The same beam through the window's own frame runs and check, on a floor
+// of 0.1 permanent and 0.9 use: the bound wants 0.9 x 5.893996/4362.2467 =
+// 1.216e-3 m of lift by size, and the check's lift passes it and the older
+// bound. A frame run that lifts the span by three quarters of what its
+// cantilevers do (the use run's end moments x 0.75, as a fault in forming
+// that run would) lowers the check's lift by as much; the older bound
+// reads that run and the check's own stiffness and creep, so it moves with
+// the fault and passes it, while the bound on its own frame names it.
+TEST(CalcVigaReg, TheLiftBoundReadsNoFigureOfTheWindow) {
+  DatosPlanta o = VigaRegPlanta();
+  o.peso_propio = 0.1;
+  o.sobrecarga = 0.9;
+  EntradaPortico p = prueba::PorticoMarco(3, 1);
+  p.cotas = {2.5, 4, 4, 4, 4, 2.5};
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.luz = 4.0;
+  er.viga.canto = 40;
+  er.viga.q1 = 2.0;
+  er.viga.extremo_izq = er.viga.extremo_der = kExtremoVoladizo;
+  er.viga.long_izq = er.viga.long_der = 2.5;
+  er = prueba::ConPortico(er, p, o);
+  ASSERT_TRUE(er.MomFlechaUsoSube);
+  const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_LT(r.FlechaActiva, -1.216e-3);
+  EXPECT_FALSE(CotaSubidaVigaReg(er, o, r));
+  EXPECT_FALSE(CotaSubidaPorticoVigaReg(p, er, o, r));
+  EntradaVigaReg mal = er;
+  for (double& M : *mal.MomFlechaUsoSube) M *= 0.75;
+  const ResultadoVigaReg rm = Calc_viga_reg(mal, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(rm.calculado) << rm.rechazo.msg;
+  EXPECT_FALSE(CotaSubidaVigaReg(mal, o, rm));
+  EXPECT_TRUE(CotaSubidaPorticoVigaReg(p, mal, o, rm)) << rm.FlechaActiva;
 }
 
 // More use load or a heavier tip on a lifted span never lowers its
