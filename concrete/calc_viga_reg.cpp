@@ -870,16 +870,39 @@ std::optional<std::string> CotaSubidaPorticoVigaReg(const EntradaPortico& p,
       voladizos);
   const auto entero = ExtremosPorticoPropioVigaReg(p, [](int, int) { return true; }, true);
   if (!uso || !entero || !(L > 0.0)) return std::nullopt;
+  // The active deflection's weights (EHE art. 50.2.2.3, CTE DB SE
+  // 4.3.3.1) with the least long-term factor the typed bars allow:
+  // 1/(1 + 50 rho'), rho' no more than every typed bar over b (h - 9 cm),
+  // the deepest a face's bars sit (cover, stirrup and half a bar); the
+  // floor's stages and its use's psi2.
+  double As = 0.0;
+  for (const GrupoBarras& g : e.viga.barras)
+    if (g.activa && g.num > 0.0 && g.diametro > 0.0)
+      As += g.num * std::acos(-1.0) * g.diametro * g.diametro / 400.0;  // cm2
+  const double d_min = std::max(p.canto_viga - 9.0, 0.5 * p.canto_viga);
+  const double lam = As > 0.0 && p.ancho_viga > 0.0
+                         ? 1.0 / (1.0 + 50.0 * As / (p.ancho_viga * d_min))
+                         : 0.0;
+  std::array<double, 11> es = o.escalones;
+  es[5] = o.categoria_uso.empty() ? 0.0 : 100.0 * CoefPsiUso(o.categoria_uso[0]).psi2;
+  const PesosFlechaActiva pesos = PesosFlechaActivaPlanta(
+      o.peso_propio, o.tabiqueria, o.concargas, o.sobrecarga, es, lam, T);
+  // Where the use run lifts the span and the whole load lifts it past the
+  // span's own loads' sag (5 % spare), the active line is at least that
+  // far up there (E I units, upward negative).
+  const CargasVanoPropio propias = CargasVanoPropioVigaReg(p, L);
   double s = 0.0, sube = 0.0;
-  for (int j = 1; j < 1000; ++j) {
-    const double t = j / 1000.0;
-    const double y = ElevacionPropiaVigaReg(t, (*uso)[0], (*uso)[1], L);
+  for (int j = 1; j < 100; ++j) {
+    const double t = j / 100.0;
+    const double u = ElevacionPropiaVigaReg(t, (*uso)[0], (*uso)[1], L);
+    const double w = ElevacionPropiaVigaReg(t, (*entero)[0], (*entero)[1], L);
+    if (!(u > 0.0) || !(w > 0.0)) continue;
+    const double baja = FlechaSimplePropiaVigaReg(propias, L, t * L);
+    if (!(w > 1.05 * baja)) continue;
+    const double y = pesos.permanente * (w - baja) + pesos.uso * u;
     if (y > sube) sube = y, s = t;
   }
   if (!(sube > 0.0)) return std::nullopt;
-  // The permanent shares lift there too, with room to spare.
-  const double baja = FlechaSimplePropiaVigaReg(CargasVanoPropioVigaReg(p, L), L, s * L);
-  if (!(ElevacionPropiaVigaReg(s, (*entero)[0], (*entero)[1], L) > 1.05 * baja)) return std::nullopt;
   // The clause's modulus, 8500 (fck + 8)^(1/3) N/mm2 (fck typed in t/m2,
   // 1 N/mm2 = 100 t/m2), times the floor's aggregate and age factors.
   const double factor = (o.coef_beta == 0.0 ? 1.0 : o.coef_beta) *
@@ -887,10 +910,10 @@ std::optional<std::string> CotaSubidaPorticoVigaReg(const EntradaPortico& p,
   const double E = 850000.0 * factor * std::cbrt(e.viga.fck / 100.0 + 8.0);
   const double I = p.ancho_viga * std::pow(p.canto_viga, 3) / 12.0 * 1e-8;
   if (!(E > 0.0) || !(I > 0.0)) return std::nullopt;
-  const double cota = o.sobrecarga / T * sube / (E * I);
+  const double cota = sube / (E * I);
   if (std::fabs(r.FlechaActiva) >= cota * (1.0 - kHolguraSubidaPortico)) return std::nullopt;
   return "lifted span: active deflection " + FormatoDec2Punto(1000.0 * r.FlechaActiva) +
-         " mm, smaller by size than the use load's instant lift on the own frame " +
+         " mm, smaller by size than the instant lift on the bound's own frame " +
          FormatoDec2Punto(-1000.0 * cota) + " mm at s " + FormatoDec2Punto(s);
 }
 

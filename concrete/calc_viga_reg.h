@@ -200,15 +200,17 @@ std::optional<std::array<double, 2>> ExtremosPorticoPropioVigaReg(
 // with a cantilever the cantilevers loaded whole (line and tip) and the
 // spans bare, else the span and its alternates bare and its neighbours
 // loaded, checkerboard through the levels; each level at its factor in
-// `p.factor_viga` (the floors' own loads). Where the whole load's end
-// moments lift the span at the use run's highest point by more than the
+// `p.factor_viga` (the floors' own loads). Wherever along the span both
+// the use run and the whole load lift it, the whole load by more than the
 // span's own loads sag it there (5 % spare), the active deflection is by
-// size at least the whole use load's instant lift there (CTE DB SE
-// 4.3.3.1: all of it acts at once after the partitions), Q/T of the run's,
-// at the gross section and the clause's modulus of the typed grade and
-// the floor's aggregate and age factors (the check's cracked inertia and
-// creep only lift it more). `e.viga` gives the grade, `o` the floor's
-// loads. What breaches it, or nothing.
+// size at least those lines weighted as the active deflection weighs the
+// floor's shares (EHE art. 50.2.2.3, CTE DB SE 4.3.3.1), with the least
+// long-term factor the typed bars allow (every bar counted compressed, at
+// the shallowest depth), at the gross section and the clause's modulus of
+// the typed grade with the floor's aggregate and age factors: the check's
+// cracked inertia and its own bars' factor only lift it more. `e.viga`
+// gives the grade and the bars, `o` the floor. What breaches it, or
+// nothing.
 std::optional<std::string> CotaSubidaPorticoVigaReg(const EntradaPortico& p,
                                                     const EntradaVigaReg& e, const DatosPlanta& o,
                                                     const ResultadoVigaReg& r);

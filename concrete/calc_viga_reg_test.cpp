@@ -1325,45 +1325,59 @@ TEST(CalcVigaReg, TheLiftBoundsOwnFrameByHand) {
 
 // The lift bound on the frame (a)/(b) above, HA-25 (its own modulus
 // 8500 (25 + 8)^(1/3) = 27264.04 N/mm2, 2726404 t/m2; the gross 30 x 40,
-// E I = 4362.2467 t m2), the floor 0.5 permanent and 0.5 use (Q/T = 0.5):
-// the whole load lifts the middle by 4.356279 x 16/8 = 8.712558/EI, past
-// the simple span's 5 x 2 x 4^4/384 = 6.666667/EI; the use run lifts it
-// by 2.946998 x 16/8 = 5.893996/EI at s 0.5 (the largest: equal ends).
-// The active deflection takes at least the use share's instant lift:
-// 0.5 x 5.893996/4362.2467 = 6.7557e-4 m by size (0.5 % spare: 6.7220e-4,
-// the window's single-precision frame). The span 6.00 with
-// cantilevers of 1.50 is not lifted by its whole load (joint 2 x 1.5^2/2
-// - 2 x 36/12 = -3.75 over 2 Ib/L + 4 Ic/h: hogging 4.604651, lift
-// 20.720930 below the sag 33.75) and is not judged.
+// E I = 4362.2467 t m2). At mid-span the whole load lifts it by 4.356279 x
+// 16/8 = 8.712558/EI, past the simple span's 5 x 2 x 4^4/384 =
+// 6.666667/EI (net 2.045891 up); the use run lifts it by 2.946998 x 16/8
+// = 5.893996/EI (both lines even about mid-span, their weighted sum
+// highest there). The active deflection's weights with the least
+// long-term factor the typed bars allow: 3 o 16 top and bottom and 2 o 12
+// under each cantilever, 16.5876 cm2, over b (h - 9) = 30 x 31: rho'
+// 0.017836, lambda 1/(1 + 0.891800) = 0.528595; the floor's stages put the
+// partitions and the other loads at day 90 with xi 1.0 and the use at 1.2,
+// psi2 0.3 (category A):
+//  Floor 0.5 permanent + 0.5 use, T 1: permanent lambda (2 - 1) 0.5 =
+//  0.264298, use (1 + lambda 0.8 x 0.3) 0.5 = 0.563431: 0.264298 x
+//  2.045891 + 0.563431 x 5.893996 = 0.540725 + 3.320861 = 3.861586/EI,
+//  8.8523e-4 m by size.
+//  Floor 0.5 + partitions 0.2 + use 0.5, T 1.2: permanent (0.264298 +
+//  1.528595 x 0.2)/1.2 = 0.475014, use 0.563431/1.2 = 0.469526: 0.971826 +
+//  2.767385 = 3.739211/EI, 8.5718e-4 m.
+// The bound keeps 0.5 % spare (the window's single-precision frame): a
+// reading 1 % short of it by size, up or down, is named; 1 % over passes.
+// The span 6.00 with cantilevers of 1.50 is not lifted by its whole load
+// (joint 2 x 1.5^2/2 - 2 x 36/12 = -3.75 over 2 Ib/L + 4 Ic/h: hogging
+// about 4.60, lift 20.7 below the sag 33.75) and is not judged.
 TEST(CalcVigaReg, TheLiftBoundJudgesTheReadDeflectionOnItsOwnFrame) {
-  DatosPlanta o = VigaRegPlanta();
-  o.sobrecarga = 0.5;
   EntradaVigaReg er = VigaRegCortante();
   er.viga.luz = 4.0;
   er.viga.canto = 40;
-  EntradaPortico p = prueba::PorticoMarco(3, 1);
-  p.cotas = {2.5, 4, 4, 4, 4, 2.5};
   ResultadoVigaReg r;
   r.calculado = true;
-  struct Caso {
-    double activa;
-    bool falla;
+  struct Suelo {
+    double tabiqueria, cota;
   };
-  for (const Caso& c : {Caso{-6.80e-4, false}, Caso{-6.70e-4, true}, Caso{6.70e-4, true},
-                        Caso{7.00e-4, false}, Caso{0.0, true}}) {
-    r.FlechaActiva = c.activa;
-    EXPECT_EQ(CotaSubidaPorticoVigaReg(p, er, o, r).has_value(), c.falla) << c.activa;
+  for (const Suelo& suelo : {Suelo{0.0, 8.8523e-4}, Suelo{0.2, 8.5718e-4}}) {
+    SCOPED_TRACE(suelo.tabiqueria);
+    DatosPlanta o = VigaRegPlanta();
+    o.sobrecarga = 0.5;
+    o.tabiqueria = suelo.tabiqueria;
+    EntradaPortico p = prueba::PorticoMarco(3, 1);
+    p.cotas = {2.5, 4, 4, 4, 4, 2.5};
+    for (double k : {-1.01, -0.99, 0.99, 1.01, 0.0}) {
+      r.FlechaActiva = k * suelo.cota;
+      EXPECT_EQ(CotaSubidaPorticoVigaReg(p, er, o, r).has_value(), std::fabs(k) < 1.0) << k;
+    }
+    p.cotas = {1.5, 6, 6, 6, 6, 1.5};
+    r.FlechaActiva = 0.0;
+    EXPECT_FALSE(CotaSubidaPorticoVigaReg(p, er, o, r));
   }
-  p.cotas = {1.5, 6, 6, 6, 6, 1.5};
-  er.viga.luz = 6.0;
-  r.FlechaActiva = 0.0;
-  EXPECT_FALSE(CotaSubidaPorticoVigaReg(p, er, o, r));
 }
 
 // The same beam through the window's own frame runs and check, on a floor
-// of 0.1 permanent and 0.9 use: the bound wants 0.9 x 5.893996/4362.2467 =
-// 1.216e-3 m of lift by size, and the check's lift passes it and the older
-// bound. A frame run that lifts the span by three quarters of what its
+// of 0.1 permanent and 0.9 use: the bound wants (0.052860 x 2.045891 +
+// 1.014177 x 5.893996)/4362.2467 = 1.3951e-3 m of lift by size (weights as
+// above: 0.528595 x 0.1, (1 + 0.528595 x 0.24) 0.9), and the check's lift
+// (its own lambda larger) passes it and the older bound. A frame run that lifts the span by three quarters of what its
 // cantilevers do (the use run's end moments x 0.75, as a fault in forming
 // that run would) lowers the check's lift by as much; the older bound
 // reads that run and the check's own stiffness and creep, so it moves with
@@ -1384,7 +1398,7 @@ TEST(CalcVigaReg, TheLiftBoundReadsNoFigureOfTheWindow) {
   ASSERT_TRUE(er.MomFlechaUsoSube);
   const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_LT(r.FlechaActiva, -1.216e-3);
+  EXPECT_LT(r.FlechaActiva, -1.3951e-3);
   EXPECT_FALSE(CotaSubidaVigaReg(er, o, r));
   EXPECT_FALSE(CotaSubidaPorticoVigaReg(p, er, o, r));
   EntradaVigaReg mal = er;
@@ -1393,6 +1407,30 @@ TEST(CalcVigaReg, TheLiftBoundReadsNoFigureOfTheWindow) {
   ASSERT_TRUE(rm.calculado) << rm.rechazo.msg;
   EXPECT_FALSE(CotaSubidaVigaReg(mal, o, rm));
   EXPECT_TRUE(CotaSubidaPorticoVigaReg(p, mal, o, rm)) << rm.FlechaActiva;
+}
+
+// A span its long neighbour lifts (no cantilever): the middle span 5.50 of
+// 12, 5.50, 5.50 on the concrete frame of one level, q 2 t/m, the floor
+// 0.5 permanent and 1.5 use. The bound's own frame loads the neighbours
+// and leaves the span bare ((d) above on pins; here the columns hold the
+// joints). The check's reading passes it, and a reading of no deflection
+// is named: the bound judges a span with no cantilever too.
+TEST(CalcVigaReg, ASpanItsLongNeighbourLiftsIsJudgedOnTheOwnFrame) {
+  DatosPlanta o = VigaRegPlanta();
+  o.sobrecarga = 1.5;
+  EntradaPortico p = prueba::PorticoMarco(1, 1);
+  p.cotas = {0, 12, 5.5, 5.5, 5.5, 0};
+  p.vano = 2;
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.luz = 5.5;
+  er.viga.canto = 40;
+  er = prueba::ConPortico(er, p, o);
+  ASSERT_TRUE(er.MomFlechaUsoSube);
+  ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_FALSE(CotaSubidaPorticoVigaReg(p, er, o, r)) << r.FlechaActiva;
+  r.FlechaActiva = 0.0;
+  EXPECT_TRUE(CotaSubidaPorticoVigaReg(p, er, o, r));
 }
 
 // More use load or a heavier tip on a lifted span never lowers its
