@@ -1433,6 +1433,39 @@ TEST(CalcVigaReg, ASpanItsLongNeighbourLiftsIsJudgedOnTheOwnFrame) {
   EXPECT_TRUE(CotaSubidaPorticoVigaReg(p, er, o, r));
 }
 
+// Disabled: shows an open fault of the window's lifting use run, not yet
+// mended (the run is formed in the frame code another change owns). A
+// span its cantilevers lift, four levels, the second from the top chosen,
+// spans 5.00, cantilevers 2.00, q 2 t/m: the window loads every level's
+// cantilevers at once, and the other levels' turns, in the same sense,
+// stiffen the columns. The use load may stand checkerboard through the
+// levels (CTE DB SE 4.3.3.1, where most unfavourable): the chosen level's
+// cantilevers and the next levels' spans. On the bound's own frame the
+// span's ends then hog 2.5565 and -1.3528 (mid-span lift (2.5565 -
+// 1.3528) x 25/16 = 1.8808/EI) against 0.7708 and -0.1005 with every
+// level's cantilevers (1.0473/EI): the window reads the use share's lift
+// 44 % short. The fix: a lifting run of the cantilevers of the chosen
+// level and its alternates with the spans of the others, as the
+// neighbour-lifted span's run is formed, the larger lift of the two.
+TEST(CalcVigaReg, DISABLED_TheLiftingUseRunTakesTheLevelsCheckerboard) {
+  const DatosPlanta o = prueba::VigaRegPlantaParteUso(0.5);
+  EntradaPortico p = prueba::PorticoMarco(2, 4);
+  p.cotas = {2.0, 5.0, 5.0, 5.0, 5.0, 2.0};
+  p.pilar_sup_izq = p.pilar_sup_der = true;
+  p.planta = 1;
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.canto = 40;
+  er.viga.extremo_izq = kExtremoVoladizo;
+  er.viga.long_izq = 2.0;
+  er = prueba::ConPortico(er, p, o);
+  ASSERT_TRUE(er.MomFlechaUsoSube);
+  const auto tablero = ExtremosPorticoPropioVigaReg(
+      p, [](int r, int j) { return (r - 1) % 2 == 0 ? j == 0 || j == 6 : j >= 1 && j <= 5; }, true);
+  ASSERT_TRUE(tablero);
+  const double ventana = -((*er.MomFlechaUsoSube)[0] + (*er.MomFlechaUsoSube)[1]);
+  EXPECT_GE(ventana, ((*tablero)[0] + (*tablero)[1]) * (1.0 - 1e-3));
+}
+
 // More use load or a heavier tip on a lifted span never lowers its
 // deflection's magnitude: the same beam, the use load and the tip's
 // moments (fully loaded root and the lifting run) stepped by 1.01 and 1.1.
