@@ -25,6 +25,10 @@ namespace {
 const char* const kFuenteVigaReg = "Calc_viga_reg";
 // Largest magnitude a frame result may have (as for every typed number).
 constexpr double kVigaRegMaximo = 1e6;
+// What the lift bound's own frame may read apart from the window's: the
+// window's columns keep 1 cm4 where none is ticked above, and its frame's
+// results are single precision.
+constexpr double kHolguraSubidaPortico = 0.005;
 
 // Bar lengths are shown to the centimetre, half up.
 double VigaRegRedondea2(double v) { return std::trunc(100.0 * v + 0.5) / 100.0; }
@@ -578,6 +582,340 @@ std::optional<std::string> CotaFiguraSubidaVigaReg(const EntradaVigaReg& e, cons
   if (leida <= *figura * (1.0 + 1e-3) + 1e-3) return std::nullopt;
   return "lifted span: L/f " + FormatoDec2Punto(leida) + " above its sound line's " +
          FormatoDec2Punto(*figura);
+}
+
+namespace {
+
+// The self-check's frame: the turn, the settlement and the sideways move
+// of every joint of every level, solved densely (a few hundred unknowns).
+struct PorticoPropioVigaReg {
+  int nv = 0, np = 0;
+  std::vector<double> A, b;
+  int n = 0;
+  int Giro(int r, int i) const { return r * (nv + 1) + i; }
+  int Baja(int r, int i) const { return np * (nv + 1) + Giro(r, i); }
+  int Lado(int r, int i) const { return 2 * np * (nv + 1) + Giro(r, i); }
+  double& a(int i, int j) { return A[static_cast<size_t>(i) * n + j]; }
+};
+
+// Partial pivoting; false where a pivot vanishes against the matrix's size.
+bool ResuelveDenso(std::vector<double>& A, std::vector<double>& b, int n) {
+  double escala = 0.0;
+  for (double v : A) escala = std::max(escala, std::fabs(v));
+  if (!(escala > 0.0) || !std::isfinite(escala)) return false;
+  const auto at = [&](int i, int j) -> double& { return A[static_cast<size_t>(i) * n + j]; };
+  for (int k = 0; k < n; ++k) {
+    int piv = k;
+    for (int i = k + 1; i < n; ++i)
+      if (std::fabs(at(i, k)) > std::fabs(at(piv, k))) piv = i;
+    if (!(std::fabs(at(piv, k)) > 1e-12 * escala)) return false;
+    if (piv != k) {
+      for (int j = 0; j < n; ++j) std::swap(at(k, j), at(piv, j));
+      std::swap(b[static_cast<size_t>(k)], b[static_cast<size_t>(piv)]);
+    }
+    for (int i = k + 1; i < n; ++i) {
+      const double f = at(i, k) / at(k, k);
+      if (f == 0.0) continue;
+      for (int j = k; j < n; ++j) at(i, j) -= f * at(k, j);
+      b[static_cast<size_t>(i)] -= f * b[static_cast<size_t>(k)];
+    }
+  }
+  for (int k = n - 1; k >= 0; --k) {
+    double s = b[static_cast<size_t>(k)];
+    for (int j = k + 1; j < n; ++j) s -= at(k, j) * b[static_cast<size_t>(j)];
+    b[static_cast<size_t>(k)] = s / at(k, k);
+  }
+  return std::all_of(b.begin(), b.end(), [](double v) { return std::isfinite(v); });
+}
+
+// The chosen span's loads as the frame takes them (t/m over [x0, x1], t at
+// x), downward positive.
+struct CargasVanoPropio {
+  std::vector<std::array<double, 3>> tramos;
+  std::vector<std::array<double, 2>> puntos;
+};
+CargasVanoPropio CargasVanoPropioVigaReg(const EntradaPortico& p, double L) {
+  CargasVanoPropio c;
+  if (p.cargas_vano) {
+    for (const TramoCargaPortico& t : p.tramos_vano) c.tramos.push_back({t.w, t.desde, t.hasta});
+    for (const PuntualPortico& q : p.puntuales_vano) c.puntos.push_back({q.P, q.x});
+  } else {
+    c.tramos.push_back({p.q, 0.0, L});
+  }
+  return c;
+}
+
+// A clamped bar's end moments under those loads (magnitudes for downward
+// loads): P a b^2/L^2 and P a^2 b/L^2, a block integrated in closed form.
+std::array<double, 2> EmpotramientoPropioVigaReg(const CargasVanoPropio& c, double L) {
+  const double L2 = L * L;
+  const auto F1 = [L](double x) {
+    return L * L * x * x / 2.0 - 2.0 * L * x * x * x / 3.0 + x * x * x * x / 4.0;
+  };
+  const auto F2 = [L](double x) { return L * x * x * x / 3.0 - x * x * x * x / 4.0; };
+  double MA = 0.0, MB = 0.0;
+  for (const auto& [w, x0, x1] : c.tramos) {
+    const double a = std::clamp(x0, 0.0, L), z = std::clamp(x1, 0.0, L);
+    if (!(z > a)) continue;
+    MA += w * (F1(z) - F1(a)) / L2;
+    MB += w * (F2(z) - F2(a)) / L2;
+  }
+  for (const auto& [P, x] : c.puntos) {
+    if (!(x > 0.0) || !(x < L)) continue;
+    MA += P * x * (L - x) * (L - x) / L2;
+    MB += P * x * x * (L - x) / L2;
+  }
+  return {MA, MB};
+}
+
+// The simple span's deflection at x under those loads, times E I
+// (downward positive), by virtual work on its statics.
+double FlechaSimplePropiaVigaReg(const CargasVanoPropio& c, double L, double x) {
+  double RA = 0.0;
+  for (const auto& [w, x0, x1] : c.tramos) {
+    const double a = std::clamp(x0, 0.0, L), z = std::clamp(x1, 0.0, L);
+    RA += w * std::max(0.0, z - a) * (L - (a + z) / 2.0) / L;
+  }
+  for (const auto& [P, xp] : c.puntos) RA += P * (L - std::clamp(xp, 0.0, L)) / L;
+  const auto M = [&](double u) {
+    double m = RA * u;
+    for (const auto& [w, x0, x1] : c.tramos) {
+      const double a = std::clamp(x0, 0.0, L), z = std::clamp(std::min(x1, u), 0.0, L);
+      if (z > a) m -= w * (z - a) * (u - (a + z) / 2.0);
+    }
+    for (const auto& [P, xp] : c.puntos)
+      if (xp < u) m -= P * (u - xp);
+    return m;
+  };
+  constexpr int pasos = 4000;
+  const double h = L / pasos;
+  double y = 0.0;
+  for (int k = 0; k < pasos; ++k) {
+    const double u = (k + 0.5) * h;
+    const double unidad = u <= x ? u * (L - x) / L : x * (L - u) / L;
+    y += M(u) * unidad * h;
+  }
+  return y;
+}
+
+// How end moments (hogging positive) lift a simple span at s = x/L, times
+// E I: the conjugate beam's M L^2 s (1 - s)(2 - s)/6 from each one's end.
+double ElevacionPropiaVigaReg(double s, double Mi, double Md, double L) {
+  return L * L * (Mi * s * (1.0 - s) * (2.0 - s) + Md * s * (1.0 - s * s)) / 6.0;
+}
+
+}  // namespace
+
+std::optional<std::array<double, 2>> ExtremosPorticoPropioVigaReg(
+    const EntradaPortico& p, const std::function<bool(int, int)>& cargado, bool puntas) {
+  if (p.lista_tramos < 0 || p.lista_tramos > 3) return std::nullopt;
+  PorticoPropioVigaReg m;
+  m.nv = p.lista_tramos == 0 ? 5 : 4 - p.lista_tramos;
+  m.np = p.Nplan + p.Nsot;
+  const int nv = m.nv, np = m.np, z = p.planta, k = p.vano;
+  if (np < 1 || np > MaxAlturas || z < 0 || z >= np || k < 1 || k > nv) return std::nullopt;
+  const bool madera = p.tipo == TipoVigaReg::Madera;
+  const double aL = p.cotas[0], aR = nv < 5 ? p.cotas[5] : 0.0;
+  const auto luz = [&](int j) { return p.cotas[static_cast<size_t>(std::min(j, 4))]; };
+  const double Ib = p.ancho_viga * std::pow(p.canto_viga, 3) / 12.0 * 1e-8;
+  if (!(Ib > 0.0)) return std::nullopt;
+  for (int j = 1; j <= nv; ++j)
+    if (!(luz(j) > 0.0)) return std::nullopt;
+  m.n = 3 * np * (nv + 1);
+  const double Ab = p.ancho_viga * p.canto_viga * 1e-4;
+  m.A.assign(static_cast<size_t>(m.n) * m.n, 0.0);
+  m.b.assign(static_cast<size_t>(m.n), 0.0);
+  const auto factor = [&](int r, int j) {
+    if (!cargado(r, j)) return 0.0;
+    return static_cast<size_t>(r) < p.factor_viga.size()
+               ? p.factor_viga[static_cast<size_t>(r)][static_cast<size_t>(j)]
+               : 1.0;
+  };
+  std::array<double, 2> fijo_elegido{};
+  for (int r = 0; r < np; ++r) {
+    const bool tip = puntas && r < p.Nplan;
+    // A cantilever's root turns its joint (the left one counterclockwise)
+    // and loads it down.
+    for (const bool izq : {true, false}) {
+      const double a = izq ? aL : aR;
+      if (!(a > 0.0)) continue;
+      const double w = factor(r, izq ? 0 : 6) * p.q, P = tip ? (izq ? p.P_vuelo_izq : p.P_vuelo_der) : 0.0;
+      const int i = izq ? 0 : nv;
+      m.b[static_cast<size_t>(m.Giro(r, i))] += (izq ? 1.0 : -1.0) * (w * a * a / 2.0 + P * a);
+      m.b[static_cast<size_t>(m.Baja(r, i))] += w * a + P;
+    }
+    for (int j = 1; j <= nv; ++j) {
+      const double L = luz(j), kb = 2.0 * Ib / L;
+      const int ta = m.Giro(r, j - 1), tb = m.Giro(r, j);
+      const int va = m.Baja(r, j - 1), vb = m.Baja(r, j);
+      const CargasVanoPropio c =
+          j == k ? CargasVanoPropioVigaReg(p, L) : CargasVanoPropio{{{p.q, 0.0, L}}, {}};
+      const std::array<double, 2> f = EmpotramientoPropioVigaReg(c, L);
+      const double w = factor(r, j);
+      if (r == z && j == k) fijo_elegido = {w * f[0], w * f[1]};
+      // Its simple reactions and whole load (t, downward loads).
+      double total = 0.0, RB = 0.0;
+      for (const auto& [q, x0, x1] : c.tramos) {
+        const double a = std::clamp(x0, 0.0, L), e = std::clamp(x1, 0.0, L);
+        if (e > a) total += q * (e - a), RB += q * (e - a) * (a + e) / 2.0 / L;
+      }
+      for (const auto& [P, x] : c.puntos) total += P, RB += P * std::clamp(x, 0.0, L) / L;
+      total *= w, RB *= w;
+      // M_ab = kb (2 ta + tb - 3 psi) + MA, M_ba = kb (2 tb + ta - 3 psi) -
+      // MB, psi = (vb - va)/L counterclockwise.
+      const auto momento = [&](int fila, double ca, double cb, double s) {
+        m.a(fila, ta) += s * ca * kb;
+        m.a(fila, tb) += s * cb * kb;
+        m.a(fila, vb) -= s * (ca + cb) * kb / L;
+        m.a(fila, va) += s * (ca + cb) * kb / L;
+      };
+      momento(ta, 2.0, 1.0, 1.0);
+      m.b[static_cast<size_t>(ta)] -= w * f[0];
+      momento(tb, 1.0, 2.0, 1.0);
+      m.b[static_cast<size_t>(tb)] += w * f[1];
+      // The ends' upward forces on the bar, V_a = R_a + (M_ab + M_ba)/L and
+      // V_b = R_b - (M_ab + M_ba)/L, bear down on the joints.
+      const double suma_fija = w * (f[0] - f[1]);
+      momento(va, 3.0, 3.0, -1.0 / L);
+      m.b[static_cast<size_t>(va)] += (total - RB) + suma_fija / L;
+      momento(vb, 3.0, 3.0, 1.0 / L);
+      m.b[static_cast<size_t>(vb)] += RB - suma_fija / L;
+      // Stretched by (ub - ua) EA/L, the bar pulls its ends together.
+      const int ua = m.Lado(r, j - 1), ub = m.Lado(r, j);
+      const double kn = Ab / L;
+      m.a(ua, ua) -= kn;
+      m.a(ua, ub) += kn;
+      m.a(ub, ub) -= kn;
+      m.a(ub, ua) += kn;
+    }
+    // The columns under level r: the sideways move of their top over their
+    // foot, d, turns their chords clockwise by d/h; they shorten under
+    // their axial force.
+    const double h = p.alturas[static_cast<size_t>(r)];
+    if (!(h > 0.0)) return std::nullopt;
+    const bool pie = r + 1 >= np;  // clamped at the foundation
+    for (int i = 0; i <= nv; ++i) {
+      const int it = m.Giro(r, i), vt = m.Baja(r, i), ut = m.Lado(r, i);
+      const int ib = pie ? -1 : m.Giro(r + 1, i), vbj = pie ? -1 : m.Baja(r + 1, i);
+      const int ubj = pie ? -1 : m.Lado(r + 1, i);
+      if (madera) {
+        // Rigid pins under the beam: no turn held, no settlement, no move.
+        for (const int fila : {vt, ut}) {
+          std::fill_n(m.A.begin() + static_cast<std::ptrdiff_t>(fila) * m.n, m.n, 0.0);
+          m.a(fila, fila) = 1.0;
+          m.b[static_cast<size_t>(fila)] = 0.0;
+        }
+        continue;
+      }
+      const bool izq = i <= k - 1, sobre = r < z;
+      const size_t s = izq ? (sobre ? 4 : 0) : (sobre ? 6 : 2);
+      const double Ac = p.pilares[s] * p.pilares[s + 1] * 1e-4;
+      double Ic = p.pilares[s] * std::pow(p.pilares[s + 1], 3) / 12.0 * 1e-8;
+      // No column ticked above an end: its bar only carries the load down.
+      if (sobre && !(izq ? p.pilar_sup_izq : p.pilar_sup_der)) Ic = 0.0;
+      if (!(Ac > 0.0)) return std::nullopt;
+      // Compressed by ka (v_foot - v_top), it holds its top up and pushes
+      // its foot down as much.
+      const double ka = Ac / h;
+      m.a(vt, vt) -= ka;
+      if (vbj >= 0) {
+        m.a(vt, vbj) += ka;
+        m.a(vbj, vbj) -= ka;
+        m.a(vbj, vt) += ka;
+      }
+      if (!(Ic > 0.0)) continue;
+      const double kc = 2.0 * Ic / h;
+      // M_top = kc (2 t_top + t_foot + 3 d/h), M_foot = kc (2 t_foot +
+      // t_top + 3 d/h); the shear (M_top + M_foot)/h pushes the top joint
+      // back and the foot's on.
+      const auto fila = [&](int f, double cg, double cf, double cd) {
+        m.a(f, it) += cg * kc;
+        if (ib >= 0) m.a(f, ib) += cf * kc;
+        m.a(f, ut) += cd * kc / h;
+        if (ubj >= 0) m.a(f, ubj) -= cd * kc / h;
+      };
+      fila(it, 2.0, 1.0, 3.0);
+      if (ib >= 0) fila(ib, 1.0, 2.0, 3.0);
+      fila(ut, -3.0 / h, -3.0 / h, -6.0 / h);
+      if (ubj >= 0) fila(ubj, 3.0 / h, 3.0 / h, 6.0 / h);
+    }
+  }
+  if (!ResuelveDenso(m.A, m.b, m.n)) return std::nullopt;
+  const double L = luz(k), kb = 2.0 * Ib / L;
+  const double ta = m.b[static_cast<size_t>(m.Giro(z, k - 1))];
+  const double tb = m.b[static_cast<size_t>(m.Giro(z, k))];
+  const double psi = (m.b[static_cast<size_t>(m.Baja(z, k))] -
+                      m.b[static_cast<size_t>(m.Baja(z, k - 1))]) / L;
+  return std::array<double, 2>{kb * (2.0 * ta + tb - 3.0 * psi) + fijo_elegido[0],
+                               fijo_elegido[1] - kb * (2.0 * tb + ta - 3.0 * psi)};
+}
+
+std::optional<std::string> CotaSubidaPorticoVigaReg(const EntradaPortico& p,
+                                                    const EntradaVigaReg& e, const DatosPlanta& o,
+                                                    const ResultadoVigaReg& r) {
+  if (!r.calculado || p.lista_tramos < 0 || p.lista_tramos > 3) return std::nullopt;
+  const int nv = p.lista_tramos == 0 ? 5 : 4 - p.lista_tramos;
+  const int z = p.planta, k = p.vano;
+  if (k < 1 || k > nv) return std::nullopt;
+  const double T = o.peso_propio + o.tabiqueria + o.concargas + o.sobrecarga;
+  if (!(T > 0.0) || !(o.sobrecarga > 0.0)) return std::nullopt;
+  const double L = p.cotas[static_cast<size_t>(std::min(k, 4))];
+  const bool voladizos = p.cotas[0] > 0.0 || (nv < 5 && p.cotas[5] > 0.0);
+  // The use load where it lifts the span.
+  const auto uso = ExtremosPorticoPropioVigaReg(
+      p,
+      [&](int nivel, int j) {
+        if (voladizos) return j == 0 || j == 6;
+        return j >= 1 && j <= 5 && (nivel + j) % 2 != (z + k) % 2;
+      },
+      voladizos);
+  const auto entero = ExtremosPorticoPropioVigaReg(p, [](int, int) { return true; }, true);
+  if (!uso || !entero || !(L > 0.0)) return std::nullopt;
+  // The active deflection's weights (EHE art. 50.2.2.3, CTE DB SE
+  // 4.3.3.1) with the least long-term factor the typed bars allow:
+  // 1/(1 + 50 rho'), rho' no more than every typed bar over b (h - 9 cm),
+  // the deepest a face's bars sit (cover, stirrup and half a bar); the
+  // floor's stages and its use's psi2.
+  double As = 0.0;
+  for (const GrupoBarras& g : e.viga.barras)
+    if (g.activa && g.num > 0.0 && g.diametro > 0.0)
+      As += g.num * std::acos(-1.0) * g.diametro * g.diametro / 400.0;  // cm2
+  const double d_min = std::max(p.canto_viga - 9.0, 0.5 * p.canto_viga);
+  const double lam = As > 0.0 && p.ancho_viga > 0.0
+                         ? 1.0 / (1.0 + 50.0 * As / (p.ancho_viga * d_min))
+                         : 0.0;
+  std::array<double, 11> es = o.escalones;
+  es[5] = o.categoria_uso.empty() ? 0.0 : 100.0 * CoefPsiUso(o.categoria_uso[0]).psi2;
+  const PesosFlechaActiva pesos = PesosFlechaActivaPlanta(
+      o.peso_propio, o.tabiqueria, o.concargas, o.sobrecarga, es, lam, T);
+  // Where the use run lifts the span and the whole load lifts it past the
+  // span's own loads' sag (5 % spare), the active line is at least that
+  // far up there (E I units, upward negative).
+  const CargasVanoPropio propias = CargasVanoPropioVigaReg(p, L);
+  double s = 0.0, sube = 0.0;
+  for (int j = 1; j < 100; ++j) {
+    const double t = j / 100.0;
+    const double u = ElevacionPropiaVigaReg(t, (*uso)[0], (*uso)[1], L);
+    const double w = ElevacionPropiaVigaReg(t, (*entero)[0], (*entero)[1], L);
+    if (!(u > 0.0) || !(w > 0.0)) continue;
+    const double baja = FlechaSimplePropiaVigaReg(propias, L, t * L);
+    if (!(w > 1.05 * baja)) continue;
+    const double y = pesos.permanente * (w - baja) + pesos.uso * u;
+    if (y > sube) sube = y, s = t;
+  }
+  if (!(sube > 0.0)) return std::nullopt;
+  // The clause's modulus, 8500 (fck + 8)^(1/3) N/mm2 (fck typed in t/m2,
+  // 1 N/mm2 = 100 t/m2), times the floor's aggregate and age factors.
+  const double factor = (o.coef_beta == 0.0 ? 1.0 : o.coef_beta) *
+                        (o.coef_arido == 0.0 ? 1.0 : o.coef_arido);
+  const double E = 850000.0 * factor * std::cbrt(e.viga.fck / 100.0 + 8.0);
+  const double I = p.ancho_viga * std::pow(p.canto_viga, 3) / 12.0 * 1e-8;
+  if (!(E > 0.0) || !(I > 0.0)) return std::nullopt;
+  const double cota = sube / (E * I);
+  if (std::fabs(r.FlechaActiva) >= cota * (1.0 - kHolguraSubidaPortico)) return std::nullopt;
+  return "lifted span: active deflection " + FormatoDec2Punto(1000.0 * r.FlechaActiva) +
+         " mm, smaller by size than the instant lift on the bound's own frame " +
+         FormatoDec2Punto(-1000.0 * cota) + " mm at s " + FormatoDec2Punto(s);
 }
 
 ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra, int ehe,

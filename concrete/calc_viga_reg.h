@@ -8,12 +8,14 @@
 // slenderness, deflections and crack widths.
 // A pure function of its input and the floor's work data.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "concrete/viga_entrada.h"
 #include "core/datos_planta.h"
+#include "core/portico.h"
 
 namespace zv {
 
@@ -182,6 +184,41 @@ std::optional<double> FiguraSubidaVigaReg(const EntradaVigaReg& e, const DatosPl
 // no larger. What breaches it, or nothing.
 std::optional<std::string> CotaFiguraSubidaVigaReg(const EntradaVigaReg& e, const DatosPlanta& o,
                                                    const ResultadoVigaReg& r, int unidades);
+
+// The self-check's own model of the frame `p` as typed (its spans and
+// cantilevers, storeys, the beam's and the columns' sections, the loads):
+// slope-deflection with every joint's turn, settlement and sideways move
+// (the bars bend and stretch), every bar at one modulus, each column
+// clamped at the foundation, one above an end bending only where it is
+// ticked; a timber frame's beam on rigid pins (no column restrains it). The run loads the
+// beams of level r (0 the top) and place j (0 the left cantilever, 1..5
+// the spans, 6 the right cantilever) for which `cargado(r, j)` holds, at
+// `factor_viga[r][j]` of the frame's q (1 where the table stops; the
+// chosen span its own loads where it has them), and with `puntas` each
+// tip load whole on the levels above ground. The chosen span's end
+// moments, hogging positive (t m); nothing where the frame is out of its
+// lists or singular. It shares no code with the frame the window solves.
+std::optional<std::array<double, 2>> ExtremosPorticoPropioVigaReg(
+    const EntradaPortico& p, const std::function<bool(int, int)>& cargado, bool puntas);
+
+// The self-check's bound on a span the use load lifts, on that own model:
+// with a cantilever the cantilevers loaded whole (line and tip) and the
+// spans bare, else the span and its alternates bare and its neighbours
+// loaded, checkerboard through the levels; each level at its factor in
+// `p.factor_viga` (the floors' own loads). Wherever along the span both
+// the use run and the whole load lift it, the whole load by more than the
+// span's own loads sag it there (5 % spare), the active deflection is by
+// size at least those lines weighted as the active deflection weighs the
+// floor's shares (EHE art. 50.2.2.3, CTE DB SE 4.3.3.1), with the least
+// long-term factor the typed bars allow (every bar counted compressed, at
+// the shallowest depth), at the gross section and the clause's modulus of
+// the typed grade with the floor's aggregate and age factors: the check's
+// cracked inertia and its own bars' factor only lift it more. `e.viga`
+// gives the grade and the bars, `o` the floor. What breaches it, or
+// nothing.
+std::optional<std::string> CotaSubidaPorticoVigaReg(const EntradaPortico& p,
+                                                    const EntradaVigaReg& e, const DatosPlanta& o,
+                                                    const ResultadoVigaReg& r);
 
 struct MaterialesDados;
 struct FuerzasDadas;

@@ -1434,6 +1434,219 @@ TEST(CalcVigaReg, TheLiftedSpanReadsNoLessLiftThanItsSoundLine) {
   EXPECT_FALSE(CotaFiguraSubidaVigaReg(er, o, r, kSistemaTecnico));
 }
 
+// The lift bound's own frame (slope-deflection, each joint's turn,
+// settlement and sideways move), against hand statics. Per unit E: beam
+// 30 x 40 (Ib 0.0016 m4, A 0.12 m2), columns 30 x 30 (Ic 6.75e-4 m4, A
+// 0.09 m2) 3.00 m high clamped at the foundation, one level, the span 4.00:
+// kb = 2 Ib/L = 8e-4, a column's kc = 2 Ic/h = 4.5e-4, the beam's axial
+// kn = A/L = 0.03 and a column's ka = A/h = 0.03; q 2 t/m.
+//  (a) Cantilevers of 2.50 both sides, loaded, the span bare: each root
+//      2 x 2.5^2/2 = 6.25 turns its joint by t (the other -t) and pushes
+//      its column's top out by u (the other -u), the beam stretched by
+//      -2 u: its pull -2 u kn holds the column's shear kc (3 t + 6 u/h)/h,
+//      so -0.06 u = 4.5e-4 t + 3e-4 u, u = -7.462687e-3 t; the joint
+//      kb t + kc (2 t + 3 u/h) = 6.25: 1.696642e-3 t = 6.25, t = 3683.71,
+//      the span's end kb t = 2.946998 at both ends (the columns shorten
+//      alike). With the beam rigid along its axis it read 6.25 x 8/17 =
+//      2.941176.
+//  (b) The same, every bar loaded: fixed end q L^2/12 = 2.666667, so
+//      1.696642e-3 t = 6.25 - 2.666667, t = 2112.01, hogging 2.666667 +
+//      8e-4 t = 4.356279.
+//  (c) The left cantilever alone, loaded (6.25 t m, 5 t down), the right
+//      one none. Unknowns tA, tB, vA, vB (settlements), uA, uB (moves);
+//      psi = (vB - vA)/4, M_AB = kb (2 tA + tB - 3 psi), M_BA = kb (2 tB +
+//      tA - 3 psi), a column's top kc (2 t + u), its foot kc (t + u) (3 u/h
+//      = u):
+//        M_AB + kc (2 tA + uA) = 6.25,    M_BA + kc (2 tB + uB) = 0
+//        -(M_AB + M_BA)/4 - ka vA = 5,    (M_AB + M_BA)/4 - ka vB = 0
+//        kn (uB - uA) = kc (3 tA + 2 uA)/3,  -kn (uB - uA) = kc (3 tB + 2 uB)/3
+//      tA = 3092.1115, tB = -591.6361, vA = -214.0616, vB = 47.3949, uA =
+//      -1889.1019, uB = -1861.6112: the left end hogs M_AB = 4.317196, the
+//      right -M_BA = -1.370198 (it sags). Without the sway it read 4.36.
+//  (d) Three spans 12, 5.50, 5.50 on timber's rigid pins, the middle one
+//      chosen, the use load on its neighbours and off itself: three
+//      moments, M1 at the long span's end, M2 at the next,
+//        2 M1 (12 + 5.5) + 5.5 M2 = -2 x 12^3/4 = -864
+//        5.5 M1 + 2 M2 (5.5 + 5.5) = -2 x 5.5^3/4 = -83.1875
+//      M1 = -25.076673, M2 = +2.487918: the span's ends hog 25.076673 and
+//      -2.487918.
+TEST(CalcVigaReg, TheLiftBoundsOwnFrameByHand) {
+  struct Caso {
+    const char* nombre;
+    double vuelo_izq, vuelo_der;
+    bool vanos, voladizos;
+    double izq, der;
+  };
+  const Caso casos[] = {
+      {"(a)", 2.5, 2.5, false, true, 2.946998, 2.946998},
+      {"(b)", 2.5, 2.5, true, true, 4.356279, 4.356279},
+      {"(c)", 2.5, 0.0, false, true, 4.317196, -1.370198},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EntradaPortico p = prueba::PorticoMarco(3, 1);
+    p.cotas = {c.vuelo_izq, 4, 4, 4, 4, c.vuelo_der};
+    const bool vanos = c.vanos, voladizos = c.voladizos;
+    const auto m = ExtremosPorticoPropioVigaReg(
+        p, [&](int, int j) { return j == 0 || j == 6 ? voladizos : vanos; }, true);
+    ASSERT_TRUE(m);
+    EXPECT_NEAR((*m)[0], c.izq, 1e-5);
+    EXPECT_NEAR((*m)[1], c.der, 1e-5);
+  }
+  SCOPED_TRACE("(d)");
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 0, 30, 39.3, 1.1e6);
+  p.cotas = {0, 12, 5.5, 5.5, 5.5, 0};
+  p.q = 2;
+  p.vano = 2;
+  const auto m = ExtremosPorticoPropioVigaReg(p, [](int, int j) { return j == 1 || j == 3; }, false);
+  ASSERT_TRUE(m);
+  EXPECT_NEAR((*m)[0], 25.076673, 1e-5);
+  EXPECT_NEAR((*m)[1], -2.487918, 1e-5);
+}
+
+// The lift bound on the frame (a)/(b) above, HA-25 (its own modulus
+// 8500 (25 + 8)^(1/3) = 27264.04 N/mm2, 2726404 t/m2; the gross 30 x 40,
+// E I = 4362.2467 t m2). At mid-span the whole load lifts it by 4.356279 x
+// 16/8 = 8.712558/EI, past the simple span's 5 x 2 x 4^4/384 =
+// 6.666667/EI (net 2.045891 up); the use run lifts it by 2.946998 x 16/8
+// = 5.893996/EI (both lines even about mid-span, their weighted sum
+// highest there). The active deflection's weights with the least
+// long-term factor the typed bars allow: 3 o 16 top and bottom and 2 o 12
+// under each cantilever, 16.5876 cm2, over b (h - 9) = 30 x 31: rho'
+// 0.017836, lambda 1/(1 + 0.891800) = 0.528595; the floor's stages put the
+// partitions and the other loads at day 90 with xi 1.0 and the use at 1.2,
+// psi2 0.3 (category A):
+//  Floor 0.5 permanent + 0.5 use, T 1: permanent lambda (2 - 1) 0.5 =
+//  0.264298, use (1 + lambda 0.8 x 0.3) 0.5 = 0.563431: 0.264298 x
+//  2.045891 + 0.563431 x 5.893996 = 0.540725 + 3.320861 = 3.861586/EI,
+//  8.8523e-4 m by size.
+//  Floor 0.5 + partitions 0.2 + use 0.5, T 1.2: permanent (0.264298 +
+//  1.528595 x 0.2)/1.2 = 0.475014, use 0.563431/1.2 = 0.469526: 0.971826 +
+//  2.767385 = 3.739211/EI, 8.5718e-4 m.
+// The bound keeps 0.5 % spare (the window's single-precision frame): a
+// reading 1 % short of it by size, up or down, is named; 1 % over passes.
+// The span 6.00 with cantilevers of 1.50 is not lifted by its whole load
+// (joint 2 x 1.5^2/2 - 2 x 36/12 = -3.75 over 2 Ib/L + 4 Ic/h: hogging
+// about 4.60, lift 20.7 below the sag 33.75) and is not judged.
+TEST(CalcVigaReg, TheLiftBoundJudgesTheReadDeflectionOnItsOwnFrame) {
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.luz = 4.0;
+  er.viga.canto = 40;
+  ResultadoVigaReg r;
+  r.calculado = true;
+  struct Suelo {
+    double tabiqueria, cota;
+  };
+  for (const Suelo& suelo : {Suelo{0.0, 8.8523e-4}, Suelo{0.2, 8.5718e-4}}) {
+    SCOPED_TRACE(suelo.tabiqueria);
+    DatosPlanta o = VigaRegPlanta();
+    o.sobrecarga = 0.5;
+    o.tabiqueria = suelo.tabiqueria;
+    EntradaPortico p = prueba::PorticoMarco(3, 1);
+    p.cotas = {2.5, 4, 4, 4, 4, 2.5};
+    for (double k : {-1.01, -0.99, 0.99, 1.01, 0.0}) {
+      r.FlechaActiva = k * suelo.cota;
+      EXPECT_EQ(CotaSubidaPorticoVigaReg(p, er, o, r).has_value(), std::fabs(k) < 1.0) << k;
+    }
+    p.cotas = {1.5, 6, 6, 6, 6, 1.5};
+    r.FlechaActiva = 0.0;
+    EXPECT_FALSE(CotaSubidaPorticoVigaReg(p, er, o, r));
+  }
+}
+
+// The same beam through the window's own frame runs and check, on a floor
+// of 0.1 permanent and 0.9 use: the bound wants (0.052860 x 2.045891 +
+// 1.014177 x 5.893996)/4362.2467 = 1.3951e-3 m of lift by size (weights as
+// above: 0.528595 x 0.1, (1 + 0.528595 x 0.24) 0.9), and the check's lift
+// (its own lambda larger) passes it and the older bound. A frame run that lifts the span by three quarters of what its
+// cantilevers do (the use run's end moments x 0.75, as a fault in forming
+// that run would) lowers the check's lift by as much; the older bound
+// reads that run and the check's own stiffness and creep, so it moves with
+// the fault and passes it, while the bound on its own frame names it.
+TEST(CalcVigaReg, TheLiftBoundReadsNoFigureOfTheWindow) {
+  DatosPlanta o = VigaRegPlanta();
+  o.peso_propio = 0.1;
+  o.sobrecarga = 0.9;
+  EntradaPortico p = prueba::PorticoMarco(3, 1);
+  p.cotas = {2.5, 4, 4, 4, 4, 2.5};
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.luz = 4.0;
+  er.viga.canto = 40;
+  er.viga.q1 = 2.0;
+  er.viga.extremo_izq = er.viga.extremo_der = kExtremoVoladizo;
+  er.viga.long_izq = er.viga.long_der = 2.5;
+  er = prueba::ConPortico(er, p, o);
+  ASSERT_TRUE(er.MomFlechaUsoSube);
+  const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_LT(r.FlechaActiva, -1.3951e-3);
+  EXPECT_FALSE(CotaSubidaVigaReg(er, o, r));
+  EXPECT_FALSE(CotaSubidaPorticoVigaReg(p, er, o, r));
+  EntradaVigaReg mal = er;
+  for (double& M : *mal.MomFlechaUsoSube) M *= 0.75;
+  const ResultadoVigaReg rm = Calc_viga_reg(mal, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(rm.calculado) << rm.rechazo.msg;
+  EXPECT_FALSE(CotaSubidaVigaReg(mal, o, rm));
+  EXPECT_TRUE(CotaSubidaPorticoVigaReg(p, mal, o, rm)) << rm.FlechaActiva;
+}
+
+// A span its long neighbour lifts (no cantilever): the middle span 5.50 of
+// 12, 5.50, 5.50 on the concrete frame of one level, q 2 t/m, the floor
+// 0.5 permanent and 1.5 use. The bound's own frame loads the neighbours
+// and leaves the span bare ((d) above on pins; here the columns hold the
+// joints). The check's reading passes it, and a reading of no deflection
+// is named: the bound judges a span with no cantilever too.
+TEST(CalcVigaReg, ASpanItsLongNeighbourLiftsIsJudgedOnTheOwnFrame) {
+  DatosPlanta o = VigaRegPlanta();
+  o.sobrecarga = 1.5;
+  EntradaPortico p = prueba::PorticoMarco(1, 1);
+  p.cotas = {0, 12, 5.5, 5.5, 5.5, 0};
+  p.vano = 2;
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.luz = 5.5;
+  er.viga.canto = 40;
+  er = prueba::ConPortico(er, p, o);
+  ASSERT_TRUE(er.MomFlechaUsoSube);
+  ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_FALSE(CotaSubidaPorticoVigaReg(p, er, o, r)) << r.FlechaActiva;
+  r.FlechaActiva = 0.0;
+  EXPECT_TRUE(CotaSubidaPorticoVigaReg(p, er, o, r));
+}
+
+// Disabled: shows an open fault of the window's lifting use run, not yet
+// mended (the run is formed in the frame code another change owns). A
+// span its cantilevers lift, four levels, the second from the top chosen,
+// spans 5.00, cantilevers 2.00, q 2 t/m: the window loads every level's
+// cantilevers at once, and the other levels' turns, in the same sense,
+// stiffen the columns. The use load may stand checkerboard through the
+// levels (CTE DB SE 4.3.3.1, where most unfavourable): the chosen level's
+// cantilevers and the next levels' spans. On the bound's own frame the
+// span's ends then hog 2.5565 and -1.3528 (mid-span lift (2.5565 -
+// 1.3528) x 25/16 = 1.8808/EI) against 0.7708 and -0.1005 with every
+// level's cantilevers (1.0473/EI): the window reads the use share's lift
+// 44 % short. The fix: a lifting run of the cantilevers of the chosen
+// level and its alternates with the spans of the others, as the
+// neighbour-lifted span's run is formed, the larger lift of the two.
+TEST(CalcVigaReg, DISABLED_TheLiftingUseRunTakesTheLevelsCheckerboard) {
+  const DatosPlanta o = prueba::VigaRegPlantaParteUso(0.5);
+  EntradaPortico p = prueba::PorticoMarco(2, 4);
+  p.cotas = {2.0, 5.0, 5.0, 5.0, 5.0, 2.0};
+  p.pilar_sup_izq = p.pilar_sup_der = true;
+  p.planta = 1;
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.canto = 40;
+  er.viga.extremo_izq = kExtremoVoladizo;
+  er.viga.long_izq = 2.0;
+  er = prueba::ConPortico(er, p, o);
+  ASSERT_TRUE(er.MomFlechaUsoSube);
+  const auto tablero = ExtremosPorticoPropioVigaReg(
+      p, [](int r, int j) { return (r - 1) % 2 == 0 ? j == 0 || j == 6 : j >= 1 && j <= 5; }, true);
+  ASSERT_TRUE(tablero);
+  const double ventana = -((*er.MomFlechaUsoSube)[0] + (*er.MomFlechaUsoSube)[1]);
+  EXPECT_GE(ventana, ((*tablero)[0] + (*tablero)[1]) * (1.0 - 1e-3));
+}
+
 // More use load or a heavier tip on a lifted span never lowers its
 // deflection's magnitude: the same beam, the use load and the tip's
 // moments (fully loaded root and the lifting run) stepped by 1.01 and 1.1.

@@ -184,7 +184,9 @@ bool FrmRhVigRegHorm::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
-  a.Accion("TxtQ(7)");
+  // The end moments' boxes the regular beam never reads (its ends are the
+  // frame's), as the concrete window's.
+  for (const char* caja : {"TxtQ(7)", "TxtQ(8)"}) a.Accion(caja);
   SinRedondearDeUltimoCalculo<FrmRhVigRegHorm>(
       a, {"TxtRes1", "TxtRes2"}, [](const auto&, const auto& r) {
         return CifrasSinRedondear{r.CoefFlexion, r.CoefCortante};
@@ -246,10 +248,16 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                return CotaRaizVoladizoVigaReg(EntradaVigaRegDeRh(d.rh, d.unidades).viga,
                                               d.unidades, r);
              }));
-  a.Cota("a span its cantilevers lift rises at least by the use share's mid-span lift",
+  // The frame as typed, each level at its floor's own load: the bound
+  // solves it on its own (ExtremosPorticoPropioVigaReg).
+  a.Cota("a span the use load lifts (its cantilevers or its neighbours loaded) rises at least by "
+         "that load's instant lift on the bound's own frame",
          CotaDeUltimoCalculo<FrmRhVigRegHorm>(
              [](const DatosVentanaRhVigaReg& d, const ResultadoRhVigaReg& r) {
-               return CotaSubidaVigaReg(EntradaVigaRegDeRh(d.rh, d.unidades), d.obra, r);
+               const MaterialesDados m = MaterialesDeRhViga(d.rh.rh, d.unidades);
+               EntradaPortico p = d.entrada_portico;
+               FactoresNivelPortico(p, m.gammaG, m.gammaQ, false);
+               return CotaSubidaPorticoVigaReg(p, EntradaVigaRegDeRh(d.rh, d.unidades), d.obra, r);
              }));
   a.Cota("a span its cantilevers lift reads no less lift than its sound line",
          CotaDeUltimoCalculo<FrmRhVigRegHorm>(
