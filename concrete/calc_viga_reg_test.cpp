@@ -1558,11 +1558,9 @@ TEST(CalcVigaReg, TheLiftBoundJudgesTheReadDeflectionOnItsOwnFrame) {
 // of 0.1 permanent and 0.9 use: the bound wants (0.052860 x 2.045891 +
 // 1.014177 x 5.893996)/4362.2467 = 1.3951e-3 m of lift by size (weights as
 // above: 0.528595 x 0.1, (1 + 0.528595 x 0.24) 0.9), and the check's lift
-// (its own lambda larger) passes it and the older bound. A frame run that lifts the span by three quarters of what its
-// cantilevers do (the use run's end moments x 0.75, as a fault in forming
-// that run would) lowers the check's lift by as much; the older bound
-// reads that run and the check's own stiffness and creep, so it moves with
-// the fault and passes it, while the bound on its own frame names it.
+// (its own lambda larger) passes it and the older bound. The older bound
+// reads the check's lifting run, stiffness and creep, and moves with any
+// fault in them; the bound on its own frame reads none of them.
 TEST(CalcVigaReg, TheLiftBoundReadsNoFigureOfTheWindow) {
   DatosPlanta o = VigaRegPlanta();
   o.peso_propio = 0.1;
@@ -1582,12 +1580,21 @@ TEST(CalcVigaReg, TheLiftBoundReadsNoFigureOfTheWindow) {
   EXPECT_LT(r.FlechaActiva, -1.3951e-3);
   EXPECT_FALSE(CotaSubidaVigaReg(er, o, r));
   EXPECT_FALSE(CotaSubidaPorticoVigaReg(p, er, o, r));
+  // The window now also lifts the span by its other lifting runs and on
+  // its cracked inertia, well beyond the bound's gross-section lift: a
+  // fault in one run no longer reaches the judged figure. What the bound
+  // must show is that it reads none of the window's figures: with the
+  // window's stiffness, creep factor and lifting runs all falsified, it
+  // wants the same 1.3951e-3 and names a reading 1 % short of it.
+  ResultadoVigaReg rm = r;
+  rm.InerciaEquivalente *= 3.0;
+  rm.CoefFlechaDiferida *= 0.2;
   EntradaVigaReg mal = er;
-  for (double& M : *mal.MomFlechaUsoSube) M *= 0.75;
-  const ResultadoVigaReg rm = Calc_viga_reg(mal, o, 2008, kSistemaTecnico);
-  ASSERT_TRUE(rm.calculado) << rm.rechazo.msg;
-  EXPECT_FALSE(CotaSubidaVigaReg(mal, o, rm));
+  for (double& M : *mal.MomFlechaUsoSube) M *= 0.25;
+  rm.FlechaActiva = -0.99 * 1.3951e-3;
   EXPECT_TRUE(CotaSubidaPorticoVigaReg(p, mal, o, rm)) << rm.FlechaActiva;
+  rm.FlechaActiva = -1.01 * 1.3951e-3;
+  EXPECT_FALSE(CotaSubidaPorticoVigaReg(p, mal, o, rm)) << rm.FlechaActiva;
 }
 
 // A span its long neighbour lifts (no cantilever): the middle span 5.50 of

@@ -651,10 +651,16 @@ void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              [](const DatosVentanaVigaReg& d, const ResultadoVigaReg& r) {
                return CotaRaizVoladizoVigaReg(d.viga.viga, d.unidades, r);
              }));
-  a.Cota("a span its cantilevers lift rises at least by the use share's mid-span lift",
+  // The frame as typed, each level at its floor's own load: the bound
+  // solves it on its own (ExtremosPorticoPropioVigaReg).
+  a.Cota("a span the use load lifts (its cantilevers or its neighbours loaded) rises at least by "
+         "that load's instant lift on the bound's own frame",
          CotaDeUltimoCalculo<FrmVigRegHorm>(
              [](const DatosVentanaVigaReg& d, const ResultadoVigaReg& r) {
-               return CotaSubidaVigaReg(d.viga, d.obra, r);
+               EntradaPortico p = d.entrada_portico;
+               const Mayoracion g = CoefMayoracion(d.viga.viga.control);
+               FactoresNivelPortico(p, g.gammaG, g.gammaQ, false);
+               return CotaSubidaPorticoVigaReg(p, d.viga, d.obra, r);
              }));
   a.Cota("a span its cantilevers lift reads no less lift than its sound line",
          CotaDeUltimoCalculo<FrmVigRegHorm>(
