@@ -785,7 +785,9 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
 // the window takes them: 0.00060076 + 0.00033043 = 0.00093119 and
 // 0.00060076 + 0.0049260 = 0.0055268). A clamped far end (M_A L/4, the
 // carry-over -1/2) read 0.0004596 whatever the neighbour: the two-span
-// beam carries over -1/4 and the loaded neighbour hogs B beyond it.
+// beam carries over -1/4 and the loaded neighbour hogs B beyond it. (The
+// window integrates the span's turn between its stations: w L^3/24 to
+// about 2e-4.)
 TEST_F(VigasCompletas, CantileverTipBesideAContinuousSupportTurnsWithItsNeighbour) {
   const struct {
     double La, M_B, giro, flecha;
@@ -799,7 +801,7 @@ TEST_F(VigasCompletas, CantileverTipBesideAContinuousSupportTurnsWithItsNeighbou
     const double E = r.ModuloHormigon;
     EXPECT_NEAR(r.VolIzq.FlechaElastica,
                 3.832031 / (E * r.VolIzq.InerciaEq) + 1.5 * c.giro / (E * r.InerciaEquivalente),
-                1e-8)
+                1e-7)
         << c.La;
     EXPECT_NEAR(r.VolIzq.FlechaElastica, c.flecha, 2e-7) << c.La;
   }

@@ -216,8 +216,17 @@ TEST_F(VigaMet, CaseBCantileverMomentIsFactoredForDesign) {
   // 4 x 1.1 relieving as the root's 5.6705, mR 0.076197, k 1.030298, it
   // read 0.0038864, L/1415).
   EXPECT_NEAR(r.Flecha.activa, 0.0050371, 1e-7);
-  EXPECT_NEAR(r.FlechaVueloIzq.total, -0.0034707, 1e-7);
-  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0029121, 1e-7);
+  // The tip beside the continuous end drops as the continuous beam turns
+  // its root (M_A 5.6705, own 1.1^3 (2.1 x 1.1/8 + 4/3) = 2.158993): every
+  // span loaded, two spans hog B most, 2.1 x 5.5^2/8 - 5.6705/4 = 6.523,
+  // theta 10.395917 + 5.979417 - 14.557813 = 1.817521, EI fG = 2.158993 +
+  // 1.1 x 1.817521 = 4.158266; the span bare, 4 x 5.5 M_B = 2.1 x 5.5^3/4
+  // - 5.6705 x 5.5, M_B = 2.552688, theta 10.395917 + 2.339963 = 12.735880,
+  // EI fQ = 16.168461. Active (0.24 x 4.158266 + 0.2 x 16.168461)/0.74/
+  // 1755.6 = 0.0032573, total (0.54 fG + 0.2 fQ)/0.74/1755.6 = 0.0042175:
+  // above the rise's -0.0029121 and -0.0034707, they govern.
+  EXPECT_NEAR(r.FlechaVueloIzq.total, 0.0042175, 1e-7);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.0032573, 1e-7);
   EXPECT_EQ(r.TipoTramo, 2);
   const ResultadosVigaMet t = TextosResultadoVigaMet(r);
   EXPECT_EQ(t.TxtRes1, "1,74");

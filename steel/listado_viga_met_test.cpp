@@ -171,15 +171,17 @@ TEST_F(ListadoVigaMet, CaseBLinesTechnicalPointWithCantilever) {
       {"Tit3", "M920", ""},
       // The tip with its root's turn (calc_viga_met_test, case B), each
       // figure the larger in magnitude of the use load on the cantilever
-      // and on the span: active -0.0029121 (the rise; the drop 0.0025970),
-      // frequent (0.54 x -2.418993 + 0.1 x -16.013594)/0.74/1755.6 =
-      // -0.0022381 (the drop 0.0021807), quasi-permanent 0.0017621 (the
-      // rise 0.0017451), each over twice the cantilever's length:
-      // 2.2/0.0029121 = 755.5, 2.2/0.0022381 = 982.98, 2.2/0.0017621 =
-      // 1248.5; a rise prints its size and "hacia arriba" (M2590).
-      {"Tex1", "M490", "0.29M2590(1/ 755)"},
-      {"Tex1", "M1130", "0.22M2590(1/ 982)"},
-      {"Tex1", "M1131", "0.18M83(1/ 1248)"},
+      // and on the span; beside the continuous end the root turns as the
+      // continuous beam does, EI fG 4.158266 and EI fQ 16.168461 dropping:
+      // active 0.0032573 (the rise -0.0029121), frequent (0.54 x 4.158266
+      // + 0.1 x 16.168461)/0.74/1755.6 = 0.0029730 (the rise (0.54 x
+      // -2.418993 + 0.1 x -16.013594)/0.74/1755.6 = -0.0022381),
+      // quasi-permanent (0.54 x 4.158266 + 0.06 x 16.168461)/0.74/1755.6 =
+      // 0.0024751, each over twice the cantilever's length: 2.2/0.0032573
+      // = 675.4, 2.2/0.0029730 = 740.0, 2.2/0.0024751 = 888.8.
+      {"Tex1", "M490", "0.33M83(1/ 675)"},
+      {"Tex1", "M1130", "0.30M83(1/ 740)"},
+      {"Tex1", "M1131", "0.25M83(1/ 888)"},
       {"Tit3", "M29", ""},
       {"Tex1", "M84", ""},
       {"FinD", "", ""},
