@@ -340,6 +340,33 @@ TEST(CalcVigaMadera, ATipLoadRelievesTheSpanDeflectionNotAtAll) {
 // theta_root, theta_root EI = M L/3 - q_span L^3/24 with the far end simple
 // (M = q c^2/2 + P c; fixed: M L/4 - q_span L^3/48); the arrangement that
 // lifts it: c theta_root with the span's use load alone, -c q_span L^3/24.
+// Beside a continuous far end the root turns as the continuous beam turns
+// it (the neighbour as long as the span; of 2 to 5 spans the two-span beam
+// hogs B most, the root carried over at -1/4), not between "free" and
+// "clamped". The hand beam (EI 2291.667), L 5, q 2 t/m everywhere, left
+// cantilever 2.5, no tip load: M_A = 6.25, own 2.5^4 x 2/8 = 9.765625.
+//   Permanent shares, every span loaded: M_B = 2 x 25/8 - 6.25/4 =
+//   4.6875; theta 6.25 x 5/3 + 4.6875 x 5/6 - 2 x 125/24 = 3.90625; EI Fc
+//   = 9.765625 + 2.5 x 3.90625 = 19.53125.
+//   Use share, the span bare: 4 x 5 M_B = 2 x 125/4 - 6.25 x 5, M_B =
+//   1.5625; theta 10.416667 + 1.302083 = 11.71875; EI Fq = 39.0625.
+//   Active (0.762162 x 19.53125 + 0.318919 x 39.0625)/2291.667 =
+//   (14.885977 + 12.457773)/2291.667 = 0.0119318 (the bounds read EI Fc
+//   16.276042 and EI Fq 35.807292: 0.0103963). The rise (the simple
+//   bound: 0.762162 x 9.765625 - 0.318919 x 26.041667 = -0.862195/EI) is
+//   smaller.
+TEST(CalcVigaMadera, PuntaJuntoAUnApoyoContinuoGiraComoLaVigaContinua) {
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.luz = 5.0, e.q1 = 2.0, e.vuelo_izq = 2.5, e.P_vuelo_izq = 0.0;
+  e.extremo_izq = kMaderaExtremoVoladizo;
+  e.extremo_der = kMaderaExtremoContinuo;
+  e.situacion = 0;
+  const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.FlechaPuntaIzq.activa, (0.762162 * 19.53125 + 0.318919 * 39.0625) / 2291.667,
+              2e-7);
+}
+
 TEST(CalcVigaMadera, PuntaDeVoladizo) {
   const DatosPlanta o = PlantaMadera();
   struct Caso {
