@@ -399,7 +399,13 @@ TEST(ForjadoVoladizo, PuntaDentroDeSuEstatica) {
   for (const Caso& c :
        {Caso{1, 0.0, -4.3671875, false}, Caso{1, 0.0, -7.1796875, true},
         Caso{1, 1.0, -3.7421875, false}, Caso{1, 1.0, -4.3671875, true},
-        Caso{2, 0.0, -1.1640625, false}, Caso{2, 0.0, -4.3671875, true}}) {
+        // Continuous far end (EI 1000, c 1.5, L 5, M 1.125): two equal
+        // spans hog it by 25/8 - 1.125/4 = 2.84375, theta (1.875 + 2.84375
+        // x 5/6 - 125/24)/1000 = -0.963542e-3, tip 0.6328125 - 1.5 x
+        // 0.963542 = -0.8125 mm; the clamped bound's -1.1640625 lifts more
+        // than the continuous joist does and is caught.
+        Caso{2, 0.0, -0.8125, false}, Caso{2, 0.0, -1.1640625, true},
+        Caso{2, 0.0, -4.3671875, true}}) {
     SCOPED_TRACE(std::to_string(c.tt) + " " + std::to_string(c.ventana_mm));
     ResultadoForjado r;
     r.calculado = r.con_flecha = true;
