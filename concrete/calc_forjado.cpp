@@ -395,9 +395,9 @@ FlechasCarga FlechasPuntaVoladizo(const EntradaForjado& e, double vuelo, double 
   auto punta = [&](double w, double Pc, double g, double M_otro) {
     const double propia = c * c * c * (c * w / 8.0 + Pc / 3.0);
     const double giro_vano = g * L * L * L / 24.0;
-    if (lejano_continuo) {
-      // The root turns as the continuous joist turns it (neighbours as long
-      // as the span): with the span loaded, the far support's elastic
+    if (lejano_continuo && !uso_en_vano) {
+      // Dropped, the root turns as the continuous joist turns it (neighbours
+      // as long as the span): with the span loaded, the far support's elastic
       // moment of the joist of 2 to 5 spans that hogs it most, the root
       // carried over; with the span bare, the neighbour loaded.
       const double M = w * c * c / 2.0 + Pc * c;
