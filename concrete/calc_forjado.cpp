@@ -392,6 +392,23 @@ FlechasCarga FlechasPuntaVoladizo(const EntradaForjado& e, double vuelo, double 
   auto punta = [&](double w, double Pc, double g, double M_otro) {
     const double propia = c * c * c * (c * w / 8.0 + Pc / 3.0);
     const double giro_vano = g * L * L * L / 24.0;
+    if (lejano_continuo && !uso_en_vano) {
+      // Dropped, the root turns as the continuous joist turns it (neighbours
+      // as long as the span): with the span loaded, the far support's elastic
+      // moment of the joist of 2 to 5 spans that hogs it most, the root
+      // carried over; with the span bare, the neighbour loaded.
+      const double M = w * c * c / 2.0 + Pc * c;
+      double M_lejos = MomentoContinuoVanoDescargado(L, L, w, M, false);
+      if (g > 0.0) {
+        ExtremosFlechaContinua x;
+        x.raiz_izq = M / g;
+        M_lejos = g * MomentosFlechaVanoContinuo(L, false, true, 0.0, 0.0, false, false, false, x)
+                          .permanente_sube_der;
+      }
+      const GiroRaizContinuo t =
+          GiroRaizVoladizoLejanoContinuoEI(c, w, Pc, L, M_lejos, M_lejos, giro_vano);
+      return ForjDivide(propia, EI_raiz) + c * ForjDivide(t.cargado, EI_vano);
+    }
     const double giro =
         GiroRaizVoladizoEI(c, w, Pc, L, M_otro, giro_vano, giro_vano, lejano_continuo);
     return ForjDivide(propia, EI_raiz) + c * ForjDivide(giro, EI_vano);

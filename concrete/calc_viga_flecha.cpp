@@ -656,6 +656,7 @@ void PasosViga::Flecha() {
                             double qc, double P, double recub, double recub_comp, double Mlejos,
                             double Mlejos_sube, double giro_cerca,
                             double giro_lejos, bool lejano_coaccionado,
+                            std::optional<GiroRaizContinuo> giro_continuo,
                             std::optional<double> giro_uso, std::optional<double> giro_total,
                             ResultadoViga::FlechaVoladizo& v,
                             double& esbeltez) {
@@ -687,10 +688,13 @@ void PasosViga::Flecha() {
     // moment (and a far cantilever's), both unfavourable, and back under the
     // span's load, of which only the permanent loads relieve the tip.
     const double EIv = E * r.InerciaEquivalente;
+    // A continuous far end turns the root as the continuous beam does.
     const double giro_carga =
-        GiroRaizVoladizoEI(Lc, qc, P, L, Mlejos, 0.0, 0.0, lejano_coaccionado);
-    const double giro_neto =
-        GiroRaizVoladizoEI(Lc, qc, P, L, Mlejos, giro_cerca, giro_lejos, lejano_coaccionado);
+        giro_continuo ? giro_continuo->descargado
+                      : GiroRaizVoladizoEI(Lc, qc, P, L, Mlejos, 0.0, 0.0, lejano_coaccionado);
+    const double giro_neto = giro_continuo ? giro_continuo->cargado
+                                           : GiroRaizVoladizoEI(Lc, qc, P, L, Mlejos, giro_cerca,
+                                                                giro_lejos, lejano_coaccionado);
     const double carga = propia + Lc * giro_carga / EIv;
     const double alivio = Lc * (giro_carga - giro_neto) / EIv;
     v.FlechaElastica = carga - alivio;
@@ -792,11 +796,30 @@ void PasosViga::Flecha() {
   // under the rise may be absent (its hogging turns this root to drop
   // this tip).
   const auto sin_punta = [](double M, double P, double l) { return M - std::max(P, 0.0) * l; };
+  // Beside a continuous far end the root turns as the continuous beam turns
+  // it, neither free nor clamped (GiroRaizVoladizoLejanoContinuoEI): every
+  // span loaded, the far support's elastic moment of the beam that hogs it
+  // most with the root carried over (the lift's pair); the span bare, the
+  // cantilever and the neighbour (as long as the span, or as typed) loaded,
+  // the most that support then hogs. A frame's column at the far end, or
+  // typed moments, keep the restraint's bounds.
+  const auto continuo_lejos = [&](int otro, double M_lejos, double La, double Lc, double qc,
+                                  double P, double giro_cerca) -> std::optional<GiroRaizContinuo> {
+    if (otro != kExtremoContinuo || raiz_con_pilar || e.momentos_dados || !(wL2 > 0.0))
+      return std::nullopt;
+    const double w = wL2 / (L * L), M = qc * Lc * Lc / 2.0 + P * Lc;
+    double descargado = -std::numeric_limits<double>::infinity();
+    for (const double la : {L, La > 0.0 ? La : L})
+      descargado = std::max(descargado, MomentoContinuoVanoDescargado(L, la, w, M, false));
+    return GiroRaizVoladizoLejanoContinuoEI(Lc, qc, P, L, M_lejos, descargado, giro_cerca);
+  };
   if (volI)
     voladizo(r.FuerzaRefIzq, r.FuerzaArmInfVolIzq, r.MomVolIzq, r.MomVolDisIzq, r.LuzVigaIzq,
              r.CargaVolIzq, r.PuntualIzq, RecubSupIzq, RecubCompVolIzq, volD ? r.MomVolDer : 0.0,
              volD ? sin_punta(r.MomVolDer, r.PuntualDer, r.LuzVigaDer) : 0.0, giroIzq, giroDer,
              coaccionado(e.extremo_der),
+             continuo_lejos(e.extremo_der, M2sube, e.long_der, r.LuzVigaIzq, r.CargaVolIzq,
+                            r.PuntualIzq, giroIzq),
              giro_uso_raiz ? std::optional<double>((*giro_uso_raiz)[0]) : std::nullopt,
              giro_total_raiz ? std::optional<double>((*giro_total_raiz)[0]) : std::nullopt, r.VolIzq,
              r.EsbeltezLimVolIzq);
@@ -805,6 +828,8 @@ void PasosViga::Flecha() {
              r.CargaVolDer, r.PuntualDer, RecubSupDer, RecubCompVolDer, volI ? r.MomVolIzq : 0.0,
              volI ? sin_punta(r.MomVolIzq, r.PuntualIzq, r.LuzVigaIzq) : 0.0, giroDer, giroIzq,
              coaccionado(e.extremo_izq),
+             continuo_lejos(e.extremo_izq, M1sube, e.long_izq, r.LuzVigaDer, r.CargaVolDer,
+                            r.PuntualDer, giroDer),
              giro_uso_raiz ? std::optional<double>((*giro_uso_raiz)[1]) : std::nullopt,
              giro_total_raiz ? std::optional<double>((*giro_total_raiz)[1]) : std::nullopt, r.VolDer,
              r.EsbeltezLimVolDer);

@@ -752,7 +752,9 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   EXPECT_NEAR(r.MomServFisura, 5.270558, 2e-4);
   EXPECT_NEAR(r.InerciaBruta, 0.0032, 1e-9);
   EXPECT_NEAR(r.VolIzq.InerciaEq, 0.0023396, 2e-7);
-  EXPECT_NEAR(r.VolIzq.FlechaElastica, 0.0004596, 2e-7);
+  // The tip beside its continuous support as the two-span beam turns it
+  // (CantileverTipBesideAContinuousSupportTurnsWithItsNeighbour).
+  EXPECT_NEAR(r.VolIzq.FlechaElastica, 0.00093119, 2e-7);
   // Lifted, the 2 t tip load (its nature never asked) may be absent, and
   // present it holds the tip down: the rise takes it at 0, own
   // 1.5^3*(2.5*1.5/8)/(2726404*0.0023396) = 0.00024802, the root's line
@@ -763,6 +765,46 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   // the tip held down).
   EXPECT_NEAR(r.VolIzq.FlechaActiva, -0.0033548, 2e-7);
   EXPECT_NEAR(r.VolIzq.LimiteActiva, 2.0 * 1.5 / 300.0, 1e-12);  // no partitions
+}
+
+// Beam (c)'s left cantilever (1.5 m, q 2.5 t/m, tip 2 t: root M_A =
+// 2.5 x 1.5^2/2 + 2 x 1.5 = 5.8125) beside its continuous right support,
+// the neighbour La loaded, every span loaded. The root turns by E I theta =
+// M_A L/3 + M_B L/6 - w L^3/24 with the far support's elastic moment M_B,
+// the root carried over to it (three moments, hogging positive; of 2 to 5
+// spans the two-span beam hogs B most, its neighbour's far end simple):
+//   La 6: 2 (5.5 + 6) M_B = 2.5 (5.5^3 + 6^3)/4 - 5.8125 x 5.5 = 238.984 -
+//   31.969 = 207.016, M_B = 9.00068 (a fixed far end beyond the neighbour:
+//   23 M_B + 6 M_C = 207.016, 6 M_B + 12 M_C = 135, M_B 6.976, less);
+//   theta 10.65625 + 9.00068 x 5.5/6 - 2.5 x 5.5^3/24 = 10.65625 + 8.25062
+//   - 17.33073 = 1.57614;
+//   La 12: 35 M_B = 2.5 (166.375 + 1728)/4 - 31.969 = 1151.016, M_B =
+//   32.91473; theta 10.65625 + 30.17184 - 17.33073 = 23.49736.
+// The elastic tip: own 1.5^3 (2.5 x 1.5/8 + 2/3) = 3.832031 over the
+// root's E Ie, plus 1.5 theta over the span's E Ie (6378.6 and 7155.13 as
+// the window takes them: 0.00060076 + 0.00033043 = 0.00093119 and
+// 0.00060076 + 0.0049260 = 0.0055268). A clamped far end (M_A L/4, the
+// carry-over -1/2) read 0.0004596 whatever the neighbour: the two-span
+// beam carries over -1/4 and the loaded neighbour hogs B beyond it. (The
+// window integrates the span's turn between its stations: w L^3/24 to
+// about 2e-4.)
+TEST_F(VigasCompletas, CantileverTipBesideAContinuousSupportTurnsWithItsNeighbour) {
+  const struct {
+    double La, M_B, giro, flecha;
+  } casos[] = {{6.0, 9.00068, 1.57614, 0.00093119}, {12.0, 32.91473, 23.49736, 0.0055268}};
+  for (const auto& c : casos) {
+    prueba::Viga v = prueba::VigaC();
+    v.e.long_der = c.La;
+    const ResultadoViga r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
+    ASSERT_TRUE(r.calculado) << c.La;
+    EXPECT_NEAR(r.MomFlechaSubeDer, c.M_B, 1e-4) << c.La;
+    const double E = r.ModuloHormigon;
+    EXPECT_NEAR(r.VolIzq.FlechaElastica,
+                3.832031 / (E * r.VolIzq.InerciaEq) + 1.5 * c.giro / (E * r.InerciaEquivalente),
+                1e-7)
+        << c.La;
+    EXPECT_NEAR(r.VolIzq.FlechaElastica, c.flecha, 2e-7) << c.La;
+  }
 }
 
 // A cantilever holds its span's sagging back only by what always stands

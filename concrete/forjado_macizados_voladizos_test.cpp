@@ -386,6 +386,25 @@ TEST(ForjadoMacizado, PrimeraSeccionDentroDeLaEstatica) {
 // 125/48)/1000 = -1.1979167e-3, the tip -1.1640625 mm. The root's moment
 // left out read -7.1796875 mm; the simple end taken where it is
 // continuous, the far cantilever left out: the tip lifted too much.
+// Beside a continuous far end a cantilever's root turns as the continuous
+// joist turns it (the neighbour as long as the span; of 2 to 5 spans the
+// two-span joist hogs B most, the root carried over at -1/4), not between
+// "free" and "clamped". L 5, cantilever 2.5, 2 t/m, EI 1: M_A = 6.25, own
+// 2.5^4 x 2/8 = 9.765625.
+//   Self-weight, every span loaded: M_B = 2 x 25/8 - 6.25/4 = 4.6875,
+//   theta 6.25 x 5/3 + 4.6875 x 5/6 - 2 x 125/24 = 3.90625, tip 9.765625 +
+//   2.5 x 3.90625 = 19.53125 (the clamped bound read 16.276042).
+//   Use load on the cantilever and the neighbour, the span bare: 4 x 5 M_B
+//   = 2 x 125/4 - 6.25 x 5, M_B = 1.5625 (a fixed end beyond: 3.5 M_B = 0,
+//   less), theta 10.416667 + 1.302083 = 11.71875, tip 39.0625 (35.807292).
+TEST(ForjadoVoladizo, PuntaJuntoAUnApoyoContinuoGiraComoLaViguetaContinua) {
+  EntradaForjado e = ForjadoA();
+  e.ppro = 2.0, e.conc = 0.0, e.stab = 0.0, e.sobr = 2.0;
+  const FlechasCarga f = FlechasPuntaVoladizo(e, 2.5, 0.0, 5.0, 1.0, 1.0, MomentosCarga{}, true, false);
+  EXPECT_NEAR(f.ppro, 19.53125, 1e-9);
+  EXPECT_NEAR(f.sobr, 39.0625, 1e-9);
+}
+
 TEST(ForjadoVoladizo, PuntaDentroDeSuEstatica) {
   struct Caso {
     int tt;
@@ -395,7 +414,13 @@ TEST(ForjadoVoladizo, PuntaDentroDeSuEstatica) {
   for (const Caso& c :
        {Caso{1, 0.0, -4.3671875, false}, Caso{1, 0.0, -7.1796875, true},
         Caso{1, 1.0, -3.7421875, false}, Caso{1, 1.0, -4.3671875, true},
-        Caso{2, 0.0, -1.1640625, false}, Caso{2, 0.0, -4.3671875, true}}) {
+        // Continuous far end (EI 1000, c 1.5, L 5, M 1.125): two equal
+        // spans hog it by 25/8 - 1.125/4 = 2.84375, theta (1.875 + 2.84375
+        // x 5/6 - 125/24)/1000 = -0.963542e-3, tip 0.6328125 - 1.5 x
+        // 0.963542 = -0.8125 mm; the clamped bound's -1.1640625 lifts more
+        // than the continuous joist does and is caught.
+        Caso{2, 0.0, -0.8125, false}, Caso{2, 0.0, -1.1640625, true},
+        Caso{2, 0.0, -4.3671875, true}}) {
     SCOPED_TRACE(std::to_string(c.tt) + " " + std::to_string(c.ventana_mm));
     ResultadoForjado r;
     r.calculado = r.con_flecha = true;

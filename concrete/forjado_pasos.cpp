@@ -363,12 +363,14 @@ std::optional<std::string> CotaPuntaVoladizoForjado(const ResultadoForjado& r) {
     // plus c times its root's turn. The span's own load turns the root
     // back by L3/24 (far end simple) or L3/48 (fixed); the root's moment
     // c2/2 turns it on by M L/3 or M L/4, the far cantilever's root by
-    // M' L/6 where the far end is free. A continuous far end lies between
-    // simple and fixed: the tip at the more downward of the two.
+    // M' L/6 where the far end is free. A continuous far end is no clamp:
+    // beside an equal loaded neighbour (two spans, the neighbour's far end
+    // free) it hogs by L2/8 - M/4, the root carried over at -1/4, and turns
+    // the root on by that moment's L/6.
     const double M = c * c / 2.0, M_otro = c_otro * c_otro / 2.0, L3 = L * L * L;
     const double simple = (M * L / 3.0 + M_otro * L / 6.0 - L3 / 24.0) / EIv;
-    const double fijo = (M * L / 4.0 - L3 / 48.0) / EIv;
-    const double giro = r.TipoTramo == 1 ? simple : std::max(simple, fijo);
+    const double continuo = (M * L / 3.0 + (L * L / 8.0 - M / 4.0) * L / 6.0 - L3 / 24.0) / EIv;
+    const double giro = r.TipoTramo == 1 ? simple : continuo;
     const double cota = c * c * c * c / 8.0 / EIr + c * giro;
     if (v.permanente_unitaria < cota - kHolguraCota * std::fabs(cota))
       return std::string(izq ? "left" : "right") + " cantilever " + FormatoDec2Punto(c) +

@@ -459,6 +459,13 @@ GiroRaizCotas GiroRaizVoladizoCotasEI(double c, double q, double P, double L, do
   return g;
 }
 
+GiroRaizContinuo GiroRaizVoladizoLejanoContinuoEI(double c, double q, double P, double L,
+                                                  double M_lejos, double M_lejos_descargado,
+                                                  double giro_cerca) {
+  const double propio = (q * c * c / 2.0 + P * c) * L / 3.0;
+  return {propio + M_lejos * L / 6.0 - giro_cerca, propio + M_lejos_descargado * L / 6.0};
+}
+
 double GiroRaizVoladizoEI(double c, double q, double P, double L, double M_otro,
                           double giro_cerca, double giro_lejos, bool lejano_coaccionado) {
   const GiroRaizCotas g =

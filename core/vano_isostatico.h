@@ -303,6 +303,25 @@ GiroRaizCotas GiroRaizVoladizoCotasEI(double c, double q, double P, double L, do
                                       double giro_cerca, double giro_lejos,
                                       bool lejano_coaccionado);
 
+// The root's turn of a cantilever whose span's far end is continuous, as
+// the continuous beam turns it: a restraint between "free" and "clamped"
+// is no bound there, since the beam carries the root's moment over to
+// that support at about -1/4 (two spans), not the clamped -1/2, and a
+// loaded neighbour hogs it past its clamped value. E I times the turn
+// (tip downward positive) M L/3 + M_lejos L/6 - giro_cerca, M = q c2/2 +
+// P c, with that support's elastic moment (hogging positive) from the
+// beam's continuity statics with the root carried over: `cargado` every
+// span loaded (M_lejos, the span's own loads turning the root back by
+// giro_cerca), `descargado` the span bare with the cantilever and the
+// neighbours loaded (M_lejos_descargado, MomentoContinuoVanoDescargado),
+// where the use load drops the tip most (CTE DB SE 4.3.3.1).
+struct GiroRaizContinuo {
+  double cargado = 0, descargado = 0;
+};
+GiroRaizContinuo GiroRaizVoladizoLejanoContinuoEI(double c, double q, double P, double L,
+                                                  double M_lejos, double M_lejos_descargado,
+                                                  double giro_cerca);
+
 // The use load where it is most unfavourable (CTE DB SE 4.3.3.1) forms two
 // arrangements for a cantilever's tip: on the cantilever and off the span,
 // which drops the tip, and on the span and off the cantilever, which turns

@@ -217,18 +217,27 @@ TEST_F(VigaMet, CaseBCantileverMomentIsFactoredForDesign) {
   // 4 x 1.1 relieving as the root's 5.6705, mR 0.076197, k 1.030298, it
   // read 0.0038864, L/1415).
   EXPECT_NEAR(r.Flecha.activa, 0.0050371, 1e-7);
-  // The tip rises under the span's loads: its 4 t, of unknown nature, may
-  // be absent there (CTE DB SE table 4.1), the root 1.2705 alone. Per EI,
-  // own 1.1^3 x 2.1 x 1.1/8 = 0.384326; the root turns, the continuous far
-  // end at its simple bound (the larger), by 1.2705 x 5.5/3 - 2.1 x
+  // The tip beside the continuous end drops as the continuous beam turns
+  // its root (M_A 5.6705, own 1.1^3 (2.1 x 1.1/8 + 4/3) = 2.158993): every
+  // span loaded, two spans hog B most, 2.1 x 5.5^2/8 - 5.6705/4 = 6.523,
+  // theta 10.395917 + 5.979417 - 14.557813 = 1.817521, EI fG = 2.158993 +
+  // 1.1 x 1.817521 = 4.158266; the span bare, 4 x 5.5 M_B = 2.1 x 5.5^3/4
+  // - 5.6705 x 5.5, M_B = 2.552688, theta 10.395917 + 2.339963 = 12.735880,
+  // EI fQ = 16.168461. Active (0.24 x 4.158266 + 0.2 x 16.168461)/0.74/
+  // 1755.6 = 0.0032573, total (0.54 fG + 0.2 fQ)/0.74/1755.6 = 0.0042175.
+  // It rises further under the span's loads: its 4 t, of unknown nature,
+  // may be absent there (CTE DB SE table 4.1), the root 1.2705 alone. Per
+  // EI, own 1.1^3 x 2.1 x 1.1/8 = 0.384326; the root turns, the continuous
+  // far end at its simple bound (the larger), by 1.2705 x 5.5/3 - 2.1 x
   // 5.5^3/24 = 2.329250 - 14.557813 = -12.228563: fG = 0.384326 - 1.1 x
   // 12.228563 = -13.067093; the use load on the span and off the
   // cantilever fQ = -1.1 x 14.557813 = -16.013594. Total (0.54 fG + 0.2
   // fQ)/0.74/EI = -13.863445/1755.6 = -0.0078967; active (0.24 fG + 0.2
   // fQ)/0.74/EI = -0.0048792; frequent (0.54 fG + 0.1 fQ)/0.74/EI =
   // -0.0066641, beyond 2.2/350 = 0.0062857 (2.2/0.0066641 = 330.1): the
-  // beam fails. With the tip held as sure (own + 1.1^3 x 4/3, root
-  // 5.6705) it read -0.0034707 and -0.0029121 and passed.
+  // rise governs each, and the beam fails. With the tip held as sure
+  // (own + 1.1^3 x 4/3, root 5.6705) it read -0.0034707 and -0.0029121 and
+  // passed.
   EXPECT_NEAR(r.FlechaVueloIzq.total, -0.0078967, 1e-7);
   EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0048792, 1e-7);
   EXPECT_NEAR(r.FlechaVueloIzq.frecuente, -0.0066641, 1e-7);
@@ -268,6 +277,38 @@ TEST_F(VigaMet, CantileverTipTurnsWithItsRoot) {
   EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.0052523, 1e-7);
   EXPECT_NEAR(r.FlechaVueloIzq.frecuente, -0.0066641, 1e-7);
   EXPECT_TRUE(FlechasMetExceden(r.FlechaVueloIzq, 2.2, 400.0));
+}
+
+// A cantilever's root beside a continuous far end turns as the continuous
+// beam turns it, not between "free" and "clamped": the far support's
+// elastic moment M_B (three moments, hogging positive, the root carried
+// over; the neighbour as long as the span, of 2 to 5 spans the two-span
+// beam hogs B most) gives E I theta = M_A L/3 + M_B L/6 - (span's turn).
+// IPE 300 (EI 1755.6), L 5, q 2 t/m everywhere, left cantilever 2.50: M_A =
+// 2 x 2.5^2/2 = 6.25, own bending 2.5^3 x 2 x 2.5/8 = 9.765625.
+//   Permanent shares, every span loaded: M_B = q L^2/8 - M_A/4 = 6.25 -
+//   1.5625 = 4.6875; theta 6.25 x 5/3 + 4.6875 x 5/6 - 2 x 125/24 =
+//   10.416667 + 3.90625 - 10.416667 = 3.90625; EI fG = 9.765625 + 2.5 x
+//   3.90625 = 19.53125.
+//   Use share on the cantilever and the neighbour, the span bare (CTE DB
+//   SE 4.3.3.1, where most unfavourable): 2 (5 + 5) M_B = 2 x 125/4 -
+//   6.25 x 5, M_B = (62.5 - 31.25)/20 = 1.5625 (a fixed far end beyond:
+//   3.5 M_B = 2 x 25/8 - 6.25 = 0, less); theta 10.416667 + 1.302083 =
+//   11.71875; EI fQ = 9.765625 + 29.296875 = 39.0625.
+//   Active (0.24 fG + 0.20 fQ)/0.74 = (4.6875 + 7.8125)/0.74/1755.6 =
+//   16.891892/1755.6 = 0.0096217 m. The clamped bound read 0.0085192.
+TEST_F(VigaMet, CantileverTipBesideAContinuousEndTurnsAsTheContinuousBeam) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.luz = 5.0, e.q1 = 2.0;
+  e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = 8360, e.iy_cm4 = 604;
+  e.esp_ala_cm = 1.07, e.esp_alma_cm = 0.71;
+  e.extremo_izq = kExtremoVoladizo, e.extremo_der = kExtremoContinuo;
+  e.luz_izq = 2.5, e.P_voladizo_izq = 0.0;
+  const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+  ASSERT_TRUE(r.calculado);
+  const double EI = 2.1e7 * 8360e-8;
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, (0.24 * 19.53125 + 0.2 * 39.0625) / 0.74 / EI, 1e-9);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.0096217, 1e-7);
 }
 
 // Case C: case A with typed support moments 8 and 2.1 m t.

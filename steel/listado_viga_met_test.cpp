@@ -171,15 +171,17 @@ TEST_F(ListadoVigaMet, CaseBLinesTechnicalPointWithCantilever) {
       {"Tit3", "M920", ""},
       // The tip with its root's turn (calc_viga_met_test, case B), each
       // figure the larger in magnitude of the use load on the cantilever
-      // and on the span; under the rise the 4 t tip (its nature not asked)
-      // is absent: fG -13.067093, fQ -16.013594 per EI. Active -0.0048792
-      // (the drop 0.0025970), frequent (0.54 fG + 0.1 fQ)/0.74/1755.6 =
-      // -0.0066641 (the drop 0.0021807), quasi-permanent (0.54 fG + 0.06
-      // fQ)/0.74/1755.6 = -0.0061710 (the drop 0.0017621), each over twice
-      // the cantilever's length: 2.2/0.0048792 = 450.9, 2.2/0.0066641 =
-      // 330.1, 2.2/0.0061710 = 356.5; a rise prints its size and "hacia
-      // arriba" (M2590). The tip held as sure read 0.29 (1/ 755), 0.22
-      // (1/ 982) and a drop of 0.18 (1/ 1248).
+      // and on the span. Dropping, beside the continuous end the root turns
+      // as the continuous beam does, EI fG 4.158266 and EI fQ 16.168461:
+      // active 0.0032573, frequent (0.54 x 4.158266 + 0.1 x
+      // 16.168461)/0.74/1755.6 = 0.0029730, quasi-permanent 0.0024751.
+      // Rising, the 4 t tip (its nature not asked) absent: fG -13.067093,
+      // fQ -16.013594 per EI, active -0.0048792, frequent (0.54 fG + 0.1
+      // fQ)/0.74/1755.6 = -0.0066641, quasi-permanent (0.54 fG + 0.06
+      // fQ)/0.74/1755.6 = -0.0061710, each the larger: over twice the
+      // cantilever's length 2.2/0.0048792 = 450.9, 2.2/0.0066641 = 330.1,
+      // 2.2/0.0061710 = 356.5; a rise prints its size and "hacia arriba"
+      // (M2590). The tip held as sure read 0.29 (1/ 755), 0.22 (1/ 982).
       {"Tex1", "M490", "0.49M2590(1/ 450)"},
       {"Tex1", "M1130", "0.67M2590(1/ 330)"},
       {"Tex1", "M1131", "0.62M2590(1/ 356)"},

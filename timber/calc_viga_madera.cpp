@@ -737,9 +737,24 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     const auto flechas = [&](double permanente, double uso) {
       return FlechasDiferidasMadera(permanente / EI, uso / EI, 2 * c, b, obra);
     };
-    const FlechasMadera baja =
+    FlechasMadera baja =
         flechas(FlechaPuntaVoladizoEI(c, q, P, L, M_otro, cerca, lejos, continuo),
                 FlechaPuntaVoladizoEI(c, q, P, L, M_otro, 0.0, 0.0, continuo));
+    if (continuo && wk > 0.0) {
+      // Dropped, the root turns as the continuous beam does: the far
+      // support's elastic moment of the beam that hogs it most, the root
+      // carried over (the lift's pair), for the permanent shares; the span
+      // bare with the cantilever and the neighbour loaded for the use share.
+      const int op = e.situacion;
+      const bool tipado = izquierda ? (op == 3 || op == 6) : (op == 1 || op == 7);
+      const GiroRaizContinuo t = GiroRaizVoladizoLejanoContinuoEI(
+          c, q, P, L, izquierda ? sube_der : sube_izq,
+          MomentoContinuoVanoDescargado(L, tipado ? La : L, wk / g, raiz(izquierda),
+                                        op == 6 || op == 7),
+          cerca);
+      const double propia_baja = c * c * c * (q * c / 8 + P / 3);
+      baja = flechas(propia_baja + c * t.cargado, propia_baja + c * t.descargado);
+    }
     // Lifting, the permanent shares at the same bound of the far end as the
     // use share. A downward tip load, its nature not asked, may be absent
     // under the rise (CTE DB SE table 4.1): present it would hold the tip

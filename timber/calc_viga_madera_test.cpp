@@ -340,14 +340,56 @@ TEST(CalcVigaMadera, ATipLoadRelievesTheSpanDeflectionNotAtAll) {
 // theta_root, theta_root EI = M L/3 - q_span L^3/24 with the far end simple
 // (M = q c^2/2 + P c; fixed: M L/4 - q_span L^3/48); the arrangement that
 // lifts it: c theta_root with the span's use load alone, -c q_span L^3/24.
+// Beside a continuous far end the root turns as the continuous beam turns
+// it (the neighbour as long as the span; of 2 to 5 spans the two-span beam
+// hogs B most, the root carried over at -1/4), not between "free" and
+// "clamped". The hand beam (EI 2291.667), L 5, q 2 t/m everywhere, left
+// cantilever 2.5, no tip load: M_A = 6.25, own 2.5^4 x 2/8 = 9.765625.
+//   Permanent shares, every span loaded: M_B = 2 x 25/8 - 6.25/4 =
+//   4.6875; theta 6.25 x 5/3 + 4.6875 x 5/6 - 2 x 125/24 = 3.90625; EI Fc
+//   = 9.765625 + 2.5 x 3.90625 = 19.53125.
+//   Use share, the span bare: 4 x 5 M_B = 2 x 125/4 - 6.25 x 5, M_B =
+//   1.5625; theta 10.416667 + 1.302083 = 11.71875; EI Fq = 39.0625.
+//   Active (0.762162 x 19.53125 + 0.318919 x 39.0625)/2291.667 =
+//   (14.885977 + 12.457773)/2291.667 = 0.0119318 (the bounds read EI Fc
+//   16.276042 and EI Fq 35.807292: 0.0103963). The rise (the simple
+//   bound: 0.762162 x 9.765625 - 0.318919 x 26.041667 = -0.862195/EI) is
+//   smaller.
+TEST(CalcVigaMadera, PuntaJuntoAUnApoyoContinuoGiraComoLaVigaContinua) {
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.luz = 5.0, e.q1 = 2.0, e.vuelo_izq = 2.5, e.P_vuelo_izq = 0.0;
+  e.extremo_izq = kMaderaExtremoVoladizo;
+  e.extremo_der = kMaderaExtremoContinuo;
+  e.situacion = 0;
+  const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.FlechaPuntaIzq.activa, (0.762162 * 19.53125 + 0.318919 * 39.0625) / 2291.667,
+              2e-7);
+}
+
 TEST(CalcVigaMadera, PuntaDeVoladizo) {
   const DatosPlanta o = PlantaMadera();
   struct Caso {
     const char* que;
     int extremo_der;
+    double activa, instantanea, final_;
+    int relacion;
   };
-  for (const Caso& k : {Caso{"far end free", kMaderaExtremoLibre},
-                        Caso{"far end continuous", kMaderaExtremoContinuo}}) {
+  // Continuous far end: the root turns as the continuous beam turns it
+  // (two spans hog B most, the heavy root carried over at -1/4 leaves it
+  // sagging): every span loaded M_B = 0.2 x 30.25/8 - 6.721/4 = -0.924,
+  // theta 12.321833 - 0.847 - 1.386458 = 10.088375, Fc = (2.698603 + 1.1 x
+  // 10.088375)/EI = 13.795816/2291.667 = 0.0060200; the span bare M_B =
+  // (0.2 x 30.25/4 - 6.721)/4 = -1.302125 (a fixed end beyond: (0.75625 -
+  // 6.721)/3.5 = -1.704214, less), theta 12.321833 - 1.193615 = 11.128218,
+  // Fq = 14.939643/2291.667 = 0.0065191: active 0.0045882 + 0.0020791 =
+  // 0.0066673 > 0.0055 (2.2/0.0066673 = 329.97), instant 0.0043930 +
+  // 0.0008810 = 0.0052740, final 0.0070288 + 0.0005286 = 0.0075574 >
+  // 0.0073333.
+  for (const Caso& k :
+       {Caso{"far end free", kMaderaExtremoLibre, 0.0071599, 0.0056480, 0.0080785, 307},
+        Caso{"far end continuous", kMaderaExtremoContinuo, 0.0066673, 0.0052740, 0.0075574,
+             329}}) {
     // Fails only by its root's turn: left cantilever 1.1, q 0.2 everywhere,
     // tip load 6 t, span 5.5.
     //   M = 0.2*1.21/2 + 6*1.1 = 6.721; own EI = 0.2*1.4641/8 + 6*1.331/3 =
@@ -372,10 +414,10 @@ TEST(CalcVigaMadera, PuntaDeVoladizo) {
     e.situacion = k.extremo_der == kMaderaExtremoContinuo ? 0 : kTramoAislado;
     ResultadoVigaMadera r = calcVigaMadera(e, o);
     ASSERT_TRUE(r.calculado) << k.que;
-    EXPECT_NEAR(r.FlechaPuntaIzq.activa, 0.0071599, 1e-6) << k.que;
-    EXPECT_NEAR(r.FlechaPuntaIzq.instantanea, 0.0056480, 1e-6) << k.que;
-    EXPECT_NEAR(r.FlechaPuntaIzq.final_, 0.0080785, 1e-6) << k.que;
-    EXPECT_EQ(r.FlechaPuntaIzq.relacion, 307) << k.que;
+    EXPECT_NEAR(r.FlechaPuntaIzq.activa, k.activa, 1e-6) << k.que;
+    EXPECT_NEAR(r.FlechaPuntaIzq.instantanea, k.instantanea, 1e-6) << k.que;
+    EXPECT_NEAR(r.FlechaPuntaIzq.final_, k.final_, 1e-6) << k.que;
+    EXPECT_EQ(r.FlechaPuntaIzq.relacion, k.relacion) << k.que;
     EXPECT_TRUE(r.FlechaPuntaIzq.no_cumple) << k.que;
     EXPECT_TRUE(r.FlechaNoCumple) << k.que;
     std::vector<int> v = prueba::NumerosAviso(r.avisos);
