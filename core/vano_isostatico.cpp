@@ -459,6 +459,18 @@ GiroRaizCotas GiroRaizVoladizoCotasEI(double c, double q, double P, double L, do
   return g;
 }
 
+SubidaPuntaCotas SubidaPuntaVoladizoEI(double c, double q, double P, double L, double M_otro,
+                                       double P_lejos, double c_lejos, double giro_cerca,
+                                       double giro_lejos, bool lejano_coaccionado) {
+  const double P_sube = std::min(P, 0.0);
+  SubidaPuntaCotas s;
+  s.propia = c * c * c * (q * c / 8.0 + P_sube / 3.0);
+  s.giro = GiroRaizVoladizoCotasEI(c, q, P_sube, L, M_otro - std::max(P_lejos, 0.0) * c_lejos,
+                                   giro_cerca, giro_lejos, lejano_coaccionado);
+  s.uso = ElevacionPuntaVoladizoEI(c, giro_cerca, giro_lejos, lejano_coaccionado);
+  return s;
+}
+
 GiroRaizContinuo GiroRaizVoladizoLejanoContinuoEI(double c, double q, double P, double L,
                                                   double M_lejos, double M_lejos_descargado,
                                                   double giro_cerca) {

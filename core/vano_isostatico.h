@@ -303,6 +303,23 @@ GiroRaizCotas GiroRaizVoladizoCotasEI(double c, double q, double P, double L, do
                                       double giro_cerca, double giro_lejos,
                                       bool lejano_coaccionado);
 
+// A cantilever tip under its rise (the use load on the span and off the
+// cantilever), E I times: `propia` its own bending as if clamped (over its
+// own E I where that differs from the span's), `giro` the root's turn at
+// each bound of the far end with every load standing, `uso` the use
+// share's. A downward tip load, its nature not asked, may be absent under
+// the rise (CTE DB SE table 4.1): present it would hold the tip down, this
+// one by its own bending and its root's turn, a far cantilever's (P_lejos
+// at c_lejos, inside M_otro) by turning this root to drop it. An upward
+// one adds to the rise and stays whole.
+struct SubidaPuntaCotas {
+  double propia = 0;
+  GiroRaizCotas giro, uso;
+};
+SubidaPuntaCotas SubidaPuntaVoladizoEI(double c, double q, double P, double L, double M_otro,
+                                       double P_lejos, double c_lejos, double giro_cerca,
+                                       double giro_lejos, bool lejano_coaccionado);
+
 // The root's turn of a cantilever whose span's far end is continuous, as
 // the continuous beam turns it: a restraint between "free" and "clamped"
 // is no bound there, since the beam carries the root's moment over to

@@ -653,19 +653,14 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
       // DB SE 4.3.3.1, where most unfavourable): at each bound of a
       // continuous far end, the permanent shares at the same bound; each
       // deflection takes the arrangement of larger magnitude.
-      // Under the rise a tip load, its nature not asked, may be absent
-      // (CTE DB SE table 4.1): present it would hold the tip down, this one
-      // by its own bending and its root's turn, a far cantilever's by
-      // turning this root to drop it.
-      const double P_lejos = izquierda ? r.carga_punta_der : r.carga_punta_izq;
-      const double L_lejos = izquierda ? r.vuelo_der : r.vuelo_izq;
-      const double M_otro_sube =
-          otro == 2 ? M_otro - std::max(P_lejos, 0.0) * L_lejos : M_otro;
-      const double Pv_sube = std::min(Pv, 0.0);
-      const double propia_sube = Lv * Lv * Lv * (qv * Lv / 8.0 + Pv_sube / 3.0) / (r.E * v.Ie);
-      const GiroRaizCotas g =
-          GiroRaizVoladizoCotasEI(Lv, qv, Pv_sube, L, M_otro_sube, cerca, lejos, continuo);
-      const GiroRaizCotas u = ElevacionPuntaVoladizoEI(Lv, cerca, lejos, continuo);
+      // The tips' downward loads absent under the rise (SubidaPuntaVoladizoEI).
+      const bool lejos_vuelo = otro == 2;
+      const SubidaPuntaCotas sp = SubidaPuntaVoladizoEI(
+          Lv, qv, Pv, L, M_otro,
+          lejos_vuelo ? (izquierda ? r.carga_punta_der : r.carga_punta_izq) : 0.0,
+          lejos_vuelo ? (izquierda ? r.vuelo_der : r.vuelo_izq) : 0.0, cerca, lejos, continuo);
+      const double propia_sube = sp.propia / (r.E * v.Ie);
+      const GiroRaizCotas g = sp.giro, u = sp.uso;
       double act = 0.0, cp = 0.0, frec = 0.0;
       for (const auto& [giro, uso] : {std::pair{g.simple, u.simple}, std::pair{g.empotrado, u.empotrado}}) {
         const double gG = propia_sube + Lv * giro / EI_vano, gQ = uso / EI_vano;

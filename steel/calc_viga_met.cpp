@@ -1090,20 +1090,13 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
                             (propia_baja + a * t.descargado) / EI, o, r.Escalon5, r.Escalon6);
     }
     // Lifting, at each bound of a restrained far end, the permanent shares
-    // at the same bound as the use share. A downward tip load, its nature
-    // not asked, may be absent under the rise (CTE DB SE table 4.1): present
-    // it would hold the tip down, this one by its own bending and its
-    // root's turn, the far cantilever's by turning this root to drop it. An
-    // upward one adds to the rise and stays whole.
-    const double P_sube = std::min(P, 0.0);
-    const double P_lejos = izquierda ? r.PuntualDer : r.PuntualIzq;
-    const double a_lejos = izquierda ? r.LuzDer : r.LuzIzq;
-    const double M_otro_sube =
-        otro == kExtremoVoladizo ? M_otro - std::max(P_lejos, 0.0) * a_lejos : 0.0;
-    const GiroRaizCotas g =
-        GiroRaizVoladizoCotasEI(a, q, P_sube, L, M_otro_sube, cerca, lejos, continuo);
-    const GiroRaizCotas u = ElevacionPuntaVoladizoEI(a, cerca, lejos, continuo);
-    const double propia = a * a * a * (q * a / 8.0 + P_sube / 3.0);
+    // at the same bound as the use share, the tips' downward loads absent.
+    const bool lejos_vuelo = otro == kExtremoVoladizo;
+    const SubidaPuntaCotas sp = SubidaPuntaVoladizoEI(
+        a, q, P, L, M_otro, lejos_vuelo ? (izquierda ? r.PuntualDer : r.PuntualIzq) : 0.0,
+        lejos_vuelo ? (izquierda ? r.LuzDer : r.LuzIzq) : 0.0, cerca, lejos, continuo);
+    const GiroRaizCotas g = sp.giro, u = sp.uso;
+    const double propia = sp.propia;
     const auto sube_en = [&](double giro, double uso) {
       return VigaMetReparte((propia + a * giro) / EI, uso / EI, o, r.Escalon5, r.Escalon6);
     };

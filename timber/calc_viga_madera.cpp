@@ -756,19 +756,13 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
       baja = flechas(propia_baja + c * t.cargado, propia_baja + c * t.descargado);
     }
     // Lifting, the permanent shares at the same bound of the far end as the
-    // use share. A downward tip load, its nature not asked, may be absent
-    // under the rise (CTE DB SE table 4.1): present it would hold the tip
-    // down, this one by its own bending and its root's turn, the far one by
-    // turning this root to drop it. An upward one adds and stays whole.
-    const double P_sube = std::min(P, 0.0);
-    const double P_lejos = izquierda ? e.P_vuelo_der : e.P_vuelo_izq;
-    const double c_lejos = izquierda ? r.VueloDer : r.VueloIzq;
-    const double M_otro_sube =
-        otro == kMaderaExtremoVoladizo ? M_otro - std::max(P_lejos, 0.0) * c_lejos : 0.0;
-    const GiroRaizCotas giro =
-        GiroRaizVoladizoCotasEI(c, q, P_sube, L, M_otro_sube, cerca, lejos, continuo);
-    const GiroRaizCotas uso = ElevacionPuntaVoladizoEI(c, cerca, lejos, continuo);
-    const double propia = c * c * c * (q * c / 8 + P_sube / 3);
+    // use share, the tips' downward loads absent.
+    const bool lejos_vuelo = otro == kMaderaExtremoVoladizo;
+    const SubidaPuntaCotas sp = SubidaPuntaVoladizoEI(
+        c, q, P, L, M_otro, lejos_vuelo ? (izquierda ? e.P_vuelo_der : e.P_vuelo_izq) : 0.0,
+        lejos_vuelo ? (izquierda ? r.VueloDer : r.VueloIzq) : 0.0, cerca, lejos, continuo);
+    const GiroRaizCotas giro = sp.giro, uso = sp.uso;
+    const double propia = sp.propia;
     return FlechasPuntaMadera(baja, flechas(propia + c * giro.simple, uso.simple),
                               flechas(propia + c * giro.empotrado, uso.empotrado), c, b);
   };
