@@ -1335,7 +1335,21 @@ std::optional<double> FiguraPandeoLateralVigaMet(const EntradaVigaMet& e, const 
       tramo(uniforme, 2.0 * e.luz_der, MRd);
     return menor;
   };
-  std::optional<double> menor = figura(r.MomentoIzqDiseno, r.MomentoDerDiseno);
+  // A cantilever's root and a typed moment at their design values from the
+  // typed boxes, never the window's: the root's line load at the design
+  // mix, a downward tip at the larger factor, an upward one (it may be
+  // absent) at 0; a typed moment at the design mix. A continuous support
+  // keeps the window's coefficient (the class 1 branch below rebuilds it).
+  const auto extremo = [&](bool izq, double Md_ventana) {
+    if (e.momentos_dados) return g * (izq ? e.M_apoyo_izq : e.M_apoyo_der);
+    if ((izq ? e.extremo_izq : e.extremo_der) != kExtremoVoladizo) return Md_ventana;
+    const double c = izq ? e.luz_izq : e.luz_der;
+    const double q = e.tramos_carga <= 1 || izq ? e.q1 : e.tramos_carga == 2 ? e.q2 : e.q3;
+    const double P = izq ? e.P_voladizo_izq : e.P_voladizo_der;
+    return g * q * c * c / 2.0 + (P > 0.0 ? gP * P * c : 0.0);
+  };
+  const double MLd = extremo(true, r.MomentoIzqDiseno), MRd = extremo(false, r.MomentoDerDiseno);
+  std::optional<double> menor = figura(MLd, MRd);
   // A class 1 span's plastic hinges are a leave, not a duty: elastic
   // global analysis is always admitted, and where its buckling check
   // passes no support reaches Mpl. Beside continuity the better of the
@@ -1358,8 +1372,7 @@ std::optional<double> FiguraPandeoLateralVigaMet(const EntradaVigaMet& e, const 
       const double M = w * L * L / (otro ? 10.0 : 8.0);
       return est.valida ? std::max(M, Mest) : M;
     };
-    const auto el = figura(elastico(cI, cD, r.MomentoIzqDiseno, est.MI),
-                           elastico(cD, cI, r.MomentoDerDiseno, est.MD));
+    const auto el = figura(elastico(cI, cD, MLd, est.MI), elastico(cD, cI, MRd, est.MD));
     if (el && *el > *menor) menor = el;
   }
   return menor;

@@ -416,6 +416,15 @@ TEST_F(VigaMet, TheSoundLateralBucklingFigureByHandAndAsATipGrows) {
   ResultadoVigaMet alto = r;
   alto.CoefLateral = 1.05 * 0.864244;
   EXPECT_TRUE(CotaPandeoLateralVigaMet(e, o, alto).has_value());
+  // The figure rebuilds the root from the typed cantilever (1.5 m, q and
+  // the 2 t tip at their design factors), never the window's: a window
+  // root read at half moves it not at all, and the coefficient that root
+  // would show is caught.
+  ResultadoVigaMet raiz_mal = r;
+  raiz_mal.MomentoIzqDiseno *= 0.5;
+  raiz_mal.CoefLateral = 1.5 * 0.864244;
+  EXPECT_NEAR(FiguraPandeoLateralVigaMet(e, o, raiz_mal).value_or(0), 0.864244, 2e-4);
+  EXPECT_TRUE(CotaPandeoLateralVigaMet(e, o, raiz_mal).has_value());
   e.q1 = 0.63, e.extremo_der = kExtremoContinuo;
   double previo = 0, figura_previa = 0;
   for (double P : {0.0, 0.15, 0.30}) {
