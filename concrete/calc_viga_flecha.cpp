@@ -557,7 +557,9 @@ void PasosViga::Flecha() {
     for (const auto* pares : {&ms_pares, &ms_pares_uso})
       for (const auto& x : *pares) agrieta(x);
     agrieta({MsIzqUso, MsDerUso});
-    const double Ie_agrietada = equivalente_con(fisura[0], fisura[1], fisura[2]);
+    // Never stiffer than the beam the permanent shares read (its span's
+    // service moment may stand lowered by a cantilever's sure relief).
+    const double Ie_agrietada = std::min(equivalente_con(fisura[0], fisura[1], fisura[2]), Ie);
     const std::array<double, 2> uso = peor(true, {MsIzqUso, MsDerUso}, ms_pares_uso,
                                            [&](const auto&) { return Ie_agrietada; });
     r.InerciaEquivalenteUso = Ie_agrietada;

@@ -423,7 +423,7 @@ VanoFlechaTecleado VanoTecleado(const EntradaViga& e, const DatosPlanta& o, int 
   // compressed top bars over b d; the floor's stages creep from their
   // ages, the whole use load with its quasi-permanent share creeping.
   const double d = v.h - v.inf_vano.recub;
-  const double lam = 1.0 / (1.0 + 50.0 * v.sup_vano.As / (v.b * d));
+  const double lam = d > 0.0 ? 1.0 / (1.0 + 50.0 * v.sup_vano.As / (v.b * d)) : 1.0;
   const auto& es = o.escalones;
   const double k3 = es[3] >= es[2] ? 1.0 : 0.0;
   const char cat = o.categoria_uso.empty() ? 'A' : o.categoria_uso[0];

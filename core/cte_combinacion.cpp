@@ -10,6 +10,7 @@ double FactorUsoFlechaActiva(double psi2, double fluencia) { return 1.0 + fluenc
 PesosFlechaActiva PesosFlechaActivaPlanta(double peso_propio, double tabiqueria,
                                           double concargas, double sobrecarga,
                                           const std::array<double, 11>& es, double lam, double T) {
+  if (!(T > 0.0)) return {};
   const double k3 = es[3] >= es[2] ? 1.0 : 0.0;
   return {(lam * (2.0 - es[8]) * peso_propio + (1.0 + lam * (2.0 - es[8])) * tabiqueria +
            (k3 + lam * (2.0 - es[9])) * concargas) /

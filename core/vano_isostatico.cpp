@@ -474,8 +474,9 @@ SubidaPuntaCotas SubidaPuntaVoladizoEI(double c, double q, double P, double L, d
 GiroRaizContinuo GiroRaizVoladizoLejanoContinuoEI(double c, double q, double P, double L,
                                                   double M_lejos, double M_lejos_descargado,
                                                   double giro_cerca) {
-  const double propio = (q * c * c / 2.0 + P * c) * L / 3.0;
-  return {propio + M_lejos * L / 6.0 - giro_cerca, propio + M_lejos_descargado * L / 6.0};
+  // The free far end's turn with that support's moment in place of none.
+  return {GiroRaizVoladizoCotasEI(c, q, P, L, M_lejos, giro_cerca, 0.0, false).simple,
+          GiroRaizVoladizoCotasEI(c, q, P, L, M_lejos_descargado, 0.0, 0.0, false).simple};
 }
 
 double GiroRaizVoladizoEI(double c, double q, double P, double L, double M_otro,

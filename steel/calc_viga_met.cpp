@@ -1286,7 +1286,8 @@ std::optional<double> FiguraPandeoLateralVigaMet(const EntradaVigaMet& e, const 
       PropiedadesDobleT(h, e.ala_cm, e.esp_ala_cm, e.esp_alma_cm, e.radio_cm, e.iy_cm4);
   const double EIz = kE * e.iy_cm4 * 1e-8, GIt = kG * sec.It * 1e-8, EIw = kE * sec.Iw * 1e-12;
   // The modulus the class bends with: plastic for 1 and 2, elastic for 3.
-  const double W = e.clase <= 2 ? sec.Wpl * 1e-6 : 2.0 * e.ix_cm4 * 1e-8 / (e.canto_mm / 1000.0);
+  const double W =
+      ModuloFlexionClase(e.clase, 2.0 * e.ix_cm4 * 1e-8 / (e.canto_mm / 1000.0), sec.Wpl * 1e-6);
   const double fyk = *fy;
   // The design mix of the line loads (CTE DB SE table 4.1: 1.35 permanent,
   // the typed factor for the use), their sure share (the permanent at 0.8)

@@ -935,6 +935,8 @@ std::optional<std::string> CotaContinuidadVigaMadera(const EntradaVigaMadera& en
   // judged along its length, and its use share then stands at the station
   // that governs, no peak to hold against the statics' peak.
   const VanoMadera vano_k(e, 1.0, 1.0);
+  // A span whose simple law never sags has no equivalent load to measure.
+  if (!(vano_k.M0 > 0.0)) return std::nullopt;
   const double EI = r.base.ModuloMadera * r.InerciaFlexion;
   const double k_uso = r.FlechaCargaUsoPico * 384.0 * EI / (8.0 * vano_k.M0 * L * L);
   if (auto fuera = CotaVanoContinuo(
@@ -1078,7 +1080,7 @@ std::optional<double> SubidaSanaVigaMadera(const EntradaVigaMadera& entrada,
   const EntradaVigaMadera e = SituacionVigaMadera(entrada);
   const bool cI = e.extremo_izq == kMaderaExtremoContinuo,
              cD = e.extremo_der == kMaderaExtremoContinuo;
-  if (!r.calculado || e.momentos_dados || (!cI && !cD) ||
+  if (!r.calculado || e.momentos_dados || (!cI && !cD) || !(e.luz > 0.0) ||
       e.extremo_izq == kMaderaExtremoVoladizo || e.extremo_der == kMaderaExtremoVoladizo)
     return std::nullopt;
   const int op = e.situacion, caja = CajaTramoAdyacente(op);
@@ -1103,7 +1105,6 @@ std::optional<double> SubidaSanaVigaMadera(const EntradaVigaMadera& entrada,
   const LeyVanoSimple momento(L, tramos, puntuales);
   double M0 = 0.0;
   for (int j = 0; j <= 4000; ++j) M0 = std::max(M0, momento(L * j / 4000.0));
-  if (!(L > 0.0)) return std::nullopt;
   const double w_vecinos = 8.0 * M0 / (L * L);
   return SubidaSanaVanoVecinos(
       L, cI, cD, fin_izq ? La : 0.0, fin_der ? La : 0.0, !fin_izq, !fin_der, EI, 0.0, puntuales,
