@@ -439,7 +439,9 @@ FlechaVoladizoForjado FlechaPuntaForjado(const EntradaForjado& e, double vuelo, 
   v.hay = true;
   const InerciasNegativoT s =
       InerciasNegativoSeccionT(raiz.sf, raiz.As_sup, raiz.r_sup, raiz.As_inf, raiz.r_inf, fuente);
-  const double Ms = MomentosRaizVoladizo(e, vuelo, P).Total();
+  // The root cracks under the most it hogs: an upward tip load, its nature
+  // not asked, may be absent (CTE DB SE table 4.1).
+  const double Ms = MomentosRaizVoladizo(e, vuelo, std::max(P, 0.0)).Total();
   v.Ie = InerciaBranson(s.Ib, s.If, s.Mf, Ms);
   const double d = raiz.sf.h - raiz.r_sup;
   v.lambda = 1.0 / (1.0 + 50.0 * ForjDivide(raiz.As_inf, raiz.sf.bw * d));
@@ -450,6 +452,15 @@ FlechaVoladizoForjado FlechaPuntaForjado(const EntradaForjado& e, double vuelo, 
   // off the cantilever, which lifts it; each figure the larger by size.
   const FlechasCarga baja =
       FlechasPuntaVoladizo(e, vuelo, P, L, EI_raiz, EI_vano, otro, lejano_continuo, false);
+  // Under the drop an upward tip load may be absent too, this one's (it
+  // holds its own tip up) or the far one's (it eases the far root that
+  // turns this one down): the worse with them present and absent.
+  const bool sube_alguna = P < 0.0 || (vuelo_otro > 0.0 && P_otro < 0.0);
+  const FlechasCarga baja_sin =
+      sube_alguna ? FlechasPuntaVoladizo(e, vuelo, std::max(P, 0.0), L, EI_raiz, EI_vano,
+                                         MomentosRaizVoladizo(e, vuelo_otro, std::max(P_otro, 0.0)),
+                                         lejano_continuo, false)
+                  : baja;
   // Under the rise a downward tip load, its nature not asked, may be absent
   // (CTE DB SE table 4.1): present it would hold the tip down, this one by
   // its own bending and its root's turn, the far one by turning this root
@@ -457,10 +468,13 @@ FlechaVoladizoForjado FlechaPuntaForjado(const EntradaForjado& e, double vuelo, 
   const FlechasCarga alza = FlechasPuntaVoladizo(
       e, vuelo, std::min(P, 0.0), L, EI_raiz, EI_vano,
       MomentosRaizVoladizo(e, vuelo_otro, std::min(P_otro, 0.0)), lejano_continuo, true);
-  v.activa = FlechaPuntaMayor(FlechaActivaForjado(baja, v.lambda, es),
+  v.activa = FlechaPuntaMayor(FlechaPuntaMayor(FlechaActivaForjado(baja, v.lambda, es),
+                                               FlechaActivaForjado(baja_sin, v.lambda, es)),
                               FlechaActivaForjado(alza, v.lambda, es));
-  v.casi_permanente = FlechaPuntaMayor(FlechaCasiPermanenteForjado(baja, v.lambda, es),
-                                       FlechaCasiPermanenteForjado(alza, v.lambda, es));
+  v.casi_permanente =
+      FlechaPuntaMayor(FlechaPuntaMayor(FlechaCasiPermanenteForjado(baja, v.lambda, es),
+                                        FlechaCasiPermanenteForjado(baja_sin, v.lambda, es)),
+                       FlechaCasiPermanenteForjado(alza, v.lambda, es));
   v.limite_activa = limite_activa;
   v.limite_casi = 2.0 * vuelo / 300.0;
   v.activa_excede = std::fabs(v.activa) > v.limite_activa;

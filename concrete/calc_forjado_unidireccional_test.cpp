@@ -514,6 +514,34 @@ TEST(ForjadoUnidireccional, CargaEnPuntaHaciaArribaConSuValorDeCalculo) {
   EXPECT_NEAR(r.VvL, 1.134, 1e-9);
 }
 
+// An upward tip load, its nature never asked, may be absent: the tip's drop
+// (and its root's cracking) is never less than with the tip off, this
+// cantilever's or the far one's (which eases the far root that turns this
+// one down). Floor (a), L 2.50, a left cantilever of 1.80 (top 2Ø16 +
+// 1Ø12), the cantilever's loads dropping its tip; the tip load -0.10 t
+// read 0.0008504 m against the tip-less 0.0015098 m.
+TEST(ForjadoUnidireccional, UnaPuntaHaciaArribaQuePuedeFaltarNoAliviaLaCaida) {
+  const auto punta = [](double P, bool otro, double P_otro) {
+    EntradaForjado e = ForjadoA();
+    e.luz = 2.5;
+    e.voladizo_izq = true, e.long_voladizo_izq = 1.8, e.P_voladizo_izq = P;
+    e.sup_izq = {GrupoBarras{true, 2, 16}, GrupoBarras{false, 1, 12}};
+    if (otro) {
+      e.voladizo_der = true, e.long_voladizo_der = 1.2, e.P_voladizo_der = P_otro;
+      e.sup_der = {GrupoBarras{true, 2, 16}, GrupoBarras{false, 1, 12}};
+    }
+    const auto r = CalcForjado(e);
+    EXPECT_TRUE(r.calculado) << P << " " << P_otro;
+    return r.FlechaVueloIzq.activa;
+  };
+  const double sin = punta(0.0, false, 0.0);
+  ASSERT_GT(sin, 0.0);
+  EXPECT_GE(punta(-0.1, false, 0.0), sin * (1.0 - 1e-9));
+  const double sin_otro = punta(0.0, true, 0.0);
+  ASSERT_GT(sin_otro, 0.0);
+  EXPECT_GE(punta(0.0, true, -0.2), sin_otro * (1.0 - 1e-9));
+}
+
 // Each face at its own bars: the span at its bottom bars, each support at
 // its top ones, a thinner top bar over either support never deepening the
 // span. Floor A with a nominal cover of 30 mm, bottom 2Ø12: span r = 0.030

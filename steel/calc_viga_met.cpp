@@ -1072,22 +1072,36 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     const double EI = E * r.InerciaX;
     const double cerca = GiroApoyoVanoEI(L, tipico.iso, izquierda);
     const double lejos = GiroApoyoVanoEI(L, tipico.iso, !izquierda);
-    FlechasMet baja =
-        VigaMetReparte(FlechaPuntaVoladizoEI(a, q, P, L, M_otro, cerca, lejos, continuo) / EI,
-                       FlechaPuntaVoladizoEI(a, q, P, L, M_otro, 0.0, 0.0, continuo) / EI, o,
-                       r.Escalon5, r.Escalon6);
-    if (continuo && !e.momentos_dados) {
-      // Dropped, the root turns as the continuous beam does: the far
-      // support's elastic moment of the beam that hogs it most, the root
-      // carried over, for the permanent shares; the span bare with the
-      // cantilever and the neighbour loaded for the use share.
-      const double M_raiz = q * a * a / 2.0 + P * a;
-      const GiroRaizContinuo t = GiroRaizVoladizoLejanoContinuoEI(
-          a, q, P, L, ws * (izquierda ? m_cont.permanente_sube_der : m_cont.permanente_sube_izq),
-          MomentoContinuoVanoDescargado(L, L, ws, M_raiz, false), cerca);
-      const double propia_baja = a * a * a * (q * a / 8.0 + P / 3.0);
-      baja = VigaMetReparte((propia_baja + a * t.cargado) / EI,
-                            (propia_baja + a * t.descargado) / EI, o, r.Escalon5, r.Escalon6);
+    const auto caida = [&](double Pc, double M_lejos) {
+      if (continuo && !e.momentos_dados) {
+        // Dropped, the root turns as the continuous beam does: the far
+        // support's elastic moment of the beam that hogs it most, the root
+        // carried over, for the permanent shares; the span bare with the
+        // cantilever and the neighbour loaded for the use share.
+        const double M_raiz = q * a * a / 2.0 + Pc * a;
+        const GiroRaizContinuo t = GiroRaizVoladizoLejanoContinuoEI(
+            a, q, Pc, L, ws * (izquierda ? m_cont.permanente_sube_der : m_cont.permanente_sube_izq),
+            MomentoContinuoVanoDescargado(L, L, ws, M_raiz, false), cerca);
+        const double propia_baja = a * a * a * (q * a / 8.0 + Pc / 3.0);
+        return VigaMetReparte((propia_baja + a * t.cargado) / EI,
+                              (propia_baja + a * t.descargado) / EI, o, r.Escalon5, r.Escalon6);
+      }
+      return VigaMetReparte(
+          FlechaPuntaVoladizoEI(a, q, Pc, L, M_lejos, cerca, lejos, continuo) / EI,
+          FlechaPuntaVoladizoEI(a, q, Pc, L, M_lejos, 0.0, 0.0, continuo) / EI, o, r.Escalon5,
+          r.Escalon6);
+    };
+    // An upward tip load, its nature never asked, may be absent (CTE DB SE
+    // table 4.1: a favourable variable action at 0), this one's or the far
+    // cantilever's, whose upward tip eases the far root that drops this tip:
+    // the drop is the worse with them present and absent.
+    const double P_lejos =
+        otro == kExtremoVoladizo && !e.momentos_dados ? (izquierda ? r.PuntualDer : r.PuntualIzq) : 0.0;
+    const double c_lejos = otro == kExtremoVoladizo ? (izquierda ? r.LuzDer : r.LuzIzq) : 0.0;
+    FlechasMet baja = caida(P, M_otro);
+    if (P < 0.0 || P_lejos < 0.0) {
+      const FlechasMet sin = caida(std::max(P, 0.0), M_otro - std::min(P_lejos, 0.0) * c_lejos);
+      baja = FlechasMetPunta(baja, sin, sin);
     }
     // Lifting, at each bound of a restrained far end, the permanent shares
     // at the same bound as the use share, the tips' downward loads absent.

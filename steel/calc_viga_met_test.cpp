@@ -893,6 +893,47 @@ TEST_F(VigaMet, UpwardTipLoadRelievesItsRootNotAtAll) {
   EXPECT_TRUE(Tiene(r, 24));
 }
 
+// An upward tip load, its nature never asked, may be absent: the tip's drop
+// is read without it too (it relieves the root's hogging not at all
+// either, above). Same beam: EI = 2.1e7 x 8360e-8 = 1755.6 t m2, c 2.5,
+// L 4, q 4.5, simple far end; floor 0.30 / 0.10 / 0.502 / 0.098 t/m2.
+// The tip absent:
+//   every span loaded: M = 4.5 x 2.5^2/2 = 14.0625, EI d = q c^4/8 + c (M L/3
+//   - q L^3/24) = 21.97266 + 2.5 (18.75 - 12.0) = 38.84766, d_G = 0.0221279;
+//   the span bare: EI d = 21.97266 + 2.5 x 18.75 = 68.84766, d_Q = 0.0392160;
+//   active 0.198 d_G + 0.502 d_Q = 0.0043813 + 0.0196864 = 0.0240677 m,
+//   2c/d = 5/0.0240677 = 208 < 400: fails (with the tip taken as sure,
+//   M = 7.8125, it read 0.0105693 and passed).
+// A far cantilever's upward tip eases the far root that drops this tip: the
+// left tip drops as far as with that tip absent.
+TEST_F(VigaMet, AnUpwardTipThatMayBeAbsentNeverEasesTheTipsDrop) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.luz = 4.0, e.q1 = 4.5;
+  e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = 8360, e.iy_cm4 = 604;
+  e.esp_ala_cm = 1.07, e.esp_alma_cm = 0.71;
+  e.extremo_izq = kExtremoVoladizo, e.extremo_der = kExtremoLibre;
+  e.luz_izq = 2.5, e.P_voladizo_izq = -2.5;
+  DatosPlanta o = PlantaVigaMet();
+  o.peso_propio = 0.30, o.concargas = 0.10, o.sobrecarga = 0.502, o.tabiqueria = 0.098;
+  const ResultadoVigaMet r = CalcVigaMet(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.0240677, 2e-6);
+  EXPECT_FALSE(r.FlechaCumple);
+
+  // A right cantilever 1.5 m under the same 4.5 t/m with an upward tip of
+  // 1 t: absent, its root hogs M_B = 4.5 x 1.5^2/2 = 5.0625 (3.5625 with it),
+  // which drops the left tip by c M_B L/6 more:
+  //   EI d_G = 21.97266 + 2.5 (18.75 - 12 + 5.0625 x 4/6) = 47.28516,
+  //   d_G = 0.0269339; EI d_Q = 21.97266 + 2.5 (18.75 + 3.375) = 77.28516,
+  //   d_Q = 0.0440221; active 0.198 d_G + 0.502 d_Q = 0.0053329 + 0.0220991
+  //   = 0.0274320 m.
+  e.P_voladizo_izq = 0.0;
+  e.extremo_der = kExtremoVoladizo, e.luz_der = 1.5, e.P_voladizo_der = -1.0;
+  const ResultadoVigaMet lejos = CalcVigaMet(e, o);
+  ASSERT_TRUE(lejos.calculado);
+  EXPECT_NEAR(lejos.FlechaVueloIzq.activa, 0.0274320, 2e-6);
+}
+
 // A point load whose nature the window does not ask takes the larger
 // factor, 1.5 (CTE DB SE table 4.1), not the line loads' weighted one
 // (gamma 1.3905405 on this floor). IPE 240 (W 3.24167e-4 m3), simple ends
