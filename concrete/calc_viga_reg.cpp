@@ -1057,9 +1057,13 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
     p.MsIzqSubePerm = -er.MomIzq;
     p.MsDerSubePerm = -er.MomDer;
   }
-  // A cantilever tip keeps the plain modulus of its grade, 8500 (fck + 8)^(1/3)
-  // N/mm2 (EHE art. 39.6), without the aggregate and age factors.
-  p.modulo_voladizo = ModuloDeformacionFlecha(r.Fck);
+  // A cantilever tip is of the span's concrete: 8500 (fck + 8)^(1/3) N/mm2
+  // (EHE art. 39.6) with the floor's aggregate and age factors, as the span
+  // takes them (a soft aggregate's 0.7 left out read the tip's own bending
+  // 1/0.7 times too stiff).
+  p.modulo_voladizo = ModuloDeformacionFlecha(
+      r.Fck, (obra.coef_beta == 0.0 ? 1.0 : obra.coef_beta) *
+                 (obra.coef_arido == 0.0 ? 1.0 : obra.coef_arido));
   p.raiz_con_pilar = true;
   // The frame's turns, to the sense that drops each tip.
   if (const auto& g = er.GiroFlechaUso) {

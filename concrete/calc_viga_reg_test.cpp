@@ -1783,11 +1783,13 @@ TEST(CalcVigaReg, CantileverTipEachShareWithItsOwnRootTurn) {
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), Aviso{1927, {942}}) == 1, falla);
 }
 
-TEST(CalcVigaReg, CantileverTipKeepsThePlainModulus) {
+TEST(CalcVigaReg, CantileverTipTakesTheSpansModulus) {
   // The span's E carries the aggregate factor and its cracked sections the
   // ratio of that E (0.9: n / 0.9, a larger cracked inertia, so the span's
-  // deflection grows by less than 1/0.9); the cantilever block takes 8500
-  // (fck + 8)^(1/3) N/mm2 without it.
+  // deflection grows by less than 1/0.9). The cantilever is of the same
+  // concrete (EHE art. 39.6: the aggregate's factor on 8500 (fck + 8)^(1/3)
+  // N/mm2): its tip grows as the span does, by more than nothing and less
+  // than 1/0.9 (kept at the plain modulus it read the same at 0.9).
   EntradaVigaReg er = VigaRegCortante();
   er.viga.extremo_izq = kExtremoVoladizo;
   er.viga.long_izq = 1.5;
@@ -1803,7 +1805,8 @@ TEST(CalcVigaReg, CantileverTipKeepsThePlainModulus) {
   EXPECT_LT(r2.FlechaElastica, r1.FlechaElastica / 0.9);
   EXPECT_GT(r2.InerciaFisurada, r1.InerciaFisurada);
   EXPECT_GT(r1.VolIzq.FlechaElastica, 0.0);
-  EXPECT_DOUBLE_EQ(r2.VolIzq.FlechaElastica, r1.VolIzq.FlechaElastica);
+  EXPECT_GT(r2.VolIzq.FlechaElastica, r1.VolIzq.FlechaElastica * (1.0 + 1e-3));
+  EXPECT_LT(r2.VolIzq.FlechaElastica, r1.VolIzq.FlechaElastica / 0.9 * (1.0 + 1e-9));
 }
 
 TEST(CalcVigaReg, ServiceabilityWarningsFollowTheUltimateOnesCracksFirst) {
