@@ -387,7 +387,8 @@ void DeclaraPuntasYMacizadosForjado(Autocomprobacion& a) {
                     CuandoPuntaArribaRigeSuExtremo<V>(izq, true))
         .CuandoPara("TxtRes2",
                     "the tip load is upward and its root or its support gives the shear",
-                    CuandoPuntaArribaRigeSuExtremo<V>(izq, false));
+                    CuandoPuntaArribaRigeSuExtremo<V>(izq, false))
+        .PuedeFaltar();
   a.Interruptor("left solid zone: the joist's first section at d or at the zone's end",
                 "TxtPil(2)", 60, 0, 30);
   a.Interruptor("right solid zone: the joist's first section at d or at the zone's end",

@@ -124,6 +124,15 @@ class Autocomprobacion {
       tipico = v;
       return *this;
     }
+    // A load whose nature the window never asks (a tip load, a span's
+    // point load): it may be absent (CTE DB SE table 4.1, a favourable
+    // variable action at 0), so the element with it typed never reads
+    // better than with its box at 0: no coefficient above the absent run's.
+    bool puede_faltar = false;
+    DatoAccion& PuedeFaltar() {
+      puede_faltar = true;
+      return *this;
+    }
     // Typed into its box on the loaded element, as a user types it, so that
     // the window's own handlers follow it (factors it derives from the
     // action into boxes of their own), instead of changed in the data file

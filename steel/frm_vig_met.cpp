@@ -499,7 +499,8 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              "a tip load hogs the span's end: its diagram's lateral buckling factor may rise",
              {"TxtRes1"})
         .CuandoPara("TxtRes1", "the span's lateral buckling governs the bending",
-                    pandeo_vano_rige, kFiguraPandeo);
+                    pandeo_vano_rige, kFiguraPandeo)
+        .PuedeFaltar();
   DeclaraMomentosDados<FrmVigMet>(
       a,
       {{"TxtRes1", "the span's moment governs the bending"},

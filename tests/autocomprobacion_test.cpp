@@ -1211,6 +1211,33 @@ class Arnes {
       if (x.efecto == Autocomprobacion::Efecto::Alivia)
         if (auto c = Escala(b, x.caja, 1e-9))
           Alcanza("action " + x.caja, Corre(*c, x.caja + " absent"), base, x.caja + " absent");
+    PuedenFaltar(base, b, r0);
+  }
+
+  // A load whose nature the window never asks may be absent: typed, the
+  // element never reads better than with its box at 0 (a relief the window
+  // takes from it, or a hold on a lift or a rise, is one the absent load
+  // does not give). Its coefficients: the warnings mix notes with faults.
+  void PuedenFaltar(const std::string& base, const std::string& b, const Corrida& r0) {
+    for (const auto& x : a_.Acciones()) {
+      if (!x.puede_faltar) continue;
+      const auto guardado = Guardado(b, x.caja);
+      if (!guardado) continue;
+      // A base that holds none takes the action's typical value.
+      const double v = *guardado != 0 ? *guardado : x.tipico;
+      if (v == 0) continue;
+      const auto c = Pon(b, x.caja, 0);
+      if (!c) continue;
+      const std::string que = x.caja + " " + FormatoLibre(v) + " typed against absent";
+      Corrida rt;
+      if (*guardado == 0)
+        if (const auto t = Pon(b, x.caja, v)) rt = Corre(*t, x.caja + " typed");
+      const Corrida& tecleada = *guardado != 0 ? r0 : rt;
+      const Corrida ra = Corre(*c, x.caja + " absent");
+      Alcanza("action " + x.caja, ra, base, x.caja + " absent");
+      if (!ra.hecho) continue;
+      NoSube(ra, tecleada, base, que);
+    }
   }
 
   // The stored number of `ref` (nothing: no number stored).
@@ -2946,6 +2973,9 @@ enum class Falta {
   // The capacity's one resistance declared with a reason that frees no
   // named coefficient: never tried, so no weaker section is ever run.
   SinResistencia,
+  // The second load, of a nature never asked, taken as relieving the tie
+  // by half its size: typed, it reads better than absent.
+  AliviaLaQuePuedeFaltar,
 };
 Falta g_falta = Falta::Ninguna;
 
@@ -2978,6 +3008,7 @@ class FrmTirante : public VentanaCalculo<EntradaTirante, ResultadoTirante> {
           });
     else
       a.Accion("TxtQ(0)");
+    a.Accion("TxtQ(1)").Tipico(2).PuedeFaltar();
     // A step larger than any capacity the box admits: no base can take it.
     if (g_falta == Falta::SinResistencia)
       a.Resistencia("TxCap", 1, "said to relieve");
@@ -3045,6 +3076,7 @@ class FrmTirante : public VentanaCalculo<EntradaTirante, ResultadoTirante> {
   Calculado CalculaElemento(const EntradaTirante& e) override {
     if (!(e.Q > 0)) return Rechazo{"Carga nula", "Datos"};
     double c = e.C / (e.Q + e.Q2);
+    if (g_falta == Falta::AliviaLaQuePuedeFaltar) c = e.C / std::max(e.Q - 0.5 * e.Q2, 0.1);
     if (g_falta == Falta::Constante) c = 1.5;
     if ((g_falta == Falta::Edicion || g_falta == Falta::EdicionSentido ||
          g_falta == Falta::EdicionFueraDeCondicion ||
@@ -3148,6 +3180,9 @@ TEST_F(ArnesPropio, EachFaultPutBackFailsItsProperty) {
       {Falta::ConsumidaSinAviso, "with no warning and no failing verdict"},
       {Falta::SinCota, "PRUE: declares no sound bound (Cota)"},
       {Falta::SinResistencia, "PRUE: declares no resistance the harness tries (Resistencia)"},
+      // 15 t on 10 t less half the 2 t second load: 15/9 = 1.67 typed
+      // against 15/10 = 1.50 with it absent.
+      {Falta::AliviaLaQuePuedeFaltar, "TxtQ(1) 2 typed against absent: TxtRes1 rises"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mensaje);
