@@ -157,6 +157,15 @@ double AlivioRotulaForjAcer(double L, const std::function<double(double)>& iso, 
   return std::max(0.0, rotula(0.0) - rotula(alivio));
 }
 
+// The typed neighbour's length (m; 0: equal to the span): its box shows
+// beside the second span (option 1, left) and the last but one (option 3,
+// right) only, and a value a work file left in a hidden box describes
+// nothing on this joist.
+double VecinoTecleadoForjAcer(const EntradaForjadoAcer& e, bool izquierda) {
+  return izquierda ? (e.situacion == 1 ? e.luz_adyacente_izq : 0.0)
+                   : (e.situacion == 3 ? e.luz_adyacente_der : 0.0);
+}
+
 // The joist's three-moment statics over the spans it knows, the use load
 // where it is most unfavourable (EnvolventeVanoContinuo): an interior span
 // (`tipo` 4) between the typed neighbour (options 1 and 3) and a span equal
@@ -183,8 +192,8 @@ EnvolventeContinua EstaticaForjAcer(const EntradaForjadoAcer& e, int tipo,
   c.q = qd;
   const bool izq = tipo == 3 || tipo == 4, der = tipo == 2 || tipo == 4;
   return EnvolventeVanoDosACinco(
-      c, L, izq, der, e.situacion == 1 && e.luz_adyacente_izq > 0.0 ? e.luz_adyacente_izq : L,
-      e.situacion == 3 && e.luz_adyacente_der > 0.0 ? e.luz_adyacente_der : L);
+      c, L, izq, der, VecinoTecleadoForjAcer(e, true) > 0.0 ? VecinoTecleadoForjAcer(e, true) : L,
+      VecinoTecleadoForjAcer(e, false) > 0.0 ? VecinoTecleadoForjAcer(e, false) : L);
 }
 
 // The continuous supports' elastic moments, unfactored (hogging positive):
@@ -695,9 +704,10 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   // shows (L otherwise) and the spans beyond it the worst of 2 to 5 in all.
   const bool izq_continuo = r.TipoTramo == 3 || r.TipoTramo == 4;
   const bool der_continuo = r.TipoTramo == 2 || r.TipoTramo == 4;
+  const double La_izq = VecinoTecleadoForjAcer(e, true), La_der = VecinoTecleadoForjAcer(e, false);
   const MomentosFlechaContinua m_flecha =
-      MomentosFlechaVanoContinuo(L, izq_continuo, der_continuo, e.luz_adyacente_izq,
-                                 e.luz_adyacente_der, false, e.situacion == 1, e.situacion == 3);
+      MomentosFlechaVanoContinuo(L, izq_continuo, der_continuo, La_izq, La_der, false,
+                                 e.situacion == 1, e.situacion == 3);
   const CoefFlechaContinua k = CoefFlechaDeMomentos(L, izq_continuo, der_continuo, m_flecha);
   r.CoefFlechaPermanente = k.permanente;
   r.CoefFlechaUso = k.uso;
@@ -734,7 +744,7 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     const double mD = m_flecha.permanente_sube_der / (L * L);
     if (r.TipoTramo != 1 && !r.VueloIzq && !r.VueloDer && 1.0 - 4.8 * (mI + mD) <= 0.0) {
       std::vector<std::pair<double, double>> usos = MomentosUsoVanoDescargado(
-          L, izq_continuo, der_continuo, e.luz_adyacente_izq, e.luz_adyacente_der, false,
+          L, izq_continuo, der_continuo, La_izq, La_der, false,
           e.situacion == 1, e.situacion == 3);
       if (usos.empty()) usos.emplace_back(0.0, 0.0);
       constexpr int n = 1000;
@@ -792,7 +802,7 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
                        raiz(levantaD, r.LuzDer, r.PuntualDer, true)};
       if (r.TipoTramo != 1) {
         const int k_cont = izq_continuo ? 0 : 1;
-        const double vecino = izq_continuo ? e.luz_adyacente_izq : e.luz_adyacente_der;
+        const double vecino = izq_continuo ? La_izq : La_der;
         const double La = vecino > 0.0 ? vecino : L;
         perm[k_cont] += MomentoContinuoVanoDescargado(L, La, 0.0, perm[0] + perm[1], false);
         uso[k_cont] += MomentoContinuoVanoDescargado(L, La, q, uso[0] + uso[1], false);
@@ -1074,7 +1084,8 @@ std::optional<double> FiguraVanoVoladizosForjAcer(const EntradaForjadoAcer& e,
   v.RI = q * L / 2.0 + P * (L - a) / L;
   v.RD = q * L / 2.0 + P * a / L;
   v.izq = cI, v.der = cD;
-  v.Li = e.luz_adyacente_izq, v.Ld = e.luz_adyacente_der;
+  // A hidden box's leftover is no neighbour: the options that show it.
+  v.Li = sit == 1 ? e.luz_adyacente_izq : 0.0, v.Ld = sit == 3 ? e.luz_adyacente_der : 0.0;
   // Every span loaded, the neighbours under the span's uniform load of the
   // same simple moment (the continuity's model); the use load placed on
   // them, their line load alone (the point load is this span's).
