@@ -883,6 +883,24 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
       const double Lr = tirantes ? L / 3.0 : L;
       const bool continuo = !aislado || tirantes;
       const double giro = w * Lr * Lr * Lr / 24.0;
+      if (!aislado && !tirantes) {
+        // Dropped, the root turns as the continuous joist does, neither free
+        // nor clamped at the far support: every span loaded, that support's
+        // elastic moment of the beam that hogs it most (the lift's pair,
+        // under the continuity's equivalent load) with the root carried
+        // over; the span bare, the cantilever and the neighbour (as long as
+        // the span, under the same load) loaded.
+        const double M_raiz = cv * cv * q / 2.0 + cv * P;
+        const double w_cont = r.CargaEquivalente;
+        const double sube_lejos =
+            izq_continuo ? m_flecha.permanente_sube_izq : m_flecha.permanente_sube_der;
+        const GiroRaizContinuo t = GiroRaizVoladizoLejanoContinuoEI(
+            cv, q, P, L,
+            w_cont * sube_lejos + MomentoContinuoVanoDescargado(L, L, 0.0, M_raiz, false),
+            MomentoContinuoVanoDescargado(L, L, w_cont, M_raiz, false), giro);
+        return (cv * cv * cv * (cv * q / 8.0 + P / 3.0) + cv * (w > 0.0 ? t.cargado : t.descargado)) /
+               (E * I);
+      }
       return FlechaPuntaVoladizoEI(cv, q, P, Lr, aislado && !tirantes ? M_otro : 0.0, giro, giro,
                                    continuo) /
              (E * I);

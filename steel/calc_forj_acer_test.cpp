@@ -550,10 +550,14 @@ TEST(CalcForjAcer, ALiftedSpanUnderMoreUseTipAndLineLoad) {
 // cantilever and no tip load of its own, EI fQ = 1.1^4 x 0.518/8 + 1.1 x
 // (0.313390 + 1.413390/2) = 0.094800 + 1.122094 = 1.216894.
 // An end span continuous beyond (situation 0, continuous at the right):
-// the far end lies between simple and fixed, the larger turn taken: simple
-// 1.413390 - 0.58275 = 0.830640, fixed M L/4 - q L^3/24 + q L^3/48 =
-// 1.060043 - 0.291375 = 0.768668: EI fG = 1.452171 as for the isolated
-// span.
+// the root turns as the continuous joist does, M L/3 + M_B L/6 - q L^3/24:
+// every span loaded, two spans' q L^2/8 less a quarter of the root, M_B =
+// 0.58275 - 0.353348 = 0.229403, turn 1.413390 + 0.114701 - 0.58275 =
+// 0.945341, EI fG = 0.538467 + 1.1 x 0.945341 = 1.578342 (free/clamped
+// read 1.452171); the span bare, the neighbour loaded: M_B = max(0.518 x
+// 9/16 - 0.353348, (0.58275 - 1.413390)/3.5) = -0.061973, the root's
+// carry-over sagging it: turn 1.413390 - 0.030987 = 1.382404, EI fQ =
+// 0.538467 + 1.520644 = 2.059111.
 TEST(CalcForjAcer, CantileverTipTurnsWithItsRoot) {
   EntradaForjadoAcer e = Ipe160();
   e.luz = 3;
@@ -584,7 +588,39 @@ TEST(CalcForjAcer, CantileverTipTurnsWithItsRoot) {
   e.P_vuelo_izq = 1;
   const ResultadoForjadoAcer t = CalcForjAcer(e, PlantaIpe());
   ASSERT_TRUE(t.calculado);
-  EXPECT_NEAR(t.FlechaVueloIzq.total, 0.54 / 0.74 * fG + 0.2 / 0.74 * fQ, 1e-8);
+  EXPECT_NEAR(t.FlechaVueloIzq.total, (0.54 * 1.578342 + 0.2 * 2.059111) / 0.74 / EI, 1e-8);
+}
+
+// A cantilever beside a span whose far support is continuous drops as the
+// continuous joist turns its root, neither free nor clamped at that
+// support: IPE 160 (EI = 2.1e7 x 869e-8 = 182.49), the first span L 5 of
+// equal spans (option 0), a 2.5 m left cantilever, q = G + Q = 0.518 t/m,
+// no tip load. M_A = 0.518 x 2.5^2/2 = 1.61875, the cantilever's own q c^4/8
+// = 2.529297. EI turn = M_A L/3 + M_B L/6 - q L^3/24:
+//   every span loaded, the beam that hogs B most (two spans), the root
+//   carried over by a quarter: M_B = 0.518 x 25/8 - 1.61875/4 = 1.214063;
+//   turn = 2.697917 + 1.011719 - 2.697917 = 1.011719 (clamped read 2.023438
+//   - 2.697917 + 1.348958 = 0.674479), EI fG = 2.529297 + 2.5 x 1.011719 =
+//   5.058594;
+//   the span bare, the cantilever and the neighbour loaded: two spans
+//   M_B = 0.518 x 25/16 - 1.61875/4 = 0.404688 (the neighbour's far end
+//   fixed, 3.5 L M_B = q L^3/8 - M_A L: (1.61875 - 1.61875)/3.5 = 0, less);
+//   turn = 2.697917 + 0.404688 x 5/6 = 3.035156 (free read 2.697917), EI
+//   fQ = 2.529297 + 7.587891 = 10.117188.
+// total (0.54 fG + 0.2 fQ)/0.74 = 0.0352117 m, active (0.24 fG + 0.2 fQ)/0.74
+// = 0.0239739 m (free/clamped read 0.0305917 and 0.0212269).
+TEST(CalcForjAcer, ACantileverBesideAContinuousFarSupportDropsAsTheJoistTurns) {
+  EntradaForjadoAcer e = Ipe160();
+  e.luz = 5;
+  e.distancia_carga = 0;
+  e.situacion = 0;
+  e.extremo_izq = kForjAcerVoladizo, e.extremo_der = kForjAcerContinuidad;
+  e.vuelo_izq = 2.5;
+  e.P_vuelo_izq = 0;
+  const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.FlechaVueloIzq.total, 0.0352117, 1e-7);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.0239739, 1e-7);
 }
 
 TEST(CalcForjAcer, PointLoadByTheStaticsOfTheSimpleSpan) {
