@@ -1100,6 +1100,23 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     const auto sube_en = [&](double giro, double uso) {
       return VigaMetReparte((propia + a * giro) / EI, uso / EI, o, r.Escalon5, r.Escalon6);
     };
+    if (continuo) {
+      // Beside a continuous far end neither bound holds the lift: the beam
+      // carries the root over at about a quarter, not the clamped half,
+      // and with the neighbour bare the loaded spans beyond it may leave
+      // that support sagging. The root turns as each beam of 2 to 5 spans
+      // (the neighbours as long as the span, under its equivalent load)
+      // turns it, each share where it rises most.
+      FlechasMet peor;
+      bool primera = true;
+      for (const GiroRaizSubida& t : GiroRaizSubidaLejanoContinuoEI(
+               a, q, std::min(P, 0.0), L, 0.0, ws, cerca, lejos, false)) {
+        const FlechasMet f = sube_en(t.todos, a * t.uso);
+        peor = primera ? f : FlechasMetPunta(FlechasMet{}, f, peor);
+        primera = false;
+      }
+      if (!primera) return FlechasMetPunta(baja, peor, peor);
+    }
     return FlechasMetPunta(baja, sube_en(g.simple, u.simple), sube_en(g.empotrado, u.empotrado));
   };
   if (sI == kExtremoVoladizo) r.FlechaVueloIzq = vuelo(true, r.LuzIzq, r.CargaIzq, r.PuntualIzq);
