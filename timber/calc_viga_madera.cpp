@@ -763,6 +763,30 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
         lejos_vuelo ? (izquierda ? r.VueloDer : r.VueloIzq) : 0.0, cerca, lejos, continuo);
     const GiroRaizCotas giro = sp.giro, uso = sp.uso;
     const double propia = sp.propia;
+    if (continuo && wk > 0.0) {
+      // Lifted beside a continuous far end neither bound holds: the beam
+      // carries the root over at about a quarter, not the clamped half,
+      // and with the neighbour bare the loaded spans beyond it may leave
+      // that support sagging. The root turns as each beam of 2 to 5 spans
+      // (the typed neighbour and spans like it, or as long as the span)
+      // turns it, each figure where it rises most.
+      const int op = e.situacion;
+      const bool tipado = izquierda ? (op == 3 || op == 6) : (op == 1 || op == 7);
+      std::optional<FlechasMadera> peor;
+      for (const GiroRaizSubida& t :
+           GiroRaizSubidaLejanoContinuoEI(c, q, std::min(P, 0.0), L, tipado ? La : 0.0, wk / g,
+                                          cerca, lejos, op == 6 || op == 7)) {
+        const FlechasMadera f = flechas(propia + c * t.todos, c * t.uso);
+        if (!peor) {
+          peor = f;
+          continue;
+        }
+        peor->activa = std::min(peor->activa, f.activa);
+        peor->final_ = std::min(peor->final_, f.final_);
+        peor->instantanea = std::min(peor->instantanea, f.instantanea);
+      }
+      if (peor) return FlechasPuntaMadera(baja, *peor, *peor, c, b);
+    }
     return FlechasPuntaMadera(baja, flechas(propia + c * giro.simple, uso.simple),
                               flechas(propia + c * giro.empotrado, uso.empotrado), c, b);
   };
