@@ -876,7 +876,8 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   // root to drop it.
   const double MvI_sube = r.LuzIzq * r.LuzIzq * q / 2.0 + r.LuzIzq * std::min(r.PuntualIzq, 0.0);
   const double MvD_sube = r.LuzDer * r.LuzDer * q / 2.0 + r.LuzDer * std::min(r.PuntualDer, 0.0);
-  const auto vuelo = [&](bool raiz, double cv, double P, double M_otro, double M_otro_sube) {
+  const auto vuelo = [&](bool izquierda, bool raiz, double cv, double P, double M_otro,
+                         double M_otro_sube) {
     const bool aislado = r.TipoTramo == 1;
     const auto eje = [&](double w, double I, bool tirantes) {
       if (!raiz) return cv * cv * cv * (cv * q / 8.0 + P / 3.0) / (E * I);
@@ -940,13 +941,53 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     const auto sube = [&](bool empotrado) {
       return reparte(total_sube(empotrado, false), total_sube(empotrado, true));
     };
-    return FlechasMetPunta(reparte(total(q), total(0.0)), sube(false), sube(true));
+    const FlechasMet baja = reparte(total(q), total(0.0));
+    if (raiz && !aislado) {
+      // Lifted beside the continuous far support neither bound holds: the
+      // joist carries the root over at about a quarter, not the clamped
+      // half, and with the neighbour bare the loaded spans beyond it may
+      // leave that support sagging. The root turns as each beam of 2 to 5
+      // spans turns it (the neighbours as long as the span under the
+      // continuity's equivalent load), each figure where it rises most; the
+      // span's point load, there with its use load, turns the root back by
+      // its own rotation. About the weak axis between sag rods the first
+      // third keeps its bounds.
+      const auto ley = [&](double x) {
+        return q * x * (L - x) / 2.0 +
+               (x <= a ? e.P * x * (L - a) / L : e.P * a * (L - x) / L);
+      };
+      const double cerca = GiroApoyoVanoEI(L, ley, izquierda);
+      const double lejos = GiroApoyoVanoEI(L, ley, !izquierda);
+      const double P_sube = std::min(P, 0.0);
+      const double propia = cv * cv * cv * (cv * q / 8.0 + P_sube / 3.0);
+      const bool con_y = r.FlexionLateral != kForjAcerLateralImpedida;
+      const bool tirantes = r.FlexionLateral == kForjAcerEsviadaTirantes;
+      const double fy = 1.0 / (E * r.InerciaY), fx = 1.0 / (E * r.InerciaX);
+      std::optional<FlechasMet> peor;
+      const auto guarda = [&](const FlechasMet& f) {
+        peor = peor ? FlechasMetPunta(FlechasMet{}, f, *peor) : f;
+      };
+      for (const GiroRaizSubida& t : GiroRaizSubidaLejanoContinuoEI(
+               cv, q, P_sube, L, 0.0, r.CargaEquivalente, cerca, lejos, false)) {
+        const double G = propia + cv * t.todos, Q = cv * t.uso;
+        const double yG = con_y && !tirantes ? G * fy : 0.0, yQ = con_y && !tirantes ? Q * fy : 0.0;
+        if (tirantes) {
+          for (bool empotrado : {false, true})
+            guarda(reparte(c * G * fx + s * eje_sube(r.InerciaY, true, empotrado, false),
+                           c * Q * fx + s * eje_sube(r.InerciaY, true, empotrado, true)));
+        } else {
+          guarda(reparte(c * G * fx + s * yG, c * Q * fx + s * yQ));
+        }
+      }
+      if (peor) return FlechasMetPunta(baja, *peor, *peor);
+    }
+    return FlechasMetPunta(baja, sube(false), sube(true));
   };
   if (r.VueloIzq)
-    r.FlechaVueloIzq = vuelo(raizI, r.LuzIzq, r.PuntualIzq, r.VueloDer ? MvD : 0.0,
+    r.FlechaVueloIzq = vuelo(true, raizI, r.LuzIzq, r.PuntualIzq, r.VueloDer ? MvD : 0.0,
                              r.VueloDer ? MvD_sube : 0.0);
   if (r.VueloDer)
-    r.FlechaVueloDer = vuelo(raizD, r.LuzDer, r.PuntualDer, r.VueloIzq ? MvI : 0.0,
+    r.FlechaVueloDer = vuelo(false, raizD, r.LuzDer, r.PuntualDer, r.VueloIzq ? MvI : 0.0,
                              r.VueloIzq ? MvI_sube : 0.0);
 
   // Limits (CTE DB SE 4.3.3.1): the active one by the partitions, L/350

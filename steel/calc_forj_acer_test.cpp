@@ -623,6 +623,54 @@ TEST(CalcForjAcer, ACantileverBesideAContinuousFarSupportDropsAsTheJoistTurns) {
   EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.0239739, 1e-7);
 }
 
+// Lifted beside a continuous far support (the use load on the span and off
+// the cantilever), the tip turns with that support's moment M_B in each
+// beam of 2 to 5 equal spans, neither free nor clamped, and the span's point
+// load turns the root back by its own rotation: E I theta = M_A L/3 + M_B
+// L/6 - (the span's turn at A). IPE 160 (EI 182.49), option 0, L 5, a 1.0
+// m left cantilever, q = 0.518 t/m: M_A = 0.259, own 0.518/8 = 0.06475.
+// Three spans lift most (three moments; the neighbours under the
+// continuity's equivalent load w):
+//   no point load: the span's turns 0.518 x 125/24 = 2.697917 at each end,
+//   w 0.518; every span loaded 20 M_B + 5 M_C = 2 x 16.1875 - 1.295, 5 M_B
+//   + 20 M_C = 32.375: M_B = 1.225933, theta 0.431667 + 1.021611 - 2.697917
+//   = -1.244639, fG = 0.06475 - 1.244639 = -1.179889; the neighbour bare,
+//   the third span loaded: M_B = 0.518 x 25/20 = 0.6475, theta -2.158333 =
+//   fQ. total (0.54 fG + 0.2 fQ)/0.74/EI = -0.0079146, active (0.24 fG + 0.2
+//   fQ)/0.74/EI = -0.0052934, frequent (0.54 fG + 0.1 fQ)/0.74/EI =
+//   -0.0063163 (free read -0.0127989 and -0.0079082);
+//   1 t at 1 m from the cantilever's support: its turns 1 x 1 x 4 x 9/30 =
+//   1.2 at A and 1 x 1 x 4 x 6/30 = 0.8 at B, cerca 3.897917, lejos
+//   3.497917, w 0.518 + 8 x 4/125 = 0.774: every span loaded 20 M_B + 5 M_C
+//   = 6 x 3.497917 + 24.1875 - 1.295, 5 M_B + 20 M_C = 48.375: M_B =
+//   1.695267, theta 0.431667 + 1.412722 - 3.897917 = -2.053528, fG =
+//   -1.988778; the neighbour bare, the third loaded: 20 M_B + 5 M_C =
+//   20.9875, 5 M_B + 20 M_C = 24.1875: M_B = 0.796833, theta -3.233889 =
+//   fQ. total -0.0127420, active -0.0083239 (L/240 upward over 2 m),
+//   frequent -0.0103473. Its point load's turn left out, the free bound
+//   read the active -0.0079082: short.
+TEST(CalcForjAcer, ACantileversRiseBesideAContinuousFarSupportTurnsAsTheJoist) {
+  const struct {
+    double P, total, activa, frecuente;
+  } casos[] = {{0.0, -0.0079146, -0.0052934, -0.0063163},
+               {1.0, -0.0127420, -0.0083239, -0.0103473}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.P);
+    EntradaForjadoAcer e = Ipe160();
+    e.luz = 5;
+    e.P = c.P, e.distancia_carga = 1.0;
+    e.situacion = 0;
+    e.extremo_izq = kForjAcerVoladizo, e.extremo_der = kForjAcerContinuidad;
+    e.vuelo_izq = 1.0;
+    e.P_vuelo_izq = 0;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.FlechaVueloIzq.total, c.total, 1e-7);
+    EXPECT_NEAR(r.FlechaVueloIzq.activa, c.activa, 1e-7);
+    EXPECT_NEAR(r.FlechaVueloIzq.frecuente, c.frecuente, 1e-7);
+  }
+}
+
 TEST(CalcForjAcer, PointLoadByTheStaticsOfTheSimpleSpan) {
   EntradaForjadoAcer e = Ipe160();
   e.luz = 4;
