@@ -777,10 +777,10 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   // relief of theirs at all, so it is never below the true drop) or on the
   // cantilevers and off the span. That one lifts the span by each root's
   // moment M (line and downward tip loads, unfactored) about each axis it
-  // bends, and, beside a continuous far end, by
-  // that support's moment: the neighbour (the one the permanent pair takes,
-  // as long as the span where none is given) loaded and this span not (MomentoContinuoVanoDe-
-  // scargado); the permanent shares every load standing, the roots' moments
+  // bends, and, beside a continuous far end, by that support's moment: the
+  // neighbour (as long as the span: no option beside a cantilever shows
+  // its box) loaded and this span not (MomentoContinuoVanoDescargado); the
+  // permanent shares every load standing, the roots' moments
   // carried over to that support with the neighbour's load already in the
   // continuity. The sag rods hold the weak axis at thirds: a root reaches
   // the middle third only by its carry-over, which pushes it down, so no
@@ -805,7 +805,12 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
         const double vecino = izq_continuo ? La_izq : La_der;
         const double La = vecino > 0.0 ? vecino : L;
         perm[k_cont] += MomentoContinuoVanoDescargado(L, La, 0.0, perm[0] + perm[1], false);
-        uso[k_cont] += MomentoContinuoVanoDescargado(L, La, q, uso[0] + uso[1], false);
+        // The neighbour carries what the continuity gives every span, the
+        // equivalent load of this span's own (its point load's share with
+        // the line load): on the line load alone it hogged the support and
+        // lifted the span less.
+        uso[k_cont] +=
+            MomentoContinuoVanoDescargado(L, La, r.CargaEquivalente, uso[0] + uso[1], false);
       }
       const double w = r.CargaEquivalente;
       // Lifted, the continuity every span loaded is the beam of 2 to 5
@@ -1147,9 +1152,9 @@ std::optional<double> FiguraVanoVoladizosForjAcer(const EntradaForjadoAcer& e,
   v.Li = sit == 1 ? e.luz_adyacente_izq : 0.0, v.Ld = sit == 3 ? e.luz_adyacente_der : 0.0;
   // Every span loaded, the neighbours under the span's uniform load of the
   // same simple moment (the continuity's model); the use load placed on
-  // them, their line load alone (the point load is this span's).
+  // them the same load, its point load's share with the line load.
   v.w = q + 8.0 * P * a * (L - a) / (L * L * L);
-  v.w_uso = q;
+  v.w_uso = v.w;
   const auto raiz = [&](bool vuelo, double cv, double Pv, double& cargas, double& punta,
                         double& empuje) {
     if (!vuelo) return;

@@ -394,6 +394,38 @@ TEST(CalcForjAcer, ASpanItsLongNeighbourLiftsStandsBareOfItsUseLoad) {
 //   a 1.0: EI y_P = 1.194 x (9 - 1 - 1.425636)/18 = 0.436099, fG =
 //   -0.0096356: total -0.0110504, active -0.0071441, frequent -0.0090409
 //   (mid-span read -0.0065568).
+// Lifted by its cantilever with the span bare of its use load, the span's
+// continuous support hogs under its neighbour's load, and the neighbour (as
+// long as the span) carries what the continuity gives every span: the
+// equivalent load of the span's own, its point load's share with the line
+// load, not the line load alone. The joist lifted by its right tip (L 3, q
+// 0.518, root M = 4.713390) with 1 t at mid-span: w = 0.518 + 8 x 1 x 1.5 x
+// 1.5/27 = 1.184667. The use share's support moment, two spans, the
+// neighbour loaded (its far end simple, the larger): (w 27/4 - 3 M)/12 =
+// (7.9965 - 14.140170)/12 = -0.511972 (the line load alone: (3.4965 -
+// 14.140170)/12 = -0.886972). The permanent shares: the root carried over,
+// -M/4 = -1.178348, and the every-span continuity of the beam that hogs
+// most, w 9/8 = 1.332750: 0.154403. Along the span (s from the left), EI fG
+// = y(s) - 0.154403 b(s) - 4.713390 c(s), EI fQ = 0.511972 b(s) - 4.713390
+// c(s), b = L^2 s (1 - s)(2 - s)/6, c = L^2 s (1 - s^2)/6, y the line and
+// point loads' own deflection; the active share rises most at s = 0.608: y
+// = 1.041947, b = 0.497646, c = 0.574866: EI fG = 1.041947 - 0.076838 -
+// 2.709567 = -1.744458, fG = -0.0095592; EI fQ = 0.254781 - 2.709567 =
+// -2.454786, fQ = -0.0134516. Active (0.24 fG + 0.2 fQ)/0.74 = -0.0067359,
+// total (0.54 fG + 0.2 fQ)/0.74 = -0.0106112, frequent (0.54 fG + 0.1
+// fQ)/0.74 = -0.0087934 (the line load alone on the neighbour read the
+// active -0.0064613: short).
+TEST(CalcForjAcer, ALiftedSpansNeighbourCarriesTheContinuitysLoad) {
+  EntradaForjadoAcer e = Ipe160LevantadoPorSuVoladizo();
+  e.situacion = 4;
+  e.P = 1.0, e.distancia_carga = 1.5;
+  const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.Flecha.activa, -0.0067359, 1e-7);
+  EXPECT_NEAR(r.Flecha.total, -0.0106112, 1e-7);
+  EXPECT_NEAR(r.Flecha.frecuente, -0.0087934, 1e-7);
+}
+
 TEST(CalcForjAcer, ALiftedSpanIsJudgedWhereItRisesMostUnderItsLoadsTrueBending) {
   struct Caso {
     double a, total, activa, frecuente;
