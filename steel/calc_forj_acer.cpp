@@ -1206,4 +1206,52 @@ std::optional<std::string> CotaSubidaVanoVecinosForjAcer(const EntradaForjadoAce
                                    std::to_string(sit) + ", beside its neighbours");
 }
 
+std::optional<std::string> CotaSubidaPuntaForjAcer(const EntradaForjadoAcer& e,
+                                                   const DatosPlanta& o,
+                                                   const ResultadoForjadoAcer& r) {
+  const double L = e.luz;
+  const double S = o.peso_propio + o.concargas + o.tabiqueria + o.sobrecarga;
+  if (!r.calculado || r.sin_comprobar || e.pendiente != 0.0 || !(L > 0.0) || !(S > 0.0))
+    return std::nullopt;
+  // The span options: 5 isolated, 4 continuous at the left, 1 to 3 at both
+  // ends, any other at the right; a cantilever only at an end that is not
+  // continuous, the other end then continuous.
+  const int sit = e.situacion;
+  if (sit == 5) return std::nullopt;
+  const bool cI = sit == 4 || (sit >= 1 && sit <= 3), cD = sit != 4;
+  // The structural steel's E, 210 000 N/mm2 (CTE DB SE-A 4.2) in t/m2, the
+  // bound's own; the picker's inertia.
+  constexpr double kE = 2.1e7;
+  const double EI = kE * e.ix_cm4 * 1e-8;
+  if (!(EI > 0.0)) return std::nullopt;
+  const double a = std::clamp(e.distancia_carga, 0.0, L), q = e.G + e.Q, P = e.P;
+  const auto ley = [=](double x) {
+    return q * x * (L - x) / 2.0 + (x <= a ? P * x * (L - a) / L : P * a * (L - x) / L);
+  };
+  const double w = q + 8.0 * P * a * (L - a) / (L * L * L);
+  const double fp = (o.concargas + o.tabiqueria) / S, fu = o.sobrecarga / S;
+  for (bool izq : {true, false}) {
+    const bool vuelo = izq ? !cI && e.extremo_izq == kForjAcerVoladizo
+                           : !cD && e.extremo_der == kForjAcerVoladizo;
+    if (!vuelo || !(izq ? cD : cI)) continue;
+    const double c = izq ? e.vuelo_izq : e.vuelo_der;
+    const double P_sube = std::min(izq ? e.P_vuelo_izq : e.P_vuelo_der, 0.0);
+    if (!(c > 0.0)) continue;
+    double sana = 0.0;
+    for (const GiroRaizSubida& t :
+         GiroRaizSubidaLejanoContinuoEI(c, q, P_sube, L, 0.0, w, GiroApoyoVanoEI(L, ley, izq),
+                                        GiroApoyoVanoEI(L, ley, !izq), false)) {
+      const double fG = c * c * c * (q * c / 8.0 + P_sube / 3.0) + c * t.todos;
+      sana = std::min(sana, (fp * fG + fu * c * t.uso) / EI);
+    }
+    const double activa = izq ? r.FlechaVueloIzq.activa : r.FlechaVueloDer.activa;
+    if (sana < 0.0 && std::fabs(activa) < std::fabs(sana) * (1.0 - 1e-6))
+      return std::string(izq ? "left" : "right") + " cantilever " + FormatoDec2Punto(c) +
+             " m beside a continuous support: its tip's active deflection " +
+             std::to_string(activa) + " m below the sound rise " + std::to_string(sana) +
+             " m (span " + FormatoDec2Punto(L) + " m, span option " + std::to_string(sit) + ")";
+  }
+  return std::nullopt;
+}
+
 }  // namespace zv::acero

@@ -700,6 +700,15 @@ TEST(CalcForjAcer, ACantileversRiseBesideAContinuousFarSupportTurnsAsTheJoist) {
     EXPECT_NEAR(r.FlechaVueloIzq.total, c.total, 1e-7);
     EXPECT_NEAR(r.FlechaVueloIzq.activa, c.activa, 1e-7);
     EXPECT_NEAR(r.FlechaVueloIzq.frecuente, c.frecuente, 1e-7);
+    // The self-check's bound holds the window to that sound rise, and names
+    // the figure the free bound gave with the point load's turn left out
+    // (active -0.0079082 against -0.0083239).
+    EXPECT_FALSE(CotaSubidaPuntaForjAcer(e, PlantaIpe(), r));
+    if (c.P > 0.0) {
+      ResultadoForjadoAcer corto = r;
+      corto.FlechaVueloIzq.activa = -0.0079082;
+      EXPECT_TRUE(CotaSubidaPuntaForjAcer(e, PlantaIpe(), corto));
+    }
   }
 }
 
