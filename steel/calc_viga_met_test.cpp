@@ -351,6 +351,12 @@ TEST_F(VigaMet, ACantileversRiseBesideAContinuousEndTurnsAsTheContinuousBeam) {
   EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0024879, 1e-7);
   EXPECT_NEAR(r.FlechaVueloIzq.total, -0.0039626, 1e-7);
   EXPECT_NEAR(r.FlechaVueloIzq.frecuente, -0.0033085, 1e-7);
+  // The self-check's bound holds the window to that sound rise and names a
+  // shorter one (the clamped bound's active -0.0020863).
+  EXPECT_FALSE(CotaSubidaPuntaVigaMet(e, PlantaVigaMet(), r));
+  ResultadoVigaMet corto = r;
+  corto.FlechaVueloIzq.activa = -0.0020863;
+  EXPECT_TRUE(CotaSubidaPuntaVigaMet(e, PlantaVigaMet(), corto));
 }
 
 // Case C: case A with typed support moments 8 and 2.1 m t.
