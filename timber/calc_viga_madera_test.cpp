@@ -395,6 +395,12 @@ TEST(CalcVigaMadera, PuntaLevantadaJuntoAUnApoyoContinuoGiraComoLaVigaContinua) 
   EXPECT_NEAR(r.FlechaPuntaIzq.activa, -0.0026748, 2e-7);
   EXPECT_NEAR(r.FlechaPuntaIzq.instantanea, -0.0019420, 2e-7);
   EXPECT_NEAR(r.FlechaPuntaIzq.final_, -0.0026158, 2e-7);
+  // The self-check's bound holds the window to that sound rise and names a
+  // shorter one (the clamped bound's active -0.0019581).
+  EXPECT_FALSE(CotaSubidaPuntaVigaMadera(e, PlantaMadera(), r));
+  ResultadoVigaMadera corto = r;
+  corto.FlechaPuntaIzq.activa = -0.0019581;
+  EXPECT_TRUE(CotaSubidaPuntaVigaMadera(e, PlantaMadera(), corto));
 }
 
 TEST(CalcVigaMadera, PuntaDeVoladizo) {
