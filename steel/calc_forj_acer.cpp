@@ -157,6 +157,15 @@ double AlivioRotulaForjAcer(double L, const std::function<double(double)>& iso, 
   return std::max(0.0, rotula(0.0) - rotula(alivio));
 }
 
+// The typed neighbour's length (m; 0: equal to the span): its box shows
+// beside the second span (option 1, left) and the last but one (option 3,
+// right) only, and a value a work file left in a hidden box describes
+// nothing on this joist.
+double VecinoTecleadoForjAcer(const EntradaForjadoAcer& e, bool izquierda) {
+  return izquierda ? (e.situacion == 1 ? e.luz_adyacente_izq : 0.0)
+                   : (e.situacion == 3 ? e.luz_adyacente_der : 0.0);
+}
+
 // The joist's three-moment statics over the spans it knows, the use load
 // where it is most unfavourable (EnvolventeVanoContinuo): an interior span
 // (`tipo` 4) between the typed neighbour (options 1 and 3) and a span equal
@@ -183,8 +192,8 @@ EnvolventeContinua EstaticaForjAcer(const EntradaForjadoAcer& e, int tipo,
   c.q = qd;
   const bool izq = tipo == 3 || tipo == 4, der = tipo == 2 || tipo == 4;
   return EnvolventeVanoDosACinco(
-      c, L, izq, der, e.situacion == 1 && e.luz_adyacente_izq > 0.0 ? e.luz_adyacente_izq : L,
-      e.situacion == 3 && e.luz_adyacente_der > 0.0 ? e.luz_adyacente_der : L);
+      c, L, izq, der, VecinoTecleadoForjAcer(e, true) > 0.0 ? VecinoTecleadoForjAcer(e, true) : L,
+      VecinoTecleadoForjAcer(e, false) > 0.0 ? VecinoTecleadoForjAcer(e, false) : L);
 }
 
 // The continuous supports' elastic moments, unfactored (hogging positive):
@@ -695,9 +704,10 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   // shows (L otherwise) and the spans beyond it the worst of 2 to 5 in all.
   const bool izq_continuo = r.TipoTramo == 3 || r.TipoTramo == 4;
   const bool der_continuo = r.TipoTramo == 2 || r.TipoTramo == 4;
+  const double La_izq = VecinoTecleadoForjAcer(e, true), La_der = VecinoTecleadoForjAcer(e, false);
   const MomentosFlechaContinua m_flecha =
-      MomentosFlechaVanoContinuo(L, izq_continuo, der_continuo, e.luz_adyacente_izq,
-                                 e.luz_adyacente_der, false, e.situacion == 1, e.situacion == 3);
+      MomentosFlechaVanoContinuo(L, izq_continuo, der_continuo, La_izq, La_der, false,
+                                 e.situacion == 1, e.situacion == 3);
   const CoefFlechaContinua k = CoefFlechaDeMomentos(L, izq_continuo, der_continuo, m_flecha);
   r.CoefFlechaPermanente = k.permanente;
   r.CoefFlechaUso = k.uso;
@@ -734,7 +744,7 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     const double mD = m_flecha.permanente_sube_der / (L * L);
     if (r.TipoTramo != 1 && !r.VueloIzq && !r.VueloDer && 1.0 - 4.8 * (mI + mD) <= 0.0) {
       std::vector<std::pair<double, double>> usos = MomentosUsoVanoDescargado(
-          L, izq_continuo, der_continuo, e.luz_adyacente_izq, e.luz_adyacente_der, false,
+          L, izq_continuo, der_continuo, La_izq, La_der, false,
           e.situacion == 1, e.situacion == 3);
       if (usos.empty()) usos.emplace_back(0.0, 0.0);
       constexpr int n = 1000;
@@ -767,10 +777,10 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   // relief of theirs at all, so it is never below the true drop) or on the
   // cantilevers and off the span. That one lifts the span by each root's
   // moment M (line and downward tip loads, unfactored) about each axis it
-  // bends, and, beside a continuous far end, by
-  // that support's moment: the neighbour (the one the permanent pair takes,
-  // as long as the span where none is given) loaded and this span not (MomentoContinuoVanoDe-
-  // scargado); the permanent shares every load standing, the roots' moments
+  // bends, and, beside a continuous far end, by that support's moment: the
+  // neighbour (as long as the span: no option beside a cantilever shows
+  // its box) loaded and this span not (MomentoContinuoVanoDescargado); the
+  // permanent shares every load standing, the roots' moments
   // carried over to that support with the neighbour's load already in the
   // continuity. The sag rods hold the weak axis at thirds: a root reaches
   // the middle third only by its carry-over, which pushes it down, so no
@@ -792,10 +802,15 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
                        raiz(levantaD, r.LuzDer, r.PuntualDer, true)};
       if (r.TipoTramo != 1) {
         const int k_cont = izq_continuo ? 0 : 1;
-        const double vecino = izq_continuo ? e.luz_adyacente_izq : e.luz_adyacente_der;
+        const double vecino = izq_continuo ? La_izq : La_der;
         const double La = vecino > 0.0 ? vecino : L;
         perm[k_cont] += MomentoContinuoVanoDescargado(L, La, 0.0, perm[0] + perm[1], false);
-        uso[k_cont] += MomentoContinuoVanoDescargado(L, La, q, uso[0] + uso[1], false);
+        // The neighbour carries what the continuity gives every span, the
+        // equivalent load of this span's own (its point load's share with
+        // the line load): on the line load alone it hogged the support and
+        // lifted the span less.
+        uso[k_cont] +=
+            MomentoContinuoVanoDescargado(L, La, r.CargaEquivalente, uso[0] + uso[1], false);
       }
       const double w = r.CargaEquivalente;
       // Lifted, the continuity every span loaded is the beam of 2 to 5
@@ -866,13 +881,32 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   // root to drop it.
   const double MvI_sube = r.LuzIzq * r.LuzIzq * q / 2.0 + r.LuzIzq * std::min(r.PuntualIzq, 0.0);
   const double MvD_sube = r.LuzDer * r.LuzDer * q / 2.0 + r.LuzDer * std::min(r.PuntualDer, 0.0);
-  const auto vuelo = [&](bool raiz, double cv, double P, double M_otro, double M_otro_sube) {
+  const auto vuelo = [&](bool izquierda, bool raiz, double cv, double P, double M_otro,
+                         double M_otro_sube) {
     const bool aislado = r.TipoTramo == 1;
     const auto eje = [&](double w, double I, bool tirantes) {
       if (!raiz) return cv * cv * cv * (cv * q / 8.0 + P / 3.0) / (E * I);
       const double Lr = tirantes ? L / 3.0 : L;
       const bool continuo = !aislado || tirantes;
       const double giro = w * Lr * Lr * Lr / 24.0;
+      if (!aislado && !tirantes) {
+        // Dropped, the root turns as the continuous joist does, neither free
+        // nor clamped at the far support: every span loaded, that support's
+        // elastic moment of the beam that hogs it most (the lift's pair,
+        // under the continuity's equivalent load) with the root carried
+        // over; the span bare, the cantilever and the neighbour (as long as
+        // the span, under the same load) loaded.
+        const double M_raiz = cv * cv * q / 2.0 + cv * P;
+        const double w_cont = r.CargaEquivalente;
+        const double sube_lejos =
+            izq_continuo ? m_flecha.permanente_sube_izq : m_flecha.permanente_sube_der;
+        const GiroRaizContinuo t = GiroRaizVoladizoLejanoContinuoEI(
+            cv, q, P, L,
+            w_cont * sube_lejos + MomentoContinuoVanoDescargado(L, L, 0.0, M_raiz, false),
+            MomentoContinuoVanoDescargado(L, L, w_cont, M_raiz, false), giro);
+        return (cv * cv * cv * (cv * q / 8.0 + P / 3.0) + cv * (w > 0.0 ? t.cargado : t.descargado)) /
+               (E * I);
+      }
       return FlechaPuntaVoladizoEI(cv, q, P, Lr, aislado && !tirantes ? M_otro : 0.0, giro, giro,
                                    continuo) /
              (E * I);
@@ -912,13 +946,53 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     const auto sube = [&](bool empotrado) {
       return reparte(total_sube(empotrado, false), total_sube(empotrado, true));
     };
-    return FlechasMetPunta(reparte(total(q), total(0.0)), sube(false), sube(true));
+    const FlechasMet baja = reparte(total(q), total(0.0));
+    if (raiz && !aislado) {
+      // Lifted beside the continuous far support neither bound holds: the
+      // joist carries the root over at about a quarter, not the clamped
+      // half, and with the neighbour bare the loaded spans beyond it may
+      // leave that support sagging. The root turns as each beam of 2 to 5
+      // spans turns it (the neighbours as long as the span under the
+      // continuity's equivalent load), each figure where it rises most; the
+      // span's point load, there with its use load, turns the root back by
+      // its own rotation. About the weak axis between sag rods the first
+      // third keeps its bounds.
+      const auto ley = [&](double x) {
+        return q * x * (L - x) / 2.0 +
+               (x <= a ? e.P * x * (L - a) / L : e.P * a * (L - x) / L);
+      };
+      const double cerca = GiroApoyoVanoEI(L, ley, izquierda);
+      const double lejos = GiroApoyoVanoEI(L, ley, !izquierda);
+      const double P_sube = std::min(P, 0.0);
+      const double propia = cv * cv * cv * (cv * q / 8.0 + P_sube / 3.0);
+      const bool con_y = r.FlexionLateral != kForjAcerLateralImpedida;
+      const bool tirantes = r.FlexionLateral == kForjAcerEsviadaTirantes;
+      const double fy = 1.0 / (E * r.InerciaY), fx = 1.0 / (E * r.InerciaX);
+      std::optional<FlechasMet> peor;
+      const auto guarda = [&](const FlechasMet& f) {
+        peor = peor ? FlechasMetPunta(FlechasMet{}, f, *peor) : f;
+      };
+      for (const GiroRaizSubida& t : GiroRaizSubidaLejanoContinuoEI(
+               cv, q, P_sube, L, 0.0, r.CargaEquivalente, cerca, lejos, false)) {
+        const double G = propia + cv * t.todos, Q = cv * t.uso;
+        const double yG = con_y && !tirantes ? G * fy : 0.0, yQ = con_y && !tirantes ? Q * fy : 0.0;
+        if (tirantes) {
+          for (bool empotrado : {false, true})
+            guarda(reparte(c * G * fx + s * eje_sube(r.InerciaY, true, empotrado, false),
+                           c * Q * fx + s * eje_sube(r.InerciaY, true, empotrado, true)));
+        } else {
+          guarda(reparte(c * G * fx + s * yG, c * Q * fx + s * yQ));
+        }
+      }
+      if (peor) return FlechasMetPunta(baja, *peor, *peor);
+    }
+    return FlechasMetPunta(baja, sube(false), sube(true));
   };
   if (r.VueloIzq)
-    r.FlechaVueloIzq = vuelo(raizI, r.LuzIzq, r.PuntualIzq, r.VueloDer ? MvD : 0.0,
+    r.FlechaVueloIzq = vuelo(true, raizI, r.LuzIzq, r.PuntualIzq, r.VueloDer ? MvD : 0.0,
                              r.VueloDer ? MvD_sube : 0.0);
   if (r.VueloDer)
-    r.FlechaVueloDer = vuelo(raizD, r.LuzDer, r.PuntualDer, r.VueloIzq ? MvI : 0.0,
+    r.FlechaVueloDer = vuelo(false, raizD, r.LuzDer, r.PuntualDer, r.VueloIzq ? MvI : 0.0,
                              r.VueloIzq ? MvI_sube : 0.0);
 
   // Limits (CTE DB SE 4.3.3.1): the active one by the partitions, L/350
@@ -1074,12 +1148,13 @@ std::optional<double> FiguraVanoVoladizosForjAcer(const EntradaForjadoAcer& e,
   v.RI = q * L / 2.0 + P * (L - a) / L;
   v.RD = q * L / 2.0 + P * a / L;
   v.izq = cI, v.der = cD;
-  v.Li = e.luz_adyacente_izq, v.Ld = e.luz_adyacente_der;
+  // A hidden box's leftover is no neighbour: the options that show it.
+  v.Li = sit == 1 ? e.luz_adyacente_izq : 0.0, v.Ld = sit == 3 ? e.luz_adyacente_der : 0.0;
   // Every span loaded, the neighbours under the span's uniform load of the
   // same simple moment (the continuity's model); the use load placed on
-  // them, their line load alone (the point load is this span's).
+  // them the same load, its point load's share with the line load.
   v.w = q + 8.0 * P * a * (L - a) / (L * L * L);
-  v.w_uso = q;
+  v.w_uso = v.w;
   const auto raiz = [&](bool vuelo, double cv, double Pv, double& cargas, double& punta,
                         double& empuje) {
     if (!vuelo) return;
@@ -1129,6 +1204,54 @@ std::optional<std::string> CotaSubidaVanoVecinosForjAcer(const EntradaForjadoAce
   return CotaSubidaVanoVecinos(r.Flecha.activa, sana,
                                "joist " + FormatoDec2Punto(L) + " m, span option " +
                                    std::to_string(sit) + ", beside its neighbours");
+}
+
+std::optional<std::string> CotaSubidaPuntaForjAcer(const EntradaForjadoAcer& e,
+                                                   const DatosPlanta& o,
+                                                   const ResultadoForjadoAcer& r) {
+  const double L = e.luz;
+  const double S = o.peso_propio + o.concargas + o.tabiqueria + o.sobrecarga;
+  if (!r.calculado || r.sin_comprobar || e.pendiente != 0.0 || !(L > 0.0) || !(S > 0.0))
+    return std::nullopt;
+  // The span options: 5 isolated, 4 continuous at the left, 1 to 3 at both
+  // ends, any other at the right; a cantilever only at an end that is not
+  // continuous, the other end then continuous.
+  const int sit = e.situacion;
+  if (sit == 5) return std::nullopt;
+  const bool cI = sit == 4 || (sit >= 1 && sit <= 3), cD = sit != 4;
+  // The structural steel's E, 210 000 N/mm2 (CTE DB SE-A 4.2) in t/m2, the
+  // bound's own; the picker's inertia.
+  constexpr double kE = 2.1e7;
+  const double EI = kE * e.ix_cm4 * 1e-8;
+  if (!(EI > 0.0)) return std::nullopt;
+  const double a = std::clamp(e.distancia_carga, 0.0, L), q = e.G + e.Q, P = e.P;
+  const auto ley = [=](double x) {
+    return q * x * (L - x) / 2.0 + (x <= a ? P * x * (L - a) / L : P * a * (L - x) / L);
+  };
+  const double w = q + 8.0 * P * a * (L - a) / (L * L * L);
+  const double fp = (o.concargas + o.tabiqueria) / S, fu = o.sobrecarga / S;
+  for (bool izq : {true, false}) {
+    const bool vuelo = izq ? !cI && e.extremo_izq == kForjAcerVoladizo
+                           : !cD && e.extremo_der == kForjAcerVoladizo;
+    if (!vuelo || !(izq ? cD : cI)) continue;
+    const double c = izq ? e.vuelo_izq : e.vuelo_der;
+    const double P_sube = std::min(izq ? e.P_vuelo_izq : e.P_vuelo_der, 0.0);
+    if (!(c > 0.0)) continue;
+    double sana = 0.0;
+    for (const GiroRaizSubida& t :
+         GiroRaizSubidaLejanoContinuoEI(c, q, P_sube, L, 0.0, w, GiroApoyoVanoEI(L, ley, izq),
+                                        GiroApoyoVanoEI(L, ley, !izq), false)) {
+      const double fG = c * c * c * (q * c / 8.0 + P_sube / 3.0) + c * t.todos;
+      sana = std::min(sana, (fp * fG + fu * c * t.uso) / EI);
+    }
+    const double activa = izq ? r.FlechaVueloIzq.activa : r.FlechaVueloDer.activa;
+    if (sana < 0.0 && std::fabs(activa) < std::fabs(sana) * (1.0 - 1e-6))
+      return std::string(izq ? "left" : "right") + " cantilever " + FormatoDec2Punto(c) +
+             " m beside a continuous support: its tip's active deflection " +
+             std::to_string(activa) + " m below the sound rise " + std::to_string(sana) +
+             " m (span " + FormatoDec2Punto(L) + " m, span option " + std::to_string(sit) + ")";
+  }
+  return std::nullopt;
 }
 
 }  // namespace zv::acero

@@ -70,4 +70,16 @@ std::optional<std::string> CotaSubidaVanoVecinosForjAcer(const EntradaForjadoAce
                                                          const DatosPlanta& o,
                                                          const ResultadoForjadoAcer& r);
 
+// The self-check's bound of a floor joist's cantilever tip beside a
+// continuous far support (no slope): lifted (the use load on the span and
+// off the cantilever, a downward tip load absent), its active deflection is
+// at least as large in size as the sound rise, the root turned as each beam
+// of 2 to 5 spans turns it (GiroRaizSubidaLejanoContinuoEI), the span's own
+// turns from its typed line and point loads, the neighbours under their
+// uniform equivalent, E I from the structural steel's modulus and the
+// picker's inertia, the floor's own shares. The breach, or nothing.
+std::optional<std::string> CotaSubidaPuntaForjAcer(const EntradaForjadoAcer& e,
+                                                   const DatosPlanta& o,
+                                                   const ResultadoForjadoAcer& r);
+
 }  // namespace zv::acero

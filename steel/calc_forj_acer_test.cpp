@@ -295,48 +295,49 @@ TEST(CalcForjAcer, ALiftedSpanBesideAContinuousSupportTakesTheBeamThatLiftsItMos
 // A span its long neighbour lifts, no cantilever: the hand joist (w = G =
 // 0.378 t/m, no use load; floor 0.3/0.14/0 and partitions 0.1, so the
 // total takes the whole permanent line and the active one (0.14 + 0.1)/0.54
-// = 0.444444 of it), L 5.5, its left support continuous beside a 12 m span,
-// its right end simple. Every span loaded, two spans hog that support most
-// (three-moment equation): M = w (12^3 + 5.5^3)/(8 x 17.5) = 13.53125 w, m
-// = M/(w L^2) = 0.447314 (three spans 0.266109, four 0.312692, five
-// 0.299995). Along the span, in w L^4/EI (EI = 2.1e7 x 869e-8 = 182.49,
-// L^4 = 915.0625): y(s) = s (1 - 2 s^2 + s^3)/24 - m s (1 - s)(2 - s)/6,
-// lifted everywhere, most at s = 0.36: 0.0118118 - 0.0281700 = -0.0163582.
-// total = 0.378 x 915.0625/182.49 x -0.0163582 = -0.0310055 m; active
-// 0.444444 of it, -0.0137802 (L/399 upward). The beam that pushes it down
-// most (three spans) still lifts it (at most -2.7e-6 w L^4/EI), so the lift
-// stands.
+// = 0.444444 of it), L 5.5, the second span (option 1, the only one that
+// shows the left neighbour's box) beside a 12 m end span, the spans beyond
+// its right support 1 to 3 more of 5.5. Every span loaded, the beam whose
+// supports hog most lifts it most (three-moment equation, in w): three
+// spans [12, 5.5, 5.5]: 35 M1 + 5.5 M2 = (1728 + 166.375)/4 = 473.59375,
+// 5.5 M1 + 22 M2 = 83.1875: M1 = 13.466078, M2 = 0.414730, sum 13.880808
+// (four spans 13.626926/-0.608847, five 13.594141/-0.400216 hog less).
+// mi = 13.466078/30.25 = 0.445160, md = 0.414730/30.25 = 0.013710. Along
+// the span, in w L^4/EI (EI = 2.1e7 x 869e-8 = 182.49, L^4 = 915.0625):
+// y(s) = s (1 - 2 s^2 + s^3)/24 - mi s (1 - s)(2 - s)/6 - md s (1 - s^2)/6,
+// most lifted at s = 0.368: 0.0120028 - 0.445160 x 0.0651780 - 0.013710 x
+// 0.0530272 = -0.0169436; total = 0.378 x 915.0625/182.49 x -0.0169436 =
+// -0.0321151 m; active 0.444444 of it, -0.0142734 (L/385 upward).
 TEST(CalcForjAcer, ASpanItsLongNeighbourLiftsIsJudgedByItsLift) {
   EntradaForjadoAcer e = Ipe160();
   e.luz = 5.5;
-  e.situacion = 4;
+  e.situacion = 1;
   e.luz_adyacente_izq = 12;
   e.Q = 0;
   DatosPlanta o = PlantaIpe();
   o.sobrecarga = 0;
   const ResultadoForjadoAcer r = CalcForjAcer(e, o);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  ASSERT_EQ(r.TipoTramo, 3);
-  EXPECT_NEAR(r.Flecha.total, -0.0310055, 2e-6);
-  EXPECT_NEAR(r.Flecha.activa, -0.0137802, 1e-6);
+  ASSERT_EQ(r.TipoTramo, 4);
+  EXPECT_NEAR(r.Flecha.total, -0.0321151, 2e-6);
+  EXPECT_NEAR(r.Flecha.activa, -0.0142734, 1e-6);
 }
 
 // The same span with its use load on (w = G + Q = 0.518 t/m, floor
 // 0.3/0.14/0.2/0.1: total 0.72973 fG + 0.27027 fQ, active 0.324324 fG +
 // 0.27027 fQ, frequent 0.72973 fG + 0.5 x 0.27027 fQ). The use load stands
-// where it lifts the span most: the span bare, the 12 m neighbour loaded
-// alone in two spans, 2 M (12 + 5.5) = w 12^3/4, M = 12.342857 w, m_u =
-// 0.408028 (three spans, the neighbour alone: 48 M1 + 12 M = 432, 12 M1 +
-// 35 M = 432, M = 10.125 w; loading the span beyond too lowers it to 6.75
-// w). With a = s (1 - 2 s^2 + s^3)/24, b = s (1 - s)(2 - s)/6: y_p = a -
-// 0.447314 b, y_u = -0.408028 b, in w L^4/EI = 0.518 x 915.0625/182.49 =
-// 2.597416. The active rises most at s = 0.395: a = 0.0123368, b =
-// 0.0639258, y_p = -0.0162581, y_u = -0.0260835; active 0.324324 y_p +
-// 0.27027 y_u = -0.0052729 - 0.0070496 = -0.0123225, x 2.597416 =
-// -0.0320066 m (L/172 upward: fails L/400); total -0.0118640 - 0.0070496 =
-// -0.0189136, -0.0491265 m; frequent -0.0118640 - 0.0035248 = -0.0153888,
-// -0.0399711 m. Left on the span the use load sags it and the lift reads
-// far less.
+// where it lifts the span most: the span bare, the 12 m neighbour and the
+// span beyond the right one loaded, three spans [12, 5.5, 5.5]: 35 M1 +
+// 5.5 M2 = 432, 5.5 M1 + 22 M2 = 41.59375: M1 = 12.538336, M2 = -1.243959.
+// With c = s (1 - s^2)/6 beside a and b above: y_p = a - 0.445160 b -
+// 0.013710 c, y_u = -(12.538336 b - 1.243959 c)/30.25, in w L^4/EI =
+// 0.518 x 915.0625/182.49 = 2.597416. The active rises most at s = 0.39:
+// a = 0.0122707, b = 0.0638365, c = 0.0551135: y_p = -0.0169024, y_u =
+// -0.0241932; active 0.324324 y_p + 0.27027 y_u = -0.0054818 - 0.0065387 =
+// -0.0120205, x 2.597416 = -0.0312223 m (L/176 upward: fails L/400); total
+// -0.0123342 - 0.0065387 = -0.0188729, -0.0490207 m; frequent -0.0123342 -
+// 0.0032693 = -0.0156035, -0.0405288 m. Left on the span the use load
+// sags it and the lift reads far less.
 // The typed neighbour of options 1 and 3 (its far side the beam's end, the
 // spans beyond the joist's other end unknown and equal to it): L 4.5 beside
 // a 12 m span, w L^4/EI = 0.518 x 410.0625/182.49 = 1.163967, mb = s (1 -
@@ -358,7 +359,7 @@ TEST(CalcForjAcer, ASpanItsLongNeighbourLiftsStandsBareOfItsUseLoad) {
     int situacion;
     double L, Li, Ld, activa, total, frecuente;
   };
-  for (const Caso& k : {Caso{4, 5.5, 12, 0, -0.0320066, -0.0491265, -0.0399711},
+  for (const Caso& k : {Caso{1, 5.5, 12, 0, -0.0312223, -0.0490207, -0.0405288},
                         Caso{1, 4.5, 12, 0, -0.0224344, -0.0361268, -0.0303866},
                         Caso{3, 4.5, 0, 12, -0.0224344, -0.0361268, -0.0303866}}) {
     SCOPED_TRACE(k.situacion);
@@ -393,6 +394,38 @@ TEST(CalcForjAcer, ASpanItsLongNeighbourLiftsStandsBareOfItsUseLoad) {
 //   a 1.0: EI y_P = 1.194 x (9 - 1 - 1.425636)/18 = 0.436099, fG =
 //   -0.0096356: total -0.0110504, active -0.0071441, frequent -0.0090409
 //   (mid-span read -0.0065568).
+// Lifted by its cantilever with the span bare of its use load, the span's
+// continuous support hogs under its neighbour's load, and the neighbour (as
+// long as the span) carries what the continuity gives every span: the
+// equivalent load of the span's own, its point load's share with the line
+// load, not the line load alone. The joist lifted by its right tip (L 3, q
+// 0.518, root M = 4.713390) with 1 t at mid-span: w = 0.518 + 8 x 1 x 1.5 x
+// 1.5/27 = 1.184667. The use share's support moment, two spans, the
+// neighbour loaded (its far end simple, the larger): (w 27/4 - 3 M)/12 =
+// (7.9965 - 14.140170)/12 = -0.511972 (the line load alone: (3.4965 -
+// 14.140170)/12 = -0.886972). The permanent shares: the root carried over,
+// -M/4 = -1.178348, and the every-span continuity of the beam that hogs
+// most, w 9/8 = 1.332750: 0.154403. Along the span (s from the left), EI fG
+// = y(s) - 0.154403 b(s) - 4.713390 c(s), EI fQ = 0.511972 b(s) - 4.713390
+// c(s), b = L^2 s (1 - s)(2 - s)/6, c = L^2 s (1 - s^2)/6, y the line and
+// point loads' own deflection; the active share rises most at s = 0.608: y
+// = 1.041947, b = 0.497646, c = 0.574866: EI fG = 1.041947 - 0.076838 -
+// 2.709567 = -1.744458, fG = -0.0095592; EI fQ = 0.254781 - 2.709567 =
+// -2.454786, fQ = -0.0134516. Active (0.24 fG + 0.2 fQ)/0.74 = -0.0067359,
+// total (0.54 fG + 0.2 fQ)/0.74 = -0.0106112, frequent (0.54 fG + 0.1
+// fQ)/0.74 = -0.0087934 (the line load alone on the neighbour read the
+// active -0.0064613: short).
+TEST(CalcForjAcer, ALiftedSpansNeighbourCarriesTheContinuitysLoad) {
+  EntradaForjadoAcer e = Ipe160LevantadoPorSuVoladizo();
+  e.situacion = 4;
+  e.P = 1.0, e.distancia_carga = 1.5;
+  const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.Flecha.activa, -0.0067359, 1e-7);
+  EXPECT_NEAR(r.Flecha.total, -0.0106112, 1e-7);
+  EXPECT_NEAR(r.Flecha.frecuente, -0.0087934, 1e-7);
+}
+
 TEST(CalcForjAcer, ALiftedSpanIsJudgedWhereItRisesMostUnderItsLoadsTrueBending) {
   struct Caso {
     double a, total, activa, frecuente;
@@ -448,24 +481,19 @@ TEST(CalcForjAcer, TheSoundFigureOfASpanBesideItsCantileversByHand) {
   EXPECT_FALSE(FiguraVanoVoladizosForjAcer(e, PlantaIpe(), CalcForjAcer(e, PlantaIpe())));
 }
 
-// A span its cantilever lifts beside a continuous support takes the
-// neighbour it is given in its use share's lift as in its permanent pair
-// (the joist above as the last span, option 4, its right cantilever of
-// 1.1 m with the 4 t tip). The use load on the neighbour and the
-// cantilever, off the span: the three-moment equation over the neighbour
-// La (q = 0.378 + 0.14 = 0.518 t/m) and the bare span L 3 with the root
-// M = 0.518 x 1.1^2/2 + 4 x 1.1 = 4.713390 t m at its far end, the
-// neighbour's far end simple (the larger): 2 M_B (La + 3) + 3 M = q La^3/4:
-//   La 3 (as long as the span): M_B = (0.518 x 6.75 - 14.140170)/12 =
-//   -0.886973 (the root relieves it);
-//   La 8: M_B = (0.518 x 128 - 14.140170)/22 = 52.163830/22 = 2.371083
-//   (fixed far end (0.518 x 64 - 14.140170)/18 = 1.055213 is smaller):
-//   the loaded 8 m neighbour hogs the support and lifts the span more.
-// Taken as long as the span, the use share read L/330 against the sound
-// figure's L/245.67 (its own hand cases above; every beam of 2 to 5 spans
-// beside the given neighbour, virtual work along the span): with the
-// given neighbour in both shares the window reads the sound figure.
-TEST(CalcForjAcer, ALiftedSpansUseShareTakesTheGivenNeighbour) {
+// A span its cantilever lifts beside a continuous support (the joist above
+// as the last span, option 4, its right cantilever of 1.1 m with the 4 t
+// tip): the option shows no neighbour's box, so the neighbour is as long as
+// the span in both shares whatever a file left in the hidden box. The use
+// load on the neighbour and the cantilever, off the span: the three-moment
+// equation over the neighbour 3 (q = 0.378 + 0.14 = 0.518 t/m) and the bare
+// span L 3 with the root M = 0.518 x 1.1^2/2 + 4 x 1.1 = 4.713390 t m at its
+// far end: M_B = (0.518 x 6.75 - 14.140170)/12 = -0.886973 (the root
+// relieves it), the sound figure L/445.63 (its own hand cases above). A
+// leftover 8 m read as the neighbour hogged that support to (0.518 x 128 -
+// 14.140170)/22 = 2.371083 and the figure to L/245.67: a neighbour the
+// joist does not have.
+TEST(CalcForjAcer, ALiftedSpansUseShareTakesNoHiddenNeighbour) {
   EntradaForjadoAcer e = Ipe160LevantadoPorSuVoladizo();
   e.situacion = 4;
   for (double La : {0.0, 3.0, 8.0}) {
@@ -477,8 +505,7 @@ TEST(CalcForjAcer, ALiftedSpansUseShareTakesTheGivenNeighbour) {
     const auto f = FiguraVanoVoladizosForjAcer(e, PlantaIpe(), r);
     ASSERT_TRUE(f.has_value());
     EXPECT_NEAR(3.0 / -r.Flecha.activa, *f, 0.005 * *f);
-    if (La == 8.0) EXPECT_NEAR(*f, 245.67, 0.05);
-    else EXPECT_NEAR(*f, 445.63, 0.05);
+    EXPECT_NEAR(*f, 445.63, 0.05);
   }
 }
 
@@ -555,10 +582,14 @@ TEST(CalcForjAcer, ALiftedSpanUnderMoreUseTipAndLineLoad) {
 // cantilever and no tip load of its own, EI fQ = 1.1^4 x 0.518/8 + 1.1 x
 // (0.313390 + 1.413390/2) = 0.094800 + 1.122094 = 1.216894.
 // An end span continuous beyond (situation 0, continuous at the right):
-// the far end lies between simple and fixed, the larger turn taken: simple
-// 1.413390 - 0.58275 = 0.830640, fixed M L/4 - q L^3/24 + q L^3/48 =
-// 1.060043 - 0.291375 = 0.768668: EI fG = 1.452171 as for the isolated
-// span.
+// the root turns as the continuous joist does, M L/3 + M_B L/6 - q L^3/24:
+// every span loaded, two spans' q L^2/8 less a quarter of the root, M_B =
+// 0.58275 - 0.353348 = 0.229403, turn 1.413390 + 0.114701 - 0.58275 =
+// 0.945341, EI fG = 0.538467 + 1.1 x 0.945341 = 1.578342 (free/clamped
+// read 1.452171); the span bare, the neighbour loaded: M_B = max(0.518 x
+// 9/16 - 0.353348, (0.58275 - 1.413390)/3.5) = -0.061973, the root's
+// carry-over sagging it: turn 1.413390 - 0.030987 = 1.382404, EI fQ =
+// 0.538467 + 1.520644 = 2.059111.
 TEST(CalcForjAcer, CantileverTipTurnsWithItsRoot) {
   EntradaForjadoAcer e = Ipe160();
   e.luz = 3;
@@ -589,7 +620,96 @@ TEST(CalcForjAcer, CantileverTipTurnsWithItsRoot) {
   e.P_vuelo_izq = 1;
   const ResultadoForjadoAcer t = CalcForjAcer(e, PlantaIpe());
   ASSERT_TRUE(t.calculado);
-  EXPECT_NEAR(t.FlechaVueloIzq.total, 0.54 / 0.74 * fG + 0.2 / 0.74 * fQ, 1e-8);
+  EXPECT_NEAR(t.FlechaVueloIzq.total, (0.54 * 1.578342 + 0.2 * 2.059111) / 0.74 / EI, 1e-8);
+}
+
+// A cantilever beside a span whose far support is continuous drops as the
+// continuous joist turns its root, neither free nor clamped at that
+// support: IPE 160 (EI = 2.1e7 x 869e-8 = 182.49), the first span L 5 of
+// equal spans (option 0), a 2.5 m left cantilever, q = G + Q = 0.518 t/m,
+// no tip load. M_A = 0.518 x 2.5^2/2 = 1.61875, the cantilever's own q c^4/8
+// = 2.529297. EI turn = M_A L/3 + M_B L/6 - q L^3/24:
+//   every span loaded, the beam that hogs B most (two spans), the root
+//   carried over by a quarter: M_B = 0.518 x 25/8 - 1.61875/4 = 1.214063;
+//   turn = 2.697917 + 1.011719 - 2.697917 = 1.011719 (clamped read 2.023438
+//   - 2.697917 + 1.348958 = 0.674479), EI fG = 2.529297 + 2.5 x 1.011719 =
+//   5.058594;
+//   the span bare, the cantilever and the neighbour loaded: two spans
+//   M_B = 0.518 x 25/16 - 1.61875/4 = 0.404688 (the neighbour's far end
+//   fixed, 3.5 L M_B = q L^3/8 - M_A L: (1.61875 - 1.61875)/3.5 = 0, less);
+//   turn = 2.697917 + 0.404688 x 5/6 = 3.035156 (free read 2.697917), EI
+//   fQ = 2.529297 + 7.587891 = 10.117188.
+// total (0.54 fG + 0.2 fQ)/0.74 = 0.0352117 m, active (0.24 fG + 0.2 fQ)/0.74
+// = 0.0239739 m (free/clamped read 0.0305917 and 0.0212269).
+TEST(CalcForjAcer, ACantileverBesideAContinuousFarSupportDropsAsTheJoistTurns) {
+  EntradaForjadoAcer e = Ipe160();
+  e.luz = 5;
+  e.distancia_carga = 0;
+  e.situacion = 0;
+  e.extremo_izq = kForjAcerVoladizo, e.extremo_der = kForjAcerContinuidad;
+  e.vuelo_izq = 2.5;
+  e.P_vuelo_izq = 0;
+  const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.FlechaVueloIzq.total, 0.0352117, 1e-7);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.0239739, 1e-7);
+}
+
+// Lifted beside a continuous far support (the use load on the span and off
+// the cantilever), the tip turns with that support's moment M_B in each
+// beam of 2 to 5 equal spans, neither free nor clamped, and the span's point
+// load turns the root back by its own rotation: E I theta = M_A L/3 + M_B
+// L/6 - (the span's turn at A). IPE 160 (EI 182.49), option 0, L 5, a 1.0
+// m left cantilever, q = 0.518 t/m: M_A = 0.259, own 0.518/8 = 0.06475.
+// Three spans lift most (three moments; the neighbours under the
+// continuity's equivalent load w):
+//   no point load: the span's turns 0.518 x 125/24 = 2.697917 at each end,
+//   w 0.518; every span loaded 20 M_B + 5 M_C = 2 x 16.1875 - 1.295, 5 M_B
+//   + 20 M_C = 32.375: M_B = 1.225933, theta 0.431667 + 1.021611 - 2.697917
+//   = -1.244639, fG = 0.06475 - 1.244639 = -1.179889; the neighbour bare,
+//   the third span loaded: M_B = 0.518 x 25/20 = 0.6475, theta -2.158333 =
+//   fQ. total (0.54 fG + 0.2 fQ)/0.74/EI = -0.0079146, active (0.24 fG + 0.2
+//   fQ)/0.74/EI = -0.0052934, frequent (0.54 fG + 0.1 fQ)/0.74/EI =
+//   -0.0063163 (free read -0.0127989 and -0.0079082);
+//   1 t at 1 m from the cantilever's support: its turns 1 x 1 x 4 x 9/30 =
+//   1.2 at A and 1 x 1 x 4 x 6/30 = 0.8 at B, cerca 3.897917, lejos
+//   3.497917, w 0.518 + 8 x 4/125 = 0.774: every span loaded 20 M_B + 5 M_C
+//   = 6 x 3.497917 + 24.1875 - 1.295, 5 M_B + 20 M_C = 48.375: M_B =
+//   1.695267, theta 0.431667 + 1.412722 - 3.897917 = -2.053528, fG =
+//   -1.988778; the neighbour bare, the third loaded: 20 M_B + 5 M_C =
+//   20.9875, 5 M_B + 20 M_C = 24.1875: M_B = 0.796833, theta -3.233889 =
+//   fQ. total -0.0127420, active -0.0083239 (L/240 upward over 2 m),
+//   frequent -0.0103473. Its point load's turn left out, the free bound
+//   read the active -0.0079082: short.
+TEST(CalcForjAcer, ACantileversRiseBesideAContinuousFarSupportTurnsAsTheJoist) {
+  const struct {
+    double P, total, activa, frecuente;
+  } casos[] = {{0.0, -0.0079146, -0.0052934, -0.0063163},
+               {1.0, -0.0127420, -0.0083239, -0.0103473}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.P);
+    EntradaForjadoAcer e = Ipe160();
+    e.luz = 5;
+    e.P = c.P, e.distancia_carga = 1.0;
+    e.situacion = 0;
+    e.extremo_izq = kForjAcerVoladizo, e.extremo_der = kForjAcerContinuidad;
+    e.vuelo_izq = 1.0;
+    e.P_vuelo_izq = 0;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.FlechaVueloIzq.total, c.total, 1e-7);
+    EXPECT_NEAR(r.FlechaVueloIzq.activa, c.activa, 1e-7);
+    EXPECT_NEAR(r.FlechaVueloIzq.frecuente, c.frecuente, 1e-7);
+    // The self-check's bound holds the window to that sound rise, and names
+    // the figure the free bound gave with the point load's turn left out
+    // (active -0.0079082 against -0.0083239).
+    EXPECT_FALSE(CotaSubidaPuntaForjAcer(e, PlantaIpe(), r));
+    if (c.P > 0.0) {
+      ResultadoForjadoAcer corto = r;
+      corto.FlechaVueloIzq.activa = -0.0079082;
+      EXPECT_TRUE(CotaSubidaPuntaForjAcer(e, PlantaIpe(), corto));
+    }
+  }
 }
 
 TEST(CalcForjAcer, PointLoadByTheStaticsOfTheSimpleSpan) {
@@ -745,6 +865,58 @@ TEST(CalcForjAcer, SpanSituationsAndCantilevers) {
   EXPECT_NEAR(r.MomentoDiseno, g * 4.5, 1e-9);
   EXPECT_NEAR(r.CortanteMax, g * 3, 1e-9);
   EXPECT_NEAR(r.CortanteVoladizoIzq, g * 3, 1e-9);
+}
+
+// The neighbour's box shows beside the second span (option 1, left) and
+// the last but one (option 3, right) only: a value a work file left in a
+// box the option hides describes nothing, and the joist reads as if it
+// were 0. Hand anchor, option 2 (L 4, G = Q = 0.5, interior, the middle of
+// five equal spans, k 1.210526 and 3.105263): total = max((1.210526 x 0.54
+// + 3.105263 x 0.20)/0.74, (1.210526 + 3.105263)/2) / 384 x 1.0 x 256 /
+// (21e6 x 869e-8) = 2.157895 x 0.666667/182.49 = 0.0078832 m; a leftover 12 m
+// on its left made it the second span beside a 12 m end span.
+TEST(CalcForjAcer, AHiddenNeighbourBoxsLeftoverNeverSteers) {
+  EntradaForjadoAcer e = Ipe160();
+  e.luz = 4;
+  e.G = e.Q = 0.5;
+  e.vuelo_izq = e.vuelo_der = 1;
+  e.P_vuelo_izq = e.P_vuelo_der = 0.3;
+  const struct {
+    int situacion, izq, der;
+  } casos[] = {{0, kForjAcerVoladizo, kForjAcerContinuidad},
+               {1, kForjAcerContinuidad, kForjAcerContinuidad},
+               {2, kForjAcerContinuidad, kForjAcerContinuidad},
+               {3, kForjAcerContinuidad, kForjAcerContinuidad},
+               {4, kForjAcerContinuidad, kForjAcerVoladizo},
+               {-1, kForjAcerVoladizo, kForjAcerContinuidad}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << "option " << c.situacion);
+    e.situacion = c.situacion, e.extremo_izq = c.izq, e.extremo_der = c.der;
+    EntradaForjadoAcer limpia = e, sobra = e;
+    limpia.luz_adyacente_izq = c.situacion == 1 ? 6.0 : 0.0;
+    limpia.luz_adyacente_der = c.situacion == 3 ? 6.0 : 0.0;
+    sobra.luz_adyacente_izq = c.situacion == 1 ? 6.0 : 12.0;
+    sobra.luz_adyacente_der = c.situacion == 3 ? 6.0 : 12.0;
+    const ResultadoForjadoAcer a = CalcForjAcer(limpia, PlantaIpe());
+    const ResultadoForjadoAcer b = CalcForjAcer(sobra, PlantaIpe());
+    ASSERT_TRUE(a.calculado && b.calculado);
+    for (const auto& [x, y] :
+         {std::pair{a.Flecha.total, b.Flecha.total}, {a.Flecha.activa, b.Flecha.activa},
+          {a.FlechaVueloIzq.activa, b.FlechaVueloIzq.activa},
+          {a.FlechaVueloDer.activa, b.FlechaVueloDer.activa},
+          {a.MomentoDiseno, b.MomentoDiseno}, {a.CortanteIzq, b.CortanteIzq},
+          {a.CortanteDer, b.CortanteDer}, {a.CoefFlechaUso, b.CoefFlechaUso}})
+      EXPECT_DOUBLE_EQ(x, y);
+    const auto fa = FiguraVanoVoladizosForjAcer(limpia, PlantaIpe(), a);
+    const auto fb = FiguraVanoVoladizosForjAcer(sobra, PlantaIpe(), b);
+    ASSERT_EQ(fa.has_value(), fb.has_value());
+    if (fa) {
+      EXPECT_DOUBLE_EQ(*fa, *fb);
+    }
+    if (c.situacion == 2) {
+      EXPECT_NEAR(b.Flecha.total, 2.157895 * 0.666667 / 182.49, 1e-6);
+    }
+  }
 }
 
 // A cantilever's root moment shears the span at its support: V = R + (M_own

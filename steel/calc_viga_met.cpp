@@ -1114,6 +1114,23 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     const auto sube_en = [&](double giro, double uso) {
       return VigaMetReparte((propia + a * giro) / EI, uso / EI, o, r.Escalon5, r.Escalon6);
     };
+    if (continuo) {
+      // Beside a continuous far end neither bound holds the lift: the beam
+      // carries the root over at about a quarter, not the clamped half,
+      // and with the neighbour bare the loaded spans beyond it may leave
+      // that support sagging. The root turns as each beam of 2 to 5 spans
+      // (the neighbours as long as the span, under its equivalent load)
+      // turns it, each share where it rises most.
+      FlechasMet peor;
+      bool primera = true;
+      for (const GiroRaizSubida& t : GiroRaizSubidaLejanoContinuoEI(
+               a, q, std::min(P, 0.0), L, 0.0, ws, cerca, lejos, false)) {
+        const FlechasMet f = sube_en(t.todos, a * t.uso);
+        peor = primera ? f : FlechasMetPunta(FlechasMet{}, f, peor);
+        primera = false;
+      }
+      if (!primera) return FlechasMetPunta(baja, peor, peor);
+    }
     return FlechasMetPunta(baja, sube_en(g.simple, u.simple), sube_en(g.empotrado, u.empotrado));
   };
   if (sI == kExtremoVoladizo) r.FlechaVueloIzq = vuelo(true, r.LuzIzq, r.CargaIzq, r.PuntualIzq);
@@ -1281,6 +1298,45 @@ std::optional<double> FiguraVanoVoladizosVigaMet(const EntradaVigaMet& e, const 
   v.permanente = (o.concargas + o.tabiqueria) / S;
   v.uso = o.sobrecarga / S;
   return FiguraVanoVoladizos(v);
+}
+
+std::optional<std::string> CotaSubidaPuntaVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
+                                                  const ResultadoVigaMet& r) {
+  const double L = e.luz;
+  const double S = o.peso_propio + o.concargas + o.tabiqueria + o.sobrecarga;
+  if (!r.calculado || e.momentos_dados || !(L > 0.0) || !(S > 0.0)) return std::nullopt;
+  // The structural steel's E, 210 000 N/mm2 (CTE DB SE-A 4.2) in t/m2, the
+  // bound's own; the picker's inertia.
+  constexpr double kE = 2.1e7;
+  const double EI = kE * e.ix_cm4 * 1e-8;
+  if (!(EI > 0.0)) return std::nullopt;
+  const CargasVanoMet c = CargasVanoMetDe(e, [](double P) { return P; });
+  const auto ley = [&c](double x) { return c.Momento(x, 1.0, true); };
+  double M0 = 0.0;
+  for (int i = 0; i <= 1000; ++i) M0 = std::max(M0, c.Momento(L * i / 1000.0, 1.0, true));
+  for (const auto& p : c.puntos) M0 = std::max(M0, c.Momento(p.x, 1.0, true));
+  const double w = 8.0 * M0 / (L * L);
+  const double fp = (o.concargas + o.tabiqueria) / S, fu = o.sobrecarga / S;
+  for (bool izq : {true, false}) {
+    const int este = izq ? e.extremo_izq : e.extremo_der, otro = izq ? e.extremo_der : e.extremo_izq;
+    const double a = izq ? e.luz_izq : e.luz_der;
+    if (este != kExtremoVoladizo || otro != kExtremoContinuo || !(a > 0.0)) continue;
+    const double q = izq ? c.tramos.front().q : c.tramos.back().q;
+    const double P_sube = std::min(izq ? e.P_voladizo_izq : e.P_voladizo_der, 0.0);
+    double sana = 0.0;
+    for (const GiroRaizSubida& t :
+         GiroRaizSubidaLejanoContinuoEI(a, q, P_sube, L, 0.0, w, GiroApoyoVanoEI(L, ley, izq),
+                                        GiroApoyoVanoEI(L, ley, !izq), false)) {
+      const double fG = a * a * a * (q * a / 8.0 + P_sube / 3.0) + a * t.todos;
+      sana = std::min(sana, (fp * fG + fu * a * t.uso) / EI);
+    }
+    const double activa = izq ? r.FlechaVueloIzq.activa : r.FlechaVueloDer.activa;
+    if (sana < 0.0 && std::fabs(activa) < std::fabs(sana) * (1.0 - 1e-6))
+      return std::string(izq ? "left" : "right") + " cantilever " + FormatoDec2Punto(a) +
+             " m beside a continuous end: its tip's active deflection " +
+             std::to_string(activa) + " m below the sound rise " + std::to_string(sana) + " m";
+  }
+  return std::nullopt;
 }
 
 std::optional<double> FiguraPandeoLateralVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,

@@ -128,6 +128,17 @@ std::optional<std::string> CotaVanoVoladizosVigaMet(const EntradaVigaMet& e, con
 // loads (CotaSubidaApoyoVoladizo). The breach, or nothing.
 std::optional<std::string> CotaSubidaVigaMet(const EntradaVigaMet& e, const ResultadoVigaMet& r);
 
+// The sound bound of a cantilever tip beside a continuous far end, lifted
+// (the use load on the span and off the cantilever, a downward tip load
+// absent): its active deflection at least as large in size as the sound
+// rise, the root turned as each beam of 2 to 5 spans turns it
+// (GiroRaizSubidaLejanoContinuoEI), the span's turns from its typed loads,
+// the neighbours as long as the span under the uniform load of the same
+// simple moment, E I from the structural steel's modulus and the picker's
+// inertia, the floor's shares. The breach, or nothing.
+std::optional<std::string> CotaSubidaPuntaVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
+                                                  const ResultadoVigaMet& r);
+
 // What the steel floor window's bending coefficient stands at over this
 // beam's for a class 1 or 2 rolled I or H section: the joist bends such a
 // section with its plastic modulus (CTE DB SE-A 6.2.6: Wpl for classes 1

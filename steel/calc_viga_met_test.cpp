@@ -225,28 +225,31 @@ TEST_F(VigaMet, CaseBCantileverMomentIsFactoredForDesign) {
   // - 5.6705 x 5.5, M_B = 2.552688, theta 10.395917 + 2.339963 = 12.735880,
   // EI fQ = 16.168461. Active (0.24 x 4.158266 + 0.2 x 16.168461)/0.74/
   // 1755.6 = 0.0032573, total (0.54 fG + 0.2 fQ)/0.74/1755.6 = 0.0042175.
-  // It rises further under the span's loads: its 4 t, of unknown nature,
-  // may be absent there (CTE DB SE table 4.1), the root 1.2705 alone. Per
-  // EI, own 1.1^3 x 2.1 x 1.1/8 = 0.384326; the root turns, the continuous
-  // far end at its simple bound (the larger), by 1.2705 x 5.5/3 - 2.1 x
-  // 5.5^3/24 = 2.329250 - 14.557813 = -12.228563: fG = 0.384326 - 1.1 x
-  // 12.228563 = -13.067093; the use load on the span and off the
-  // cantilever fQ = -1.1 x 14.557813 = -16.013594. Total (0.54 fG + 0.2
-  // fQ)/0.74/EI = -13.863445/1755.6 = -0.0078967; active (0.24 fG + 0.2
-  // fQ)/0.74/EI = -0.0048792; frequent (0.54 fG + 0.1 fQ)/0.74/EI =
-  // -0.0066641, beyond 2.2/350 = 0.0062857 (2.2/0.0066641 = 330.1): the
-  // rise governs each, and the beam fails. With the tip held as sure
-  // (own + 1.1^3 x 4/3, root 5.6705) it read -0.0034707 and -0.0029121 and
-  // passed.
-  EXPECT_NEAR(r.FlechaVueloIzq.total, -0.0078967, 1e-7);
-  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0048792, 1e-7);
-  EXPECT_NEAR(r.FlechaVueloIzq.frecuente, -0.0066641, 1e-7);
+  // It rises under the span's loads: its 4 t, of unknown nature, may be
+  // absent there (CTE DB SE table 4.1), the root 1.2705 alone. Per EI, own
+  // 1.1^3 x 2.1 x 1.1/8 = 0.384326; the root turns as the continuous beam
+  // turns it, M_A L/3 + M_B L/6 - 2.1 x 5.5^3/24, in the beam of 2 to 5
+  // equal spans where it rises most, three (three moments):
+  //   every span loaded, the root carried over, M_B = 2.1 x 5.5^2/10 -
+  //   1.2705 x 4/15 = 6.0137: theta 2.329250 + 5.512558 - 14.557813 =
+  //   -6.716004, fG = 0.384326 - 1.1 x 6.716004 = -7.003278;
+  //   the span loaded, its neighbour bare, the third span loaded, M_B = 2.1
+  //   x 5.5^2/20 = 3.17625: theta 2.911563 - 14.557813 = -11.646250, fQ =
+  //   -1.1 x 11.646250 = -12.810875.
+  // Total (0.54 fG + 0.2 fQ)/0.74/EI = -0.0048832; active (0.24 fG + 0.2
+  // fQ)/0.74/EI = -0.0032660; frequent (0.54 fG + 0.1 fQ)/0.74/EI =
+  // -0.0038971, within 2.2/350 = 0.0062857 (L/564.5): the beam passes. A
+  // free far end read -0.0078967, -0.0048792 and -0.0066641 and failed it:
+  // that support hogs in every beam, turning the root forward.
+  EXPECT_NEAR(r.FlechaVueloIzq.total, -0.0048832, 1e-7);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0032660, 1e-7);
+  EXPECT_NEAR(r.FlechaVueloIzq.frecuente, -0.0038971, 1e-7);
   EXPECT_EQ(r.TipoTramo, 2);
   const ResultadosVigaMet t = TextosResultadoVigaMet(r);
   EXPECT_EQ(t.TxtRes1, "1,74");
   EXPECT_EQ(t.TxtRes3, "1/ 1091");  // 5.50/0.0050371 = 1091.9, cut as the listing
-  EXPECT_EQ(t.TxtRes4, Msg(27));
-  EXPECT_FALSE(r.avisos.empty());
+  EXPECT_EQ(t.TxtRes4, Msg(28));
+  EXPECT_TRUE(r.avisos.empty());
 }
 
 // A cantilever's root is the span's support, not a clamp. Case B's IPE 300
@@ -309,6 +312,51 @@ TEST_F(VigaMet, CantileverTipBesideAContinuousEndTurnsAsTheContinuousBeam) {
   const double EI = 2.1e7 * 8360e-8;
   EXPECT_NEAR(r.FlechaVueloIzq.activa, (0.24 * 19.53125 + 0.2 * 39.0625) / 0.74 / EI, 1e-9);
   EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.0096217, 1e-7);
+}
+
+// A cantilever's tip lifted beside a continuous far end (the use load on
+// the span, off the cantilever, the tip load absent) turns with the far
+// support's moment M_B of the continuous beam, neither free (M_B 0) nor
+// clamped: E I theta = M_A L/3 + M_B L/6 - (span's turn at A). IPE 300 (EI
+// 1755.6), L 5, a 10 t point load 0.5 m from the left support over 0.5
+// t/m, the left cantilever 1.00 m under 0.5 t/m, no tip load. The span's
+// own turns (EI): at A 0.5 x 125/24 + 10 x 0.5 x 4.5 x 9.5/30 = 2.604167 +
+// 7.125 = 9.729167, at B 2.604167 + 10 x 0.5 x 4.5 x 5.5/30 = 6.729167;
+// its simple moment peaks under the load, (1.25 + 9) 0.5 - 0.0625 =
+// 5.0625, so the neighbours (as long as the span) carry 8 x 5.0625/25 =
+// 1.62 t/m. M_A = 0.25, own bending 0.5/8 = 0.0625. Three equal spans
+// (three moments, 6 x 6.729167 = 40.375 the span's own term at B):
+//   every span loaded, the root carried over: 20 M_B + 5 M_C = 40.375 +
+//   50.625 - 1.25, 5 M_B + 20 M_C = 101.25: M_B = 3.436667; theta =
+//   0.416667 + 2.863889 - 9.729167 = -6.448611, EI fG = 0.0625 - 6.448611
+//   = -6.386111;
+//   the span loaded, its neighbour bare, the third span loaded: 20 M_B +
+//   5 M_C = 40.375, 5 M_B + 20 M_C = 50.625: M_B = 1.478333; theta =
+//   1.231944 - 9.729167 = -8.497222 = EI fQ.
+//   Active (0.24 fG + 0.2 fQ)/0.74/EI = -0.0024879 m, total (0.54 fG + 0.2
+//   fQ)/0.74/EI = -0.0039626, frequent (0.54 fG + 0.1 fQ)/0.74/EI =
+//   -0.0033085 (two spans M_B 4.4875 and 2.01875 lift less: -0.0022568;
+//   four and five spans -0.0024255, -0.0024422). A free far end read
+//   -0.0032066 (an upward figure L/312 for the tip's 2 m, failing L/400
+//   where the beam lifts it to L/804).
+TEST_F(VigaMet, ACantileversRiseBesideAContinuousEndTurnsAsTheContinuousBeam) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.luz = 5.0, e.tramos_carga = 2, e.long_tramo1 = 0.5, e.q1 = e.q2 = 0.5, e.P1 = 10.0;
+  e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = 8360, e.iy_cm4 = 604;
+  e.esp_ala_cm = 1.07, e.esp_alma_cm = 0.71;
+  e.extremo_izq = kExtremoVoladizo, e.extremo_der = kExtremoContinuo;
+  e.luz_izq = 1.0, e.P_voladizo_izq = 0.0;
+  const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0024879, 1e-7);
+  EXPECT_NEAR(r.FlechaVueloIzq.total, -0.0039626, 1e-7);
+  EXPECT_NEAR(r.FlechaVueloIzq.frecuente, -0.0033085, 1e-7);
+  // The self-check's bound holds the window to that sound rise and names a
+  // shorter one (the clamped bound's active -0.0020863).
+  EXPECT_FALSE(CotaSubidaPuntaVigaMet(e, PlantaVigaMet(), r));
+  ResultadoVigaMet corto = r;
+  corto.FlechaVueloIzq.activa = -0.0020863;
+  EXPECT_TRUE(CotaSubidaPuntaVigaMet(e, PlantaVigaMet(), corto));
 }
 
 // Case C: case A with typed support moments 8 and 2.1 m t.

@@ -452,6 +452,11 @@ void FrmForjAcer::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              [](const DatosVentanaForjAcer& d, const acero::ResultadoForjadoAcer& r) {
                return acero::CotaSubidaVanoVecinosForjAcer(d.forjado, d.planta, r);
              }));
+  a.Cota("a cantilever's tip rises at least as the continuous joist lifts it",
+         CotaDeUltimoCalculo<FrmForjAcer>(
+             [](const DatosVentanaForjAcer& d, const acero::ResultadoForjadoAcer& r) {
+               return acero::CotaSubidaPuntaForjAcer(d.forjado, d.planta, r);
+             }));
   a.Cota("active deflection not below the typed use load's",
          CotaDeUltimoCalculo<FrmForjAcer>(
              [](const DatosVentanaForjAcer& d, const acero::ResultadoForjadoAcer& r) {

@@ -543,6 +543,11 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {
                return acero::CotaSubidaVigaMet(d.viga, r);
              }));
+  a.Cota("a cantilever's tip rises at least as the continuous beam lifts it",
+         CotaDeUltimoCalculo<FrmVigMet>(
+             [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {
+               return acero::CotaSubidaPuntaVigaMet(d.viga, d.planta, r);
+             }));
   a.Cota("typed moments relieve the use share by half at most",
          CotaDeUltimoCalculo<FrmVigMet>(
              [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {

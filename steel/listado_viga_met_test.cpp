@@ -175,21 +175,21 @@ TEST_F(ListadoVigaMet, CaseBLinesTechnicalPointWithCantilever) {
       // as the continuous beam does, EI fG 4.158266 and EI fQ 16.168461:
       // active 0.0032573, frequent (0.54 x 4.158266 + 0.1 x
       // 16.168461)/0.74/1755.6 = 0.0029730, quasi-permanent 0.0024751.
-      // Rising, the 4 t tip (its nature not asked) absent: fG -13.067093,
-      // fQ -16.013594 per EI, active -0.0048792, frequent (0.54 fG + 0.1
-      // fQ)/0.74/1755.6 = -0.0066641, quasi-permanent (0.54 fG + 0.06
-      // fQ)/0.74/1755.6 = -0.0061710, each the larger: over twice the
-      // cantilever's length 2.2/0.0048792 = 450.9, 2.2/0.0066641 = 330.1,
-      // 2.2/0.0061710 = 356.5; a rise prints its size and "hacia arriba"
-      // (M2590). The tip held as sure read 0.29 (1/ 755), 0.22 (1/ 982).
-      {"Tex1", "M490", "0.49M2590(1/ 450)"},
-      {"Tex1", "M1130", "0.67M2590(1/ 330)"},
-      {"Tex1", "M1131", "0.62M2590(1/ 356)"},
-      // The frequent rise beyond 2.2/350: the deflection warning, and the
-      // beam fails.
-      {"Tex1", "M1114", "M943"},
+      // Rising, the 4 t tip (its nature not asked) absent, the root turned
+      // as the continuous beam of three spans turns it: fG -7.003278, fQ
+      // -12.810875 per EI, active -0.0032660, frequent (0.54 fG + 0.1
+      // fQ)/0.74/1755.6 = -0.0038971, quasi-permanent (0.54 fG + 0.06
+      // fQ)/0.74/1755.6 = -0.0035026, each the larger: over twice the
+      // cantilever's length 2.2/0.0032660 = 673.6, 2.2/0.0038971 = 564.5,
+      // 2.2/0.0035026 = 628.1; a rise prints its size and "hacia arriba"
+      // (M2590). A free far end read 0.49 (1/ 450), 0.67 (1/ 330), 0.62 (1/
+      // 356) and failed the beam.
+      {"Tex1", "M490", "0.33M2590(1/ 673)"},
+      {"Tex1", "M1130", "0.39M2590(1/ 564)"},
+      {"Tex1", "M1131", "0.35M2590(1/ 628)"},
+      // Every figure within its limit: the beam passes.
       {"Tit3", "M29", ""},
-      {"Tex1", "M26", ""},
+      {"Tex1", "M84", ""},
       {"FinD", "", ""},
   };
   EXPECT_EQ(Listado_vigas(e, r, t, 1), esperado);

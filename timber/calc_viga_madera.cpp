@@ -763,6 +763,30 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
         lejos_vuelo ? (izquierda ? r.VueloDer : r.VueloIzq) : 0.0, cerca, lejos, continuo);
     const GiroRaizCotas giro = sp.giro, uso = sp.uso;
     const double propia = sp.propia;
+    if (continuo && wk > 0.0) {
+      // Lifted beside a continuous far end neither bound holds: the beam
+      // carries the root over at about a quarter, not the clamped half,
+      // and with the neighbour bare the loaded spans beyond it may leave
+      // that support sagging. The root turns as each beam of 2 to 5 spans
+      // (the typed neighbour and spans like it, or as long as the span)
+      // turns it, each figure where it rises most.
+      const int op = e.situacion;
+      const bool tipado = izquierda ? (op == 3 || op == 6) : (op == 1 || op == 7);
+      std::optional<FlechasMadera> peor;
+      for (const GiroRaizSubida& t :
+           GiroRaizSubidaLejanoContinuoEI(c, q, std::min(P, 0.0), L, tipado ? La : 0.0, wk / g,
+                                          cerca, lejos, op == 6 || op == 7)) {
+        const FlechasMadera f = flechas(propia + c * t.todos, c * t.uso);
+        if (!peor) {
+          peor = f;
+          continue;
+        }
+        peor->activa = std::min(peor->activa, f.activa);
+        peor->final_ = std::min(peor->final_, f.final_);
+        peor->instantanea = std::min(peor->instantanea, f.instantanea);
+      }
+      if (peor) return FlechasPuntaMadera(baja, *peor, *peor, c, b);
+    }
     return FlechasPuntaMadera(baja, flechas(propia + c * giro.simple, uso.simple),
                               flechas(propia + c * giro.empotrado, uso.empotrado), c, b);
   };
@@ -1111,6 +1135,55 @@ std::optional<double> SubidaSanaVigaMadera(const EntradaVigaMadera& entrada,
       w_vecinos,
       [&](double p, double u) { return FlechasDiferidasMadera(p, u, L, r.base, obra).activa; },
       tramos);
+}
+
+std::optional<std::string> CotaSubidaPuntaVigaMadera(const EntradaVigaMadera& entrada,
+                                                     const DatosPlanta& obra,
+                                                     const ResultadoVigaMadera& r) {
+  const EntradaVigaMadera e = SituacionVigaMadera(entrada);
+  const double L = e.luz;
+  if (!r.calculado || e.momentos_dados || !(L > 0.0)) return std::nullopt;
+  const double EI = 1e5 * ClaseResistMadera(e.clase_resistente).E0mean * e.ancho *
+                    std::pow(e.canto, 3) / 12.0;
+  if (!(EI > 0.0)) return std::nullopt;
+  const int op = e.situacion, caja = CajaTramoAdyacente(op);
+  const double La = caja >= 0 ? e.luz_adyacente[static_cast<size_t>(caja)] : 0.0;
+  std::vector<TramoCargaVano> tramos;
+  std::vector<std::pair<double, double>> puntuales;
+  const double a = e.tramos_carga >= 2 ? std::clamp(e.long_carga1, 0.0, L) : L;
+  const double ab = e.tramos_carga == 3 ? std::clamp(a + e.long_carga2, a, L) : L;
+  tramos.push_back({0.0, a, e.q1});
+  if (e.tramos_carga >= 2) tramos.push_back({a, ab, e.q2}), puntuales.emplace_back(a, e.P1);
+  if (e.tramos_carga == 3) tramos.push_back({ab, L, e.q3}), puntuales.emplace_back(ab, e.P2);
+  const LeyVanoSimple momento(L, tramos, puntuales);
+  double M0 = 0.0;
+  for (int j = 0; j <= 4000; ++j) M0 = std::max(M0, momento(L * j / 4000.0));
+  const double w = 8.0 * M0 / (L * L);
+  const auto ley = [&momento](double x) { return momento(x); };
+  for (bool izq : {true, false}) {
+    const int este = izq ? e.extremo_izq : e.extremo_der, otro = izq ? e.extremo_der : e.extremo_izq;
+    const double c = izq ? e.vuelo_izq : e.vuelo_der;
+    if (este != kMaderaExtremoVoladizo || otro != kMaderaExtremoContinuo || !(c > 0.0)) continue;
+    // The typed neighbour beyond the continuous end: options 3 and 6 on the
+    // right, 1 and 7 on the left; 6 and 7 end the beam with it.
+    const bool tipado = izq ? (op == 3 || op == 6) : (op == 1 || op == 7);
+    const double q = izq ? e.q1 : tramos.back().q;
+    const double P_sube = std::min(izq ? e.P_vuelo_izq : e.P_vuelo_der, 0.0);
+    double sana = 0.0;
+    for (const GiroRaizSubida& t : GiroRaizSubidaLejanoContinuoEI(
+             c, q, P_sube, L, tipado ? La : 0.0, w, GiroApoyoVanoEI(L, ley, izq),
+             GiroApoyoVanoEI(L, ley, !izq), op == 6 || op == 7)) {
+      const double fG = c * c * c * (q * c / 8.0 + P_sube / 3.0) + c * t.todos;
+      sana = std::min(sana,
+                      FlechasDiferidasMadera(fG / EI, c * t.uso / EI, 2.0 * c, r.base, obra).activa);
+    }
+    const double activa = izq ? r.FlechaPuntaIzq.activa : r.FlechaPuntaDer.activa;
+    if (sana < 0.0 && std::fabs(activa) < std::fabs(sana) * (1.0 - 1e-6))
+      return std::string(izq ? "left" : "right") + " cantilever " + FormatoDec2Punto(c) +
+             " m beside a continuous end: its tip's active deflection " +
+             std::to_string(activa) + " m below the sound rise " + std::to_string(sana) + " m";
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> CotaSubidaVigaMadera(const EntradaVigaMadera& e,

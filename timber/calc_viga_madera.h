@@ -66,6 +66,20 @@ std::optional<std::string> CotaSubidaVigaMadera(const EntradaVigaMadera& e,
                                                 const DatosPlanta& obra,
                                                 const ResultadoVigaMadera& r);
 
+// The sound bound of a cantilever tip beside a continuous far end, lifted
+// (the use load on the span and off the cantilever, a downward tip load
+// absent): its active deflection at least as large in size as the sound
+// rise, the root turned as each beam of 2 to 5 spans turns it
+// (GiroRaizSubidaLejanoContinuoEI; the typed neighbour where the option
+// shows one, the beam ending with it in options 6 and 7), the span's turns
+// from its typed stretches and point loads, the neighbours under the
+// uniform load of the span's largest simple moment, E I from the class's
+// mean modulus and the section, the creep of each share as the floor's.
+// The breach, or nothing.
+std::optional<std::string> CotaSubidaPuntaVigaMadera(const EntradaVigaMadera& e,
+                                                     const DatosPlanta& obra,
+                                                     const ResultadoVigaMadera& r);
+
 // The warnings of a cantilever tip whose deflection fails (FlechasPuntaMadera),
 // after kAvisoFlechaMadera.
 inline constexpr int kAvisoFlechaPuntaIzq = 2060;

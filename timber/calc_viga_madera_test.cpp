@@ -367,6 +367,42 @@ TEST(CalcVigaMadera, PuntaJuntoAUnApoyoContinuoGiraComoLaVigaContinua) {
               2e-7);
 }
 
+// Lifted beside a continuous far end (the use load on the span and off the
+// cantilever), the root turns as the continuous beam turns it, neither free
+// nor clamped: E I theta = M_A L/3 + M_B L/6 - q L^3/24. The hand beam (EI
+// 2291.667), L 5, q 2 t/m everywhere, left cantilever 1.0, no tip load: M_A
+// = 1, own 2/8 = 0.25, q L^3/24 = 10.416667. Three equal spans (three
+// moments) lift it most:
+//   every span loaded, the root carried over: 20 M_B + 5 M_C = 62.5 + 62.5
+//   - 5, 5 M_B + 20 M_C = 125: M_B = 4.733333 (q L^2/10 - 1/3.75); theta =
+//   1.666667 + 3.944444 - 10.416667 = -4.805556, EI Fc = 0.25 - 4.805556 =
+//   -4.555556;
+//   the span loaded, its neighbour bare, the third loaded: M_B = q L^2/20 =
+//   2.5; theta = 2.083333 - 10.416667 = -8.333333 = EI Fq.
+// Active (0.762162 Fc + 0.318919 Fq) = (-3.472071 - 2.657658)/2291.667 =
+// -0.0026748; instant (0.729730 Fc + 0.135135 Fq) = -0.0019420; final
+// (1.167568 Fc + 0.081081 Fq) = -0.0026158 (two spans -0.0022513, four
+// -0.0025554, five -0.0025870). The drop (the span bare) reads -0.000564 at
+// most in size. A free far end read -0.0042766, -0.0033209, -0.0046992.
+TEST(CalcVigaMadera, PuntaLevantadaJuntoAUnApoyoContinuoGiraComoLaVigaContinua) {
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.luz = 5.0, e.q1 = 2.0, e.vuelo_izq = 1.0, e.P_vuelo_izq = 0.0;
+  e.extremo_izq = kMaderaExtremoVoladizo;
+  e.extremo_der = kMaderaExtremoContinuo;
+  e.situacion = 0;
+  const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.FlechaPuntaIzq.activa, -0.0026748, 2e-7);
+  EXPECT_NEAR(r.FlechaPuntaIzq.instantanea, -0.0019420, 2e-7);
+  EXPECT_NEAR(r.FlechaPuntaIzq.final_, -0.0026158, 2e-7);
+  // The self-check's bound holds the window to that sound rise and names a
+  // shorter one (the clamped bound's active -0.0019581).
+  EXPECT_FALSE(CotaSubidaPuntaVigaMadera(e, PlantaMadera(), r));
+  ResultadoVigaMadera corto = r;
+  corto.FlechaPuntaIzq.activa = -0.0019581;
+  EXPECT_TRUE(CotaSubidaPuntaVigaMadera(e, PlantaMadera(), corto));
+}
+
 TEST(CalcVigaMadera, PuntaDeVoladizo) {
   const DatosPlanta o = PlantaMadera();
   struct Caso {
@@ -435,6 +471,15 @@ TEST(CalcVigaMadera, PuntaDeVoladizo) {
     // 0.0062857; final 1.248649*Fc = -0.0087252 beyond 0.0073333. Dropped
     // (use load off the span, Fq ~ 0): active 0.762162*Fc = -0.0053258,
     // final -0.0081587: smaller lifts.
+    // Beside a continuous far end the root turns as the continuous beam
+    // turns it, three equal spans lifting it most (three moments): every
+    // span loaded M_B = 2.1 x 5.5^2/10 = 6.3525, theta 5.823125 - 14.557813
+    // = -8.734688, EI Fc = -9.608156; the span loaded, its neighbour bare
+    // and the third loaded, M_B = 2.1 x 5.5^2/20 = 3.17625, theta -11.646250,
+    // EI Fq = -12.810875. Active (0.762162 Fc + 0.318919 Fq) = -11.408604/
+    // 2291.667 = -0.0049783 (2.2/0.0049783 = 441.9), instant -8.742552/EI =
+    // -0.0038149, final -12.256856/EI = -0.0053485: within every limit.
+    const bool continuo = k.extremo_der == kMaderaExtremoContinuo;
     e.tramos_carga = 2;
     e.long_carga1 = 0;
     e.q1 = 0;
@@ -443,14 +488,14 @@ TEST(CalcVigaMadera, PuntaDeVoladizo) {
     e.P_vuelo_izq = 0;
     r = calcVigaMadera(e, o);
     ASSERT_TRUE(r.calculado) << k.que;
-    EXPECT_NEAR(r.FlechaPuntaIzq.activa, -0.0075544, 1e-6) << k.que;
-    EXPECT_NEAR(r.FlechaPuntaIzq.instantanea, -0.0060435, 1e-6) << k.que;
-    EXPECT_NEAR(r.FlechaPuntaIzq.final_, -0.0087252, 1e-6) << k.que;
-    EXPECT_EQ(r.FlechaPuntaIzq.relacion, 291) << k.que;
-    EXPECT_TRUE(r.FlechaPuntaIzq.no_cumple) << k.que;
-    EXPECT_TRUE(r.FlechaNoCumple) << k.que;
+    EXPECT_NEAR(r.FlechaPuntaIzq.activa, continuo ? -0.0049783 : -0.0075544, 1e-6) << k.que;
+    EXPECT_NEAR(r.FlechaPuntaIzq.instantanea, continuo ? -0.0038149 : -0.0060435, 1e-6) << k.que;
+    EXPECT_NEAR(r.FlechaPuntaIzq.final_, continuo ? -0.0053485 : -0.0087252, 1e-6) << k.que;
+    EXPECT_EQ(r.FlechaPuntaIzq.relacion, continuo ? 441 : 291) << k.que;
+    EXPECT_EQ(r.FlechaPuntaIzq.no_cumple, !continuo) << k.que;
+    EXPECT_EQ(r.FlechaNoCumple, !continuo) << k.que;
     v = prueba::NumerosAviso(r.avisos);
-    EXPECT_EQ(std::count(v.begin(), v.end(), 2060), 1) << k.que;
+    EXPECT_EQ(std::count(v.begin(), v.end(), 2060), continuo ? 0 : 1) << k.que;
     // A downward tip load, its nature not asked, may be absent under the
     // rise (CTE DB SE table 4.1): the lift above stands. Present it drops
     // the tip by P c^3/3 + c (P c) L/3 = (0.443667 + 2.218333) P = 2.662 P
@@ -461,7 +506,8 @@ TEST(CalcVigaMadera, PuntaDeVoladizo) {
       e.P_vuelo_izq = P;
       r = calcVigaMadera(e, o);
       ASSERT_TRUE(r.calculado) << k.que;
-      EXPECT_NEAR(r.FlechaPuntaIzq.activa, -0.0075544, 1e-6) << k.que << " P " << P;
+      EXPECT_NEAR(r.FlechaPuntaIzq.activa, continuo ? -0.0049783 : -0.0075544, 1e-6)
+          << k.que << " P " << P;
     }
   }
   // The same lifted tip on the right.

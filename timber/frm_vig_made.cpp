@@ -604,6 +604,11 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              [](const DatosVentanaVigaMadera& d, const ResultadoVigaMadera& r) {
                return CotaSubidaVigaMadera(d.viga, d.obra, r);
              }));
+  a.Cota("a cantilever's tip rises at least as the continuous beam lifts it",
+         CotaDeUltimoCalculo<FrmVigMade>(
+             [](const DatosVentanaVigaMadera& d, const ResultadoVigaMadera& r) {
+               return CotaSubidaPuntaVigaMadera(d.viga, d.obra, r);
+             }));
   a.Cota("continuity moments within the three-moment statics",
          CotaDeUltimoCalculo<FrmVigMade>(
              [](const DatosVentanaVigaMadera& d, const ResultadoVigaMadera& r) {
