@@ -81,12 +81,14 @@ struct EntradaVigaReg {
   // cantilever's use load may be absent while the span is loaded); unset,
   // the moments above serve every share.
   std::optional<std::array<double, 2>> MomFlechaUso;
-  // With a cantilever: the end moments (characteristic) of the run with the
-  // cantilevers loaded whole (line and tip) and the spans bare, where the
-  // use share lifts the span; unset, it is taken pushing it down only.
+  // With a cantilever: the end moments (characteristic) of the run that
+  // lifts the span most at mid-span, each level's cantilevers (line and
+  // tip) and spans where each lifts it (SubidaUsoVoladizosPortico), where
+  // the use share lifts the span; unset, it is taken pushing it down only.
   std::optional<std::array<double, 2>> MomFlechaUsoSube;
   // With it, the other runs that may lift the span more (characteristic):
-  // the span and its alternates bare, the other spans loaded, with the
+  // that run's arrangements lifting most nearer either end; the span and
+  // its alternates bare, the other spans loaded, with the
   // cantilevers loaded and without (a long neighbour lifts a short span as
   // its cantilever does); the lift takes whichever lifts it most.
   std::vector<std::array<double, 2>> MomFlechaUsoSubeOtros;

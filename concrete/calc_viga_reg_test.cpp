@@ -1154,19 +1154,22 @@ TEST(CalcVigaReg, ASpanItsCantileverLiftsTakesTheUseShareWhereItHarmsMost) {
 //
 // A frame with a cantilever and a long neighbour: the span bare, the use
 // load lifts it from the cantilevers and from the neighbours alike, and
-// the lift takes the run that lifts it most: the cantilevers loaded alone
-// (MomFlechaUsoSube), or the span and its alternates bare with the other
+// the lift takes the run that lifts it most: each beam where it lifts the
+// span at mid-span (MomFlechaUsoSube: h_A + h_B, the sum of the ends'
+// hogging, largest), or the span and its alternates bare with the other
 // spans loaded, the cantilevers loaded or not. The first span of [5, 12]
 // as (b): 34 h_B = (w1 125 + w2 1728)/4 - 5 h_A.
 // (c) A left cantilever of 1.50: its root h_A = 2 x 1.5^2/2 = 2.25. Whole
 //   load: h_B = (62.5 + 864 - 11.25)/34 = 26.919118. Lifting runs: the
 //   cantilever alone (2.25, -11.25/34 = -0.330882), the neighbour with it
 //   (2.25, 852.75/34 = 25.080882), the neighbour alone (0, 864/34 =
-//   25.411765).
+//   25.411765); the cantilever lifts (h_A + h_B = 2.25 - 0.330882 > 0) as
+//   the neighbour does: MomFlechaUsoSube the neighbour with it.
 // (d) A right cantilever of 3.00 beyond the neighbour (its root 2 x 9/2 =
 //   9 at C, 12 x 9 = 108 carried to B): whole h_B = (926.5 - 108)/34 =
 //   24.073529; lifting runs (0, -108/34 = -3.176471), (0, 756/34 =
-//   22.235294), (0, 25.411765).
+//   22.235294), (0, 25.411765); the cantilever pushes the span down
+//   (-3.176471): MomFlechaUsoSube the neighbour alone.
 // Lines times E I, s from A: y_p = q L^4 s(1 - 2 s^2 + s^3)/24 - L^2 (h_A
 // s(1 - s)(2 - s) + h_B s(1 - s^2))/6 under the whole load, y_u = -L^2
 // (m_A s(1 - s)(2 - s) + m_B s(1 - s^2))/6 under the lifting run; active
@@ -1195,9 +1198,9 @@ TEST(CalcVigaReg, ASpanItsLongNeighbourLiftsTakesTheUseShareOffTheSpan) {
              2.487918, -45.4594},
         Caso{2, 1, {0, 5, 12, 5, 5, 0}, 5.0, 4.0, 12.0, 0.0, -27.25, 0.0, -25.411765,
              -41.7028},
-        Caso{2, 1, {1.5, 5, 12, 5, 5, 0}, 5.0, 1.5, 12.0, -2.25, -26.919118, -2.25, 0.330882,
+        Caso{2, 1, {1.5, 5, 12, 5, 5, 0}, 5.0, 1.5, 12.0, -2.25, -26.919118, -2.25, -25.080882,
              -44.656795, kExtremoVoladizo},
-        Caso{2, 1, {0, 5, 12, 5, 5, 3}, 5.0, 4.0, 12.0, 0.0, -24.073529, 0.0, 3.176471,
+        Caso{2, 1, {0, 5, 12, 5, 5, 3}, 5.0, 4.0, 12.0, 0.0, -24.073529, 0.0, -25.411765,
              -40.712342, kExtremoLibre}}) {
     SCOPED_TRACE(::testing::Message() << c.luz << " " << c.cotas[0] << " " << c.cotas[5]);
     EntradaPortico p = prueba::PorticoMaderaCincoMetros(c.lista, 0, 30, 39.3, 1.1e6);
@@ -1621,21 +1624,18 @@ TEST(CalcVigaReg, ASpanItsLongNeighbourLiftsIsJudgedOnTheOwnFrame) {
   EXPECT_TRUE(CotaSubidaPorticoVigaReg(p, er, o, r));
 }
 
-// Disabled: shows an open fault of the window's lifting use run, not yet
-// mended (the run is formed in the frame code another change owns). A
-// span its cantilevers lift, four levels, the second from the top chosen,
-// spans 5.00, cantilevers 2.00, q 2 t/m: the window loads every level's
-// cantilevers at once, and the other levels' turns, in the same sense,
-// stiffen the columns. The use load may stand checkerboard through the
-// levels (CTE DB SE 4.3.3.1, where most unfavourable): the chosen level's
-// cantilevers and the next levels' spans. On the bound's own frame the
-// span's ends then hog 2.5565 and -1.3528 (mid-span lift (2.5565 -
-// 1.3528) x 25/16 = 1.8808/EI) against 0.7708 and -0.1005 with every
-// level's cantilevers (1.0473/EI): the window reads the use share's lift
-// 44 % short. The fix: a lifting run of the cantilevers of the chosen
-// level and its alternates with the spans of the others, as the
-// neighbour-lifted span's run is formed, the larger lift of the two.
-TEST(CalcVigaReg, DISABLED_TheLiftingUseRunTakesTheLevelsCheckerboard) {
+// A span its cantilevers lift, four levels, the second from the top chosen,
+// spans 5.00, cantilevers 2.00, q 2 t/m. The use load may stand
+// checkerboard through the levels (CTE DB SE 4.3.3.1, where most
+// unfavourable): the chosen level's cantilevers and the next levels'
+// spans. On the bound's own frame the span's ends then hog 2.5565 and
+// -1.3528 (mid-span lift (2.5565 - 1.3528) x 5^2/16 = 1.2037 x 1.5625 =
+// 1.8808/EI) against 0.7708 and -0.1005 with every level's cantilevers at
+// once ((0.7708 - 0.1005) x 1.5625 = 1.0473/EI, 1 - 1.0473/1.8808 = 44 %
+// short: the other levels' turns, in the same sense, stiffen the
+// columns). The window's lifting run, each level's loads where each lifts
+// the span, hogs its ends at least that checkerboard's 1.2037 together.
+TEST(CalcVigaReg, TheLiftingUseRunTakesTheLevelsCheckerboard) {
   const DatosPlanta o = prueba::VigaRegPlantaParteUso(0.5);
   EntradaPortico p = prueba::PorticoMarco(2, 4);
   p.cotas = {2.0, 5.0, 5.0, 5.0, 5.0, 2.0};
