@@ -175,9 +175,13 @@ std::optional<std::string> CotaSubidaVigaReg(const EntradaVigaReg& e, const Dato
 // span's own typed loads by their true line (a simple span's statics, its
 // elastic line), each end the frame's elastic moment (a root's shared
 // with its column; the whole load's for the permanent shares, the lifting
-// run's for the use share), the floor's shares at their active weights
-// with the section's E Ie and long-term factor. Nothing where the span is
-// not lifted there or has no cantilever.
+// run's for the use share), the floor's shares at their active weights,
+// on the gross section of the typed sizes at the typed grade's modulus
+// with the floor's factors, and at each station the lesser lift of the
+// long-term factor's bounds the typed bars allow (the least, every bar
+// compressed at the shallowest depth, and 1): the check's cracked inertia
+// and its own factor only lift the span more. The typed blocks within the
+// span. Nothing where the span is not lifted there or has no cantilever.
 std::optional<double> FiguraSubidaVigaReg(const EntradaVigaReg& e, const DatosPlanta& o,
                                           const ResultadoVigaReg& r, int unidades);
 

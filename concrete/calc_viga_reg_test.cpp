@@ -1410,31 +1410,80 @@ TEST(CalcVigaReg, TheLiftBoundCatchesACappedPermanentShare) {
 
 // The self-check's sound figure of the same lifted span, from the typed
 // span load's true line and the frame's elastic end moments (whole load
-// 15 / 3, lifting run 12 / -1, hogging positive), with the section's E Ie
-// and lambda: the active line 0.194462 y_p + 0.890012 y_u is most upward
-// at s 0.405, -18.314097/EI, so L/f = 5 EI/18.314097. The check's own
-// figure reads it; the old mid-span judgement with the permanent share
-// capped and clamped (-14.3486/EI, L/f 21 % above) and the lift with the
-// far end at its redistributed 2.55 (-18.190734/EI, 0.7 % above) both
-// read less lift than the span takes, and the bound names them.
+// 15 / 3, lifting run 12 / -1, hogging positive), on the gross section at
+// the typed grade's modulus, E Ig = 4137.213 t m2, and the least long-term
+// factor the typed bars allow, 0.522900 (both worked in
+// TheSoundLiftFigureReadsNoStiffnessOfTheWindow, whose loads are a tenth
+// of these): W_G 0.130725, W_U 0.844122, the active line most upward at s
+// 0.407, 10 x -1.668900 = -16.688998/E Ig (at lambda 1, -19.729588), so
+// L/f = 5 x 4137.213/16.688998 = 1239.503. The check's own reading,
+// -18.314097 over its cracked E Ie, lifts more and passes; a reading 1 %
+// short of the sound lift is named. (The old mid-span judgement on the
+// cracked section, -14.3486/E Ie, lies within what the gross section
+// spares.)
 TEST(CalcVigaReg, TheLiftedSpanReadsNoLessLiftThanItsSoundLine) {
   auto [o, er] = VigaRegLevantada();
   er.MomFlechaUsoSube = std::array<double, 2>{-12.0, 1.0};
   ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  const double EI = r.ModuloHormigon * r.InerciaEquivalente;
+  const double EIg = 4137.213;
   ASSERT_NEAR(r.CoefFlechaDiferida, 0.777847, 1e-6);
   const std::optional<double> figura = FiguraSubidaVigaReg(er, o, r, kSistemaTecnico);
   ASSERT_TRUE(figura);
-  EXPECT_NEAR(*figura, 5.0 * EI / 18.314097, 1e-5 * *figura);
+  EXPECT_NEAR(*figura, 1239.503, 0.005);
   EXPECT_FALSE(CotaFiguraSubidaVigaReg(er, o, r, kSistemaTecnico));
-  for (const double f : {-14.3486, -18.190734}) {
-    r.FlechaActiva = f / EI;
-    EXPECT_TRUE(CotaFiguraSubidaVigaReg(er, o, r, kSistemaTecnico)) << f;
-  }
+  r.FlechaActiva = -0.99 * 16.688998 / EIg;
+  EXPECT_TRUE(CotaFiguraSubidaVigaReg(er, o, r, kSistemaTecnico)) << r.FlechaActiva;
   // Pushed down further than it lifts, the span reads its larger figure.
-  r.FlechaActiva = 20.0 / EI;
+  r.FlechaActiva = 20.0 / EIg;
   EXPECT_FALSE(CotaFiguraSubidaVigaReg(er, o, r, kSistemaTecnico));
+}
+
+// The sound figure reads none of the window's figures: E and inertia from
+// the typed grade and section, the long-term factor at either end of what
+// the typed bars allow, the typed blocks clamped to the span. The lifted
+// span above at a tenth of its loads (q 0.2 typed, whole-load ends 1.5 and
+// 0.3, lifting run 1.2 and -0.1, hogging positive), below cracking.
+// E = 850000 cbrt(25 + 8) = 2726404 t/m2, Ig = 0.30 x 0.393^3/12 =
+// 1.517461e-3 m4, E Ig = 4137.213 t m2. Every typed bar 6 o 16 + 4 o 12 =
+// 16.5876 cm2 over 30 x (39.3 - 9) = 909 cm2: rho' 0.018249, lambda 1/(1 +
+// 50 rho') = 0.522900 at least, 1 at most. At s 0.407: the span's own sag
+// 0.2 x 5^4 s(1 - 2 s^2 + s^3)/24 = 1.560423, the whole-load ends' lift
+// 25 (1.5 s(1 - s)(2 - s) + 0.3 s(1 - s^2))/6 = 2.827427, the lifting
+// run's 25 (1.2 s(1 - s)(2 - s) - 0.1 s(1 - s^2))/6 = 1.780869; W_G 0.25
+// lambda = 0.130725, W_U (1 + 0.24 lambda) 0.75 = 0.844122: 0.130725
+// (1.560423 - 2.827427) - 0.844122 x 1.780869 = -1.668900 (lambda 1 lifts
+// more, -1.972959), the most upward: L/f = 5 x 4137.213/1.668900 =
+// 12395.03. A window whose stiffness reads 1.3 times the section's, its
+// lift as much smaller, is named; a second block typed past the span (its
+// 0.2 t/m and its 0.5 t point load beyond the far support) is the span's
+// uniform load.
+TEST(CalcVigaReg, TheSoundLiftFigureReadsNoStiffnessOfTheWindow) {
+  auto [o, er] = VigaRegLevantada();
+  er.viga.q1 = 0.2, er.viga.P_voladizo_izq = 0.8;
+  er.MomIzq = -1.5, er.MomDer = -0.3;
+  er.CorIzq = 0.74, er.CorDer = -0.26;
+  er.MomFlechaUso = std::array<double, 2>{-0.3, -0.4};
+  er.MomFlechaUsoSube = std::array<double, 2>{-1.2, 0.1};
+  const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  ASSERT_LT(r.FlechaActiva, 0.0);
+  const std::optional<double> figura = FiguraSubidaVigaReg(er, o, r, kSistemaTecnico);
+  ASSERT_TRUE(figura);
+  EXPECT_NEAR(*figura, 12395.03, 0.05);
+  ResultadoVigaReg rm = r;
+  rm.InerciaEquivalente *= 1.3;
+  rm.InerciaEquivalenteUso *= 1.3;
+  rm.FlechaActiva /= 1.3;
+  EXPECT_TRUE(CotaFiguraSubidaVigaReg(er, o, rm, kSistemaTecnico)) << rm.FlechaActiva;
+  EntradaVigaReg mas = er;
+  mas.viga.tramos_carga = 2;
+  mas.viga.long_carga1 = 7.5;
+  mas.viga.q2 = 0.0;
+  mas.viga.P1 = 0.5;
+  const std::optional<double> pasado = FiguraSubidaVigaReg(mas, o, r, kSistemaTecnico);
+  ASSERT_TRUE(pasado);
+  EXPECT_NEAR(*pasado, 12395.03, 0.05);
 }
 
 // The lift bound's own frame (slope-deflection, each joint's turn,
