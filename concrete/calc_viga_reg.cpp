@@ -502,32 +502,6 @@ std::optional<std::string> CotaRaizVoladizoVigaReg(const EntradaViga& e, int uni
   return std::nullopt;
 }
 
-std::optional<std::string> CotaSubidaVigaReg(const EntradaVigaReg& e, const DatosPlanta& o,
-                                             const ResultadoVigaReg& r) {
-  if (!r.calculado || !e.MomFlechaUsoSube || !(r.LuzViga > 0.0)) return std::nullopt;
-  const double T = o.peso_propio + o.tabiqueria + o.concargas + o.sobrecarga;
-  const double EI = r.ModuloHormigon * r.InerciaEquivalente, L = r.LuzViga;
-  if (!(T > 0.0) || !(EI > 0.0)) return std::nullopt;
-  // Hogging positive; a root its statics, a continuous end only when it
-  // sags (its hogging would lift more).
-  const auto extremo = [](int estado, double M) {
-    return estado == kExtremoVoladizo ? M : std::min(M, 0.0);
-  };
-  const double Mi = extremo(e.viga.extremo_izq, -e.MomIzq);
-  const double Md = extremo(e.viga.extremo_der, -e.MomDer);
-  if (r.MomIsoServicio * L * L / 8.0 - (Mi + Md) * L * L / 16.0 > 0.0) return std::nullopt;
-  const auto& es = r.escalones;
-  // The frame's moments sag positive: hogging lifts.
-  const double sube = ((*e.MomFlechaUsoSube)[0] + (*e.MomFlechaUsoSube)[1]) * L * L / 16.0 / EI;
-  if (!(sube < 0.0)) return std::nullopt;
-  const double peso = FactorUsoFlechaActiva(es[5] / 100.0, r.CoefFlechaDiferida * (2.0 - es[10])) *
-                      o.sobrecarga / T;
-  const double cota = -peso * sube;
-  if (!(std::fabs(r.FlechaActiva) < cota * (1.0 - 1e-3))) return std::nullopt;
-  return "lifted span: active deflection " + FormatoDec2Punto(1000.0 * r.FlechaActiva) +
-         " mm, the use share's mid-span lift alone " + FormatoDec2Punto(-1000.0 * cota) + " mm";
-}
-
 namespace {
 
 // The least long-term factor the typed bars allow (EHE art. 50.2.2.3):

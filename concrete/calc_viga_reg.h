@@ -159,17 +159,6 @@ std::optional<std::string> CotaCortanteCentroVigaReg(const EntradaVigaReg& e, in
 std::optional<std::string> CotaRaizVoladizoVigaReg(const EntradaViga& e, int unidades,
                                                    const ResultadoViga& r);
 
-// The self-check's bound on a span its cantilevers lift, from the frame's
-// runs and the floor's split: where the whole load's end moments, the
-// roots' whole and a continuous end's hogging dropped, lift the span at
-// mid-span past the sag of its largest simple moment (M0 L^2/8, more than
-// any downward load's own mid-span deflection), the permanent shares lift
-// it, and the active deflection rises at least by the use share's mid-span
-// lift under the lifting run, -(M_L + M_R) L^2/(16 E Ie), times its active
-// weight. What breaches it, or nothing.
-std::optional<std::string> CotaSubidaVigaReg(const EntradaVigaReg& e, const DatosPlanta& o,
-                                             const ResultadoVigaReg& r);
-
 // The self-check's sound figure of a span its cantilevers lift: L over
 // the largest upward active deflection along the span (999 stations), the
 // span's own typed loads by their true line (a simple span's statics, its

@@ -1385,29 +1385,6 @@ TEST(CalcVigaReg, FewerTopBarsOverTheRootNeverReadASmallerLift) {
   }
 }
 
-// The self-check's bound on the same lifted span: M0 L^2/8 = 6.25 x 25/8 =
-// 19.53 against the root's whole 15 x 25/16 = 23.44 (the far end hogs and
-// is dropped), so the permanent shares lift; the use share's mid-span lift
-// under the lifting run -(12 - 1) x 25/16 = -17.1875/EI at the active weight
-// (1 + 0.3 x 0.777847 x 0.8) x 1.5/2 = 0.890012: at least 15.2971/EI up.
-// The sound -18.190734/EI passes; the capped, clamped permanent share's
-// -14.3486/EI breaches it.
-TEST(CalcVigaReg, TheLiftBoundCatchesACappedPermanentShare) {
-  auto [o, er] = VigaRegLevantada();
-  er.MomFlechaUsoSube = std::array<double, 2>{-12.0, 1.0};
-  ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
-  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  const double EI = r.ModuloHormigon * r.InerciaEquivalente;
-  EXPECT_NEAR(r.MomIsoServicio, 6.25, 1e-9);
-  EXPECT_FALSE(CotaSubidaVigaReg(er, o, r));
-  for (const double f : {-14.3486, -15.25}) {
-    r.FlechaActiva = f / EI;
-    EXPECT_TRUE(CotaSubidaVigaReg(er, o, r)) << f;
-  }
-  r.FlechaActiva = -15.32 / EI;
-  EXPECT_FALSE(CotaSubidaVigaReg(er, o, r));
-}
-
 // The self-check's sound figure of the same lifted span, from the typed
 // span load's true line and the frame's elastic end moments (whole load
 // 15 / 3, lifting run 12 / -1, hogging positive), on the gross section at
@@ -1610,9 +1587,8 @@ TEST(CalcVigaReg, TheLiftBoundJudgesTheReadDeflectionOnItsOwnFrame) {
 // of 0.1 permanent and 0.9 use: the bound wants (0.052860 x 2.045891 +
 // 1.014177 x 5.893996)/4362.2467 = 1.3951e-3 m of lift by size (weights as
 // above: 0.528595 x 0.1, (1 + 0.528595 x 0.24) 0.9), and the check's lift
-// (its own lambda larger) passes it and the older bound. The older bound
-// reads the check's lifting run, stiffness and creep, and moves with any
-// fault in them; the bound on its own frame reads none of them.
+// (its own lambda larger) passes it. The bound on its own frame reads
+// none of the check's lifting runs, stiffness and creep.
 TEST(CalcVigaReg, TheLiftBoundReadsNoFigureOfTheWindow) {
   DatosPlanta o = VigaRegPlanta();
   o.peso_propio = 0.1;
@@ -1630,7 +1606,6 @@ TEST(CalcVigaReg, TheLiftBoundReadsNoFigureOfTheWindow) {
   const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_LT(r.FlechaActiva, -1.3951e-3);
-  EXPECT_FALSE(CotaSubidaVigaReg(er, o, r));
   EXPECT_FALSE(CotaSubidaPorticoVigaReg(p, er, o, r));
   // The window now also lifts the span by its other lifting runs and on
   // its cracked inertia, well beyond the bound's gross-section lift: a
