@@ -12,6 +12,7 @@
 #include "core/app_error.h"
 #include "core/cte_combinacion.h"
 #include "core/ehe_cortante.h"
+#include "core/flecha.h"
 #include "core/ley_vano_simple.h"
 #include "core/numeros.h"
 #include "core/portico.h"
@@ -501,31 +502,30 @@ std::optional<std::string> CotaRaizVoladizoVigaReg(const EntradaViga& e, int uni
   return std::nullopt;
 }
 
-std::optional<std::string> CotaSubidaVigaReg(const EntradaVigaReg& e, const DatosPlanta& o,
-                                             const ResultadoVigaReg& r) {
-  if (!r.calculado || !e.MomFlechaUsoSube || !(r.LuzViga > 0.0)) return std::nullopt;
-  const double T = o.peso_propio + o.tabiqueria + o.concargas + o.sobrecarga;
-  const double EI = r.ModuloHormigon * r.InerciaEquivalente, L = r.LuzViga;
-  if (!(T > 0.0) || !(EI > 0.0)) return std::nullopt;
-  // Hogging positive; a root its statics, a continuous end only when it
-  // sags (its hogging would lift more).
-  const auto extremo = [](int estado, double M) {
-    return estado == kExtremoVoladizo ? M : std::min(M, 0.0);
-  };
-  const double Mi = extremo(e.viga.extremo_izq, -e.MomIzq);
-  const double Md = extremo(e.viga.extremo_der, -e.MomDer);
-  if (r.MomIsoServicio * L * L / 8.0 - (Mi + Md) * L * L / 16.0 > 0.0) return std::nullopt;
-  const auto& es = r.escalones;
-  // The frame's moments sag positive: hogging lifts.
-  const double sube = ((*e.MomFlechaUsoSube)[0] + (*e.MomFlechaUsoSube)[1]) * L * L / 16.0 / EI;
-  if (!(sube < 0.0)) return std::nullopt;
-  const double peso = FactorUsoFlechaActiva(es[5] / 100.0, r.CoefFlechaDiferida * (2.0 - es[10])) *
-                      o.sobrecarga / T;
-  const double cota = -peso * sube;
-  if (!(std::fabs(r.FlechaActiva) < cota * (1.0 - 1e-3))) return std::nullopt;
-  return "lifted span: active deflection " + FormatoDec2Punto(1000.0 * r.FlechaActiva) +
-         " mm, the use share's mid-span lift alone " + FormatoDec2Punto(-1000.0 * cota) + " mm";
+namespace {
+
+// The least long-term factor the typed bars allow (EHE art. 50.2.2.3):
+// 1/(1 + 50 rho'), rho' no more than every typed bar over b (h - 9 cm),
+// the deepest a face's bars sit (cover, stirrup and half a bar); 0 with
+// no bar or width typed (less than any factor).
+double FluenciaMinimaVigaReg(const EntradaViga& v, double b, double h) {
+  double As = 0.0;
+  for (const GrupoBarras& g : v.barras)
+    if (g.activa && g.num > 0.0 && g.diametro > 0.0)
+      As += g.num * std::acos(-1.0) * g.diametro * g.diametro / 400.0;  // cm2
+  const double d_min = std::max(h - 9.0, 0.5 * h);
+  return As > 0.0 && b > 0.0 ? 1.0 / (1.0 + 50.0 * As / (b * d_min)) : 0.0;
 }
+
+// The clause's modulus of the typed grade (EHE art. 39.6) with the floor's
+// aggregate and age factors (t/m2).
+double ModuloTecleadoVigaReg(const EntradaViga& v, const DatosPlanta& o) {
+  const double factor = (o.coef_beta == 0.0 ? 1.0 : o.coef_beta) *
+                        (o.coef_arido == 0.0 ? 1.0 : o.coef_arido);
+  return ModuloDeformacionFlecha(v.fck, factor).E;
+}
+
+}  // namespace
 
 std::optional<double> FiguraSubidaVigaReg(const EntradaVigaReg& e, const DatosPlanta& o,
                                           const ResultadoVigaReg& r, int unidades) {
@@ -533,11 +533,17 @@ std::optional<double> FiguraSubidaVigaReg(const EntradaVigaReg& e, const DatosPl
   const bool volI = v.extremo_izq == kExtremoVoladizo, volD = v.extremo_der == kExtremoVoladizo;
   if (!r.calculado || !e.MomFlechaUsoSube || (!volI && !volD)) return std::nullopt;
   const double T = o.peso_propio + o.tabiqueria + o.concargas + o.sobrecarga;
-  const double EI = r.ModuloHormigon * r.InerciaEquivalente, L = v.luz;
-  if (!(T > 0.0) || !(EI > 0.0) || !(L > 0.0)) return std::nullopt;
+  // The gross section of the typed sizes (cm) at the typed grade's modulus:
+  // the check's cracked inertia only lifts the span more, and none of the
+  // window's stiffness reaches the figure it is held to.
+  const double EI = ModuloTecleadoVigaReg(v, o) * v.ancho * std::pow(v.canto, 3) / 12.0 * 1e-8;
+  const double L = v.luz;
+  if (!(T > 0.0) || !(EI > 0.0) || !std::isfinite(EI) || !(L > 0.0)) return std::nullopt;
   const double uf = unidades == kSistemaSI ? 10.0 : 1.0;
-  // The typed blocks and point loads (t/m, t).
-  const double a = v.long_carga1, b = v.long_carga2;
+  // The typed blocks and point loads (t/m, t), within the span: a block
+  // typed past the far support loads the frame's next beam, not this one.
+  const double a = std::clamp(v.long_carga1, 0.0, L);
+  const double b = std::clamp(v.long_carga1 + v.long_carga2, a, L) - a;
   std::vector<TramoCargaVano> tramos;
   std::vector<std::pair<double, double>> puntos;
   if (v.tramos_carga == 1) {
@@ -559,16 +565,21 @@ std::optional<double> FiguraSubidaVigaReg(const EntradaVigaReg& e, const DatosPl
   // (hogging positive).
   const double Mi = -e.MomIzq, Md = -e.MomDer;
   const double MiU = -(*e.MomFlechaUsoSube)[0], MdU = -(*e.MomFlechaUsoSube)[1];
-  // The active deflection's weights of the floor's shares.
-  const PesosFlechaActiva pesos = PesosFlechaActivaPlanta(
-      o.peso_propio, o.tabiqueria, o.concargas, o.sobrecarga, r.escalones, r.CoefFlechaDiferida, T);
-  const double pesoP = pesos.permanente, pesoU = pesos.uso;
+  // The active deflection's weights of the floor's shares, linear in the
+  // long-term factor: at each station the lesser lift of its ends, the
+  // least factor the typed bars allow and 1 (no compressed bar).
+  const double lam_min = FluenciaMinimaVigaReg(v, v.ancho, v.canto);
+  PesosFlechaActiva pesos[2];
+  for (int k = 0; k < 2; ++k)
+    pesos[k] = PesosFlechaActivaPlanta(o.peso_propio, o.tabiqueria, o.concargas, o.sobrecarga,
+                                       o.escalones, k == 0 ? lam_min : 1.0, T);
   double peor = 0.0;
   for (int j = 1; j < n; ++j) {
     const double s = static_cast<double>(j) / n;
     const double perm = (propia[static_cast<size_t>(j)] - ElevacionMomentosExtremosEI(s, Mi, Md, L)) / EI;
     const double uso = -ElevacionMomentosExtremosEI(s, MiU, MdU, L) / EI;
-    peor = std::min(peor, pesoP * perm + pesoU * uso);
+    peor = std::min(peor, std::max(pesos[0].permanente * perm + pesos[0].uso * uso,
+                                   pesos[1].permanente * perm + pesos[1].uso * uso));
   }
   if (!(peor < 0.0)) return std::nullopt;
   return L / -peor;
@@ -876,14 +887,7 @@ std::optional<std::string> CotaSubidaPorticoVigaReg(const EntradaPortico& p,
   // 1/(1 + 50 rho'), rho' no more than every typed bar over b (h - 9 cm),
   // the deepest a face's bars sit (cover, stirrup and half a bar); the
   // floor's stages and its use's psi2.
-  double As = 0.0;
-  for (const GrupoBarras& g : e.viga.barras)
-    if (g.activa && g.num > 0.0 && g.diametro > 0.0)
-      As += g.num * std::acos(-1.0) * g.diametro * g.diametro / 400.0;  // cm2
-  const double d_min = std::max(p.canto_viga - 9.0, 0.5 * p.canto_viga);
-  const double lam = As > 0.0 && p.ancho_viga > 0.0
-                         ? 1.0 / (1.0 + 50.0 * As / (p.ancho_viga * d_min))
-                         : 0.0;
+  const double lam = FluenciaMinimaVigaReg(e.viga, p.ancho_viga, p.canto_viga);
   std::array<double, 11> es = o.escalones;
   es[5] = o.categoria_uso.empty() ? 0.0 : 100.0 * CoefPsiUso(o.categoria_uso[0]).psi2;
   const PesosFlechaActiva pesos = PesosFlechaActivaPlanta(
@@ -904,11 +908,7 @@ std::optional<std::string> CotaSubidaPorticoVigaReg(const EntradaPortico& p,
     if (y > sube) sube = y, s = t;
   }
   if (!(sube > 0.0)) return std::nullopt;
-  // The clause's modulus, 8500 (fck + 8)^(1/3) N/mm2 (fck typed in t/m2,
-  // 1 N/mm2 = 100 t/m2), times the floor's aggregate and age factors.
-  const double factor = (o.coef_beta == 0.0 ? 1.0 : o.coef_beta) *
-                        (o.coef_arido == 0.0 ? 1.0 : o.coef_arido);
-  const double E = 850000.0 * factor * std::cbrt(e.viga.fck / 100.0 + 8.0);
+  const double E = ModuloTecleadoVigaReg(e.viga, o);
   const double I = p.ancho_viga * std::pow(p.canto_viga, 3) / 12.0 * 1e-8;
   if (!(E > 0.0) || !(I > 0.0)) return std::nullopt;
   const double cota = sube / (E * I);

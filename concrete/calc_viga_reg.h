@@ -81,12 +81,14 @@ struct EntradaVigaReg {
   // cantilever's use load may be absent while the span is loaded); unset,
   // the moments above serve every share.
   std::optional<std::array<double, 2>> MomFlechaUso;
-  // With a cantilever: the end moments (characteristic) of the run with the
-  // cantilevers loaded whole (line and tip) and the spans bare, where the
-  // use share lifts the span; unset, it is taken pushing it down only.
+  // With a cantilever: the end moments (characteristic) of the run that
+  // lifts the span most at mid-span, each level's cantilevers (line and
+  // tip) and spans where each lifts it (SubidaUsoVoladizosPortico), where
+  // the use share lifts the span; unset, it is taken pushing it down only.
   std::optional<std::array<double, 2>> MomFlechaUsoSube;
   // With it, the other runs that may lift the span more (characteristic):
-  // the span and its alternates bare, the other spans loaded, with the
+  // that run's arrangements lifting most nearer either end; the span and
+  // its alternates bare, the other spans loaded, with the
   // cantilevers loaded and without (a long neighbour lifts a short span as
   // its cantilever does); the lift takes whichever lifts it most.
   std::vector<std::array<double, 2>> MomFlechaUsoSubeOtros;
@@ -157,25 +159,18 @@ std::optional<std::string> CotaCortanteCentroVigaReg(const EntradaVigaReg& e, in
 std::optional<std::string> CotaRaizVoladizoVigaReg(const EntradaViga& e, int unidades,
                                                    const ResultadoViga& r);
 
-// The self-check's bound on a span its cantilevers lift, from the frame's
-// runs and the floor's split: where the whole load's end moments, the
-// roots' whole and a continuous end's hogging dropped, lift the span at
-// mid-span past the sag of its largest simple moment (M0 L^2/8, more than
-// any downward load's own mid-span deflection), the permanent shares lift
-// it, and the active deflection rises at least by the use share's mid-span
-// lift under the lifting run, -(M_L + M_R) L^2/(16 E Ie), times its active
-// weight. What breaches it, or nothing.
-std::optional<std::string> CotaSubidaVigaReg(const EntradaVigaReg& e, const DatosPlanta& o,
-                                             const ResultadoVigaReg& r);
-
 // The self-check's sound figure of a span its cantilevers lift: L over
 // the largest upward active deflection along the span (999 stations), the
 // span's own typed loads by their true line (a simple span's statics, its
 // elastic line), each end the frame's elastic moment (a root's shared
 // with its column; the whole load's for the permanent shares, the lifting
-// run's for the use share), the floor's shares at their active weights
-// with the section's E Ie and long-term factor. Nothing where the span is
-// not lifted there or has no cantilever.
+// run's for the use share), the floor's shares at their active weights,
+// on the gross section of the typed sizes at the typed grade's modulus
+// with the floor's factors, and at each station the lesser lift of the
+// long-term factor's bounds the typed bars allow (the least, every bar
+// compressed at the shallowest depth, and 1): the check's cracked inertia
+// and its own factor only lift the span more. The typed blocks within the
+// span. Nothing where the span is not lifted there or has no cantilever.
 std::optional<double> FiguraSubidaVigaReg(const EntradaVigaReg& e, const DatosPlanta& o,
                                           const ResultadoVigaReg& r, int unidades);
 

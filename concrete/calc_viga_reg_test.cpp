@@ -1154,19 +1154,22 @@ TEST(CalcVigaReg, ASpanItsCantileverLiftsTakesTheUseShareWhereItHarmsMost) {
 //
 // A frame with a cantilever and a long neighbour: the span bare, the use
 // load lifts it from the cantilevers and from the neighbours alike, and
-// the lift takes the run that lifts it most: the cantilevers loaded alone
-// (MomFlechaUsoSube), or the span and its alternates bare with the other
+// the lift takes the run that lifts it most: each beam where it lifts the
+// span at mid-span (MomFlechaUsoSube: h_A + h_B, the sum of the ends'
+// hogging, largest), or the span and its alternates bare with the other
 // spans loaded, the cantilevers loaded or not. The first span of [5, 12]
 // as (b): 34 h_B = (w1 125 + w2 1728)/4 - 5 h_A.
 // (c) A left cantilever of 1.50: its root h_A = 2 x 1.5^2/2 = 2.25. Whole
 //   load: h_B = (62.5 + 864 - 11.25)/34 = 26.919118. Lifting runs: the
 //   cantilever alone (2.25, -11.25/34 = -0.330882), the neighbour with it
 //   (2.25, 852.75/34 = 25.080882), the neighbour alone (0, 864/34 =
-//   25.411765).
+//   25.411765); the cantilever lifts (h_A + h_B = 2.25 - 0.330882 > 0) as
+//   the neighbour does: MomFlechaUsoSube the neighbour with it.
 // (d) A right cantilever of 3.00 beyond the neighbour (its root 2 x 9/2 =
 //   9 at C, 12 x 9 = 108 carried to B): whole h_B = (926.5 - 108)/34 =
 //   24.073529; lifting runs (0, -108/34 = -3.176471), (0, 756/34 =
-//   22.235294), (0, 25.411765).
+//   22.235294), (0, 25.411765); the cantilever pushes the span down
+//   (-3.176471): MomFlechaUsoSube the neighbour alone.
 // Lines times E I, s from A: y_p = q L^4 s(1 - 2 s^2 + s^3)/24 - L^2 (h_A
 // s(1 - s)(2 - s) + h_B s(1 - s^2))/6 under the whole load, y_u = -L^2
 // (m_A s(1 - s)(2 - s) + m_B s(1 - s^2))/6 under the lifting run; active
@@ -1195,9 +1198,9 @@ TEST(CalcVigaReg, ASpanItsLongNeighbourLiftsTakesTheUseShareOffTheSpan) {
              2.487918, -45.4594},
         Caso{2, 1, {0, 5, 12, 5, 5, 0}, 5.0, 4.0, 12.0, 0.0, -27.25, 0.0, -25.411765,
              -41.7028},
-        Caso{2, 1, {1.5, 5, 12, 5, 5, 0}, 5.0, 1.5, 12.0, -2.25, -26.919118, -2.25, 0.330882,
+        Caso{2, 1, {1.5, 5, 12, 5, 5, 0}, 5.0, 1.5, 12.0, -2.25, -26.919118, -2.25, -25.080882,
              -44.656795, kExtremoVoladizo},
-        Caso{2, 1, {0, 5, 12, 5, 5, 3}, 5.0, 4.0, 12.0, 0.0, -24.073529, 0.0, 3.176471,
+        Caso{2, 1, {0, 5, 12, 5, 5, 3}, 5.0, 4.0, 12.0, 0.0, -24.073529, 0.0, -25.411765,
              -40.712342, kExtremoLibre}}) {
     SCOPED_TRACE(::testing::Message() << c.luz << " " << c.cotas[0] << " " << c.cotas[5]);
     EntradaPortico p = prueba::PorticoMaderaCincoMetros(c.lista, 0, 30, 39.3, 1.1e6);
@@ -1382,56 +1385,82 @@ TEST(CalcVigaReg, FewerTopBarsOverTheRootNeverReadASmallerLift) {
   }
 }
 
-// The self-check's bound on the same lifted span: M0 L^2/8 = 6.25 x 25/8 =
-// 19.53 against the root's whole 15 x 25/16 = 23.44 (the far end hogs and
-// is dropped), so the permanent shares lift; the use share's mid-span lift
-// under the lifting run -(12 - 1) x 25/16 = -17.1875/EI at the active weight
-// (1 + 0.3 x 0.777847 x 0.8) x 1.5/2 = 0.890012: at least 15.2971/EI up.
-// The sound -18.190734/EI passes; the capped, clamped permanent share's
-// -14.3486/EI breaches it.
-TEST(CalcVigaReg, TheLiftBoundCatchesACappedPermanentShare) {
-  auto [o, er] = VigaRegLevantada();
-  er.MomFlechaUsoSube = std::array<double, 2>{-12.0, 1.0};
-  ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
-  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  const double EI = r.ModuloHormigon * r.InerciaEquivalente;
-  EXPECT_NEAR(r.MomIsoServicio, 6.25, 1e-9);
-  EXPECT_FALSE(CotaSubidaVigaReg(er, o, r));
-  for (const double f : {-14.3486, -15.25}) {
-    r.FlechaActiva = f / EI;
-    EXPECT_TRUE(CotaSubidaVigaReg(er, o, r)) << f;
-  }
-  r.FlechaActiva = -15.32 / EI;
-  EXPECT_FALSE(CotaSubidaVigaReg(er, o, r));
-}
-
 // The self-check's sound figure of the same lifted span, from the typed
 // span load's true line and the frame's elastic end moments (whole load
-// 15 / 3, lifting run 12 / -1, hogging positive), with the section's E Ie
-// and lambda: the active line 0.194462 y_p + 0.890012 y_u is most upward
-// at s 0.405, -18.314097/EI, so L/f = 5 EI/18.314097. The check's own
-// figure reads it; the old mid-span judgement with the permanent share
-// capped and clamped (-14.3486/EI, L/f 21 % above) and the lift with the
-// far end at its redistributed 2.55 (-18.190734/EI, 0.7 % above) both
-// read less lift than the span takes, and the bound names them.
+// 15 / 3, lifting run 12 / -1, hogging positive), on the gross section at
+// the typed grade's modulus, E Ig = 4137.213 t m2, and the least long-term
+// factor the typed bars allow, 0.522900 (both worked in
+// TheSoundLiftFigureReadsNoStiffnessOfTheWindow, whose loads are a tenth
+// of these): W_G 0.130725, W_U 0.844122, the active line most upward at s
+// 0.407, 10 x -1.668900 = -16.688998/E Ig (at lambda 1, -19.729588), so
+// L/f = 5 x 4137.213/16.688998 = 1239.503. The check's own reading,
+// -18.314097 over its cracked E Ie, lifts more and passes; a reading 1 %
+// short of the sound lift is named. (The old mid-span judgement on the
+// cracked section, -14.3486/E Ie, lies within what the gross section
+// spares.)
 TEST(CalcVigaReg, TheLiftedSpanReadsNoLessLiftThanItsSoundLine) {
   auto [o, er] = VigaRegLevantada();
   er.MomFlechaUsoSube = std::array<double, 2>{-12.0, 1.0};
   ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  const double EI = r.ModuloHormigon * r.InerciaEquivalente;
+  const double EIg = 4137.213;
   ASSERT_NEAR(r.CoefFlechaDiferida, 0.777847, 1e-6);
   const std::optional<double> figura = FiguraSubidaVigaReg(er, o, r, kSistemaTecnico);
   ASSERT_TRUE(figura);
-  EXPECT_NEAR(*figura, 5.0 * EI / 18.314097, 1e-5 * *figura);
+  EXPECT_NEAR(*figura, 1239.503, 0.005);
   EXPECT_FALSE(CotaFiguraSubidaVigaReg(er, o, r, kSistemaTecnico));
-  for (const double f : {-14.3486, -18.190734}) {
-    r.FlechaActiva = f / EI;
-    EXPECT_TRUE(CotaFiguraSubidaVigaReg(er, o, r, kSistemaTecnico)) << f;
-  }
+  r.FlechaActiva = -0.99 * 16.688998 / EIg;
+  EXPECT_TRUE(CotaFiguraSubidaVigaReg(er, o, r, kSistemaTecnico)) << r.FlechaActiva;
   // Pushed down further than it lifts, the span reads its larger figure.
-  r.FlechaActiva = 20.0 / EI;
+  r.FlechaActiva = 20.0 / EIg;
   EXPECT_FALSE(CotaFiguraSubidaVigaReg(er, o, r, kSistemaTecnico));
+}
+
+// The sound figure reads none of the window's figures: E and inertia from
+// the typed grade and section, the long-term factor at either end of what
+// the typed bars allow, the typed blocks clamped to the span. The lifted
+// span above at a tenth of its loads (q 0.2 typed, whole-load ends 1.5 and
+// 0.3, lifting run 1.2 and -0.1, hogging positive), below cracking.
+// E = 850000 cbrt(25 + 8) = 2726404 t/m2, Ig = 0.30 x 0.393^3/12 =
+// 1.517461e-3 m4, E Ig = 4137.213 t m2. Every typed bar 6 o 16 + 4 o 12 =
+// 16.5876 cm2 over 30 x (39.3 - 9) = 909 cm2: rho' 0.018249, lambda 1/(1 +
+// 50 rho') = 0.522900 at least, 1 at most. At s 0.407: the span's own sag
+// 0.2 x 5^4 s(1 - 2 s^2 + s^3)/24 = 1.560423, the whole-load ends' lift
+// 25 (1.5 s(1 - s)(2 - s) + 0.3 s(1 - s^2))/6 = 2.827427, the lifting
+// run's 25 (1.2 s(1 - s)(2 - s) - 0.1 s(1 - s^2))/6 = 1.780869; W_G 0.25
+// lambda = 0.130725, W_U (1 + 0.24 lambda) 0.75 = 0.844122: 0.130725
+// (1.560423 - 2.827427) - 0.844122 x 1.780869 = -1.668900 (lambda 1 lifts
+// more, -1.972959), the most upward: L/f = 5 x 4137.213/1.668900 =
+// 12395.03. A window whose stiffness reads 1.3 times the section's, its
+// lift as much smaller, is named; a second block typed past the span (its
+// 0.2 t/m and its 0.5 t point load beyond the far support) is the span's
+// uniform load.
+TEST(CalcVigaReg, TheSoundLiftFigureReadsNoStiffnessOfTheWindow) {
+  auto [o, er] = VigaRegLevantada();
+  er.viga.q1 = 0.2, er.viga.P_voladizo_izq = 0.8;
+  er.MomIzq = -1.5, er.MomDer = -0.3;
+  er.CorIzq = 0.74, er.CorDer = -0.26;
+  er.MomFlechaUso = std::array<double, 2>{-0.3, -0.4};
+  er.MomFlechaUsoSube = std::array<double, 2>{-1.2, 0.1};
+  const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  ASSERT_LT(r.FlechaActiva, 0.0);
+  const std::optional<double> figura = FiguraSubidaVigaReg(er, o, r, kSistemaTecnico);
+  ASSERT_TRUE(figura);
+  EXPECT_NEAR(*figura, 12395.03, 0.05);
+  ResultadoVigaReg rm = r;
+  rm.InerciaEquivalente *= 1.3;
+  rm.InerciaEquivalenteUso *= 1.3;
+  rm.FlechaActiva /= 1.3;
+  EXPECT_TRUE(CotaFiguraSubidaVigaReg(er, o, rm, kSistemaTecnico)) << rm.FlechaActiva;
+  EntradaVigaReg mas = er;
+  mas.viga.tramos_carga = 2;
+  mas.viga.long_carga1 = 7.5;
+  mas.viga.q2 = 0.0;
+  mas.viga.P1 = 0.5;
+  const std::optional<double> pasado = FiguraSubidaVigaReg(mas, o, r, kSistemaTecnico);
+  ASSERT_TRUE(pasado);
+  EXPECT_NEAR(*pasado, 12395.03, 0.05);
 }
 
 // The lift bound's own frame (slope-deflection, each joint's turn,
@@ -1558,9 +1587,8 @@ TEST(CalcVigaReg, TheLiftBoundJudgesTheReadDeflectionOnItsOwnFrame) {
 // of 0.1 permanent and 0.9 use: the bound wants (0.052860 x 2.045891 +
 // 1.014177 x 5.893996)/4362.2467 = 1.3951e-3 m of lift by size (weights as
 // above: 0.528595 x 0.1, (1 + 0.528595 x 0.24) 0.9), and the check's lift
-// (its own lambda larger) passes it and the older bound. The older bound
-// reads the check's lifting run, stiffness and creep, and moves with any
-// fault in them; the bound on its own frame reads none of them.
+// (its own lambda larger) passes it. The bound on its own frame reads
+// none of the check's lifting runs, stiffness and creep.
 TEST(CalcVigaReg, TheLiftBoundReadsNoFigureOfTheWindow) {
   DatosPlanta o = VigaRegPlanta();
   o.peso_propio = 0.1;
@@ -1578,7 +1606,6 @@ TEST(CalcVigaReg, TheLiftBoundReadsNoFigureOfTheWindow) {
   const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_LT(r.FlechaActiva, -1.3951e-3);
-  EXPECT_FALSE(CotaSubidaVigaReg(er, o, r));
   EXPECT_FALSE(CotaSubidaPorticoVigaReg(p, er, o, r));
   // The window now also lifts the span by its other lifting runs and on
   // its cracked inertia, well beyond the bound's gross-section lift: a
@@ -1621,21 +1648,18 @@ TEST(CalcVigaReg, ASpanItsLongNeighbourLiftsIsJudgedOnTheOwnFrame) {
   EXPECT_TRUE(CotaSubidaPorticoVigaReg(p, er, o, r));
 }
 
-// Disabled: shows an open fault of the window's lifting use run, not yet
-// mended (the run is formed in the frame code another change owns). A
-// span its cantilevers lift, four levels, the second from the top chosen,
-// spans 5.00, cantilevers 2.00, q 2 t/m: the window loads every level's
-// cantilevers at once, and the other levels' turns, in the same sense,
-// stiffen the columns. The use load may stand checkerboard through the
-// levels (CTE DB SE 4.3.3.1, where most unfavourable): the chosen level's
-// cantilevers and the next levels' spans. On the bound's own frame the
-// span's ends then hog 2.5565 and -1.3528 (mid-span lift (2.5565 -
-// 1.3528) x 25/16 = 1.8808/EI) against 0.7708 and -0.1005 with every
-// level's cantilevers (1.0473/EI): the window reads the use share's lift
-// 44 % short. The fix: a lifting run of the cantilevers of the chosen
-// level and its alternates with the spans of the others, as the
-// neighbour-lifted span's run is formed, the larger lift of the two.
-TEST(CalcVigaReg, DISABLED_TheLiftingUseRunTakesTheLevelsCheckerboard) {
+// A span its cantilevers lift, four levels, the second from the top chosen,
+// spans 5.00, cantilevers 2.00, q 2 t/m. The use load may stand
+// checkerboard through the levels (CTE DB SE 4.3.3.1, where most
+// unfavourable): the chosen level's cantilevers and the next levels'
+// spans. On the bound's own frame the span's ends then hog 2.5565 and
+// -1.3528 (mid-span lift (2.5565 - 1.3528) x 5^2/16 = 1.2037 x 1.5625 =
+// 1.8808/EI) against 0.7708 and -0.1005 with every level's cantilevers at
+// once ((0.7708 - 0.1005) x 1.5625 = 1.0473/EI, 1 - 1.0473/1.8808 = 44 %
+// short: the other levels' turns, in the same sense, stiffen the
+// columns). The window's lifting run, each level's loads where each lifts
+// the span, hogs its ends at least that checkerboard's 1.2037 together.
+TEST(CalcVigaReg, TheLiftingUseRunTakesTheLevelsCheckerboard) {
   const DatosPlanta o = prueba::VigaRegPlantaParteUso(0.5);
   EntradaPortico p = prueba::PorticoMarco(2, 4);
   p.cotas = {2.0, 5.0, 5.0, 5.0, 5.0, 2.0};

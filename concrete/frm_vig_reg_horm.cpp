@@ -205,12 +205,15 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
     if (descargado.MomIzq != 0.0 || descargado.MomDer != 0.0)
       v.MomFlechaUsoSube = std::array<double, 2>{descargado.MomIzq, descargado.MomDer};
   } else {
-    // And where it lifts the span: the cantilevers loaded whole, line and
-    // tip, the spans bare (CTE DB SE 4.3.3.1: the use load where it is most
-    // unfavourable, each sign judged).
-    const ResultadoPortico sin_vano = Portico(PorticoVoladizosFavorables(p, 0.0, 1.0, 1.0, 1.0));
-    if (sin_vano.error != 0) return sin_vano;
-    v.MomFlechaUsoSube = std::array<double, 2>{sin_vano.MomIzq, sin_vano.MomDer};
+    // And where it lifts the span (CTE DB SE 4.3.3.1: the use load where
+    // it is most unfavourable, each sign judged): each level's cantilevers,
+    // line and tip, and spans on their own, where each lifts it. Every
+    // level's cantilevers at once stiffened the columns with the other
+    // levels' turns: a four-level frame read its span's lift 44 % short.
+    const SubidaUsoPortico sube = SubidaUsoVoladizosPortico(p);
+    if (sube.fallo.error != 0) return sube.fallo;
+    if (!sube.pares.empty()) v.MomFlechaUsoSube = sube.pares[0];
+    for (size_t i = 1; i < sube.pares.size(); ++i) v.MomFlechaUsoSubeOtros.push_back(sube.pares[i]);
     // Beside a long neighbour the neighbours' load lifts the span as well:
     // the span and its alternates bare, the other spans loaded, with the
     // cantilevers loaded and without.

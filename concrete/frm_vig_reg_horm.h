@@ -181,10 +181,12 @@ class VigaPorticoVentana {
     // alternates only (PorticoUsoVanoAlterno, characteristic), for the
     // deflection's live-load shares.
     std::optional<std::array<double, 2>> MomFlechaUso;
-    // Those of the run with the cantilevers loaded whole and the spans
-    // bare (characteristic): the use share where it lifts the span.
+    // Those of the run that lifts the span most at mid-span
+    // (SubidaUsoVoladizosPortico, characteristic): the use share where it
+    // lifts the span.
     std::optional<std::array<double, 2>> MomFlechaUsoSube;
-    // With a cantilever, the other runs that lift the span: off it and its
+    // With a cantilever, the other runs that lift the span: that run's kin
+    // lifting most nearer either end; off it and its
     // alternates, on the other spans, the cantilevers loaded and not.
     std::vector<std::array<double, 2>> MomFlechaUsoSubeOtros;
     // With a downward tip load, the fully loaded run's and the use run's

@@ -1004,13 +1004,15 @@ TEST_F(VigaPorticoResuelve, CantileverRelievesWithItsPermanentShare) {
   // keeps M_A = 0 (it read -1 x 2 = -2, relieving the use shares by the
   // tip load); an upward one (-1 t) pushes the span down and stays, M_A =
   // +1 x 2 = +2 (sagging, as the frame signs it). Where the use share
-  // lifts the span, the cantilever loaded whole and the span bare: M_A =
-  // -(3 x 2^2/2 + P x 2) = -6 - 2P whatever the tip's sign (-6, -8, -4
-  // for P 0, 1, -1), the free right end 0.
+  // lifts the span, the cantilever's line loaded and the span bare, a tip
+  // where it lifts the span: M_A = -(3 x 2^2/2 + P x 2) = -6 - 2P with a
+  // downward one (-6, -8 for P 0, 1); an upward one, its nature not asked,
+  // may be absent and would hold the root back: -6 for P -1 (it read -4
+  // with it). The free right end 0.
   struct Caso {
     double P, abajo, sube;
   };
-  for (const Caso& c : {Caso{0.0, 0.0, -6.0}, Caso{1.0, 0.0, -8.0}, Caso{-1.0, 2.0, -4.0}}) {
+  for (const Caso& c : {Caso{0.0, 0.0, -6.0}, Caso{1.0, 0.0, -8.0}, Caso{-1.0, 2.0, -6.0}}) {
     SCOPED_TRACE(c.P);
     EntradaPortico pp = p;
     pp.P_vuelo_izq = c.P;

@@ -679,6 +679,94 @@ PuntasFlechaPortico FlechaPuntasBajandoPortico(const EntradaPortico& e) {
   return x;
 }
 
+SubidaUsoPortico SubidaUsoVoladizosPortico(const EntradaPortico& e) {
+  SubidaUsoPortico x;
+  const int np = std::max(e.Nplan + e.Nsot, 0), nv = PorticoNumVanos(e.lista_tramos);
+  const bool izq = e.cotas[0] > 0, der = nv < 5 && e.cotas[5] > 0;
+  const auto viga = [&](int r, int j) {
+    return static_cast<size_t>(r) < e.factor_viga.size()
+               ? e.factor_viga[static_cast<size_t>(r)][static_cast<size_t>(j)]
+               : 1.0;
+  };
+  const auto punta = [&](int r, int t) {
+    return static_cast<size_t>(r) < e.factor_puntual.size()
+               ? e.factor_puntual[static_cast<size_t>(r)][static_cast<size_t>(t)]
+               : 1.0;
+  };
+  // One load of one level: a beam (0..6) or a tip (7 left, 8 right).
+  struct Unidad {
+    int r, k;
+    double Mi = 0, Md = 0;
+  };
+  std::vector<Unidad> unidades;
+  for (int r = 0; r < np; ++r) {
+    for (int j = 0; j <= 6; ++j) {
+      const bool existe = j == 0 ? izq : j == 6 ? der : j <= nv;
+      if (existe && !(r == e.planta && j == e.vano) && viga(r, j) != 0) unidades.push_back({r, j});
+    }
+    if (izq && e.P_vuelo_izq != 0 && punta(r, 0) != 0) unidades.push_back({r, 7});
+    if (der && e.P_vuelo_der != 0 && punta(r, 1) != 0) unidades.push_back({r, 8});
+  }
+  // The run of the loads `lleva` keeps, each at its own factor.
+  const auto corre = [&](const auto& lleva) {
+    EntradaPortico c = e;
+    c.factor_viga.assign(static_cast<size_t>(np), {});
+    c.factor_puntual.assign(static_cast<size_t>(np), {});
+    for (const Unidad& u : unidades) {
+      if (!lleva(u)) continue;
+      const size_t r = static_cast<size_t>(u.r);
+      if (u.k <= 6)
+        c.factor_viga[r][static_cast<size_t>(u.k)] = viga(u.r, u.k);
+      else
+        c.factor_puntual[r][static_cast<size_t>(u.k - 7)] = punta(u.r, u.k - 7);
+    }
+    return Portico(c);
+  };
+  double escala = 0;
+  for (Unidad& u : unidades) {
+    const ResultadoPortico r = corre([&u](const Unidad& v) { return &v == &u; });
+    if (r.error != 0) {
+      x.fallo = r;
+      return x;
+    }
+    u.Mi = r.MomIzq, u.Md = r.MomDer;
+    escala = std::max(escala, std::fabs(u.Mi) + std::fabs(u.Md));
+  }
+  // A run that moves the ends by less than the single-precision results'
+  // noise decides nothing.
+  const auto decide = [&](const Unidad& u) {
+    return std::fabs(u.Mi) + std::fabs(u.Md) > 1e-6 * escala;
+  };
+  // The stations where a run turns from lifting to pushing down, t from
+  // 1/3 to 2/3; one arrangement between each two, the mid-span's first.
+  std::vector<double> cortes = {1.0 / 3.0, 2.0 / 3.0};
+  for (const Unidad& u : unidades)
+    if (decide(u) && u.Md != u.Mi) {
+      const double t = u.Md / (u.Md - u.Mi);
+      if (t > 1.0 / 3.0 && t < 2.0 / 3.0) cortes.push_back(t);
+    }
+  std::sort(cortes.begin(), cortes.end());
+  std::vector<double> direcciones = {0.5};
+  for (size_t i = 0; i + 1 < cortes.size(); ++i)
+    if (cortes[i + 1] > cortes[i]) direcciones.push_back((cortes[i] + cortes[i + 1]) / 2.0);
+  std::vector<std::vector<bool>> hechas;
+  for (const double t : direcciones) {
+    std::vector<bool> lleva;
+    for (const Unidad& u : unidades) lleva.push_back(decide(u) && t * u.Mi + (1.0 - t) * u.Md < 0);
+    if (std::find(hechas.begin(), hechas.end(), lleva) != hechas.end()) continue;
+    hechas.push_back(lleva);
+    const ResultadoPortico r =
+        corre([&](const Unidad& u) { return lleva[static_cast<size_t>(&u - unidades.data())]; });
+    if (r.error != 0) {
+      x.fallo = r;
+      x.pares.clear();
+      return x;
+    }
+    x.pares.push_back({r.MomIzq, r.MomDer});
+  }
+  return x;
+}
+
 namespace {
 
 // The supports' hogging and the ends' shears by their influence (EHE art.

@@ -127,6 +127,26 @@ EntradaPortico PorticoUsoVanoAlterno(EntradaPortico e, bool puntas = false);
 // line and tip: beside a long neighbour both lift the span.
 EntradaPortico PorticoUsoVanoDescargado(EntradaPortico e, bool voladizos = false);
 
+// The use load where it lifts the chosen span, the frame having a
+// cantilever (CTE DB SE 4.3.3.1, the use load where it is most
+// unfavourable): each level's beams, its cantilevers and its spans, and
+// each level's tip loads taken on their own at the run's factors (the
+// chosen span of the chosen level bare), each kept where it lifts the
+// span. The frame is linear: at a station s = x/L the end moments lift it
+// by L^2 s (1 - s) [(2 - s) M_L + (1 + s) M_R]/6 (hogging positive), so
+// each station's worst arrangement keeps the runs whose t M_L + (1 - t)
+// M_R hogs, t = (2 - s)/3 from 2/3 at the left end to 1/3 at the right.
+// Each level's cantilevers loaded with the next level's spans, checkerboard
+// through the levels, lift it well beyond every level's cantilevers at
+// once, whose turns stiffen the columns against each other. `pares` the
+// end moments (t m, sagging positive) of the distinct arrangements over
+// the span, the mid-span's first; `fallo` a failed run (no pairs then).
+struct SubidaUsoPortico {
+  ResultadoPortico fallo;
+  std::vector<std::array<double, 2>> pares;
+};
+SubidaUsoPortico SubidaUsoVoladizosPortico(const EntradaPortico& e);
+
 // The chosen span's end moments (t m, sagging positive) in the run `e` and
 // in its copies with each combination of its downward tip loads left out,
 // `e` itself first. A tip load's nature is never asked, so it may be absent

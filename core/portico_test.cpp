@@ -1094,5 +1094,61 @@ TEST_F(PorticoTest, TheFramesLoadOnTheNeighboursRelievesASpanLoadedInStretches) 
   }
 }
 
+
+// The lifting use run takes every arrangement of the loads' presence into
+// account: on a frame of two levels, three spans, both cantilevers and
+// both tips (each level's beams and tips on or off, 2^13 arrangements but
+// the chosen span of the chosen level, always bare), every station's
+// greatest lift by the ends' moments, L^2 s (1 - s)[(2 - s) h_L + (1 +
+// s) h_R]/6 (hogging positive), is reached by one of the runs it gives,
+// and its first run is the one of the greatest mid-span lift.
+TEST_F(PorticoTest, TheLiftingUseRunReachesEveryArrangementsLift) {
+  EntradaPortico e = PorticoMarco(1, 2);
+  e.cotas = {2.0, 4.0, 7.0, 5.0, 5.0, 1.5};
+  e.P_vuelo_izq = 3.0;
+  e.P_vuelo_der = -1.0;
+  e.planta = 1;
+  e.vano = 1;
+  e.factor_viga = {{1, 1, 1, 1, 1, 1, 1}, {1.2, 1.2, 1.2, 1.2, 1.2, 1.2, 1.2}};
+  const SubidaUsoPortico sube = SubidaUsoVoladizosPortico(e);
+  ASSERT_EQ(sube.fallo.error, 0) << sube.fallo.mensaje;
+  ASSERT_FALSE(sube.pares.empty());
+  struct Carga {
+    int r, k;
+  };
+  std::vector<Carga> cargas;
+  for (int r = 0; r < 2; ++r)
+    for (int k = 0; k <= 8; ++k)
+      if (k != 4 && k != 5 && !(r == 1 && k == 1)) cargas.push_back({r, k});
+  const auto eleva = [](double s, double Mi, double Md) {
+    return -(s * (1 - s) * ((2 - s) * Mi + (1 + s) * Md));
+  };
+  std::vector<double> mejor(9, -std::numeric_limits<double>::infinity());
+  for (unsigned m = 0; m < (1u << cargas.size()); ++m) {
+    EntradaPortico c = e;
+    c.factor_viga.assign(2, {});
+    c.factor_puntual.assign(2, {});
+    for (size_t i = 0; i < cargas.size(); ++i) {
+      if (!(m >> i & 1u)) continue;
+      const Carga& g = cargas[i];
+      if (g.k <= 6)
+        c.factor_viga[g.r][g.k] = e.factor_viga[g.r][g.k];
+      else
+        c.factor_puntual[g.r][g.k - 7] = 1.0;
+    }
+    const ResultadoPortico r = Portico(c);
+    ASSERT_EQ(r.error, 0) << r.mensaje;
+    for (int j = 1; j <= 9; ++j)
+      mejor[j - 1] = std::max(mejor[j - 1], eleva(j / 10.0, r.MomIzq, r.MomDer));
+  }
+  for (int j = 1; j <= 9; ++j) {
+    double dada = -std::numeric_limits<double>::infinity();
+    for (const auto& par : sube.pares) dada = std::max(dada, eleva(j / 10.0, par[0], par[1]));
+    EXPECT_GE(dada, mejor[j - 1] - 1e-4 * std::fabs(mejor[j - 1]) - 1e-6) << j;
+  }
+  EXPECT_NEAR(eleva(0.5, sube.pares[0][0], sube.pares[0][1]), mejor[4],
+              1e-4 * std::fabs(mejor[4]) + 1e-6);
+}
+
 }  // namespace
 }  // namespace zv

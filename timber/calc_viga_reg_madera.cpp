@@ -291,9 +291,12 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
       e.MomFlechaUsoSube = std::array<double, 2>{descargado.MomIzq, descargado.MomDer};
     return ok;
   }
-  const ResultadoPortico sin_vano = Portico(PorticoVoladizosFavorables(p, 0.0, 1.0, 1.0, 1.0));
-  if (sin_vano.error != 0) return sin_vano;
-  e.MomFlechaUsoSube = std::array<double, 2>{sin_vano.MomIzq, sin_vano.MomDer};
+  // Where it lifts the span: each level's cantilevers, line and tip, and
+  // spans on their own, where each lifts it (the concrete frame's run).
+  const SubidaUsoPortico sube = SubidaUsoVoladizosPortico(p);
+  if (sube.fallo.error != 0) return sube.fallo;
+  if (!sube.pares.empty()) e.MomFlechaUsoSube = sube.pares[0];
+  for (size_t i = 1; i < sube.pares.size(); ++i) e.MomFlechaUsoSubeOtros.push_back(sube.pares[i]);
   // Beside a long neighbour the neighbours' load lifts the span as well:
   // the span and its alternates bare, the other spans loaded, with the
   // cantilevers loaded and without.

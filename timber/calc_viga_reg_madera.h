@@ -104,13 +104,14 @@ struct EntradaVigaRegMadera {
   // span is loaded (VoladizosFavorablesMadera); unset: the fully loaded
   // frame's.
   std::optional<std::array<double, 2>> MomFlechaUso;
-  // The end moments (characteristic) of the frame run whose cantilevers
-  // carry their line and tip loads and whose spans carry nothing: those of
-  // the use share's arrangement that lifts the span most (the use load on
-  // the cantilevers, off the span); unset with no cantilever.
+  // The end moments (characteristic) of the use share's arrangement that
+  // lifts the span most at mid-span: each level's cantilevers (line and
+  // tip) and spans where each lifts it, the span bare
+  // (SubidaUsoVoladizosPortico); unset with no cantilever.
   std::optional<std::array<double, 2>> MomFlechaUsoSube;
-  // With a cantilever, the other runs that may lift the span more: the
-  // span and its alternates bare, the other spans loaded, with the
+  // With a cantilever, the other runs that may lift the span more: that
+  // arrangement's kin lifting most nearer either end; the span and its
+  // alternates bare, the other spans loaded, with the
   // cantilevers loaded and without; the lift takes whichever lifts most.
   std::vector<std::array<double, 2>> MomFlechaUsoSubeOtros;
   // With a downward tip load: the end moments (characteristic) of the fully
@@ -204,7 +205,7 @@ struct ResultadoVigaRegMadera {
 // the check); gives the failure of a run (error -1) or a result with error
 // 0. Fills e.MomFlechaUso from the run with the load on the span and its
 // alternates only (PorticoUsoVanoAlterno), every frame; with cantilevers
-// also e.MomFlechaUsoSube from the run with the spans' loads left out,
+// also e.MomFlechaUsoSube from the run that lifts the span most,
 // e.MomFlechaPuntas and e.MomFlechaUsoPuntas from the fully loaded and the
 // use runs with each combination of the downward tips left out (where a
 // tip is loaded), and
