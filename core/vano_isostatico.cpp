@@ -229,6 +229,18 @@ double FlechaVanoMomentosExtremos(double simple, double wL2, double Mi, double M
   return std::max(medio, CoefFlechaMomentosExtremos(Mi / wL2, Md / wL2) / 5.0 * simple);
 }
 
+double FlechaVanoEmpujadoLineaPropia(double uniforme, const std::vector<double>& propia, int n,
+                                     double Mi, double Md, double L, double EI) {
+  if (!(uniforme > 0.0) || n < 1 || propia.size() < 2) return uniforme;
+  const size_t fino = (propia.size() - 1) / static_cast<size_t>(n);
+  double mayor = uniforme;
+  for (int j = 1; j < n; ++j)
+    mayor = std::max(mayor, (propia[static_cast<size_t>(j) * fino] -
+                             ElevacionMomentosExtremosEI(static_cast<double>(j) / n, Mi, Md, L)) /
+                                EI);
+  return mayor;
+}
+
 namespace {
 std::vector<double> MomentosNVanos(const std::vector<double>& L, const std::vector<double>& w,
                                    int propio, const CargaVanoPropia& p, double M_inicio = 0.0,

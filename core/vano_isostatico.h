@@ -130,6 +130,20 @@ double ElevacionMomentosExtremosEI(double s, double Mi, double Md, double L);
 // own loads by their true line (LineaElasticaVanoSimpleEI).
 double FlechaVanoMomentosExtremos(double simple, double wL2, double Mi, double Md);
 
+// A span pushed down by loads that are not one uniform load: `uniforme` its
+// deflection (downward positive) under the uniform load of the same simple
+// moment with hogging end moments Mi, Md (FlechaVanoMomentosExtremos), and
+// `propia` its loads' own elastic line, E I times the deflection at n fino
+// + 1 stations (LineaElasticaVanoSimpleEI with n fino intervals). That
+// uniform load understates loads towards the ends (a point load at each
+// quarter by a tenth, one at each end by a sixth) and a heavier end stretch
+// moves the sag off the middle: the larger of `uniforme` and the true line
+// less the end moments' lift (ElevacionMomentosExtremosEI), read at the n -
+// 1 inner stations s = j/n, over EI. A span not pushed down (`uniforme` 0
+// or less) keeps `uniforme`: a lift is judged along the span by its caller.
+double FlechaVanoEmpujadoLineaPropia(double uniforme, const std::vector<double>& propia, int n,
+                                     double Mi, double Md, double L, double EI);
+
 // Deflection coefficients of a joist span that may be continuous over
 // either support (CTE DB SE 4.3.3.1 places the variable load where it is
 // most unfavourable): `permanente` with every span loaded, `uso` with the

@@ -986,13 +986,7 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   constexpr int n = 1000, fino = 4;
   const std::vector<double> propia = LineaElasticaVanoSimpleEI(L, tipico.iso, n * fino);
   const auto empujado = [&](double Mi, double Md) {
-    double mayor = flecha_momentos(Mi, Md);
-    if (!(mayor > 0.0)) return mayor;
-    for (int j = 1; j < n; ++j)
-      mayor = std::max(mayor, (propia[static_cast<size_t>(j * fino)] -
-                               ElevacionMomentosExtremosEI(static_cast<double>(j) / n, Mi, Md, L)) /
-                                  EI);
-    return mayor;
+    return FlechaVanoEmpujadoLineaPropia(flecha_momentos(Mi, Md), propia, n, Mi, Md, L, EI);
   };
   const double permanente =
       tipados + empujado(MGi + seguro_en[0] + empuje_en[0], MGd + seguro_en[1] + empuje_en[1]);

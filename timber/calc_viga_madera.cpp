@@ -577,9 +577,25 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   // Unequal end moments leave the largest deflection off the middle (an
   // end span's towards its free end): the span's own moments take it there
   // (FlechaVanoMomentosExtremos); typed ones stand at mid-span.
+  // Stretches and point loads stand in by the uniform load of the same
+  // simple moment, which understates loads heavy towards the ends (4 t/m on
+  // each end metre of 5.5 m: 5/48 of M0 L2 against 0.1222): pushed down,
+  // each share sags by the larger of that figure and the loads' true line
+  // with the same end moments, read along the span. One uniform load is its
+  // own equivalent.
+  constexpr int kEstacionesLinea = 1000;
+  const std::vector<double> linea_g =
+      e.tramos_carga == 1 ? std::vector<double>{}
+                          : LineaElasticaVanoSimpleEI(
+                                L, [&](double x) { return g * iso_k(x); }, 4 * kEstacionesLinea);
+  const auto empujado = [&](double f, double Mi, double Md) {
+    return linea_g.empty()
+               ? f
+               : FlechaVanoEmpujadoLineaPropia(f, linea_g, kEstacionesLinea, Mi, Md, L, EI);
+  };
   const auto flecha = [&](double Mi, double Md) {
-    if (e.momentos_dados) return base - (Mi + Md) * L2 / (16 * EI);
-    return FlechaVanoMomentosExtremos(base, wk * L2, Mi, Md);
+    if (e.momentos_dados) return empujado(base - (Mi + Md) * L2 / (16 * EI), Mi, Md);
+    return empujado(FlechaVanoMomentosExtremos(base, wk * L2, Mi, Md), Mi, Md);
   };
   r.FlechaCarga = flecha(MdefIzq, MdefDer) / g;
   const auto tipado_uso = [&](double M) { return e.momentos_dados ? MomentoTipadoParaUso(M) : M; };
@@ -624,7 +640,8 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     // that lifts it most: an upward deflection fails by its size.
     if (cont_izq) sube_izq = wk * m_sube.permanente_sube_izq / g;
     if (cont_der) sube_der = wk * m_sube.permanente_sube_der / g;
-    r.FlechaCargaUso = CoefFlechaMomentosExtremos(m.uso_izq / L2, m.uso_der / L2) / 5.0 * base / g;
+    r.FlechaCargaUso = empujado(CoefFlechaMomentosExtremos(m.uso_izq / L2, m.uso_der / L2) / 5.0 * base,
+                                wk * m.uso_izq, wk * m.uso_der) / g;
     r.FlechaCargaUsoPico = r.FlechaCargaUso;
     // A span its neighbours' hogging lifts at mid-span under the permanent
     // share (a long neighbour): that lift and the use share's largest sag

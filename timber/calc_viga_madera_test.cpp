@@ -2280,20 +2280,17 @@ TEST(CalcVigaMadera, ALiftedSpansLoadsBendItByTheirOwnStaticsAndItRisesWhereverI
   }
 }
 
-// Found, not mended (shows the fault): a span pushed down takes its
-// stretches by the uniform load of the same simple moment, which
-// understates a load heavy near both ends. The hand beam isolated (EI
+// A span pushed down takes its stretches by the uniform load of the same
+// simple moment, which understates a load heavy near both ends: it sags by
+// the larger of that and its loads' true line. The hand beam isolated (EI
 // 2291.667 t m2), 4 t/m on its first and last 1.0 m, nothing between:
 // R = 4, M = 4 x - 2 x2 to x = 1, then 2 flat, M0 = 2 (w 16/30.25 =
 // 0.528926, 5/384 x 0.528926 x 915.0625/2291.667 = 0.0027500). At
 // mid-span by virtual work 2 x [int_0^1 (4x - 2x2) x/2 dx + int_1^2.75 2
 // x/2 dx] = 2 x (2/3 - 1/4 + (2.75^2 - 1)/2) = 7.395833, over EI
 // 0.0032273, 17 % more. Active (0.762162 + 0.318919) x 0.0032273 =
-// 0.0034889, L/1576; the window reads 0.0029730, L/1850. The fix, as the
-// steel beam's: the larger of the uniform equivalent's figure and the
-// loads' true line (LineaElasticaVanoSimpleEI) with the same end moments,
-// for each share.
-TEST(CalcVigaMadera, DISABLED_AStretchedSpanSagsByItsLoadsTrueLine) {
+// 0.0034889, L/1576 (the uniform equivalent alone: 0.0029730, L/1850).
+TEST(CalcVigaMadera, AStretchedSpanSagsByItsLoadsTrueLine) {
   EntradaVigaMadera e = VigaMaderaMano();
   e.tramos_carga = 3;
   e.long_carga1 = 1.0;
