@@ -491,6 +491,19 @@ GiroRaizContinuo GiroRaizVoladizoLejanoContinuoEI(double c, double q, double P, 
           GiroRaizVoladizoCotasEI(c, q, P, L, M_lejos_descargado, 0.0, 0.0, false).simple};
 }
 
+CaidaPuntaEI CaidaPuntaVoladizoEI(double c, double q, double P, double L, double M_otro,
+                                  double giro_cerca, double giro_lejos, bool lejano_coaccionado,
+                                  const std::optional<std::pair<double, double>>& lejano_continuo) {
+  if (lejano_continuo) {
+    const GiroRaizContinuo t = GiroRaizVoladizoLejanoContinuoEI(
+        c, q, P, L, lejano_continuo->first, lejano_continuo->second, giro_cerca);
+    const double propia = c * c * c * (q * c / 8.0 + P / 3.0);
+    return {propia + c * t.cargado, propia + c * t.descargado};
+  }
+  return {FlechaPuntaVoladizoEI(c, q, P, L, M_otro, giro_cerca, giro_lejos, lejano_coaccionado),
+          FlechaPuntaVoladizoEI(c, q, P, L, M_otro, 0.0, 0.0, lejano_coaccionado)};
+}
+
 double GiroRaizVoladizoEI(double c, double q, double P, double L, double M_otro,
                           double giro_cerca, double giro_lejos, bool lejano_coaccionado) {
   const GiroRaizCotas g =

@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -352,6 +353,20 @@ struct GiroRaizContinuo {
 GiroRaizContinuo GiroRaizVoladizoLejanoContinuoEI(double c, double q, double P, double L,
                                                   double M_lejos, double M_lejos_descargado,
                                                   double giro_cerca);
+
+// A cantilever tip's drop (the use load on the cantilever and off the
+// span, CTE DB SE 4.3.3.1), E I times, downward positive: `permanente`
+// with every load standing, `uso` the use share's. Beside a continuous far
+// end whose elastic moments the caller gives (`lejano_continuo`: every span
+// loaded and the span bare, GiroRaizVoladizoLejanoContinuoEI) the root
+// turns as the continuous beam turns it; otherwise at the worse bound of
+// the far end (FlechaPuntaVoladizoEI), the use share with the span bare.
+struct CaidaPuntaEI {
+  double permanente = 0, uso = 0;
+};
+CaidaPuntaEI CaidaPuntaVoladizoEI(double c, double q, double P, double L, double M_otro,
+                                  double giro_cerca, double giro_lejos, bool lejano_coaccionado,
+                                  const std::optional<std::pair<double, double>>& lejano_continuo);
 
 // The use load where it is most unfavourable (CTE DB SE 4.3.3.1) forms two
 // arrangements for a cantilever's tip: on the cantilever and off the span,

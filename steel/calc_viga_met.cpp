@@ -1066,23 +1066,22 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     const double EI = E * r.InerciaX;
     const double cerca = GiroApoyoVanoEI(L, tipico.iso, izquierda);
     const double lejos = GiroApoyoVanoEI(L, tipico.iso, !izquierda);
-    FlechasMet baja =
-        VigaMetReparte(FlechaPuntaVoladizoEI(a, q, P, L, M_otro, cerca, lejos, continuo) / EI,
-                       FlechaPuntaVoladizoEI(a, q, P, L, M_otro, 0.0, 0.0, continuo) / EI, o,
-                       r.Escalon5, r.Escalon6);
+    // Dropped beside a continuous far end, the root turns as the
+    // continuous beam does: the far support's elastic moment of the beam
+    // that hogs it most, the root carried over, for the permanent shares;
+    // the span bare with the cantilever and the neighbour loaded for the
+    // use share.
+    std::optional<std::pair<double, double>> lejano_continuo;
     if (continuo && !e.momentos_dados) {
-      // Dropped, the root turns as the continuous beam does: the far
-      // support's elastic moment of the beam that hogs it most, the root
-      // carried over, for the permanent shares; the span bare with the
-      // cantilever and the neighbour loaded for the use share.
       const double M_raiz = q * a * a / 2.0 + P * a;
-      const GiroRaizContinuo t = GiroRaizVoladizoLejanoContinuoEI(
-          a, q, P, L, ws * (izquierda ? m_cont.permanente_sube_der : m_cont.permanente_sube_izq),
-          MomentoContinuoVanoDescargado(L, L, ws, M_raiz, false), cerca);
-      const double propia_baja = a * a * a * (q * a / 8.0 + P / 3.0);
-      baja = VigaMetReparte((propia_baja + a * t.cargado) / EI,
-                            (propia_baja + a * t.descargado) / EI, o, r.Escalon5, r.Escalon6);
+      lejano_continuo = {
+          ws * (izquierda ? m_cont.permanente_sube_der : m_cont.permanente_sube_izq),
+          MomentoContinuoVanoDescargado(L, L, ws, M_raiz, false)};
     }
+    const CaidaPuntaEI caida =
+        CaidaPuntaVoladizoEI(a, q, P, L, M_otro, cerca, lejos, continuo, lejano_continuo);
+    const FlechasMet baja =
+        VigaMetReparte(caida.permanente / EI, caida.uso / EI, o, r.Escalon5, r.Escalon6);
     // Lifting, at each bound of a restrained far end, the permanent shares
     // at the same bound as the use share, the tips' downward loads absent.
     const bool lejos_vuelo = otro == kExtremoVoladizo;

@@ -754,24 +754,22 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     const auto flechas = [&](double permanente, double uso) {
       return FlechasDiferidasMadera(permanente / EI, uso / EI, 2 * c, b, obra);
     };
-    FlechasMadera baja =
-        flechas(FlechaPuntaVoladizoEI(c, q, P, L, M_otro, cerca, lejos, continuo),
-                FlechaPuntaVoladizoEI(c, q, P, L, M_otro, 0.0, 0.0, continuo));
+    // Dropped beside a continuous far end, the root turns as the
+    // continuous beam does: the far support's elastic moment of the beam
+    // that hogs it most, the root carried over (the lift's pair), for the
+    // permanent shares; the span bare with the cantilever and the neighbour
+    // loaded for the use share.
+    std::optional<std::pair<double, double>> lejano_continuo;
     if (continuo && wk > 0.0) {
-      // Dropped, the root turns as the continuous beam does: the far
-      // support's elastic moment of the beam that hogs it most, the root
-      // carried over (the lift's pair), for the permanent shares; the span
-      // bare with the cantilever and the neighbour loaded for the use share.
       const int op = e.situacion;
       const bool tipado = izquierda ? (op == 3 || op == 6) : (op == 1 || op == 7);
-      const GiroRaizContinuo t = GiroRaizVoladizoLejanoContinuoEI(
-          c, q, P, L, izquierda ? sube_der : sube_izq,
-          MomentoContinuoVanoDescargado(L, tipado ? La : L, wk / g, raiz(izquierda),
-                                        op == 6 || op == 7),
-          cerca);
-      const double propia_baja = c * c * c * (q * c / 8 + P / 3);
-      baja = flechas(propia_baja + c * t.cargado, propia_baja + c * t.descargado);
+      lejano_continuo = {izquierda ? sube_der : sube_izq,
+                         MomentoContinuoVanoDescargado(L, tipado ? La : L, wk / g, raiz(izquierda),
+                                                       op == 6 || op == 7)};
     }
+    const CaidaPuntaEI caida =
+        CaidaPuntaVoladizoEI(c, q, P, L, M_otro, cerca, lejos, continuo, lejano_continuo);
+    const FlechasMadera baja = flechas(caida.permanente, caida.uso);
     // Lifting, the permanent shares at the same bound of the far end as the
     // use share, the tips' downward loads absent.
     const bool lejos_vuelo = otro == kMaderaExtremoVoladizo;
@@ -1001,8 +999,7 @@ std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, cons
   if (!r.calculado || e.momentos_dados || (!vI && !vD) || ((cI || cD) && !dos_vanos))
     return std::nullopt;
   const double L = e.luz;
-  const double EI = 1e5 * ClaseResistMadera(e.clase_resistente).E0mean * e.ancho *
-                    std::pow(e.canto, 3) / 12.0;
+  const double EI = RigidezMaderaRectangular(e.clase_resistente, e.ancho, e.canto);
   const double GQ = r.base.CargaPerm + r.base.CargaVar;
   if (!(L > 0) || !(EI > 0) || !(GQ > 0)) return std::nullopt;
   // The stretches [x0, x1] under q and the point loads, as the window lays
@@ -1106,8 +1103,7 @@ std::optional<double> SubidaSanaVigaMadera(const EntradaVigaMadera& entrada,
   // left, 3 and 6 on the right); beyond any other continuous support the
   // beam goes on with spans like the last one known.
   const bool fin_izq = cI && (op == 1 || op == 7), fin_der = cD && (op == 3 || op == 6);
-  const double EI = 1e5 * ClaseResistMadera(e.clase_resistente).E0mean * e.ancho *
-                    std::pow(e.canto, 3) / 12.0;
+  const double EI = RigidezMaderaRectangular(e.clase_resistente, e.ancho, e.canto);
   const double L = e.luz;
   // The typed stretches and point loads as they stand; the neighbours,
   // the span's continuation, under the uniform load of its largest simple

@@ -618,8 +618,8 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                 const ResultadoVigaMadera& r) -> std::optional<std::string> {
                const EntradaVigaMadera& e = d.viga;
                if (!r.calculado || !e.momentos_dados || e.tramos_carga != 1) return std::nullopt;
-               const double E = 1e5 * ClaseResistMadera(e.clase_resistente).E0mean;
-               const double EI = E * e.ancho * std::pow(e.canto, 3) / 12.0, L = e.luz;
+               const double EI = RigidezMaderaRectangular(e.clase_resistente, e.ancho, e.canto);
+               const double L = e.luz;
                if (!(EI > 0)) return std::nullopt;
                const double uso = (5.0 / 384.0 * e.q1 * std::pow(L, 4) -
                                    (e.M_izq + e.M_der) * L * L / 32.0) / EI;
