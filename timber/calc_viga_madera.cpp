@@ -987,6 +987,89 @@ std::optional<std::string> CotaRaizVoladizoVigaMadera(const EntradaVigaMadera& e
        r.CombinacionCortante});
 }
 
+namespace {
+// The typed stretches [x0, x1] under q and the point loads at their joints,
+// as the window lays them out (the first stretch from the left support,
+// the last to the right one): the simple span's law by statics alone.
+LeyVanoSimple LeyTramosVigaMadera(const EntradaVigaMadera& e, std::vector<TramoCargaVano>* ver) {
+  const double L = e.luz;
+  std::vector<TramoCargaVano> tramos;
+  std::vector<std::pair<double, double>> puntos;
+  const double a = std::clamp(e.long_carga1, 0.0, L);
+  if (e.tramos_carga == 1) {
+    tramos = {{0.0, L, e.q1}};
+  } else if (e.tramos_carga == 2) {
+    tramos = {{0.0, a, e.q1}, {a, L, e.q2}};
+    puntos = {{a, e.P1}};
+  } else {
+    const double b = std::clamp(a + e.long_carga2, a, L);
+    tramos = {{0.0, a, e.q1}, {a, b, e.q2}, {b, L, e.q3}};
+    puntos = {{a, e.P1}, {b, e.P2}};
+  }
+  *ver = tramos;
+  return LeyVanoSimple(L, std::move(tramos), std::move(puntos));
+}
+
+// E I times the deflection at s of a simple span L under the moment law M
+// known at n + 1 stations (n even), by virtual work: the integral of M(x)
+// m_s(x), m_s the simple span's moment of a unit load at s (Simpson).
+double FlechaTrabajoVirtualEI(const std::vector<double>& M, double L, double s) {
+  const int n = static_cast<int>(M.size()) - 1;
+  double suma = 0.0;
+  for (int i = 0; i <= n; ++i) {
+    const double x = L * i / n;
+    const double m = x <= s ? x * (L - s) / L : s * (L - x) / L;
+    suma += (i == 0 || i == n ? 1.0 : i % 2 ? 4.0 : 2.0) * M[static_cast<size_t>(i)] * m;
+  }
+  return suma * (L / n) / 3.0;
+}
+}  // namespace
+
+std::optional<double> FiguraVanoEmpujadoMadera(const EntradaVigaMadera& e, const DatosPlanta& obra,
+                                               const ResultadoVigaMadera& r) {
+  const bool vI = e.extremo_izq == kMaderaExtremoVoladizo,
+             vD = e.extremo_der == kMaderaExtremoVoladizo;
+  if (!r.calculado || e.momentos_dados || e.extremo_izq == kMaderaExtremoContinuo ||
+      e.extremo_der == kMaderaExtremoContinuo)
+    return std::nullopt;
+  const double L = e.luz;
+  const double EI = RigidezMaderaRectangular(e.clase_resistente, e.ancho, e.canto);
+  double G = 0.0, Q = 0.0;
+  CargasMadera(obra, G, Q);
+  if (!(L > 0) || !(EI > 0) || !(G + Q > 0)) return std::nullopt;
+  std::vector<TramoCargaVano> tramos;
+  const LeyVanoSimple simple = LeyTramosVigaMadera(e, &tramos);
+  // Each cantilever's root under its end stretch's line load, the tip load
+  // absent (its nature not asked, it may be away while the span is loaded).
+  const double MI = vI ? tramos.front().q * e.vuelo_izq * e.vuelo_izq / 2.0 : 0.0;
+  const double MD = vD ? tramos.back().q * e.vuelo_der * e.vuelo_der / 2.0 : 0.0;
+  constexpr int n = 400;
+  std::vector<double> Mtodo(n + 1), Muso(n + 1);
+  for (int i = 0; i <= n; ++i) {
+    const double x = L * i / n;
+    Muso[static_cast<size_t>(i)] = simple(x);
+    Mtodo[static_cast<size_t>(i)] = simple(x) - MI * (1.0 - x / L) - MD * x / L;
+  }
+  // The active deflection (CTE DB SE 4.3.3.1; creep by CTE DB SE-M): the
+  // self-weight's creep and the other permanent loads' whole final
+  // deflection under every load; the whole use load, its quasi-permanent
+  // share creeping, on the span and off the cantilevers (which would hold
+  // it up); both at the same station.
+  const double kdef = CoefMadera(e.clase_servicio, "P").k2;
+  const double psi2 = CoefPsiUso(obra.categoria_uso.empty() ? ' ' : obra.categoria_uso[0]).psi2;
+  const double perm =
+      (obra.peso_propio * kdef + (obra.concargas + obra.tabiqueria) * (1 + kdef)) / (G + Q);
+  const double uso = obra.sobrecarga / (G + Q) * FactorUsoFlechaActiva(psi2, kdef);
+  double peor = 0.0;
+  for (int j = 1; j < 200; ++j) {
+    const double s = L * j / 200.0;
+    peor = std::max(peor, (perm * FlechaTrabajoVirtualEI(Mtodo, L, s) +
+                           uso * FlechaTrabajoVirtualEI(Muso, L, s)) / EI);
+  }
+  if (!(peor > 0.0)) return std::nullopt;
+  return L / peor;
+}
+
 std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, const DatosPlanta& obra,
                                                 const ResultadoVigaMadera& r) {
   const bool vI = e.extremo_izq == kMaderaExtremoVoladizo,
@@ -1002,26 +1085,9 @@ std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, cons
   const double EI = RigidezMaderaRectangular(e.clase_resistente, e.ancho, e.canto);
   const double GQ = r.base.CargaPerm + r.base.CargaVar;
   if (!(L > 0) || !(EI > 0) || !(GQ > 0)) return std::nullopt;
-  // The stretches [x0, x1] under q and the point loads, as the window lays
-  // them out (the first stretch from the left support, the last to the
-  // right one).
-  using Tramo = TramoCargaVano;
-  std::vector<Tramo> tramos;
-  std::vector<std::pair<double, double>> puntos;
-  const double a = std::clamp(e.long_carga1, 0.0, L);
-  if (e.tramos_carga == 1) {
-    tramos = {{0.0, L, e.q1}};
-  } else if (e.tramos_carga == 2) {
-    tramos = {{0.0, a, e.q1}, {a, L, e.q2}};
-    puntos = {{a, e.P1}};
-  } else {
-    const double b = std::clamp(a + e.long_carga2, a, L);
-    tramos = {{0.0, a, e.q1}, {a, b, e.q2}, {b, L, e.q3}};
-    puntos = {{a, e.P1}, {b, e.P2}};
-  }
-  // The simple span's moment at x: the left reaction's less the loads' to
-  // the left of x.
-  const LeyVanoSimple simple(L, tramos, puntos);
+  // The simple span's moment at x under the typed stretches and point loads.
+  std::vector<TramoCargaVano> tramos;
+  const LeyVanoSimple simple = LeyTramosVigaMadera(e, &tramos);
   // Each cantilever's root, its end stretch's line load and its tip load.
   const double qI = e.q1, qD = tramos.back().q;
   const double MI = vI ? qI * e.vuelo_izq * e.vuelo_izq / 2.0 + e.P_vuelo_izq * e.vuelo_izq : 0.0;
@@ -1064,13 +1130,7 @@ std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, cons
     Mtodo[i] = simple(x) + extremos - MB_todo * (MBi * (1.0 - x / L) + MBd * x / L);
   }
   const auto flecha = [&](const std::vector<double>& M, double s) {
-    double suma = 0.0;
-    for (int i = 0; i <= n; ++i) {
-      const double x = L * i / n;
-      const double m = x <= s ? x * (L - s) / L : s * (L - x) / L;
-      suma += (i == 0 || i == n ? 1.0 : i % 2 ? 4.0 : 2.0) * M[i] * m;
-    }
-    return suma * (L / n) / 3.0 / EI;
+    return FlechaTrabajoVirtualEI(M, L, s) / EI;
   };
   // The active deflection (CTE DB SE 4.3.3.1; creep by CTE DB SE-M): every
   // permanent share under the whole load, the self-weight's creep and the

@@ -2301,5 +2301,38 @@ TEST(CalcVigaMadera, AStretchedSpanSagsByItsLoadsTrueLine) {
   EXPECT_NEAR(r.FlechaActiva, 0.0034889, 2e-6);
 }
 
+// The sound figure a sagging span's rise under more cantilever load is
+// held to, by virtual work from the typed boxes. The hand beam of the test
+// above: active 1.081081 x 7.395833/EI = 0.0034889, L/1576.41. With a 1 m
+// cantilever at each end under its end stretch's 4 t/m (roots 2 t m each),
+// the permanent shares are lifted at mid-span by (2 + 2) x 5.5^2 x 0.375/6
+// = 7.5625/EI, the use share not (on the span, off the cantilevers):
+// 1.081081 x 7.395833 - 0.762162 x 7.5625 = 7.995495 - 5.763851 = 2.231644,
+// /2291.667 = 0.00097381, L/5647.9 (symmetric, concave between the
+// stretches and rising from each support: its largest at mid-span).
+TEST(CalcVigaMadera, TheSoundSaggingFigureTakesTheTrueLineAndTheRootsOnThePermanentShares) {
+  struct Caso {
+    const char* que;
+    int extremo;
+    double L_f;
+  };
+  const Caso casos[] = {{"no cantilever", kMaderaExtremoLibre, 1576.41},
+                        {"a cantilever at each end", kMaderaExtremoVoladizo, 5647.9}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.tramos_carga = 3;
+    e.long_carga1 = 1.0;
+    e.long_carga2 = 3.5;
+    e.q1 = 4.0, e.q2 = 0.0, e.q3 = 4.0, e.P1 = e.P2 = 0.0;
+    e.extremo_izq = e.extremo_der = c.extremo;
+    e.vuelo_izq = e.vuelo_der = 1.0;
+    e.P_vuelo_izq = e.P_vuelo_der = 0.0;
+    const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(FiguraVanoEmpujadoMadera(e, PlantaMadera(), r).value_or(0.0), c.L_f, 0.5);
+  }
+}
+
 }  // namespace
 }  // namespace zv
