@@ -984,7 +984,7 @@ std::optional<std::string> CotaRaizVoladizoVigaMadera(const EntradaVigaMadera& e
       {voladizo(true), voladizo(false)}, CombinacionesMadera(e.clase_servicio, G, Q),
       EtaFuegoMadera(e.uso_publico, G, Q),
       {r.CortanteDiseno, r.MomentoDiseno, r.fuego.V_fi, r.fuego.M_fi, r.CombinacionFlexion,
-       r.CombinacionCortante});
+       r.CombinacionCortante, !r.fuego.consumida});
 }
 
 namespace {

@@ -2334,5 +2334,20 @@ TEST(CalcVigaMadera, TheSoundSaggingFigureTakesTheTrueLineAndTheRootsOnThePerman
   }
 }
 
+// A section that burns out forms no fire forces: the root's bound holds the
+// cold forces only. 20 cm wide at 120 min: d_ef = 0.8 x 120 + 7 = 103 mm
+// from each side, 200 - 2 x 103 < 0, the section consumed (its own failing
+// fire verdict), where the bound read the absent fire shear 0.00 t below
+// eta_fi q c + P.
+TEST(CalcVigaMadera, ABurntOutSectionsCantileverRootIsBoundInColdOnly) {
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.extremo_izq = kMaderaExtremoVoladizo;
+  e.tiempo_fuego = 120;
+  const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado);
+  ASSERT_TRUE(r.fuego.consumida);
+  EXPECT_EQ(CotaRaizVoladizoVigaMadera(e, PlantaMadera(), r), std::nullopt);
+}
+
 }  // namespace
 }  // namespace zv
