@@ -543,8 +543,9 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       .CuandoPara("TxtRes3", kCuandoEmpujado, empujado_junto_voladizo(1), kFiguraEmpujado);
   // Still open: the first stretch's load on the left cantilever relieves a
   // sagging span's design moment by the root's sure share, in cold and in
-  // fire (5.5 m, a 1.5 m cantilever, 0.5 m of 4 t/m then 1 and 4 t/m:
-  // 0.58 -> 0.59 at 1.01 times); no sound figure bounds that relief yet.
+  // fire (a variation of the stored beam of short end stretches beside a
+  // 1.5 m cantilever: 0.58 -> 0.59 at 1.01 times); no sound figure bounds
+  // that relief yet.
   a.Pendiente("TxtQ(1)", {"TxtRes1", "txtResF1"},
               "the first stretch's load on the left cantilever relieves a sagging span's "
               "bending, no sound bound yet");
