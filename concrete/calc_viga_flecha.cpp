@@ -351,13 +351,9 @@ void PasosViga::Flecha() {
   // sixth), so the larger of the two readings stands.
   const std::vector<double> propia_empuje = linea_propia();
   const auto flecha_extremos = [&](double Mi, double Md) {
-    double mayor = std::max(FlechaVanoMomentosExtremos(5.0 * empotrada, wL2, Mi, Md), empotrada);
-    if (!(mayor > 0.0)) return mayor;
-    for (int j = 1; j < n; ++j)
-      mayor = std::max(mayor, (propia_empuje[static_cast<size_t>(j * fino)] -
-                               ElevacionMomentosExtremosEI(static_cast<double>(j) / n, Mi, Md, L)) /
-                                  (E * Ie));
-    return mayor;
+    return FlechaVanoEmpujadoLineaPropia(
+        std::max(FlechaVanoMomentosExtremos(5.0 * empotrada, wL2, Mi, Md), empotrada),
+        propia_empuje, n, Mi, Md, L, E * Ie);
   };
   r.FlechaElastica = flecha_extremos(M1, M2);
   r.MomFlechaIzq = M1, r.MomFlechaDer = M2;

@@ -1,6 +1,7 @@
 #include "core/madera.h"
 
 #include <array>
+#include <cmath>
 
 #include "core/app_error.h"
 #include "core/materiales.h"
@@ -72,6 +73,10 @@ void ClaseResistMadera(int indice, float& fmk, float& fvk, float& fc0k, float& E
 
 double TensionCortanteMadera(double V, double b, double h) {
   return 1.5 * V / (kKcrMadera * b * h);
+}
+
+double RigidezMaderaRectangular(int indice, double b, double h) {
+  return 1e5 * ClaseResistMadera(indice).E0mean * b * std::pow(h, 3) / 12.0;
 }
 
 CoefsMadera CoefMadera(int clase_servicio, const std::string& duracion) {

@@ -35,6 +35,12 @@ inline constexpr double kKcrMadera = 0.67;
 // fire on the residual section.
 double TensionCortanteMadera(double V, double b, double h);
 
+// E I (t m2) of a rectangular b x h section (m) of the class in row
+// `indice` about its strong axis: the mean modulus (kN/mm2, 1e5 t/m2 each)
+// times b h3/12. What the sound deflection models rebuild from the typed
+// boxes takes.
+double RigidezMaderaRectangular(int indice, double b, double h);
+
 struct CoefsMadera {
   float k1;  // strength modification for load duration and moisture (kmod)
   float k2;  // deformation (creep) factor for the deflection checks

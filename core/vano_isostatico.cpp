@@ -229,6 +229,18 @@ double FlechaVanoMomentosExtremos(double simple, double wL2, double Mi, double M
   return std::max(medio, CoefFlechaMomentosExtremos(Mi / wL2, Md / wL2) / 5.0 * simple);
 }
 
+double FlechaVanoEmpujadoLineaPropia(double uniforme, const std::vector<double>& propia, int n,
+                                     double Mi, double Md, double L, double EI) {
+  if (!(uniforme > 0.0) || n < 1 || propia.size() < 2) return uniforme;
+  const size_t fino = (propia.size() - 1) / static_cast<size_t>(n);
+  double mayor = uniforme;
+  for (int j = 1; j < n; ++j)
+    mayor = std::max(mayor, (propia[static_cast<size_t>(j) * fino] -
+                             ElevacionMomentosExtremosEI(static_cast<double>(j) / n, Mi, Md, L)) /
+                                EI);
+  return mayor;
+}
+
 namespace {
 std::vector<double> MomentosNVanos(const std::vector<double>& L, const std::vector<double>& w,
                                    int propio, const CargaVanoPropia& p, double M_inicio = 0.0,
@@ -517,6 +529,19 @@ std::vector<GiroRaizSubida> GiroRaizSubidaLejanoContinuoEI(double c, double q, d
     v.push_back({m.vanos, M * L / 3.0 + (m.todos + m.traspaso * M) * L / 6.0 - giro_cerca,
                  m.alternos * L / 6.0 - giro_cerca});
   return v;
+}
+
+CaidaPuntaEI CaidaPuntaVoladizoEI(double c, double q, double P, double L, double M_otro,
+                                  double giro_cerca, double giro_lejos, bool lejano_coaccionado,
+                                  const std::optional<std::pair<double, double>>& lejano_continuo) {
+  if (lejano_continuo) {
+    const GiroRaizContinuo t = GiroRaizVoladizoLejanoContinuoEI(
+        c, q, P, L, lejano_continuo->first, lejano_continuo->second, giro_cerca);
+    const double propia = c * c * c * (q * c / 8.0 + P / 3.0);
+    return {propia + c * t.cargado, propia + c * t.descargado};
+  }
+  return {FlechaPuntaVoladizoEI(c, q, P, L, M_otro, giro_cerca, giro_lejos, lejano_coaccionado),
+          FlechaPuntaVoladizoEI(c, q, P, L, M_otro, 0.0, 0.0, lejano_coaccionado)};
 }
 
 double GiroRaizVoladizoEI(double c, double q, double P, double L, double M_otro,

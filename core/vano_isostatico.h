@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -129,6 +130,20 @@ double ElevacionMomentosExtremosEI(double s, double Mi, double Md, double L);
 // / wL2); a check that judges a lifted span takes it along the span, its
 // own loads by their true line (LineaElasticaVanoSimpleEI).
 double FlechaVanoMomentosExtremos(double simple, double wL2, double Mi, double Md);
+
+// A span pushed down by loads that are not one uniform load: `uniforme` its
+// deflection (downward positive) under the uniform load of the same simple
+// moment with hogging end moments Mi, Md (FlechaVanoMomentosExtremos), and
+// `propia` its loads' own elastic line, E I times the deflection at n fino
+// + 1 stations (LineaElasticaVanoSimpleEI with n fino intervals). That
+// uniform load understates loads towards the ends (a point load at each
+// quarter by a tenth, one at each end by a sixth) and a heavier end stretch
+// moves the sag off the middle: the larger of `uniforme` and the true line
+// less the end moments' lift (ElevacionMomentosExtremosEI), read at the n -
+// 1 inner stations s = j/n, over EI. A span not pushed down (`uniforme` 0
+// or less) keeps `uniforme`: a lift is judged along the span by its caller.
+double FlechaVanoEmpujadoLineaPropia(double uniforme, const std::vector<double>& propia, int n,
+                                     double Mi, double Md, double L, double EI);
 
 // Deflection coefficients of a joist span that may be continuous over
 // either support (CTE DB SE 4.3.3.1 places the variable load where it is
@@ -377,6 +392,20 @@ std::vector<GiroRaizSubida> GiroRaizSubidaLejanoContinuoEI(double c, double q, d
                                                            double La, double w,
                                                            double giro_cerca, double giro_lejos,
                                                            bool dos_vanos = false);
+
+// A cantilever tip's drop (the use load on the cantilever and off the
+// span, CTE DB SE 4.3.3.1), E I times, downward positive: `permanente`
+// with every load standing, `uso` the use share's. Beside a continuous far
+// end whose elastic moments the caller gives (`lejano_continuo`: every span
+// loaded and the span bare, GiroRaizVoladizoLejanoContinuoEI) the root
+// turns as the continuous beam turns it; otherwise at the worse bound of
+// the far end (FlechaPuntaVoladizoEI), the use share with the span bare.
+struct CaidaPuntaEI {
+  double permanente = 0, uso = 0;
+};
+CaidaPuntaEI CaidaPuntaVoladizoEI(double c, double q, double P, double L, double M_otro,
+                                  double giro_cerca, double giro_lejos, bool lejano_coaccionado,
+                                  const std::optional<std::pair<double, double>>& lejano_continuo);
 
 // The use load where it is most unfavourable (CTE DB SE 4.3.3.1) forms two
 // arrangements for a cantilever's tip: on the cantilever and off the span,

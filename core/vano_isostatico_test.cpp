@@ -54,6 +54,40 @@ TEST(LineaElasticaVanoSimpleEI, TextbookDeflections) {
   EXPECT_NEAR(puntual[100], 1.833333, 1e-4);
 }
 
+// A span pushed down sags by the larger of its loads' uniform equivalent
+// and their true line, both less the same end moments' lift. L 4, EI 2:
+// 1 t at each quarter point (M0 = 1, w = 8/16 = 0.5 t/m, 5/48 M0 L2 / EI =
+// 0.833333); true at mid-span P a (3 L2 - 4 a2)/(24 EI) = 44/48 = 0.916667,
+// a tenth more. End moments 0.5 each: the equivalent 0.833333 (1 - 4.8 x
+// 1/8) = 0.333333; the true line 1.833333 less each moment's lift at s 1/2,
+// 2 x 0.5 x 0.5 x 0.5 x 1.5 x 16/6 = 1.0, over EI: 0.416667 (symmetric, its
+// largest at mid-span). 2 t at mid-span, EI 1: the equivalent 3.333333
+// stands over the true P L3/48 = 2.666667. A span lifted keeps its figure.
+TEST(FlechaVanoEmpujadoLineaPropia, TheLargerOfTheEquivalentAndTheTrueLine) {
+  const double L = 4.0;
+  const auto cuartos = LineaElasticaVanoSimpleEI(
+      L, [](double x) { return std::min({x, 1.0, 4.0 - x}); }, 4000);
+  const auto centro =
+      LineaElasticaVanoSimpleEI(L, [](double x) { return x <= 2.0 ? x : 4.0 - x; }, 4000);
+  struct Caso {
+    const char* que;
+    const std::vector<double>* linea;
+    double uniforme, M, EI, esperada;
+  };
+  const Caso casos[] = {
+      {"quarter points", &cuartos, 0.833333, 0.0, 2.0, 0.916667},
+      {"quarter points, end moments", &cuartos,
+       FlechaVanoMomentosExtremos(0.833333, 8.0, 0.5, 0.5), 0.5, 2.0, 0.416667},
+      {"central load", &centro, 3.333333, 0.0, 1.0, 3.333333},
+      {"lifted", &cuartos, -0.1, 0.0, 2.0, -0.1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EXPECT_NEAR(FlechaVanoEmpujadoLineaPropia(c.uniforme, *c.linea, 1000, c.M, c.M, L, c.EI),
+                c.esperada, 2e-5);
+  }
+}
+
 TEST(CortanteMomentosApoyo, TheLargerHoggingEndGetsTheLargerShear) {
   const double M = 2.0 * 25.0 / 11.65;
   EXPECT_NEAR(5.0 + CortanteMomentosApoyo(M, 0.0, 5.0), 5.85837, 1e-5);

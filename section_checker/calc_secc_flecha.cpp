@@ -533,13 +533,9 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
     constexpr int n = 1000, fino = 4;
     const std::vector<double> propia = LineaElasticaVanoSimpleEI(L, momento, n * fino);
     const auto empujado = [&](double Mi, double Md) {
-      double mayor = std::max(FlechaVanoMomentosExtremos(isostatica, wL2, Mi, Md), empotrada);
-      if (!(mayor > 0.0)) return mayor;
-      for (int j = 1; j < n; ++j)
-        mayor = std::max(mayor, (propia[static_cast<std::size_t>(j * fino)] -
-                                 ElevacionMomentosExtremosEI(static_cast<double>(j) / n, Mi, Md, L)) /
-                                    EI);
-      return mayor;
+      return FlechaVanoEmpujadoLineaPropia(
+          std::max(FlechaVanoMomentosExtremos(isostatica, wL2, Mi, Md), empotrada), propia, n, Mi,
+          Md, L, EI);
     };
     r.f_inst_perm = empujado(alivio_izq, alivio_der);
     r.f_inst_uso = empujado(uso_izq, uso_der);

@@ -986,13 +986,7 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   constexpr int n = 1000, fino = 4;
   const std::vector<double> propia = LineaElasticaVanoSimpleEI(L, tipico.iso, n * fino);
   const auto empujado = [&](double Mi, double Md) {
-    double mayor = flecha_momentos(Mi, Md);
-    if (!(mayor > 0.0)) return mayor;
-    for (int j = 1; j < n; ++j)
-      mayor = std::max(mayor, (propia[static_cast<size_t>(j * fino)] -
-                               ElevacionMomentosExtremosEI(static_cast<double>(j) / n, Mi, Md, L)) /
-                                  EI);
-    return mayor;
+    return FlechaVanoEmpujadoLineaPropia(flecha_momentos(Mi, Md), propia, n, Mi, Md, L, EI);
   };
   const double permanente =
       tipados + empujado(MGi + seguro_en[0] + empuje_en[0], MGd + seguro_en[1] + empuje_en[1]);
@@ -1073,23 +1067,21 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     const double cerca = GiroApoyoVanoEI(L, tipico.iso, izquierda);
     const double lejos = GiroApoyoVanoEI(L, tipico.iso, !izquierda);
     const auto caida = [&](double Pc, double M_lejos) {
+      // Dropped beside a continuous far end, the root turns as the
+      // continuous beam does: the far support's elastic moment of the beam
+      // that hogs it most, the root carried over, for the permanent shares;
+      // the span bare with the cantilever and the neighbour loaded for the
+      // use share.
+      std::optional<std::pair<double, double>> lejano_continuo;
       if (continuo && !e.momentos_dados) {
-        // Dropped, the root turns as the continuous beam does: the far
-        // support's elastic moment of the beam that hogs it most, the root
-        // carried over, for the permanent shares; the span bare with the
-        // cantilever and the neighbour loaded for the use share.
         const double M_raiz = q * a * a / 2.0 + Pc * a;
-        const GiroRaizContinuo t = GiroRaizVoladizoLejanoContinuoEI(
-            a, q, Pc, L, ws * (izquierda ? m_cont.permanente_sube_der : m_cont.permanente_sube_izq),
-            MomentoContinuoVanoDescargado(L, L, ws, M_raiz, false), cerca);
-        const double propia_baja = a * a * a * (q * a / 8.0 + Pc / 3.0);
-        return VigaMetReparte((propia_baja + a * t.cargado) / EI,
-                              (propia_baja + a * t.descargado) / EI, o, r.Escalon5, r.Escalon6);
+        lejano_continuo = {
+            ws * (izquierda ? m_cont.permanente_sube_der : m_cont.permanente_sube_izq),
+            MomentoContinuoVanoDescargado(L, L, ws, M_raiz, false)};
       }
-      return VigaMetReparte(
-          FlechaPuntaVoladizoEI(a, q, Pc, L, M_lejos, cerca, lejos, continuo) / EI,
-          FlechaPuntaVoladizoEI(a, q, Pc, L, M_lejos, 0.0, 0.0, continuo) / EI, o, r.Escalon5,
-          r.Escalon6);
+      const CaidaPuntaEI c =
+          CaidaPuntaVoladizoEI(a, q, Pc, L, M_lejos, cerca, lejos, continuo, lejano_continuo);
+      return VigaMetReparte(c.permanente / EI, c.uso / EI, o, r.Escalon5, r.Escalon6);
     };
     // An upward tip load, its nature never asked, may be absent (CTE DB SE
     // table 4.1: a favourable variable action at 0), this one's or the far

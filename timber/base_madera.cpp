@@ -271,7 +271,8 @@ std::optional<std::string> CotaRaizVoladizosMadera(
         {d.V_fi, eta_fi * q * c + P, "shear in fire", "eta_fi q c + P", " t"},
         {d.M_fi, eta_fi * q * c * c / 2 + P * c, "moment in fire", "eta_fi q c2/2 + P c", " t m"}};
     for (const auto& x : raiz)
-      if (x.fuerza < x.estatica * (1 - 1e-3) - 1e-3)
+      if ((d.fuego || (&x != &raiz[2] && &x != &raiz[3])) &&
+          x.fuerza < x.estatica * (1 - 1e-3) - 1e-3)
         return std::string(i == 0 ? "left" : "right") + " cantilever's root: " + x.que + " " +
                FormatoDec2Punto(x.fuerza) + x.unidad + " below " + x.formula + " = " +
                FormatoDec2Punto(x.estatica) + x.unidad;

@@ -284,6 +284,9 @@ struct VoladizoCotaMadera {
 struct DemandaCotaMadera {
   double Vd = 0, Md = 0, V_fi = 0, M_fi = 0;
   int flexion = 0, cortante = 0;
+  // False where the section burns out in the fire: the fire combination's
+  // forces are never formed (the section's loss is the fire verdict).
+  bool fuego = true;
 };
 std::optional<std::string> CotaRaizVoladizosMadera(
     const std::array<VoladizoCotaMadera, 2>& voladizos,

@@ -583,8 +583,7 @@ std::optional<double> SubidaSanaForjadoMadera(const EntradaForjadoMadera& e,
   const double La = caja >= 0 ? e.luz_adyacente[static_cast<size_t>(caja)] : 0.0;
   const bool fin_izq = op == 1 || op == 7, fin_der = op == 3 || op == 6;
   const double L = e.luz, a = std::clamp(e.distancia_carga, 0.0, L);
-  const double EI = 1e5 * ClaseResistMadera(e.clase_resistente).E0mean * e.ancho *
-                    std::pow(e.canto, 3) / 12.0;
+  const double EI = RigidezMaderaRectangular(e.clase_resistente, e.ancho, e.canto);
   // The point load's share of the span's simple moment, spread over the
   // other spans with the line loads.
   const double otras = 8.0 * e.P * a * (L - a) / (L * L * L);

@@ -577,9 +577,25 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   // Unequal end moments leave the largest deflection off the middle (an
   // end span's towards its free end): the span's own moments take it there
   // (FlechaVanoMomentosExtremos); typed ones stand at mid-span.
+  // Stretches and point loads stand in by the uniform load of the same
+  // simple moment, which understates loads heavy towards the ends (4 t/m on
+  // each end metre of 5.5 m: 5/48 of M0 L2 against 0.1222): pushed down,
+  // each share sags by the larger of that figure and the loads' true line
+  // with the same end moments, read along the span. One uniform load is its
+  // own equivalent.
+  constexpr int kEstacionesLinea = 1000;
+  const std::vector<double> linea_g =
+      e.tramos_carga == 1 ? std::vector<double>{}
+                          : LineaElasticaVanoSimpleEI(
+                                L, [&](double x) { return g * iso_k(x); }, 4 * kEstacionesLinea);
+  const auto empujado = [&](double f, double Mi, double Md) {
+    return linea_g.empty()
+               ? f
+               : FlechaVanoEmpujadoLineaPropia(f, linea_g, kEstacionesLinea, Mi, Md, L, EI);
+  };
   const auto flecha = [&](double Mi, double Md) {
-    if (e.momentos_dados) return base - (Mi + Md) * L2 / (16 * EI);
-    return FlechaVanoMomentosExtremos(base, wk * L2, Mi, Md);
+    if (e.momentos_dados) return empujado(base - (Mi + Md) * L2 / (16 * EI), Mi, Md);
+    return empujado(FlechaVanoMomentosExtremos(base, wk * L2, Mi, Md), Mi, Md);
   };
   r.FlechaCarga = flecha(MdefIzq, MdefDer) / g;
   const auto tipado_uso = [&](double M) { return e.momentos_dados ? MomentoTipadoParaUso(M) : M; };
@@ -624,7 +640,8 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     // that lifts it most: an upward deflection fails by its size.
     if (cont_izq) sube_izq = wk * m_sube.permanente_sube_izq / g;
     if (cont_der) sube_der = wk * m_sube.permanente_sube_der / g;
-    r.FlechaCargaUso = CoefFlechaMomentosExtremos(m.uso_izq / L2, m.uso_der / L2) / 5.0 * base / g;
+    r.FlechaCargaUso = empujado(CoefFlechaMomentosExtremos(m.uso_izq / L2, m.uso_der / L2) / 5.0 * base,
+                                wk * m.uso_izq, wk * m.uso_der) / g;
     r.FlechaCargaUsoPico = r.FlechaCargaUso;
     // A span its neighbours' hogging lifts at mid-span under the permanent
     // share (a long neighbour): that lift and the use share's largest sag
@@ -737,24 +754,22 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     const auto flechas = [&](double permanente, double uso) {
       return FlechasDiferidasMadera(permanente / EI, uso / EI, 2 * c, b, obra);
     };
-    FlechasMadera baja =
-        flechas(FlechaPuntaVoladizoEI(c, q, P, L, M_otro, cerca, lejos, continuo),
-                FlechaPuntaVoladizoEI(c, q, P, L, M_otro, 0.0, 0.0, continuo));
+    // Dropped beside a continuous far end, the root turns as the
+    // continuous beam does: the far support's elastic moment of the beam
+    // that hogs it most, the root carried over (the lift's pair), for the
+    // permanent shares; the span bare with the cantilever and the neighbour
+    // loaded for the use share.
+    std::optional<std::pair<double, double>> lejano_continuo;
     if (continuo && wk > 0.0) {
-      // Dropped, the root turns as the continuous beam does: the far
-      // support's elastic moment of the beam that hogs it most, the root
-      // carried over (the lift's pair), for the permanent shares; the span
-      // bare with the cantilever and the neighbour loaded for the use share.
       const int op = e.situacion;
       const bool tipado = izquierda ? (op == 3 || op == 6) : (op == 1 || op == 7);
-      const GiroRaizContinuo t = GiroRaizVoladizoLejanoContinuoEI(
-          c, q, P, L, izquierda ? sube_der : sube_izq,
-          MomentoContinuoVanoDescargado(L, tipado ? La : L, wk / g, raiz(izquierda),
-                                        op == 6 || op == 7),
-          cerca);
-      const double propia_baja = c * c * c * (q * c / 8 + P / 3);
-      baja = flechas(propia_baja + c * t.cargado, propia_baja + c * t.descargado);
+      lejano_continuo = {izquierda ? sube_der : sube_izq,
+                         MomentoContinuoVanoDescargado(L, tipado ? La : L, wk / g, raiz(izquierda),
+                                                       op == 6 || op == 7)};
     }
+    const CaidaPuntaEI caida =
+        CaidaPuntaVoladizoEI(c, q, P, L, M_otro, cerca, lejos, continuo, lejano_continuo);
+    const FlechasMadera baja = flechas(caida.permanente, caida.uso);
     // Lifting, the permanent shares at the same bound of the far end as the
     // use share, the tips' downward loads absent.
     const bool lejos_vuelo = otro == kMaderaExtremoVoladizo;
@@ -993,7 +1008,90 @@ std::optional<std::string> CotaRaizVoladizoVigaMadera(const EntradaVigaMadera& e
       {voladizo(true), voladizo(false)}, CombinacionesMadera(e.clase_servicio, G, Q),
       EtaFuegoMadera(e.uso_publico, G, Q),
       {r.CortanteDiseno, r.MomentoDiseno, r.fuego.V_fi, r.fuego.M_fi, r.CombinacionFlexion,
-       r.CombinacionCortante});
+       r.CombinacionCortante, !r.fuego.consumida});
+}
+
+namespace {
+// The typed stretches [x0, x1] under q and the point loads at their joints,
+// as the window lays them out (the first stretch from the left support,
+// the last to the right one): the simple span's law by statics alone.
+LeyVanoSimple LeyTramosVigaMadera(const EntradaVigaMadera& e, std::vector<TramoCargaVano>* ver) {
+  const double L = e.luz;
+  std::vector<TramoCargaVano> tramos;
+  std::vector<std::pair<double, double>> puntos;
+  const double a = std::clamp(e.long_carga1, 0.0, L);
+  if (e.tramos_carga == 1) {
+    tramos = {{0.0, L, e.q1}};
+  } else if (e.tramos_carga == 2) {
+    tramos = {{0.0, a, e.q1}, {a, L, e.q2}};
+    puntos = {{a, e.P1}};
+  } else {
+    const double b = std::clamp(a + e.long_carga2, a, L);
+    tramos = {{0.0, a, e.q1}, {a, b, e.q2}, {b, L, e.q3}};
+    puntos = {{a, e.P1}, {b, e.P2}};
+  }
+  *ver = tramos;
+  return LeyVanoSimple(L, std::move(tramos), std::move(puntos));
+}
+
+// E I times the deflection at s of a simple span L under the moment law M
+// known at n + 1 stations (n even), by virtual work: the integral of M(x)
+// m_s(x), m_s the simple span's moment of a unit load at s (Simpson).
+double FlechaTrabajoVirtualEI(const std::vector<double>& M, double L, double s) {
+  const int n = static_cast<int>(M.size()) - 1;
+  double suma = 0.0;
+  for (int i = 0; i <= n; ++i) {
+    const double x = L * i / n;
+    const double m = x <= s ? x * (L - s) / L : s * (L - x) / L;
+    suma += (i == 0 || i == n ? 1.0 : i % 2 ? 4.0 : 2.0) * M[static_cast<size_t>(i)] * m;
+  }
+  return suma * (L / n) / 3.0;
+}
+}  // namespace
+
+std::optional<double> FiguraVanoEmpujadoMadera(const EntradaVigaMadera& e, const DatosPlanta& obra,
+                                               const ResultadoVigaMadera& r) {
+  const bool vI = e.extremo_izq == kMaderaExtremoVoladizo,
+             vD = e.extremo_der == kMaderaExtremoVoladizo;
+  if (!r.calculado || e.momentos_dados || e.extremo_izq == kMaderaExtremoContinuo ||
+      e.extremo_der == kMaderaExtremoContinuo)
+    return std::nullopt;
+  const double L = e.luz;
+  const double EI = RigidezMaderaRectangular(e.clase_resistente, e.ancho, e.canto);
+  double G = 0.0, Q = 0.0;
+  CargasMadera(obra, G, Q);
+  if (!(L > 0) || !(EI > 0) || !(G + Q > 0)) return std::nullopt;
+  std::vector<TramoCargaVano> tramos;
+  const LeyVanoSimple simple = LeyTramosVigaMadera(e, &tramos);
+  // Each cantilever's root under its end stretch's line load, the tip load
+  // absent (its nature not asked, it may be away while the span is loaded).
+  const double MI = vI ? tramos.front().q * e.vuelo_izq * e.vuelo_izq / 2.0 : 0.0;
+  const double MD = vD ? tramos.back().q * e.vuelo_der * e.vuelo_der / 2.0 : 0.0;
+  constexpr int n = 400;
+  std::vector<double> Mtodo(n + 1), Muso(n + 1);
+  for (int i = 0; i <= n; ++i) {
+    const double x = L * i / n;
+    Muso[static_cast<size_t>(i)] = simple(x);
+    Mtodo[static_cast<size_t>(i)] = simple(x) - MI * (1.0 - x / L) - MD * x / L;
+  }
+  // The active deflection (CTE DB SE 4.3.3.1; creep by CTE DB SE-M): the
+  // self-weight's creep and the other permanent loads' whole final
+  // deflection under every load; the whole use load, its quasi-permanent
+  // share creeping, on the span and off the cantilevers (which would hold
+  // it up); both at the same station.
+  const double kdef = CoefMadera(e.clase_servicio, "P").k2;
+  const double psi2 = CoefPsiUso(obra.categoria_uso.empty() ? ' ' : obra.categoria_uso[0]).psi2;
+  const double perm =
+      (obra.peso_propio * kdef + (obra.concargas + obra.tabiqueria) * (1 + kdef)) / (G + Q);
+  const double uso = obra.sobrecarga / (G + Q) * FactorUsoFlechaActiva(psi2, kdef);
+  double peor = 0.0;
+  for (int j = 1; j < 200; ++j) {
+    const double s = L * j / 200.0;
+    peor = std::max(peor, (perm * FlechaTrabajoVirtualEI(Mtodo, L, s) +
+                           uso * FlechaTrabajoVirtualEI(Muso, L, s)) / EI);
+  }
+  if (!(peor > 0.0)) return std::nullopt;
+  return L / peor;
 }
 
 std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, const DatosPlanta& obra,
@@ -1008,30 +1106,12 @@ std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, cons
   if (!r.calculado || e.momentos_dados || (!vI && !vD) || ((cI || cD) && !dos_vanos))
     return std::nullopt;
   const double L = e.luz;
-  const double EI = 1e5 * ClaseResistMadera(e.clase_resistente).E0mean * e.ancho *
-                    std::pow(e.canto, 3) / 12.0;
+  const double EI = RigidezMaderaRectangular(e.clase_resistente, e.ancho, e.canto);
   const double GQ = r.base.CargaPerm + r.base.CargaVar;
   if (!(L > 0) || !(EI > 0) || !(GQ > 0)) return std::nullopt;
-  // The stretches [x0, x1] under q and the point loads, as the window lays
-  // them out (the first stretch from the left support, the last to the
-  // right one).
-  using Tramo = TramoCargaVano;
-  std::vector<Tramo> tramos;
-  std::vector<std::pair<double, double>> puntos;
-  const double a = std::clamp(e.long_carga1, 0.0, L);
-  if (e.tramos_carga == 1) {
-    tramos = {{0.0, L, e.q1}};
-  } else if (e.tramos_carga == 2) {
-    tramos = {{0.0, a, e.q1}, {a, L, e.q2}};
-    puntos = {{a, e.P1}};
-  } else {
-    const double b = std::clamp(a + e.long_carga2, a, L);
-    tramos = {{0.0, a, e.q1}, {a, b, e.q2}, {b, L, e.q3}};
-    puntos = {{a, e.P1}, {b, e.P2}};
-  }
-  // The simple span's moment at x: the left reaction's less the loads' to
-  // the left of x.
-  const LeyVanoSimple simple(L, tramos, puntos);
+  // The simple span's moment at x under the typed stretches and point loads.
+  std::vector<TramoCargaVano> tramos;
+  const LeyVanoSimple simple = LeyTramosVigaMadera(e, &tramos);
   // Each cantilever's root, its end stretch's line load and its tip load.
   const double qI = e.q1, qD = tramos.back().q;
   const double MI = vI ? qI * e.vuelo_izq * e.vuelo_izq / 2.0 + e.P_vuelo_izq * e.vuelo_izq : 0.0;
@@ -1074,13 +1154,7 @@ std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, cons
     Mtodo[i] = simple(x) + extremos - MB_todo * (MBi * (1.0 - x / L) + MBd * x / L);
   }
   const auto flecha = [&](const std::vector<double>& M, double s) {
-    double suma = 0.0;
-    for (int i = 0; i <= n; ++i) {
-      const double x = L * i / n;
-      const double m = x <= s ? x * (L - s) / L : s * (L - x) / L;
-      suma += (i == 0 || i == n ? 1.0 : i % 2 ? 4.0 : 2.0) * M[i] * m;
-    }
-    return suma * (L / n) / 3.0 / EI;
+    return FlechaTrabajoVirtualEI(M, L, s) / EI;
   };
   // The active deflection (CTE DB SE 4.3.3.1; creep by CTE DB SE-M): every
   // permanent share under the whole load, the self-weight's creep and the
@@ -1113,8 +1187,7 @@ std::optional<double> SubidaSanaVigaMadera(const EntradaVigaMadera& entrada,
   // left, 3 and 6 on the right); beyond any other continuous support the
   // beam goes on with spans like the last one known.
   const bool fin_izq = cI && (op == 1 || op == 7), fin_der = cD && (op == 3 || op == 6);
-  const double EI = 1e5 * ClaseResistMadera(e.clase_resistente).E0mean * e.ancho *
-                    std::pow(e.canto, 3) / 12.0;
+  const double EI = RigidezMaderaRectangular(e.clase_resistente, e.ancho, e.canto);
   const double L = e.luz;
   // The typed stretches and point loads as they stand; the neighbours,
   // the span's continuation, under the uniform load of its largest simple

@@ -2326,20 +2326,17 @@ TEST(CalcVigaMadera, ALiftedSpansLoadsBendItByTheirOwnStaticsAndItRisesWhereverI
   }
 }
 
-// Found, not mended (shows the fault): a span pushed down takes its
-// stretches by the uniform load of the same simple moment, which
-// understates a load heavy near both ends. The hand beam isolated (EI
+// A span pushed down takes its stretches by the uniform load of the same
+// simple moment, which understates a load heavy near both ends: it sags by
+// the larger of that and its loads' true line. The hand beam isolated (EI
 // 2291.667 t m2), 4 t/m on its first and last 1.0 m, nothing between:
 // R = 4, M = 4 x - 2 x2 to x = 1, then 2 flat, M0 = 2 (w 16/30.25 =
 // 0.528926, 5/384 x 0.528926 x 915.0625/2291.667 = 0.0027500). At
 // mid-span by virtual work 2 x [int_0^1 (4x - 2x2) x/2 dx + int_1^2.75 2
 // x/2 dx] = 2 x (2/3 - 1/4 + (2.75^2 - 1)/2) = 7.395833, over EI
 // 0.0032273, 17 % more. Active (0.762162 + 0.318919) x 0.0032273 =
-// 0.0034889, L/1576; the window reads 0.0029730, L/1850. The fix, as the
-// steel beam's: the larger of the uniform equivalent's figure and the
-// loads' true line (LineaElasticaVanoSimpleEI) with the same end moments,
-// for each share.
-TEST(CalcVigaMadera, DISABLED_AStretchedSpanSagsByItsLoadsTrueLine) {
+// 0.0034889, L/1576 (the uniform equivalent alone: 0.0029730, L/1850).
+TEST(CalcVigaMadera, AStretchedSpanSagsByItsLoadsTrueLine) {
   EntradaVigaMadera e = VigaMaderaMano();
   e.tramos_carga = 3;
   e.long_carga1 = 1.0;
@@ -2348,6 +2345,54 @@ TEST(CalcVigaMadera, DISABLED_AStretchedSpanSagsByItsLoadsTrueLine) {
   const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.FlechaActiva, 0.0034889, 2e-6);
+}
+
+// The sound figure a sagging span's rise under more cantilever load is
+// held to, by virtual work from the typed boxes. The hand beam of the test
+// above: active 1.081081 x 7.395833/EI = 0.0034889, L/1576.41. With a 1 m
+// cantilever at each end under its end stretch's 4 t/m (roots 2 t m each),
+// the permanent shares are lifted at mid-span by (2 + 2) x 5.5^2 x 0.375/6
+// = 7.5625/EI, the use share not (on the span, off the cantilevers):
+// 1.081081 x 7.395833 - 0.762162 x 7.5625 = 7.995495 - 5.763851 = 2.231644,
+// /2291.667 = 0.00097381, L/5647.9 (symmetric, concave between the
+// stretches and rising from each support: its largest at mid-span).
+TEST(CalcVigaMadera, TheSoundSaggingFigureTakesTheTrueLineAndTheRootsOnThePermanentShares) {
+  struct Caso {
+    const char* que;
+    int extremo;
+    double L_f;
+  };
+  const Caso casos[] = {{"no cantilever", kMaderaExtremoLibre, 1576.41},
+                        {"a cantilever at each end", kMaderaExtremoVoladizo, 5647.9}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.tramos_carga = 3;
+    e.long_carga1 = 1.0;
+    e.long_carga2 = 3.5;
+    e.q1 = 4.0, e.q2 = 0.0, e.q3 = 4.0, e.P1 = e.P2 = 0.0;
+    e.extremo_izq = e.extremo_der = c.extremo;
+    e.vuelo_izq = e.vuelo_der = 1.0;
+    e.P_vuelo_izq = e.P_vuelo_der = 0.0;
+    const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(FiguraVanoEmpujadoMadera(e, PlantaMadera(), r).value_or(0.0), c.L_f, 0.5);
+  }
+}
+
+// A section that burns out forms no fire forces: the root's bound holds the
+// cold forces only. 20 cm wide at 120 min: d_ef = 0.8 x 120 + 7 = 103 mm
+// from each side, 200 - 2 x 103 < 0, the section consumed (its own failing
+// fire verdict), where the bound read the absent fire shear 0.00 t below
+// eta_fi q c + P.
+TEST(CalcVigaMadera, ABurntOutSectionsCantileverRootIsBoundInColdOnly) {
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.extremo_izq = kMaderaExtremoVoladizo;
+  e.tiempo_fuego = 120;
+  const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado);
+  ASSERT_TRUE(r.fuego.consumida);
+  EXPECT_EQ(CotaRaizVoladizoVigaMadera(e, PlantaMadera(), r), std::nullopt);
 }
 
 }  // namespace

@@ -491,7 +491,7 @@ std::optional<std::string> CotaRaizVoladizoMadera(const EntradaVigaRegMadera& e,
       {voladizo(true), voladizo(false)}, CombinacionesMadera(e.clase_servicio, G, Q),
       EtaFuegoMadera(e.uso_publico, Gn, Qn),
       {r.CortanteDiseno, r.MomentoDiseno, r.fuego.V_fi, r.fuego.M_fi, r.CombinacionFlexion,
-       r.CombinacionCortante});
+       r.CombinacionCortante, !r.fuego.consumida});
 }
 
 ResultadoVigaRegMadera calcVigaRegMadera(const EntradaVigaRegMadera& e, const DatosPlanta& obra) {

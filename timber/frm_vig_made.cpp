@@ -511,9 +511,44 @@ void FrmVigMade::DeclaraHermanoForjado(Autocomprobacion& a) {
 
 void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3", "txtResF1", "txtResF2"});
+  // An end stretch's line load also loads the cantilever beyond its end
+  // (the first stretch the left one, the last the right one), whose root
+  // lifts the span: a sagging span may sag less under more of it, as far
+  // as the span's sound elastic line under its stretches as they truly
+  // bend comes up, its permanent shares held up by the roots and its use
+  // share on the span and off the cantilevers.
+  constexpr const char* kFiguraEmpujado = "sound L/f of the sagging span";
+  a.Figura(kFiguraEmpujado, FiguraDeUltimoCalculo<FrmVigMade>(
+                                [](const DatosVentanaVigaMadera& d, const ResultadoVigaMadera& r) {
+                                  return FiguraVanoEmpujadoMadera(d.viga, d.obra, r);
+                                }));
+  // Whether stretch `tramo` (1 to 3) ends the span at a cantilever and the
+  // span sags beside it (its sound figure stands).
+  const auto empujado_junto_voladizo = [](int tramo) {
+    return CuandoDeUltimoCalculo<FrmVigMade>(
+        [tramo](const DatosVentanaVigaMadera& d, const ResultadoVigaMadera& r) {
+          const EntradaVigaMadera& e = d.viga;
+          const bool izquierda = tramo == 1 && e.extremo_izq == kMaderaExtremoVoladizo;
+          const bool derecha = tramo == e.tramos_carga && e.extremo_der == kMaderaExtremoVoladizo;
+          return !e.momentos_dados && (izquierda || derecha) &&
+                 FiguraVanoEmpujadoMadera(e, d.obra, r).has_value();
+        });
+  };
+  constexpr const char* kCuandoEmpujado =
+      "the span sags, no end continuous, and the stretch loads a cantilever";
   // Cantilevers with tip loads may hog the span into an upward deflection
   // that its own line load brings down towards level.
-  DeclaraCargaVanoLevantable<FrmVigMade>(a, "TxtQ(1)");
+  DeclaraCargaVanoLevantable<FrmVigMade>(a, "TxtQ(1)")
+      .CuandoPara("TxtRes3", kCuandoVanoLevantado, CuandoVanoLevantado<FrmVigMade>())
+      .CuandoPara("TxtRes3", kCuandoEmpujado, empujado_junto_voladizo(1), kFiguraEmpujado);
+  // Still open: the first stretch's load on the left cantilever relieves a
+  // sagging span's design moment by the root's sure share, in cold and in
+  // fire (a variation of the stored beam of short end stretches beside a
+  // 1.5 m cantilever: 0.58 -> 0.59 at 1.01 times); no sound figure bounds
+  // that relief yet.
+  a.Pendiente("TxtQ(1)", {"TxtRes1", "txtResF1"},
+              "the first stretch's load on the left cantilever relieves a sagging span's "
+              "bending, no sound bound yet");
   // The other stretches' line loads and the point loads on the span lift
   // nothing: they bring a lifted span down towards level by their
   // permanent shares alone (their use share may be absent, and the lifting
@@ -524,15 +559,22 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                                  [](const DatosVentanaVigaMadera& d, const ResultadoVigaMadera& r) {
                                    return FiguraVanoLevantadoMadera(d.viga, d.obra, r);
                                  }));
-  for (const char* caja : {"TxtQ(0)", "TxtQ(2)", "TxtQ(3)", "TxtQ(4)"})
+  const auto levantado = CuandoDeUltimoCalculo<FrmVigMade>(
+      [](const DatosVentanaVigaMadera& d, const ResultadoVigaMadera& r) {
+        return r.FlechaActiva < 0.0 && FiguraVanoLevantadoMadera(d.viga, d.obra, r);
+      });
+  const std::string cuando_levantado = std::string(kCuandoVanoLevantado) +
+                                       ", no end continuous but into a two-span beam's other span";
+  for (const char* caja : {"TxtQ(0)", "TxtQ(4)"})
     DeclaraCargaVanoLevantable<FrmVigMade>(a, caja)
-        .Cuando(std::string(kCuandoVanoLevantado) +
-                    ", no end continuous but into a two-span beam's other span",
-                CuandoDeUltimoCalculo<FrmVigMade>([](const DatosVentanaVigaMadera& d,
-                                                     const ResultadoVigaMadera& r) {
-                  return r.FlechaActiva < 0.0 && FiguraVanoLevantadoMadera(d.viga, d.obra, r);
-                }))
+        .Cuando(cuando_levantado, levantado)
         .ComoSube(kFiguraLevantado);
+  // The last stretch (TxtQ(2) of two, TxtQ(3) of three) loads the right
+  // cantilever too.
+  for (const int tramo : {2, 3})
+    DeclaraCargaVanoLevantable<FrmVigMade>(a, "TxtQ(" + std::to_string(tramo) + ")")
+        .CuandoPara("TxtRes3", cuando_levantado, levantado, kFiguraLevantado)
+        .CuandoPara("TxtRes3", kCuandoEmpujado, empujado_junto_voladizo(tramo), kFiguraEmpujado);
   DeclaraMomentosDados<FrmVigMade>(
       a,
       {{"TxtRes1", "the span's moment governs the bending"},
@@ -623,8 +665,8 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                 const ResultadoVigaMadera& r) -> std::optional<std::string> {
                const EntradaVigaMadera& e = d.viga;
                if (!r.calculado || !e.momentos_dados || e.tramos_carga != 1) return std::nullopt;
-               const double E = 1e5 * ClaseResistMadera(e.clase_resistente).E0mean;
-               const double EI = E * e.ancho * std::pow(e.canto, 3) / 12.0, L = e.luz;
+               const double EI = RigidezMaderaRectangular(e.clase_resistente, e.ancho, e.canto);
+               const double L = e.luz;
                if (!(EI > 0)) return std::nullopt;
                const double uso = (5.0 / 384.0 * e.q1 * std::pow(L, 4) -
                                    (e.M_izq + e.M_der) * L * L / 32.0) / EI;
