@@ -154,8 +154,8 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   // Pushed down, each share takes the run, with or without each downward
   // tip, that pushes the span down most (their nature is not asked: where
   // a tip relieves it may be absent, a favourable action at 0, CTE DB SE
-  // 4.2.2, and where it pushes the span down it may stand); lifted, the
-  // tips whole.
+  // 4.2.2, and where it pushes the span down it may stand); lifted, each
+  // tip where it lifts the span most (below).
   const auto peor = [&](double Mi, double Md, const std::vector<std::array<double, 2>>& otros) {
     double f = flecha(Mi, Md);
     for (const auto& m : otros) f = std::max(f, flecha(m[0], m[1]));
@@ -168,12 +168,17 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   // Lifted, the span is judged where its active deflection rises most: a
   // root lifts it most nearer its own end, where the span's load bends it
   // less than at mid-span. At each station the whole load's true elastic
-  // line with the frame's end moments, the tips whole, and the use share's
-  // lift by its own run's end moments; an end moment M lifts the simple
-  // span by M L2 s (1 - s)(2 - s)/(6 E I) from its own end.
+  // line with the frame's end moments and the use share's lift by its own
+  // run's end moments; an end moment M lifts the simple span by M L2 s
+  // (1 - s)(2 - s)/(6 E I) from its own end. A downward tip, its nature not
+  // asked, may be absent here too: beside its own span it lifts it, but
+  // carried over it sags the next support and pushes a span two supports
+  // away down, so the whole load's line takes, at each station, the run
+  // with or without each tip that lifts the span most.
   if (e.MomFlechaUsoSube) {
     const double qL2 = r.CargaViga * L2;
-    const double mL = -M_izq / qL2, mR = -M_der / qL2;
+    std::vector<std::array<double, 2>> enteros{{-M_izq / qL2, -M_der / qL2}};
+    for (const auto& m : e.MomFlechaPuntas) enteros.push_back({-m[0] / qL2, -m[1] / qL2});
     const double escala = qL2 * L2 / EI;
     constexpr int n = 1000;
     double peor = 0.0;
@@ -183,7 +188,9 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
           ElevacionMomentosExtremosEI(s, (*e.MomFlechaUsoSube)[0], (*e.MomFlechaUsoSube)[1], L) / EI;
       for (const auto& m : e.MomFlechaUsoSubeOtros)
         uso = std::min(uso, ElevacionMomentosExtremosEI(s, m[0], m[1], L) / EI);
-      const double todo = FlechaVanoMomentosExtremosEn(s, mL, mR) * escala;
+      double todo = FlechaVanoMomentosExtremosEn(s, enteros[0][0], enteros[0][1]);
+      for (const auto& m : enteros) todo = std::min(todo, FlechaVanoMomentosExtremosEn(s, m[0], m[1]));
+      todo *= escala;
       const double activa = FlechasDiferidasMadera(todo, uso, L, b, obra).activa;
       if (j == 1 || activa < peor) {
         peor = activa;

@@ -1655,5 +1655,55 @@ TEST(CalcVigaRegMadera, ASpanItsNeighbourLiftsTakesTheUseShareOffTheSpan) {
   }
 }
 
+
+// A downward tip load, its nature not asked, may be absent (CTE DB SE 4.2.2,
+// a favourable action at 0): where its root's hogging, carried over, sags
+// the next support and pushes a span two supports away down, the lift of
+// that span stands with the tip absent. Pins at A (the root of a 2.00
+// cantilever with the tip P), B, C, D, spans 5 / 5 / 10, q 3 t/m, the span
+// B-C chosen, C24 20 x 46 (EI = 1.1e6 x 0.2 x 0.46^3/12 = 1784.4933). M_A =
+// -(3 x 2^2/2 + 2 P) = -(6 + 2 P); three moments (sagging positive):
+//   5 M_A + 20 M_B + 5 M_C = -3 (125 + 125)/4 = -187.5
+//   5 M_B + 30 M_C = -3 (125 + 1000)/4 = -843.75
+// P 0: 4 M_B + M_C = -31.5, M_B + 6 M_C = -168.75 -> -23 M_B = 20.25, M_B
+// = -0.880435, M_C = -27.978261. P 6: 4 M_B + M_C = -19.5 -> -23 M_B =
+// -51.75, M_B = 2.25, M_C = -28.5 (the tip sags B by 12/23 per t).
+// Lines per EI, downward positive, at s = x/L: q L4/24 (s - 2 s3 + s4) + M_B
+// L2/6 s (1 - s)(2 - s) + M_C L2/6 s (1 - s2). The use share lifts it most
+// with spans 1 and 3 loaded, the cantilever and span 2 bare: 4 M_B + M_C
+// = -18.75, M_B + 6 M_C = -150 -> M_B = 37.5/23 = 1.630435, M_C =
+// -25.271739 (with the cantilever loaded B sags more and the lift is
+// less). Active 0.762162 y_p + 0.318919 y_u (the floor's weights, kdef
+// 0.6, psi2 0.3), least at s 0.627 (s - 2 s3 + s4 = 0.288567, s (1 - s)(2
+// - s) = 0.321105, s (1 - s2) = 0.380508):
+//   y_p = 3 x 625/24 x 0.288567 + 25/6 (-0.880435 x 0.321105 - 27.978261
+//   x 0.380508) = 22.544269 - 45.536114 = -22.991845 -> -0.0128842
+//   y_u = 25/6 (1.630435 x 0.321105 - 25.271739 x 0.380508) = -37.885672
+//   -> -0.0212305
+//   active -0.0098198 - 0.0067708 = -0.0165907 (L/301 up), whatever P.
+// With the tip whole at P 6 the whole load's line there read 22.544269 +
+// 25/6 (2.25 x 0.321105 - 28.5 x 0.380508) = -19.630712 -> -0.0110007,
+// and the span read L/329 and L/332 at P 6.6, lifting less as the tip grew.
+TEST(CalcVigaRegMadera, ADownwardTipTwoSupportsAwayIsAbsentUnderTheLift) {
+  const DatosPlanta o = PlantaMadera();
+  for (const double P : {0.0, 6.0, 6.6}) {
+    SCOPED_TRACE(P);
+    EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 2, 20, 46, 1.1e6);
+    p.cotas = {2, 5, 5, 10, 0, 0};
+    p.pilares = {1, 1, 1, 1, 1, 1, 1, 1};
+    p.vano = 2;
+    p.P_vuelo_izq = P;
+    EntradaVigaRegMadera e = VigaRegMaderaMano();
+    e.luz = 5, e.q = 3, e.ancho = 0.2, e.canto = 0.46;
+    e.vuelo_izq = e.vuelo_der = 0, e.P_vuelo_izq = e.P_vuelo_der = 0;
+    e.tiempo_fuego = 0;
+    ASSERT_TRUE(ConPorticoMadera(p, o, e));
+    const ResultadoVigaRegMadera r = calcVigaRegMadera(e, o);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.FlechaActiva, -0.0165907, 1e-6);
+    EXPECT_EQ(r.RelacionFlecha, -301);
+  }
+}
+
 }  // namespace
 }  // namespace zv

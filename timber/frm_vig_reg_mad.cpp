@@ -428,14 +428,6 @@ void FrmVigRegMad::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // stands with the tip absent, and a span the tip lifts it lifts further.
   for (const bool izquierda : {true, false})
     a.Accion(izquierda ? "TxtQ(5)" : "TxtQ(6)").Tipico(izquierda ? 1 : 0);
-  // Still open: a span two supports from the cantilever that a long
-  // neighbour lifts (five spans 6/6/6/10/6, the second chosen, a left tip
-  // of 6 t) lifts less as the tip grows (L/1001 -> L/1028 at 1.1 times):
-  // the lift takes the whole load's end moments with the tips whole, and
-  // its use share only the run with the cantilevers loaded and the spans
-  // bare, never a tip absent nor the long neighbour's use load.
-  a.Pendiente("TxtQ(5)", {"TxtRes3"},
-              "a downward tip relieves the lift of a span two supports from its cantilever");
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
   a.NoTomaEdicion();
