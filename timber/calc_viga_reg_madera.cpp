@@ -491,11 +491,33 @@ std::optional<std::string> CotaRaizVoladizoMadera(const EntradaVigaRegMadera& e,
     return VoladizoCotaMadera{es ? (izquierda ? e.vuelo_izq : e.vuelo_der) : 0.0, e.q,
                               izquierda ? e.P_vuelo_izq : e.P_vuelo_der};
   };
-  return CotaRaizVoladizosMadera(
-      {voladizo(true), voladizo(false)}, CombinacionesMadera(e.clase_servicio, G, Q),
-      EtaFuegoMadera(e.uso_publico, Gn, Qn),
-      {r.CortanteDiseno, r.MomentoDiseno, r.fuego.V_fi, r.fuego.M_fi, r.CombinacionFlexion,
-       r.CombinacionCortante});
+  const double eta = EtaFuegoMadera(e.uso_publico, Gn, Qn);
+  if (auto raiz = CotaRaizVoladizosMadera(
+          {voladizo(true), voladizo(false)}, CombinacionesMadera(e.clase_servicio, G, Q), eta,
+          {r.CortanteDiseno, r.MomentoDiseno, r.fuego.V_fi, r.fuego.M_fi, r.CombinacionFlexion,
+           r.CombinacionCortante}))
+    return raiz;
+  // A span between two cantilevers stands on its two roots alone (the
+  // frame's pins): in fire each end shears by the span's eta_fi q L/2 and
+  // the roots' difference over L, its own root whole (eta_fi q c2/2 + P c)
+  // and the far one at what surely stands there (its line load's permanent
+  // share, every gamma 1.00, a downward tip absent).
+  const VoladizoCotaMadera izq = voladizo(true), der = voladizo(false);
+  if (!(izq.c > 0) || !(der.c > 0) || !(e.luz > 0) || !(Gn + Qn > 0)) return std::nullopt;
+  const double seguro = Gn / (Gn + Qn);
+  const auto raiz = [&](const VoladizoCotaMadera& v, bool entero) {
+    const double P = entero ? std::max(0.0, v.P) : std::min(0.0, v.P);
+    return (entero ? eta : seguro) * v.q * v.c * v.c / 2 + P * v.c;
+  };
+  for (const bool izquierda : {true, false}) {
+    const VoladizoCotaMadera &propio = izquierda ? izq : der, &otro = izquierda ? der : izq;
+    const double V = eta * e.q * e.luz / 2 + (raiz(propio, true) - raiz(otro, false)) / e.luz;
+    if (r.fuego.V_fi < V * (1 - 1e-3) - 1e-3)
+      return std::string("span between cantilevers: shear in fire ") +
+             FormatoDec2Punto(r.fuego.V_fi) + " t below the " + (izquierda ? "left" : "right") +
+             " end's eta_fi q L/2 + (M root - M far root sure)/L = " + FormatoDec2Punto(V) + " t";
+  }
+  return std::nullopt;
 }
 
 ResultadoVigaRegMadera calcVigaRegMadera(const EntradaVigaRegMadera& e, const DatosPlanta& obra) {

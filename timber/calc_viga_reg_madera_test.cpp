@@ -1589,6 +1589,13 @@ TEST(CalcVigaRegMadera, FireShearsTheSpanWithOneCantileverLoadedAndTheOtherRelie
     const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
     EXPECT_NEAR(r.fuego.V_fi, c.V, 2e-3);
+    // The self-check's bound by the same statics from the typed boxes:
+    // held, and breached by a fire shear short of it (the span's side at P 1,
+    // where the root's own 0.864865 x 2 x 1.1 + 1 = 2.902703 t stands below).
+    EXPECT_EQ(CotaRaizVoladizoMadera(e, PlantaMadera(), r), std::nullopt);
+    ResultadoVigaRegMadera corto = r;
+    corto.fuego.V_fi = c.V - 0.07;
+    EXPECT_TRUE(CotaRaizVoladizoMadera(e, PlantaMadera(), corto));
   }
 }
 
