@@ -309,6 +309,11 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
     if (d.error != 0) return d;
     e.MomFlechaUsoSubeOtros.push_back({d.MomIzq, d.MomDer});
   }
+  // And with one cantilever loaded alone: the far one pushes the span down.
+  const SubidaVoladizoSoloPortico solo = SubidaVoladizoSoloPorticoUso(p);
+  if (solo.fallo.error != 0) return solo.fallo;
+  e.MomFlechaUsoSubeOtros.insert(e.MomFlechaUsoSubeOtros.end(), solo.pares.begin(),
+                                 solo.pares.end());
   // The span pushed down takes, per share, the worse of the runs with and
   // without each downward tip; an upward one sags the root and stays.
   const PuntasFlechaPortico puntas = FlechaPuntasBajandoPortico(p);

@@ -1712,5 +1712,46 @@ TEST(CalcVigaRegMadera, ADownwardTipTwoSupportsAwayIsAbsentUnderTheLift) {
   }
 }
 
+// The use share's lift takes each cantilever loaded on its own: the far
+// one's root, carried over, sags the span's far support and pushes it down,
+// and its use load may be absent while the near one lifts. Two spans of 5.00
+// on pins between cantilevers of 2.00, q 3 t/m, no tips, the first span
+// chosen, C24 20 x 46 (EI 1784.4933). Three moments, hogging positive:
+// 5 h_A + 20 h_B + 5 h_C = 93.75 (w1 + w2), roots 3 x 2^2/2 = 6.
+//   whole load: 30 + 20 h_B + 30 = 187.5, h_B = 6.375
+//   lifting runs (span 1 bare): both cantilevers, spans bare, h_B = -3;
+//   both with span 2, h_B = (93.75 - 60)/20 = 1.6875; span 2 alone, h_A 0,
+//   h_B 4.6875; the left cantilever alone with span 2, h_B = (93.75 -
+//   30)/20 = 3.1875 (alone and bare, -1.5).
+// Lines per EI, upward negative: y_p = 3 x 625/24 (s - 2 s3 + s4) - 25/6
+// (6 s (1 - s)(2 - s) + 6.375 s (1 - s2)), y_u = -25/6 (h_A s (1 - s)(2 -
+// s) + h_B s (1 - s2)); 0.762162 y_p + 0.318919 y_u least at s 0.184
+// (s - 2 s3 + s4 = 0.172687, s (1 - s)(2 - s) = 0.272662, s (1 - s2) =
+// 0.177770): y_p = 13.491189 - 25/6 (1.635969 + 1.133287) = 1.952622,
+// y_u = -25/6 (1.635969 + 3.1875 x 0.177770 = 0.566643) = -9.177552:
+// -1.438680, the use share -9.177552/1784.4933 = -0.0051429 and the whole
+// load's 1.952622/1784.4933 = 0.0010942 there. Without the left
+// cantilever alone the lift took both with span 2 (-7.034463 at s 0.153).
+TEST(CalcVigaRegMadera, TheUseShareLiftsWithEachCantileverLoadedAlone) {
+  const DatosPlanta o = PlantaMadera();
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, 2, 20, 46, 1.1e6);
+  p.cotas = {2, 5, 5, 0, 0, 2};
+  p.pilares = {1, 1, 1, 1, 1, 1, 1, 1};
+  p.vano = 1;
+  EntradaVigaRegMadera e = VigaRegMaderaMano();
+  e.luz = 5, e.q = 3, e.ancho = 0.2, e.canto = 0.46;
+  e.vuelo_izq = 2, e.vuelo_der = 0, e.P_vuelo_izq = e.P_vuelo_der = 0;
+  e.extremo_izq = kRegMaderaExtremoVoladizo;
+  e.extremo_der = kRegMaderaExtremoContinuo;
+  e.tiempo_fuego = 0;
+  ASSERT_TRUE(ConPorticoMadera(p, o, e));
+  const ResultadoVigaRegMadera r = calcVigaRegMadera(e, o);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  ASSERT_TRUE(r.FlechaCargaUsoSube);
+  EXPECT_NEAR(*r.FlechaCargaUsoSube, -0.0051429, 2e-6);
+  ASSERT_TRUE(r.FlechaCargaSube);
+  EXPECT_NEAR(*r.FlechaCargaSube, 0.0010942, 2e-6);
+}
+
 }  // namespace
 }  // namespace zv
