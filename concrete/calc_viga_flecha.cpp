@@ -577,8 +577,9 @@ void PasosViga::Flecha() {
       const std::vector<double> propia = linea_propia();
       Partes arriba{};
       for (int j = 1; j < n; ++j) {
-        const double fp = propia[static_cast<size_t>(j * fino)] / EIe -
-                          levanta(j, MsIzqSubePerm, MsDerSubePerm) * a_Ie;
+        double lp = levanta(j, MsIzqSubePerm, MsDerSubePerm);
+        for (const auto& m : ms_sube_perm_otros) lp = std::max(lp, levanta(j, m[0], m[1]));
+        const double fp = propia[static_cast<size_t>(j * fino)] / EIe - lp * a_Ie;
         double fs = -levanta(j, MsIzqSube, MsDerSube);
         for (const auto& m : ms_sube_otros) fs = std::min(fs, -levanta(j, m[0], m[1]));
         fs *= a_Ie;

@@ -562,7 +562,8 @@ std::optional<double> FiguraSubidaVigaReg(const EntradaVigaReg& e, const DatosPl
   // The span's ends as the frame holds them, elastic (no redistribution
   // in service): a root's moment is shared with its column, the whole
   // load's for the permanent shares, the lifting run's for the use share
-  // (hogging positive).
+  // (hogging positive); the whole load's also with each downward tip absent
+  // (a far cantilever's tip pushes the span down through the next support).
   const double Mi = -e.MomIzq, Md = -e.MomDer;
   const double MiU = -(*e.MomFlechaUsoSube)[0], MdU = -(*e.MomFlechaUsoSube)[1];
   // The active deflection's weights of the floor's shares, linear in the
@@ -576,7 +577,10 @@ std::optional<double> FiguraSubidaVigaReg(const EntradaVigaReg& e, const DatosPl
   double peor = 0.0;
   for (int j = 1; j < n; ++j) {
     const double s = static_cast<double>(j) / n;
-    const double perm = (propia[static_cast<size_t>(j)] - ElevacionMomentosExtremosEI(s, Mi, Md, L)) / EI;
+    double eleva = ElevacionMomentosExtremosEI(s, Mi, Md, L);
+    for (const auto& m : e.MomFlechaPuntas)
+      eleva = std::max(eleva, ElevacionMomentosExtremosEI(s, -m[0], -m[1], L));
+    const double perm = (propia[static_cast<size_t>(j)] - eleva) / EI;
     const double uso = -ElevacionMomentosExtremosEI(s, MiU, MdU, L) / EI;
     peor = std::min(peor, std::max(pesos[0].permanente * perm + pesos[0].uso * uso,
                                    pesos[1].permanente * perm + pesos[1].uso * uso));
@@ -1056,6 +1060,10 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
     // relief lowers what lifts the span.
     p.MsIzqSubePerm = -er.MomIzq;
     p.MsDerSubePerm = -er.MomDer;
+    // A downward tip load may be absent there too: beside its own span it
+    // lifts it, but carried over it sags the next support and pushes a
+    // span two supports away down, whose lift then stands without it.
+    for (const auto& m : er.MomFlechaPuntas) p.ms_sube_perm_otros.push_back({-m[0], -m[1]});
   }
   // A cantilever tip is of the span's concrete: 8500 (fck + 8)^(1/3) N/mm2
   // (EHE art. 39.6) with the floor's aggregate and age factors, as the span

@@ -1227,6 +1227,49 @@ TEST(CalcVigaReg, ASpanItsLongNeighbourLiftsTakesTheUseShareOffTheSpan) {
   }
 }
 
+// A downward tip load, its nature not asked, may be absent (CTE DB SE
+// table 4.1): carried over, its root's hogging sags the next support and
+// pushes a span two supports away down, so that span's lift stands with
+// the tip absent. The beam and floor of ASpanItsLongNeighbourLifts... (W_G
+// 0.194462, W_U 0.890013), the middle of [5, 5, 10] on the timber frame's
+// pins beside a left cantilever of 2.00, q 2 t/m, a tip P on it. M_A =
+// -(2 x 2^2/2 + 2 P) = -(4 + 2 P); three moments, sagging positive:
+//   5 M_A + 20 M_B + 5 M_C = -2 (125 + 125)/4 = -125
+//   5 M_B + 30 M_C = -2 (125 + 1000)/4 = -562.5
+// so 4 M_B + M_C = -21 + 2 P, M_B + 6 M_C = -112.5, -23 M_B = 13.5 - 12 P:
+// P 0: M_B -0.586957, M_C -18.652174; P 6: M_B 2.543478, M_C -19.173913.
+// The use share lifts it most with spans 1 and 3 loaded, the cantilever and
+// span 2 bare: 4 M_B + M_C = -12.5, M_B + 6 M_C = -100: M_B 25/23 =
+// 1.086957, M_C -16.847826. Lines times E I, s from B: q L4/24 (s - 2 s3 +
+// s4) + L2/6 (M_B s (1 - s)(2 - s) + M_C s (1 - s2)); W_G y_p + W_U y_u is
+// least at s 0.594 (steps of 0.001): y_p = 52.083333 x 0.299324 + 4.166667
+// (-0.586957 x 0.339077 - 18.652174 x 0.384415) = 15.589796 - 30.705027 =
+// -15.115231, y_u = 4.166667 (1.086957 x 0.339077 - 16.847826 x 0.384415)
+// = -25.450011: -2.939338 - 22.650840 = -25.590178, whatever P. With the tip
+// whole it read -24.896428 at P 6 (y_p -11.617391 at s 0.600).
+TEST(CalcVigaReg, ADownwardTipTwoSupportsAwayIsAbsentUnderTheLift) {
+  DatosPlanta o = VigaRegPlanta();
+  o.sobrecarga = 1.5;
+  o.escalones[5] = 30;
+  o.escalones[6] = 20;
+  for (const double P : {0.0, 6.0}) {
+    SCOPED_TRACE(P);
+    EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 2, 30, 39.3, 1.1e6);
+    p.cotas = {2, 5, 5, 10, 0, 0};
+    p.q = 2;
+    p.vano = 2;
+    p.P_vuelo_izq = P;
+    EntradaVigaReg er = VigaRegCortante();
+    er.viga.long_izq = 5, er.viga.long_der = 10;
+    er = prueba::ConPortico(er, p, o);
+    const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    ASSERT_NEAR(r.CoefFlechaDiferida, 0.777847, 1e-6);
+    const double EI = r.ModuloHormigon * r.InerciaEquivalenteUso;
+    EXPECT_NEAR(r.FlechaActiva * EI, -25.590178, 0.02);
+  }
+}
+
 // A downward tip load is of unknown nature and may be absent (CTE DB SE
 // table 4.1): on another span's cantilever it hogs the frame, relieves one
 // span and pushes the next down, so the deflection takes, per share, the

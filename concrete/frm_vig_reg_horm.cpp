@@ -222,6 +222,11 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
       if (d.error != 0) return d;
       v.MomFlechaUsoSubeOtros.push_back({d.MomIzq, d.MomDer});
     }
+    // And with one cantilever loaded alone: the far one pushes the span down.
+    const SubidaVoladizoSoloPortico solo = SubidaVoladizoSoloPorticoUso(p);
+    if (solo.fallo.error != 0) return solo.fallo;
+    v.MomFlechaUsoSubeOtros.insert(v.MomFlechaUsoSubeOtros.end(), solo.pares.begin(),
+                                   solo.pares.end());
     // The tips' rise: the use share alone, characteristic as the
     // deflections are (the chosen level's q is typed unfactored).
     const GirosUsoPortico giros = GirosUsoVoladizosPortico(p, c.var / GQ);

@@ -130,8 +130,11 @@ struct PasosViga {
   // And those of the other runs that may lift it more.
   std::vector<std::array<double, 2>> ms_sube_otros{};
   // And those its permanent shares take there: the fully loaded frame's,
-  // uncapped and unredistributed (hogging positive).
+  // uncapped and unredistributed (hogging positive), and the same run's
+  // copies with each downward tip absent: carried over, a tip may push the
+  // span down, and its nature is never asked.
   double MsIzqSubePerm = 0, MsDerSubePerm = 0;
+  std::vector<std::array<double, 2>> ms_sube_perm_otros{};
   // The span's deflection modulus and its cracked sections' ratio; the
   // cantilever tips' where they differ (E 0 takes the span's).
   ModuloFlecha modulo{}, modulo_voladizo{};

@@ -582,6 +582,35 @@ EntradaPortico PorticoUsoVanoDescargado(EntradaPortico e, bool voladizos) {
   return PorticoUsoAjedrez(std::move(e), false, voladizos, {voladizos, voladizos});
 }
 
+SubidaVoladizoSoloPortico SubidaVoladizoSoloPorticoUso(const EntradaPortico& e) {
+  SubidaVoladizoSoloPortico x;
+  const bool izq = e.cotas[0] > 0;
+  const bool der = PorticoNumVanos(e.lista_tramos) < 5 && e.cotas[5] > 0;
+  if (!izq || !der) return x;
+  const size_t np = static_cast<size_t>(std::max(e.Nplan + e.Nsot, 0));
+  for (const bool solo_izq : {true, false}) {
+    const size_t viga = solo_izq ? 6 : 0, punta = solo_izq ? 1 : 0;
+    const double P = solo_izq ? e.P_vuelo_der : e.P_vuelo_izq;
+    for (EntradaPortico c : {PorticoVoladizosFavorables(e, 0.0, 1.0, 1.0, 1.0),
+                             PorticoUsoAjedrez(e, false, true, {true, true})}) {
+      c.factor_viga.resize(np, {1, 1, 1, 1, 1, 1, 1});
+      c.factor_puntual.resize(np, {1, 1});
+      for (size_t r = 0; r < np; ++r) {
+        c.factor_viga[r][viga] = 0;
+        if (P >= 0) c.factor_puntual[r][punta] = 0;
+      }
+      const ResultadoPortico m = Portico(c);
+      if (m.error != 0) {
+        x.fallo = m;
+        x.pares.clear();
+        return x;
+      }
+      x.pares.push_back({m.MomIzq, m.MomDer});
+    }
+  }
+  return x;
+}
+
 namespace {
 
 // A failed run's box (error, text, title) carried from one result to another.

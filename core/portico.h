@@ -147,6 +147,18 @@ struct SubidaUsoPortico {
 };
 SubidaUsoPortico SubidaUsoVoladizosPortico(const EntradaPortico& e);
 
+// The use load's lifting runs with one cantilever loaded alone (its line
+// and its tip), the other bare: the spans bare, and the chosen span and its
+// alternates bare with the other spans loaded. A far cantilever's root,
+// carried over, pushes the span down and may be bare while the near one
+// lifts it (CTE DB SE 4.3.3.1). Only with a cantilever at each end (none
+// otherwise). `fallo` holds a failed run.
+struct SubidaVoladizoSoloPortico {
+  ResultadoPortico fallo;
+  std::vector<std::array<double, 2>> pares;
+};
+SubidaVoladizoSoloPortico SubidaVoladizoSoloPorticoUso(const EntradaPortico& e);
+
 // The chosen span's end moments (t m, sagging positive) in the run `e` and
 // in its copies with each combination of its downward tip loads left out,
 // `e` itself first. A tip load's nature is never asked, so it may be absent

@@ -154,8 +154,8 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   // Pushed down, each share takes the run, with or without each downward
   // tip, that pushes the span down most (their nature is not asked: where
   // a tip relieves it may be absent, a favourable action at 0, CTE DB SE
-  // 4.2.2, and where it pushes the span down it may stand); lifted, the
-  // tips whole.
+  // 4.2.2, and where it pushes the span down it may stand); lifted, each
+  // tip where it lifts the span most (below).
   const auto peor = [&](double Mi, double Md, const std::vector<std::array<double, 2>>& otros) {
     double f = flecha(Mi, Md);
     for (const auto& m : otros) f = std::max(f, flecha(m[0], m[1]));
@@ -168,12 +168,17 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   // Lifted, the span is judged where its active deflection rises most: a
   // root lifts it most nearer its own end, where the span's load bends it
   // less than at mid-span. At each station the whole load's true elastic
-  // line with the frame's end moments, the tips whole, and the use share's
-  // lift by its own run's end moments; an end moment M lifts the simple
-  // span by M L2 s (1 - s)(2 - s)/(6 E I) from its own end.
+  // line with the frame's end moments and the use share's lift by its own
+  // run's end moments; an end moment M lifts the simple span by M L2 s
+  // (1 - s)(2 - s)/(6 E I) from its own end. A downward tip, its nature not
+  // asked, may be absent here too: beside its own span it lifts it, but
+  // carried over it sags the next support and pushes a span two supports
+  // away down, so the whole load's line takes, at each station, the run
+  // with or without each tip that lifts the span most.
   if (e.MomFlechaUsoSube) {
     const double qL2 = r.CargaViga * L2;
-    const double mL = -M_izq / qL2, mR = -M_der / qL2;
+    std::vector<std::array<double, 2>> enteros{{-M_izq / qL2, -M_der / qL2}};
+    for (const auto& m : e.MomFlechaPuntas) enteros.push_back({-m[0] / qL2, -m[1] / qL2});
     const double escala = qL2 * L2 / EI;
     constexpr int n = 1000;
     double peor = 0.0;
@@ -183,7 +188,9 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
           ElevacionMomentosExtremosEI(s, (*e.MomFlechaUsoSube)[0], (*e.MomFlechaUsoSube)[1], L) / EI;
       for (const auto& m : e.MomFlechaUsoSubeOtros)
         uso = std::min(uso, ElevacionMomentosExtremosEI(s, m[0], m[1], L) / EI);
-      const double todo = FlechaVanoMomentosExtremosEn(s, mL, mR) * escala;
+      double todo = FlechaVanoMomentosExtremosEn(s, enteros[0][0], enteros[0][1]);
+      for (const auto& m : enteros) todo = std::min(todo, FlechaVanoMomentosExtremosEn(s, m[0], m[1]));
+      todo *= escala;
       const double activa = FlechasDiferidasMadera(todo, uso, L, b, obra).activa;
       if (j == 1 || activa < peor) {
         peor = activa;
@@ -305,6 +312,11 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
     if (d.error != 0) return d;
     e.MomFlechaUsoSubeOtros.push_back({d.MomIzq, d.MomDer});
   }
+  // And with one cantilever loaded alone: the far one pushes the span down.
+  const SubidaVoladizoSoloPortico solo = SubidaVoladizoSoloPorticoUso(p);
+  if (solo.fallo.error != 0) return solo.fallo;
+  e.MomFlechaUsoSubeOtros.insert(e.MomFlechaUsoSubeOtros.end(), solo.pares.begin(),
+                                 solo.pares.end());
   // The span pushed down takes, per share, the worse of the runs with and
   // without each downward tip; an upward one sags the root and stays.
   const PuntasFlechaPortico puntas = FlechaPuntasBajandoPortico(p);
@@ -487,11 +499,35 @@ std::optional<std::string> CotaRaizVoladizoMadera(const EntradaVigaRegMadera& e,
     return VoladizoCotaMadera{es ? (izquierda ? e.vuelo_izq : e.vuelo_der) : 0.0, e.q,
                               izquierda ? e.P_vuelo_izq : e.P_vuelo_der};
   };
-  return CotaRaizVoladizosMadera(
-      {voladizo(true), voladizo(false)}, CombinacionesMadera(e.clase_servicio, G, Q),
-      EtaFuegoMadera(e.uso_publico, Gn, Qn),
-      {r.CortanteDiseno, r.MomentoDiseno, r.fuego.V_fi, r.fuego.M_fi, r.CombinacionFlexion,
-       r.CombinacionCortante, !r.fuego.consumida});
+  const double eta = EtaFuegoMadera(e.uso_publico, Gn, Qn);
+  if (auto raiz = CotaRaizVoladizosMadera(
+          {voladizo(true), voladizo(false)}, CombinacionesMadera(e.clase_servicio, G, Q), eta,
+          {r.CortanteDiseno, r.MomentoDiseno, r.fuego.V_fi, r.fuego.M_fi, r.CombinacionFlexion,
+           r.CombinacionCortante, !r.fuego.consumida}))
+    return raiz;
+  // A span between two cantilevers stands on its two roots alone (the
+  // frame's pins): in fire each end shears by the span's eta_fi q L/2 and
+  // the roots' difference over L, its own root whole (eta_fi q c2/2 + P c)
+  // and the far one at what surely stands there (its line load's permanent
+  // share, every gamma 1.00, a downward tip absent).
+  const VoladizoCotaMadera izq = voladizo(true), der = voladizo(false);
+  // A section fire consumes already fails: its shear in fire reads 0.
+  if (r.fuego.consumida || !(izq.c > 0) || !(der.c > 0) || !(e.luz > 0) || !(Gn + Qn > 0))
+    return std::nullopt;
+  const double seguro = Gn / (Gn + Qn);
+  const auto raiz = [&](const VoladizoCotaMadera& v, bool entero) {
+    const double P = entero ? std::max(0.0, v.P) : std::min(0.0, v.P);
+    return (entero ? eta : seguro) * v.q * v.c * v.c / 2 + P * v.c;
+  };
+  for (const bool izquierda : {true, false}) {
+    const VoladizoCotaMadera &propio = izquierda ? izq : der, &otro = izquierda ? der : izq;
+    const double V = eta * e.q * e.luz / 2 + (raiz(propio, true) - raiz(otro, false)) / e.luz;
+    if (r.fuego.V_fi < V * (1 - 1e-3) - 1e-3)
+      return std::string("span between cantilevers: shear in fire ") +
+             FormatoDec2Punto(r.fuego.V_fi) + " t below the " + (izquierda ? "left" : "right") +
+             " end's eta_fi q L/2 + (M root - M far root sure)/L = " + FormatoDec2Punto(V) + " t";
+  }
+  return std::nullopt;
 }
 
 ResultadoVigaRegMadera calcVigaRegMadera(const EntradaVigaRegMadera& e, const DatosPlanta& obra) {

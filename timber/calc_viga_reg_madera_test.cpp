@@ -1589,6 +1589,13 @@ TEST(CalcVigaRegMadera, FireShearsTheSpanWithOneCantileverLoadedAndTheOtherRelie
     const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
     EXPECT_NEAR(r.fuego.V_fi, c.V, 2e-3);
+    // The self-check's bound by the same statics from the typed boxes:
+    // held, and breached by a fire shear short of it (the span's side at P 1,
+    // where the root's own 0.864865 x 2 x 1.1 + 1 = 2.902703 t stands below).
+    EXPECT_EQ(CotaRaizVoladizoMadera(e, PlantaMadera(), r), std::nullopt);
+    ResultadoVigaRegMadera corto = r;
+    corto.fuego.V_fi = c.V - 0.07;
+    EXPECT_TRUE(CotaRaizVoladizoMadera(e, PlantaMadera(), corto));
   }
 }
 
@@ -1653,6 +1660,97 @@ TEST(CalcVigaRegMadera, ASpanItsNeighbourLiftsTakesTheUseShareOffTheSpan) {
     EXPECT_NEAR(r.FlechaActiva, c.activa, 2e-4);
     EXPECT_TRUE(r.FlechaNoCumple);
   }
+}
+
+
+// A downward tip load, its nature not asked, may be absent (CTE DB SE 4.2.2,
+// a favourable action at 0): where its root's hogging, carried over, sags
+// the next support and pushes a span two supports away down, the lift of
+// that span stands with the tip absent. Pins at A (the root of a 2.00
+// cantilever with the tip P), B, C, D, spans 5 / 5 / 10, q 3 t/m, the span
+// B-C chosen, C24 20 x 46 (EI = 1.1e6 x 0.2 x 0.46^3/12 = 1784.4933). M_A =
+// -(3 x 2^2/2 + 2 P) = -(6 + 2 P); three moments (sagging positive):
+//   5 M_A + 20 M_B + 5 M_C = -3 (125 + 125)/4 = -187.5
+//   5 M_B + 30 M_C = -3 (125 + 1000)/4 = -843.75
+// P 0: 4 M_B + M_C = -31.5, M_B + 6 M_C = -168.75 -> -23 M_B = 20.25, M_B
+// = -0.880435, M_C = -27.978261. P 6: 4 M_B + M_C = -19.5 -> -23 M_B =
+// -51.75, M_B = 2.25, M_C = -28.5 (the tip sags B by 12/23 per t).
+// Lines per EI, downward positive, at s = x/L: q L4/24 (s - 2 s3 + s4) + M_B
+// L2/6 s (1 - s)(2 - s) + M_C L2/6 s (1 - s2). The use share lifts it most
+// with spans 1 and 3 loaded, the cantilever and span 2 bare: 4 M_B + M_C
+// = -18.75, M_B + 6 M_C = -150 -> M_B = 37.5/23 = 1.630435, M_C =
+// -25.271739 (with the cantilever loaded B sags more and the lift is
+// less). Active 0.762162 y_p + 0.318919 y_u (the floor's weights, kdef
+// 0.6, psi2 0.3), least at s 0.627 (s - 2 s3 + s4 = 0.288567, s (1 - s)(2
+// - s) = 0.321105, s (1 - s2) = 0.380508):
+//   y_p = 3 x 625/24 x 0.288567 + 25/6 (-0.880435 x 0.321105 - 27.978261
+//   x 0.380508) = 22.544269 - 45.536114 = -22.991845 -> -0.0128842
+//   y_u = 25/6 (1.630435 x 0.321105 - 25.271739 x 0.380508) = -37.885672
+//   -> -0.0212305
+//   active -0.0098198 - 0.0067708 = -0.0165907 (L/301 up), whatever P.
+// With the tip whole at P 6 the whole load's line there read 22.544269 +
+// 25/6 (2.25 x 0.321105 - 28.5 x 0.380508) = -19.630712 -> -0.0110007,
+// and the span read L/329 and L/332 at P 6.6, lifting less as the tip grew.
+TEST(CalcVigaRegMadera, ADownwardTipTwoSupportsAwayIsAbsentUnderTheLift) {
+  const DatosPlanta o = PlantaMadera();
+  for (const double P : {0.0, 6.0, 6.6}) {
+    SCOPED_TRACE(P);
+    EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 2, 20, 46, 1.1e6);
+    p.cotas = {2, 5, 5, 10, 0, 0};
+    p.pilares = {1, 1, 1, 1, 1, 1, 1, 1};
+    p.vano = 2;
+    p.P_vuelo_izq = P;
+    EntradaVigaRegMadera e = VigaRegMaderaMano();
+    e.luz = 5, e.q = 3, e.ancho = 0.2, e.canto = 0.46;
+    e.vuelo_izq = e.vuelo_der = 0, e.P_vuelo_izq = e.P_vuelo_der = 0;
+    e.tiempo_fuego = 0;
+    ASSERT_TRUE(ConPorticoMadera(p, o, e));
+    const ResultadoVigaRegMadera r = calcVigaRegMadera(e, o);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.FlechaActiva, -0.0165907, 1e-6);
+    EXPECT_EQ(r.RelacionFlecha, -301);
+  }
+}
+
+// The use share's lift takes each cantilever loaded on its own: the far
+// one's root, carried over, sags the span's far support and pushes it down,
+// and its use load may be absent while the near one lifts. Two spans of 5.00
+// on pins between cantilevers of 2.00, q 3 t/m, no tips, the first span
+// chosen, C24 20 x 46 (EI 1784.4933). Three moments, hogging positive:
+// 5 h_A + 20 h_B + 5 h_C = 93.75 (w1 + w2), roots 3 x 2^2/2 = 6.
+//   whole load: 30 + 20 h_B + 30 = 187.5, h_B = 6.375
+//   lifting runs (span 1 bare): both cantilevers, spans bare, h_B = -3;
+//   both with span 2, h_B = (93.75 - 60)/20 = 1.6875; span 2 alone, h_A 0,
+//   h_B 4.6875; the left cantilever alone with span 2, h_B = (93.75 -
+//   30)/20 = 3.1875 (alone and bare, -1.5).
+// Lines per EI, upward negative: y_p = 3 x 625/24 (s - 2 s3 + s4) - 25/6
+// (6 s (1 - s)(2 - s) + 6.375 s (1 - s2)), y_u = -25/6 (h_A s (1 - s)(2 -
+// s) + h_B s (1 - s2)); 0.762162 y_p + 0.318919 y_u least at s 0.184
+// (s - 2 s3 + s4 = 0.172687, s (1 - s)(2 - s) = 0.272662, s (1 - s2) =
+// 0.177770): y_p = 13.491189 - 25/6 (1.635969 + 1.133287) = 1.952622,
+// y_u = -25/6 (1.635969 + 3.1875 x 0.177770 = 0.566643) = -9.177552:
+// -1.438680, the use share -9.177552/1784.4933 = -0.0051429 and the whole
+// load's 1.952622/1784.4933 = 0.0010942 there. Without the left
+// cantilever alone the lift took both with span 2 (-7.034463 at s 0.153).
+TEST(CalcVigaRegMadera, TheUseShareLiftsWithEachCantileverLoadedAlone) {
+  const DatosPlanta o = PlantaMadera();
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, 2, 20, 46, 1.1e6);
+  p.cotas = {2, 5, 5, 0, 0, 2};
+  p.pilares = {1, 1, 1, 1, 1, 1, 1, 1};
+  p.vano = 1;
+  EntradaVigaRegMadera e = VigaRegMaderaMano();
+  e.luz = 5, e.q = 3, e.ancho = 0.2, e.canto = 0.46;
+  e.vuelo_izq = 2, e.vuelo_der = 0, e.P_vuelo_izq = e.P_vuelo_der = 0;
+  e.extremo_izq = kRegMaderaExtremoVoladizo;
+  e.extremo_der = kRegMaderaExtremoContinuo;
+  e.tiempo_fuego = 0;
+  ASSERT_TRUE(ConPorticoMadera(p, o, e));
+  const ResultadoVigaRegMadera r = calcVigaRegMadera(e, o);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  ASSERT_TRUE(r.FlechaCargaUsoSube);
+  EXPECT_NEAR(*r.FlechaCargaUsoSube, -0.0051429, 2e-6);
+  ASSERT_TRUE(r.FlechaCargaSube);
+  EXPECT_NEAR(*r.FlechaCargaSube, 0.0010942, 2e-6);
 }
 
 }  // namespace

@@ -428,19 +428,12 @@ void FrmVigRegMad::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // stands with the tip absent, and a span the tip lifts it lifts further.
   for (const bool izquierda : {true, false})
     a.Accion(izquierda ? "TxtQ(5)" : "TxtQ(6)").Tipico(izquierda ? 1 : 0);
-  // Still open: a span two supports from the cantilever that a long
-  // neighbour lifts (five spans 6/6/6/10/6, the second chosen, a left tip
-  // of 6 t) lifts less as the tip grows (L/1001 -> L/1028 at 1.1 times):
-  // the lift takes the whole load's end moments with the tips whole, and
-  // its use share only the run with the cantilevers loaded and the spans
-  // bare, never a tip absent nor the long neighbour's use load.
-  a.Pendiente("TxtQ(5)", {"TxtRes3"},
-              "a downward tip relieves the lift of a span two supports from its cantilever");
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
   a.NoTomaEdicion();
   a.Cota("each cantilever's root at least gamma (q c + P) in shear and gamma (q c2/2 + P c) in "
-         "bending, in fire eta_fi q c + P and eta_fi q c2/2 + P c",
+         "bending, in fire eta_fi q c + P and eta_fi q c2/2 + P c; a span between two "
+         "cantilevers in fire each end's eta_fi q L/2 + (M root - M far root sure)/L",
          CotaDeUltimoCalculo<FrmVigRegMad>(
              [](const DatosVentanaVigaRegMadera& d, const ResultadoVigaRegMadera& r) {
                return CotaRaizVoladizoMadera(d.viga, d.obra, r);
