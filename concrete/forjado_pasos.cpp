@@ -255,6 +255,30 @@ std::optional<std::string> CotaContinuidadForjado(const ResultadoForjado& r) {
       {{}, {}, VI, VD, {}, {}}, que + ", 2 to 5 spans");
 }
 
+InversionApoyosForjado InversionApoyos(const ResultadoForjado& r, double dL, double dR) {
+  InversionApoyosForjado x;
+  const int tt = r.TipoTramo;
+  const double L = r.L, G = r.G;
+  const bool izq = tt >= 3, der = tt >= 2 && tt <= 5;
+  if (!(izq || der) || !(L > 0.0)) return x;
+  const double Li = tt == 3 && r.L1 > 0.0 ? r.L1 : L, Ld = tt == 5 && r.L2 > 0.0 ? r.L2 : L;
+  CargaVanoPropia propia;
+  propia.giro_izq = propia.giro_der = G * L * L * L / 24.0;
+  propia.RI = propia.RD = G * L / 2.0;
+  const double fL = r.wL / 2.0, fR = L - r.wR / 2.0;
+  const double cL = r.wL / 2.0 + dL, cR = L - r.wR / 2.0 - dR;
+  for (const double g : {G, r.gVecino})
+    for (const auto& [ML, MR] :
+         MomentosApoyosVanosDesconocidos(L, izq, der, Li, Ld, propia, g, r.qVecino)) {
+      if (izq) x.MposIzq = std::max(x.MposIzq, -ML);
+      if (der) x.MposDer = std::max(x.MposDer, -MR);
+      const auto V = [&](double s) { return G * L / 2.0 + (ML - MR) / L - G * s; };
+      x.VfIzq = std::max(x.VfIzq, -V(fL)), x.VdIzq = std::max(x.VdIzq, -V(cL));
+      x.VfDer = std::max(x.VfDer, V(fR)), x.VdDer = std::max(x.VdDer, V(cR));
+    }
+  return x;
+}
+
 std::optional<std::string> CotaFlechaContinuaForjado(const ResultadoForjado& r) {
   const int tt = r.TipoTramo;
   if (!r.calculado || !r.con_flecha || tt < 2 || tt > 6) return std::nullopt;
@@ -457,6 +481,11 @@ std::optional<int> CargaHaciaArriba(const MomentosForjado& m, const VoladizosFor
 
 double CortantePrimeraSeccionVigueta(double Vd, double q, double d, double Lm) {
   return Vd - q * std::max(0.0, Lm - d);
+}
+
+double PrimeraSeccionConInversion(double Vd, double Vinv, double q, double G, double d, double Lm) {
+  const double usual = CortantePrimeraSeccionVigueta(Vd, q, d, Lm);
+  return Vinv > 0.0 ? std::max(usual, Vinv + G * std::max(0.0, Lm - d)) : usual;
 }
 
 MacizadoForjado RecompruebaMacizados(double restoL, double capL, double LmL, double restoR,

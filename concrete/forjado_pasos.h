@@ -162,6 +162,28 @@ EnvolventeContinua EstaticaForjado(const ResultadoForjado& r);
 // beside a cantilever (its root is no simple far end) or for an isolated
 // span.
 std::optional<std::string> CotaContinuidadForjado(const ResultadoForjado& r);
+// What a long neighbour's hogging does to a span's other support and to
+// its shear, over the joists of 2 to 5 spans the span may belong to
+// (MomentosApoyosVanosDesconocidos: the typed neighbours, spans like them
+// beyond, far ends simple, the use load qVecino on or off each other
+// span): the span under its self-weight and finishes alone at 1.00 (its
+// use load and its point load, of no known nature, may be absent, and
+// present they would hog both its supports), the other spans' permanent
+// load at 1.00 or at gVecino, the worse. A neighbour loaded and much
+// longer than the span hogs the support beside it so far that the span
+// turns its other support into sagging (three spans 12, 3, 3 m: -1/4 of
+// the long span's hogging carried over), and its shear keeps one sign
+// along the span: V(s) = G L/2 + (ML - MR)/L - G s, reversed at the left
+// end where it is below 0, at the right where above 0. Each continuous
+// support's largest design sagging (t m) and each end's largest reversed
+// shear (t, by size) at its face (w/2 from the axis) and at d from it;
+// 0 where none (an isolated span, or every joist keeps the usual signs).
+struct InversionApoyosForjado {
+  double MposIzq = 0, MposDer = 0;
+  double VfIzq = 0, VfDer = 0, VdIzq = 0, VdDer = 0;
+};
+InversionApoyosForjado InversionApoyos(const ResultadoForjado& r, double dL, double dR);
+
 // The span's deflection coefficients (CoefFlechaPermanente, CoefFlechaUso)
 // not below those of the worst joist of 2 to 5 spans it may belong to, the
 // use load patterned (CotaFlechaDosACincoVanos): the adjacent span typed
@@ -274,6 +296,13 @@ std::optional<int> CargaHaciaArriba(const MomentosForjado& m, const VoladizosFor
 // at d, as passing. A point load between d and the zone's end keeps its
 // share of Vd, which is on the safe side.
 double CortantePrimeraSeccionVigueta(double Vd, double q, double d, double Lm);
+
+// The first section (CortantePrimeraSeccionVigueta) of an end whose usual
+// shear at d is `Vd` and whose reversed one there is `Vinv`
+// (InversionApoyos, 0: none): a reversed shear grows in size inward, by
+// the self-weight and finishes G at 1.00 it was formed with, up to the
+// solid zone's end; the larger of both.
+double PrimeraSeccionConInversion(double Vd, double Vinv, double q, double G, double d, double Lm);
 
 // Re-check at the end of the solid zones. A side passes when its remaining
 // shear is below its capacity; a side whose remaining shear is <= 0 passes
