@@ -1216,6 +1216,26 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   };
   if (vol.VueloIzq > 0) extremo(0, e.sup_izq, e.fuerza_sup_izq[0], r.wL, r.MdVueloIzq, rcIzq);
   if (vol.VueloDer > 0) extremo(2, e.sup_der, e.fuerza_sup_der[0], r.wR, r.MdVueloDer, rcDer);
+  // A continuous end's first layer runs past the patterned diagram's zero
+  // (AlcanceNegativosContinuos), its second past where the first alone
+  // carries the hogging, each by d and its anchorage.
+  {
+    const double Mu1[2] = {
+        peritaje(bw, rcIzq, fuerza(e.sup_izq[0], e.fuerza_sup_izq[0]), r.CapArmaduraInf),
+        peritaje(bw, rcDer, fuerza(e.sup_der[0], e.fuerza_sup_der[0]), r.CapArmaduraInf)};
+    const auto x0 = AlcanceNegativosContinuos(r, 0.0, 0.0);
+    const auto x1 = AlcanceNegativosContinuos(r, Mu1[0], Mu1[1]);
+    const bool continuo[2] = {tt >= 3, tt >= 2 && tt <= 5};
+    for (size_t i = 0; i < 2; ++i) {
+      const auto& sup = i == 0 ? e.sup_izq : e.sup_der;
+      if (!continuo[i] || !sup[0].activo) continue;
+      const double dc = h - (i == 0 ? rcIzq : rcDer);
+      double& l1 = r.TxLv[2 * i];
+      double& l2 = r.TxLv[2 * i + 1];
+      if (x0[i] > 0.0) l1 = std::max(l1, SubeCm(x0[i] + dc + lb(sup[0].diametro)));
+      if (sup[1].activo && x1[i] > 0.0) l2 = std::max(l2, SubeCm(x1[i] + dc + lb(sup[1].diametro)));
+    }
+  }
 
   if (r.CoefFlexion < 1) avisa(40);
   if (r.CoefCortante < 1) avisa(41);

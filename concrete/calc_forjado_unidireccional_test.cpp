@@ -2389,3 +2389,38 @@ TEST(ForjadoUnidireccional, UnVecinoLargoFlectaElApoyoLejanoEInvierteSuCortante)
 }
 
 }  // namespace zv::forjado::unidireccional
+
+namespace zv::forjado::unidireccional {
+
+// A continuous end's top bars run past the patterned diagram's zero and
+// anchor beyond it. An end span of 4.50 m (situation 2) whose right
+// support hogs most in the joist of two equal spans with the use load on
+// the neighbour and the span under its self-weight and finishes G alone,
+// the floor's permanent load at 1.00 on both (one action, as the beams'
+// reach takes it): three moments, 2 M (4.5 + 4.5) = (G + G + q) 4.5^3/4,
+// M = (2 G + q) 4.5^2/16 (three spans with the third bare: 5 M = (2 G +
+// q) L2/4, M = (2 G + q) L2/20, less).
+// - joist floor B: G 0.385, q 1.6 x 0.28 = 0.448: M = 1.218 x 1.265625 =
+//   1.541531 (the top 2 Ø12 carry 2.255, no yield). The span hogs from
+//   that support until M (1 - s/L) = G s (L - s)/2, s = 2 M/(G L) =
+//   3.083063/1.7325 = 1.779546 m; + d 0.264 + lbII of Ø12 (HA-25, B 500 S,
+//   m 15: max(1.4 x 15 x 1.2^2 = 30.24, 500 x 1.2/14 = 42.857) cm) =
+//   2.472117 -> 2.48 m (0.3 L = 1.35 before);
+// - rib A: G 0.245, q 1.5 x 0.21 = 0.315: M = 0.805 x 1.265625 = 1.018828
+//   (2 Ø12 on the 0.12 rib carry about 1.42), s = 2.037656/1.1025 =
+//   1.848214; + d 0.169 + 0.428571 = 2.445785 -> 2.45 m.
+TEST(ForjadoUnidireccional, NegativosDelApoyoContinuoPasanElCeroDelDiagramaAlterno) {
+  EntradaForjado u = ForjadoB();
+  u.tipo_tramo = 2, u.luz = 4.5;
+  u.sup_der[0] = GrupoBarras{true, 2, 12};
+  const ResultadoForjado ru = CalcForjado(u);
+  ASSERT_TRUE(ru.calculado);
+  EXPECT_NEAR(ru.TxLv[2], 2.48, 1e-9);
+  EntradaForjadoSitu n = NervioA();
+  n.tipo_tramo = 2;
+  const ResultadoForjadoSitu rn = CalcForjadoSitu(n);
+  ASSERT_TRUE(rn.calculado);
+  EXPECT_NEAR(rn.TxLv[2], 2.45, 1e-9);
+}
+
+}  // namespace zv::forjado::unidireccional

@@ -337,7 +337,23 @@ std::array<double, 4> LongitudesNegativos(int tipo_tramo, double L, double wL, d
 // (t/m at 1.00, the use load absent: the least sagging the span can have):
 // the first x with ML (1 - x/L) - g x (L - x)/2 = Mu, capped at the span;
 // 0 where ML <= Mu. With Mu = 0 the point of zero moment, 2 ML/(g L).
-double AlcanceNegativo(double ML, double g, double L, double Mu);
+// `M_otro` the other end's moment (hogging positive), which the line from
+// ML to it carries: ML (1 - x/L) + M_otro x/L - g x (L - x)/2 = Mu.
+double AlcanceNegativo(double ML, double g, double L, double Mu, double M_otro = 0.0);
+
+// How far from each continuous support (m, from its axis; 0 at a free
+// end) the span still hogs above `Mu` of that end, over the joists of 2
+// to 5 spans and the placings of the use load of InversionApoyos, the
+// span under its self-weight and finishes G alone, its least sagging, and
+// every span's permanent load at 1.00 (the floor's one permanent action,
+// as the beams' reach takes it), each
+// support's moment never above what it carries (MuApoyoIzq, MuApoyoDer: a
+// support that yields holds no more), the other end's in the same joist
+// and placing (AlcanceNegativo with M_otro). A top bar runs past it by d
+// and its anchorage (EHE art. 69.5.1.2): the fixed 0.3 L and 0.18 L fell
+// short beside a loaded neighbour, 0.46 L of an end span of two.
+std::array<double, 2> AlcanceNegativosContinuos(const ResultadoForjado& r, double MuIzq,
+                                                double MuDer);
 
 // The top-bar lengths (first and second layer, m) at an end with a
 // cantilever: the first layer w + x0 + d + lb1 (x0 the span's last hogging
