@@ -884,3 +884,48 @@ TEST(RhForjSitu, ElGammaCDelPanelLlegaAlCortante) {
 
 }  // namespace
 }  // namespace zv
+
+namespace zv::rh_forj_situ_test {
+namespace {
+
+// The same steel given by its bars and by its capacities reads the same
+// cantilever tips. Rib (a) as an isolated span of 4.50 m with a cantilever
+// of 1.20 m at each end, no shear reinforcement, bottom 2 Ø14, over the
+// left root 2 Ø16 and 1 Ø12, over the right 2 Ø12; as capacities at fyd
+// 50000/1.15 = 43478.26: 2 x 2.0106e-4 = 4.0212e-4 m2 -> 17.4835 t, 1.1310e-4
+// -> 4.9173 t, 2.2619e-4 -> 9.8346 t, bottom 3.0788e-4 -> 13.3859 t, with
+// the largest bars shown beside them (16 and 12 above, 14 below). The
+// capacities know no thinner bar than the one shown, so a root stands at
+// its thickest top bar, 0.025 + 0.008 = 0.033 in both modes; by its bars
+// the left root stood at their centroid, 0.025 + (512 x 8 + 144 x 6)/656
+// mm = 0.0325610, a stiffer root and a tip 0.03 % apart.
+TEST(RhForjSitu, LaMismaArmaduraEnBarrasYEnCapacidadesDaLasMismasPuntas) {
+  EntradaRhForjSitu b = prueba::RhForjSituA();
+  forjado::EntradaForjadoSitu& f = b.forjado;
+  f.tipo_tramo = 1, f.luz = 4.5;
+  f.luz_adyacente_izq = f.luz_adyacente_der = 0;
+  f.voladizo_izq = f.voladizo_der = true;
+  f.long_voladizo_izq = f.long_voladizo_der = 1.2;
+  f.cercos = forjado::kSinCercos;
+  f.sup_izq = {forjado::GrupoBarras{true, 2, 16}, forjado::GrupoBarras{true, 1, 12}};
+  f.sup_der = {forjado::GrupoBarras{true, 2, 12}, forjado::GrupoBarras{false, 1, 12}};
+  b.diametros_sup = {16, 12, 12, 0};
+  const float fyd = static_cast<float>(50000.0 / 1.15);
+  EntradaRhForjSitu c = b;
+  c.por_fuerzas = true;
+  c.fuerza_sup_izq = {AreaBarras(2, 16, fyd), AreaBarras(1, 12, fyd)};
+  c.fuerza_sup_der = {AreaBarras(2, 12, fyd), 0.0};
+  c.fuerza_inferior = AreaBarras(2, 14, fyd);
+  c.diam_inferior = 14, c.diam_superior = {16, 12};
+  const ResultadoForjadoSitu rb = Calcula(b), rc = Calcula(c);
+  ASSERT_TRUE(rb.calculado && rc.calculado);
+  for (const auto& [vb, vc] : {std::pair{rb.FlechaVueloIzq, rc.FlechaVueloIzq},
+                               std::pair{rb.FlechaVueloDer, rc.FlechaVueloDer}}) {
+    ASSERT_TRUE(vb.hay && vc.hay);
+    EXPECT_NEAR(vc.activa, vb.activa, 1e-6 * std::fabs(vb.activa));
+    EXPECT_NEAR(vc.casi_permanente, vb.casi_permanente, 1e-6 * std::fabs(vb.casi_permanente));
+  }
+}
+
+}  // namespace
+}  // namespace zv::rh_forj_situ_test
