@@ -187,12 +187,6 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
   // cut's 0.57 whatever its hidden picker holds (ticked, the first layer,
   // Mu 1.39932, carries the root alone, x1 = 0: 0.30 + 0.169 + 0.42857 =
   // 0.8976 -> 0.90).
-  // The continuous right end past the patterned diagram's zero: two
-  // spans, the neighbour under G + q = 0.245 + 1.6 x 0.21 = 0.581, the span
-  // under G 0.245 alone, M = (0.245 + 0.581) 4.5^2/16 = 1.045406 (below
-  // the bars' 1.37757); the span hogs to s = 2 M/(G L) = 2.090813/1.1025 =
-  // 1.896429: + d 0.169 + lbII 0.428571 = 2.494 -> 2.50 (0.3 L = 1.35
-  // before); the second layer unticked keeps 0.18 L = 0.81.
   EXPECT_DOUBLE_EQ(r.TxLv[0], 2.31);
   EXPECT_DOUBLE_EQ(r.TxLv[1], 0.57);
   {
@@ -200,6 +194,12 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
     t.sup_izq[1].activo = true;
     EXPECT_DOUBLE_EQ(CalcForjadoSitu(t).TxLv[1], 0.90);
   }
+  // The continuous right end past the patterned diagram's zero: two
+  // spans, the neighbour under G + q = 0.245 + 1.6 x 0.21 = 0.581, the span
+  // under G 0.245 alone, M = (0.245 + 0.581) 4.5^2/16 = 1.045406 (below
+  // the bars' 1.37757); the span hogs to s = 2 M/(G L) = 2.090813/1.1025 =
+  // 1.896429: + d 0.169 + lbII 0.428571 = 2.494 -> 2.50 (0.3 L = 1.35
+  // before); the second layer unticked keeps 0.18 L = 0.81.
   EXPECT_DOUBLE_EQ(r.TxLv[2], 2.50);
   EXPECT_DOUBLE_EQ(r.TxLv[3], 0.81);
   // psi of use B: 30 % quasi-permanent, 20 % more frequent.
