@@ -571,10 +571,10 @@ bool PuntaAlzada(const FlechaVoladizoForjado& v) {
 }
 
 double FlechaActivaForjado(const FlechasCarga& f, double mu, const std::array<double, 11>& es) {
-  const double k3 = es[3] >= es[2] ? 1.0 : 0.0;
-  return mu * (2 - es[8]) * f.ppro + (mu * (2 - es[8]) + 1) * f.stab +
-         (mu * (2 - es[9]) + k3) * f.conc +
-         FactorUsoFlechaActiva(es[5] / 100.0, mu * (2 - es[10])) * f.sobr;
+  // Each load's deflection weighted as the floor's active weights take its
+  // share of a whole of one.
+  const PesosFlechaActiva p = PesosFlechaActivaPlanta(f.ppro, f.stab, f.conc, f.sobr, es, mu, 1.0);
+  return p.permanente + p.uso;
 }
 
 double FlechaCasiPermanenteForjado(const FlechasCarga& f, double mu,
@@ -927,8 +927,31 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
     x.rechazo = Aviso{kRechazoHaciaArriba, {static_cast<double>(*caja)}};
     return x;
   }
-  r.VdCaraIzq = cor.VfL, r.VdCaraDer = cor.VfR, r.VdCara = cor.VdCara;
-  r.VdCantoIzq = cor.VdL, r.VdCantoDer = cor.VdR;
+  // A long neighbour's hogging carried over: the other support may sag,
+  // which the joist's continuous bottom bars must carry (the first group,
+  // the others may stop short of it; a joist given by its moment or its
+  // sheet, that capacity), and the span's shear may keep one sign along
+  // it, reversed at an end whose section then takes its size.
+  const InversionApoyosForjado inv = InversionApoyos(r, dL, dR);
+  {
+    double Mu_pos = r.MuVano;
+    if (e.positivo_barras) {
+      GrupoBarras g0 = e.inferior[0];
+      g0.activo = true;
+      Mu_pos = peritaje(b, rc, e.fuerzas_dadas ? e.fuerza_inferior : ForjFuerzaGrupo(g0, fyd), 0.0);
+    }
+    const auto positivo = [&](double M, double& Md, double& Mu, int aviso) {
+      if (!(M > 0.0)) return;
+      Md = M, Mu = Mu_pos;
+      if (Mu < Md) avisa(aviso);
+      r.CoefFlexion = std::min(r.CoefFlexion, Mu / Md);
+    };
+    positivo(inv.MposIzq, r.MomPositivoApoyoIzq, r.MuPositivoApoyoIzq, 2283);
+    positivo(inv.MposDer, r.MomPositivoApoyoDer, r.MuPositivoApoyoDer, 2284);
+  }
+  r.VdCaraIzq = std::max(cor.VfL, inv.VfIzq), r.VdCaraDer = std::max(cor.VfR, inv.VfDer);
+  r.VdCara = std::max(r.VdCaraIzq, r.VdCaraDer);
+  r.VdCantoIzq = std::max(cor.VdL, inv.VdIzq), r.VdCantoDer = std::max(cor.VdR, inv.VdDer);
   const double VdApoyos = std::max(r.VdCantoIzq, r.VdCantoDer);
   const double VdVuelos = std::max(r.VvL, r.VvR);
   r.VdCanto = std::max(VdApoyos, VdVuelos);
@@ -993,8 +1016,8 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   // Each side's joist at its first section (CortantePrimeraSeccionVigueta);
   // the coefficient rises only when both sides pass
   // (CoefCortanteConMacizados).
-  const double restoL = CortantePrimeraSeccionVigueta(r.VdCantoIzq, q, dL, LmL);
-  const double restoR = CortantePrimeraSeccionVigueta(r.VdCantoDer, q, dR, LmR);
+  const double restoL = PrimeraSeccionConInversion(cor.VdL, inv.VdIzq, q, r.G, dL, LmL);
+  const double restoR = PrimeraSeccionConInversion(cor.VdR, inv.VdDer, q, r.G, dR, LmR);
   r.dCortanteIzq = dL, r.dCortanteDer = dR, r.LongMacizadoIzq = LmL, r.LongMacizadoDer = LmR;
   r.VdPrimeraIzq = restoL, r.VdPrimeraDer = restoR;
   const MacizadoForjado mz = RecompruebaMacizados(restoL, capL, LmL, restoR, capR, LmR);
@@ -1207,6 +1230,26 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   };
   if (vol.VueloIzq > 0) extremo(0, e.sup_izq, e.fuerza_sup_izq[0], r.wL, r.MdVueloIzq, rcIzq);
   if (vol.VueloDer > 0) extremo(2, e.sup_der, e.fuerza_sup_der[0], r.wR, r.MdVueloDer, rcDer);
+  // A continuous end's first layer runs past the patterned diagram's zero
+  // (AlcanceNegativosContinuos), its second past where the first alone
+  // carries the hogging, each by d and its anchorage.
+  {
+    const double Mu1[2] = {
+        peritaje(bw, rcIzq, fuerza(e.sup_izq[0], e.fuerza_sup_izq[0]), r.CapArmaduraInf),
+        peritaje(bw, rcDer, fuerza(e.sup_der[0], e.fuerza_sup_der[0]), r.CapArmaduraInf)};
+    const auto x0 = AlcanceNegativosContinuos(r, 0.0, 0.0);
+    const auto x1 = AlcanceNegativosContinuos(r, Mu1[0], Mu1[1]);
+    const bool continuo[2] = {tt >= 3, tt >= 2 && tt <= 5};
+    for (size_t i = 0; i < 2; ++i) {
+      const auto& sup = i == 0 ? e.sup_izq : e.sup_der;
+      if (!continuo[i] || !sup[0].activo) continue;
+      const double dc = h - (i == 0 ? rcIzq : rcDer);
+      double& l1 = r.TxLv[2 * i];
+      double& l2 = r.TxLv[2 * i + 1];
+      if (x0[i] > 0.0) l1 = std::max(l1, SubeCm(x0[i] + dc + lb(sup[0].diametro)));
+      if (sup[1].activo && x1[i] > 0.0) l2 = std::max(l2, SubeCm(x1[i] + dc + lb(sup[1].diametro)));
+    }
+  }
 
   if (r.CoefFlexion < 1) avisa(40);
   if (r.CoefCortante < 1) avisa(41);

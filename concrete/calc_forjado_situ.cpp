@@ -284,9 +284,28 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
     x.rechazo = Aviso{kRechazoHaciaArriba, {static_cast<double>(*caja)}};
     return x;
   }
-  r.VdCaraIzq = cor.VfL, r.VdCaraDer = cor.VfR, r.VdCara = cor.VdCara;
-  r.VdCantoIzq = cor.VdL, r.VdCantoDer = cor.VdR;
-  r.VdCanto = std::max({cor.VdL, cor.VdR, r.VvL, r.VvR});
+  // A long neighbour's hogging carried over: the other support may sag,
+  // which the rib's continuous bottom bars must carry (the first group;
+  // the second may stop short of it), and the span's shear may keep one
+  // sign along it, reversed at an end whose section then takes its size.
+  const InversionApoyosForjado inv = InversionApoyos(r, dL, dR);
+  {
+    const double Mu_pos = peritaje(
+        bf, rc, e.fuerzas_dadas ? e.fuerza_inferior : SituFuerzaGrupo(inf0, fyd), 0.0);
+    const auto positivo = [&](double M, double& Md, double& Mu, int aviso) {
+      if (!(M > 0.0)) return;
+      Md = M, Mu = Mu_pos;
+      if (Mu < Md) avisa(aviso);
+      r.CoefFlexion = std::min(r.CoefFlexion, Mu / Md);
+    };
+    positivo(inv.MposIzq, r.MomPositivoApoyoIzq, r.MuPositivoApoyoIzq, 2283);
+    positivo(inv.MposDer, r.MomPositivoApoyoDer, r.MuPositivoApoyoDer, 2284);
+  }
+  const double VdL = std::max(cor.VdL, inv.VdIzq), VdR = std::max(cor.VdR, inv.VdDer);
+  r.VdCaraIzq = std::max(cor.VfL, inv.VfIzq), r.VdCaraDer = std::max(cor.VfR, inv.VfDer);
+  r.VdCara = std::max(r.VdCaraIzq, r.VdCaraDer);
+  r.VdCantoIzq = VdL, r.VdCantoDer = VdR;
+  r.VdCanto = std::max({VdL, VdR, r.VvL, r.VvR});
 
   // Web crushing (EHE art. 44.2.3.1).
   r.Vu1 = CortanteAgotamientoAlma(fcd, b0, std::min(dL, dR));
@@ -321,10 +340,10 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
       if (CercosBajoMinimo(A[i] / std::sin(r.alfa), fyd, s[i], b0, fck, fcd, e.ehe))
         r.avisos.push_back(Aviso{kAvisoCercosMinimos, {static_cast<double>(i)}});
   }
-  if (cor.VdL > 0) r.CoefCortanteIzq = (r.VsuIzq + r.VcuIzq) / cor.VdL;
-  if (cor.VdR > 0) r.CoefCortanteDer = (r.VsuDer + r.VcuDer) / cor.VdR;
-  r.LbCort[0] = r.VsuIzq <= 0 && cor.VdL > r.VcuIzq;
-  r.LbCort[1] = r.VsuDer <= 0 && cor.VdR > r.VcuDer;
+  if (VdL > 0) r.CoefCortanteIzq = (r.VsuIzq + r.VcuIzq) / VdL;
+  if (VdR > 0) r.CoefCortanteDer = (r.VsuDer + r.VcuDer) / VdR;
+  r.LbCort[0] = r.VsuIzq <= 0 && VdL > r.VcuIzq;
+  r.LbCort[1] = r.VsuDer <= 0 && VdR > r.VcuDer;
   // VdL + VdR = P2 + q (L - xL - xR) > 0 on a valid span: one half has one.
   if (!r.CoefCortanteIzq && !r.CoefCortanteDer)
     throw AppError(err::Internal, "Cortante de calculo nulo en ambos apoyos", kSituFuente);
@@ -348,8 +367,8 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
       r.VdCara - q * LmL < r.Vu1 && r.VdCanto - q * LmR < r.Vu1)
     avisa(913);
   // Each end with its own bars' ratio and its own shear reinforcement.
-  const double restoL = CortantePrimeraSeccionVigueta(cor.VdL, q, dL, LmL);
-  const double restoR = CortantePrimeraSeccionVigueta(cor.VdR, q, dR, LmR);
+  const double restoL = PrimeraSeccionConInversion(cor.VdL, inv.VdIzq, q, r.G, dL, LmL);
+  const double restoR = PrimeraSeccionConInversion(cor.VdR, inv.VdDer, q, r.G, dR, LmR);
   r.dCortanteIzq = dL, r.dCortanteDer = dR, r.LongMacizadoIzq = LmL, r.LongMacizadoDer = LmR;
   r.VdPrimeraIzq = restoL, r.VdPrimeraDer = restoR;
   const double capL = r.VcuIzq + r.VsuIzq, capR = r.VcuDer + r.VsuDer;
@@ -389,8 +408,8 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
     const auto rige = [&r](double cap, double V) {
       return V > 0 && std::fabs(cap / V - r.CoefCortante) <= 1e-9 * r.CoefCortante;
     };
-    r.CortanteRigeApoyoIzq = rige(capL, cor.VdL) || rige(capL, restoL);
-    r.CortanteRigeApoyoDer = rige(capR, cor.VdR) || rige(capR, restoR);
+    r.CortanteRigeApoyoIzq = rige(capL, VdL) || rige(capL, restoL);
+    r.CortanteRigeApoyoDer = rige(capR, VdR) || rige(capR, restoR);
     r.CortanteRigeIzq = r.CortanteRigeApoyoIzq || rige(capL, r.VdRaizIzq);
     r.CortanteRigeDer = r.CortanteRigeApoyoDer || rige(capR, r.VdRaizDer);
     // Without reinforcement EHE-08's Vmin may carry the end, whatever its
@@ -487,10 +506,14 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
     return FlechaPuntaForjado(e, vuelo, P, L, raiz, EI, vuelo_otro, P_otro, tt != 1,
                               2.0 * vuelo / kLimite[e.particiones], es, kSituFuente);
   };
+  // The root's top bars at the thickest one ticked over it, the shear's
+  // section (dvIzq, dvDer): a rib given by its capacities knows no thinner
+  // bar than the one shown beside them, so the same steel as bars stood at
+  // their centroid, a stiffer root and another tip (0.05 % apart).
   r.FlechaVueloIzq =
-      punta(vol.VueloIzq, e.P_voladizo_izq, r.TL, rcIzq, vol.VueloDer, e.P_voladizo_der);
+      punta(vol.VueloIzq, e.P_voladizo_izq, r.TL, h - dvIzq, vol.VueloDer, e.P_voladizo_der);
   r.FlechaVueloDer =
-      punta(vol.VueloDer, e.P_voladizo_der, r.TR, rcDer, vol.VueloIzq, e.P_voladizo_izq);
+      punta(vol.VueloDer, e.P_voladizo_der, r.TR, h - dvDer, vol.VueloIzq, e.P_voladizo_izq);
 
   double (*corta)(double) = e.longitudes_decimales ? placa::TruncaCentimetros : CortaCm;
   r.TxLv = LongitudesNegativos(tt, L, r.wL, r.wR, corta);
@@ -512,6 +535,25 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   };
   if (vol.VueloIzq > 0) extremo(0, e.sup_izq, e.fuerza_sup_izq[0], r.wL, r.MdVueloIzq, rcIzq);
   if (vol.VueloDer > 0) extremo(2, e.sup_der, e.fuerza_sup_der[0], r.wR, r.MdVueloDer, rcDer);
+  // A continuous end's first layer runs past the patterned diagram's zero
+  // (AlcanceNegativosContinuos), its second past where the first alone
+  // carries the hogging, each by d and its anchorage.
+  {
+    const double Mu1[2] = {peritaje(b0, rcIzq, primera(e.sup_izq[0], e.fuerza_sup_izq[0]), r.TB),
+                           peritaje(b0, rcDer, primera(e.sup_der[0], e.fuerza_sup_der[0]), r.TB)};
+    const auto x0 = AlcanceNegativosContinuos(r, 0.0, 0.0);
+    const auto x1 = AlcanceNegativosContinuos(r, Mu1[0], Mu1[1]);
+    const bool continuo[2] = {tt >= 3, tt >= 2 && tt <= 5};
+    for (size_t i = 0; i < 2; ++i) {
+      const auto& sup = i == 0 ? e.sup_izq : e.sup_der;
+      if (!continuo[i] || !sup[0].activo) continue;
+      const double dc = h - (i == 0 ? rcIzq : rcDer);
+      double& l1 = r.TxLv[2 * i];
+      double& l2 = r.TxLv[2 * i + 1];
+      if (x0[i] > 0.0) l1 = std::max(l1, SubeCm(x0[i] + dc + lb(sup[0].diametro)));
+      if (sup[1].activo && x1[i] > 0.0) l2 = std::max(l2, SubeCm(x1[i] + dc + lb(sup[1].diametro)));
+    }
+  }
 
   r.flecha_excede = std::fabs(r.FlechaActiva) > r.FlechaAdmisible;
   r.esbeltez_excede = r.Esbeltez > r.C;  // equal passes

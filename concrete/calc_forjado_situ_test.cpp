@@ -187,7 +187,6 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
   // cut's 0.57 whatever its hidden picker holds (ticked, the first layer,
   // Mu 1.39932, carries the root alone, x1 = 0: 0.30 + 0.169 + 0.42857 =
   // 0.8976 -> 0.90).
-  // Continuous right end as before.
   EXPECT_DOUBLE_EQ(r.TxLv[0], 2.31);
   EXPECT_DOUBLE_EQ(r.TxLv[1], 0.57);
   {
@@ -195,7 +194,13 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
     t.sup_izq[1].activo = true;
     EXPECT_DOUBLE_EQ(CalcForjadoSitu(t).TxLv[1], 0.90);
   }
-  EXPECT_DOUBLE_EQ(r.TxLv[2], 1.35);
+  // The continuous right end past the patterned diagram's zero: two
+  // spans, the neighbour under G + q = 0.245 + 1.6 x 0.21 = 0.581, the span
+  // under G 0.245 alone, M = (0.245 + 0.581) 4.5^2/16 = 1.045406 (below
+  // the bars' 1.37757); the span hogs to s = 2 M/(G L) = 2.090813/1.1025 =
+  // 1.896429: + d 0.169 + lbII 0.428571 = 2.494 -> 2.50 (0.3 L = 1.35
+  // before); the second layer unticked keeps 0.18 L = 0.81.
+  EXPECT_DOUBLE_EQ(r.TxLv[2], 2.50);
   EXPECT_DOUBLE_EQ(r.TxLv[3], 0.81);
   // psi of use B: 30 % quasi-permanent, 20 % more frequent.
   EXPECT_DOUBLE_EQ(r.escalones[5], 30);
@@ -613,7 +618,15 @@ TEST(CalcForjadoSitu, NervioInteriorConMacizadosYGreca) {
   // bars, 1.24694 + 0.19511 - 0.084593 = 1.35746, is smaller).
   EXPECT_NEAR(r.VsuIzq, 0.43005, 5e-5);
   EXPECT_NEAR(r.CoefCortante, 1.16570, 5e-5);
-  EXPECT_DOUBLE_EQ(r.TxLv[0], 1.35);  // interior: 0.3 L
+  // Interior, the span under G 0.245 alone between loaded neighbours (G +
+  // q = 0.245 + 0.315 = 0.56): spans 5.00, 4.50, 4.50 by three moments,
+  // 19 M1 + 4.5 M2 = -(0.56 x 125 + 0.245 x 91.125)/4 = -23.0814, 4.5 M1
+  // + 18 M2 = -(22.3256 + 0.56 x 91.125)/4 = -18.3389: M1 = -1.03478, M2
+  // = -0.76013; the hogging 1.03478 (1 - s/L) + 0.76013 s/L - 0.1225 s (L
+  // - s) is least at s = 2.4741, 1.03478 - 0.15100 - 0.61400 = 0.26978 >
+  // 0: it hogs all along, so the bar runs the span and anchors beyond,
+  // 4.50 + d 0.169 + lbII 0.428571 = 5.0976 -> 5.10 (0.3 L = 1.35 before).
+  EXPECT_DOUBLE_EQ(r.TxLv[0], 5.10);
   EXPECT_DOUBLE_EQ(r.escalones[5], 60);
   EXPECT_DOUBLE_EQ(r.escalones[6], 10);
   // Each zone's end is re-checked though the span passes: both below
@@ -816,7 +829,12 @@ TEST(CalcForjadoSitu, EsbeltezLimitePorFilaCuantiaYAcero) {
   e.tipo_tramo = 4;
   const auto r = CalcForjadoSitu(e);
   EXPECT_EQ(r.K, 1);
-  EXPECT_DOUBLE_EQ(r.TxLv[0], 1.35);  // 0.3 * 4.5
+  // The span under G 0.245 alone between loaded neighbours (0.56), three
+  // spans of 4.50: 5 M = (0.56 + 0.245) L2/4, M = 0.04025 x 20.25 =
+  // 0.815063 (the bars carry about 1.42), at mid-span 0.815063 - 0.245 x
+  // 20.25/8 = 0.194906 > 0: it hogs all along, 4.50 + 0.169 + 0.428571 =
+  // 5.0976 -> 5.10; the unticked second layer keeps 0.18 x 4.5.
+  EXPECT_DOUBLE_EQ(r.TxLv[0], 5.10);
   EXPECT_DOUBLE_EQ(r.TxLv[1], 0.81);  // 0.18 * 4.5
   // Two cantilevers: row 3, whatever the continuity.
   e = NervioA();

@@ -264,11 +264,19 @@ TEST(CalcForjado, LongitudesDeNegativosCortadasAlCentimetro) {
   auto r = CalcForjado(e);
   EXPECT_DOUBLE_EQ(r.TxLv[0], 0.85);
   EXPECT_DOUBLE_EQ(r.TxLv[1], 0.63);
-  // Interior span: 0.3 L = 1.665 -> 1.66 and 0.18 L = 0.999 -> 0.99.
+  // Interior span: 0.18 L = 0.999 -> 0.99 for the unticked second layer.
+  // The first runs past the patterned diagram's zero: three spans of 5.55,
+  // the span under G 0.28 alone, the neighbours under G + q = 0.28 + 0.336
+  // = 0.616, 5 M = 0.896 L2/4, M = 0.0448 x 30.8025 = 1.379952, above the
+  // support's 1 Ø12, T 4.91728, y = 4.91728/(0.85 x 1666.67 x 0.10) =
+  // 0.034711, Mu = 4.91728 (0.264 - 0.017355) = 1.21276, which it holds;
+  // at mid-span 1.21276 - 0.28 x 30.8025/8 = 0.13467 > 0: it hogs all
+  // along, 5.55 + 0.264 + lbII 0.428571 = 6.2426 -> 6.25 (0.3 L = 1.665 ->
+  // 1.66 before).
   e.tipo_tramo = 4;
   e.luz_adyacente_izq = e.luz_adyacente_der = 5;
   r = CalcForjado(e);
-  EXPECT_DOUBLE_EQ(r.TxLv[0], 1.66);
+  EXPECT_DOUBLE_EQ(r.TxLv[0], 6.25);
   EXPECT_DOUBLE_EQ(r.TxLv[3], 0.99);
 }
 
@@ -959,7 +967,12 @@ TEST(CalcForjado, PretensadaExtremaConVoladizoYValoresPorMetro) {
   EXPECT_NEAR(r.VdCantoDer, 2.192396, 1e-5);
   EXPECT_NEAR(r.CoefCortante, 1.231529, 5e-5);
   EXPECT_EQ(r.C, 23);  // end span, prestressed, partitions
-  EXPECT_DOUBLE_EQ(r.TxLv[2], 1.5);  // continuous right end: 0.3 L
+  // The continuous right end past the patterned diagram's zero: two spans,
+  // the span under G 0.28 alone, the neighbour under 0.28 + 0.336, M =
+  // 0.896 x 25/16 = 1.4, held to the bars' 1.22562; s = 2 x 1.22562/(0.28
+  // x 5) = 1.750886, + d 0.264 + lbII 0.428571 = 2.4435 -> 2.45 (0.3 L =
+  // 1.5 before).
+  EXPECT_DOUBLE_EQ(r.TxLv[2], 2.45);
   EXPECT_DOUBLE_EQ(r.TxLv[3], 0.9);
   EXPECT_FALSE(r.con_flecha);
   const auto n = Numeros(r);
@@ -1014,7 +1027,11 @@ TEST(CalcForjado, FichaTecnicaEnVanoInteriorConMacizados) {
   EXPECT_NEAR(r.InerciaFisurada, 1.51327e-4, 1e-8);
   EXPECT_TRUE(r.con_flecha);
   EXPECT_EQ(r.C, 24);
-  EXPECT_DOUBLE_EQ(r.TxLv[0], 1.5);
+  // The span under G 0.28 alone between loaded neighbours (0.616), three
+  // spans of 5.00: M = 0.896 x 25/20 = 1.12 (the zone holds 1.28597), at
+  // mid-span 1.12 - 0.28 x 25/8 = 0.245 > 0: it hogs all along, 5.00 +
+  // 0.264 + 0.428571 = 5.6926 -> 5.70 (0.3 L = 1.5 before).
+  EXPECT_DOUBLE_EQ(r.TxLv[0], 5.70);
 }
 
 // With the data sheet on, its span moment, Vu(3) and interface shear are

@@ -2353,3 +2353,102 @@ TEST(ForjadoUnidireccional, LaCargaEnPuntaNoAliviaLaFlechaDelVano) {
 }
 
 }  // namespace zv::forjado::unidireccional
+
+namespace zv::forjado::unidireccional {
+
+// A span of 3 m beside a typed left neighbour of 12 m (situation 3): the
+// neighbour loaded hogs their support so far that the span turns its
+// other support into sagging and its shear keeps one sign along it. One of
+// the joists it may belong to, three spans 12, 3, 3 m, far ends simple:
+// the neighbour under g + q at design, the span under its self-weight and
+// finishes G at 1.00 (its use and point load may be absent), the third
+// span under g. Three moments (sagging positive), M1 beside the
+// neighbour, M2 the span's right support:
+//   2 M1 (12 + 3) + 3 M2 = -(wA 12^3 + G 3^3)/4
+//   3 M1 + 2 M2 (3 + 3)  = -(G 3^3 + g 3^3)/4
+// - joist floor A: G 0.28, g 1.5 x 0.28 = 0.42, q 1.6 x 0.21 = 0.336, wA
+//   0.756: right-hand sides -(1306.368 + 7.56)/4 = -328.482 and -(7.56 +
+//   11.34)/4 = -4.725; M1 = -1.575 - 4 M2, so -47.25 - 117 M2 =
+//   -328.482: M2 = +2.403692 (sagging), M1 = -11.189769;
+// - rib A: G 0.245, g 1.35 x 0.245 = 0.33075, q 1.5 x 0.21 = 0.315, wA
+//   0.64575: -(1115.856 + 6.615)/4 = -280.61775 and -(6.615 + 8.93025)/4 =
+//   -3.8863125; M2 = (280.61775 - 38.863125)/117 = +2.066279, M1 =
+//   -9.560553.
+// The bottom bars 2 Ø10 carry the right support's sagging, T = 1.5708e-4
+// x 43478.26 = 6.8295 t over the full width 0.70: floor A (EHE-98, 0.85
+// fcd) y = 6.8295/(0.85 x 1666.67 x 0.70) = 0.006887, Mu = 6.8295 (0.264
+// - 0.003443) = 1.7795 < 2.4037; rib A (EHE-08, d 0.20 - 0.030 = 0.170)
+// y = 0.005854, Mu = 6.8295 x 0.167073 = 1.1410 < 2.0663: each window
+// says the right support cannot carry it (2284).
+// The shear V(s) = G L/2 + (M_left - M_right)/L - G s, hogging positive:
+// floor A 0.42 + (11.189769 + 2.403692)/3 = 4.951154, at the right face
+// (s = 3 - 0.15) 4.951154 - 0.28 x 2.85 = 4.153154 and at d from it (s =
+// 3 - 0.414) 4.951154 - 0.28 x 2.586 = 4.227074, still upward at that end:
+// a reversed shear whose size the end's section takes at least; rib A
+// 0.3675 + 11.626832/3 = 4.243111, face 4.243111 - 0.245 x 2.85 =
+// 3.544861, at d (0.169: s = 3 - 0.319) 3.586266. The windows formed only
+// the usual sign there (the right end's shear the left one's relief).
+TEST(ForjadoUnidireccional, UnVecinoLargoFlectaElApoyoLejanoEInvierteSuCortante) {
+  const auto vecino = [](auto& e) {
+    e.tipo_tramo = 3;
+    e.luz = 3.0;
+    e.luz_adyacente_izq = 12.0;
+    e.inferior = {GrupoBarras{true, 2, 10}, GrupoBarras{}, GrupoBarras{}};
+  };
+  const auto comprueba = [](const ResultadoForjado& r, double Mpos, double Vcara, double Vcanto) {
+    ASSERT_TRUE(r.calculado);
+    EXPECT_GE(r.MomPositivoApoyoDer, Mpos * (1.0 - 1e-6));
+    EXPECT_LT(r.MuPositivoApoyoDer, Mpos);
+    EXPECT_TRUE(AvisaUni(r, 2284));
+    EXPECT_GE(r.VdCaraDer, Vcara * (1.0 - 1e-6));
+    EXPECT_GE(r.VdCantoDer, Vcanto * (1.0 - 1e-6));
+  };
+  EntradaForjado u = ForjadoA();
+  EntradaForjadoSitu n = NervioA();
+  vecino(u), vecino(n);
+  {
+    SCOPED_TRACE("joist floor A");
+    comprueba(CalcForjado(u), 2.403692, 4.153154, 4.227074);
+  }
+  {
+    SCOPED_TRACE("rib A");
+    comprueba(CalcForjadoSitu(n), 2.066279, 3.544861, 3.586266);
+  }
+}
+
+}  // namespace zv::forjado::unidireccional
+
+namespace zv::forjado::unidireccional {
+
+// A continuous end's top bars run past the patterned diagram's zero and
+// anchor beyond it. An end span of 4.50 m (situation 2) whose right
+// support hogs most in the joist of two equal spans with the use load on
+// the neighbour and the span under its self-weight and finishes G alone,
+// the floor's permanent load at 1.00 on both (one action, as the beams'
+// reach takes it): three moments, 2 M (4.5 + 4.5) = (G + G + q) 4.5^3/4,
+// M = (2 G + q) 4.5^2/16 (three spans with the third bare: 5 M = (2 G +
+// q) L2/4, M = (2 G + q) L2/20, less).
+// - joist floor B: G 0.385, q 1.6 x 0.28 = 0.448: M = 1.218 x 1.265625 =
+//   1.541531 (the top 2 Ø12 carry 2.255, no yield). The span hogs from
+//   that support until M (1 - s/L) = G s (L - s)/2, s = 2 M/(G L) =
+//   3.083063/1.7325 = 1.779546 m; + d 0.264 + lbII of Ø12 (HA-25, B 500 S,
+//   m 15: max(1.4 x 15 x 1.2^2 = 30.24, 500 x 1.2/14 = 42.857) cm) =
+//   2.472117 -> 2.48 m (0.3 L = 1.35 before);
+// - rib A: G 0.245, q 1.5 x 0.21 = 0.315: M = 0.805 x 1.265625 = 1.018828
+//   (2 Ø12 on the 0.12 rib carry about 1.42), s = 2.037656/1.1025 =
+//   1.848214; + d 0.169 + 0.428571 = 2.445785 -> 2.45 m.
+TEST(ForjadoUnidireccional, NegativosDelApoyoContinuoPasanElCeroDelDiagramaAlterno) {
+  EntradaForjado u = ForjadoB();
+  u.tipo_tramo = 2, u.luz = 4.5;
+  u.sup_der[0] = GrupoBarras{true, 2, 12};
+  const ResultadoForjado ru = CalcForjado(u);
+  ASSERT_TRUE(ru.calculado);
+  EXPECT_NEAR(ru.TxLv[2], 2.48, 1e-9);
+  EntradaForjadoSitu n = NervioA();
+  n.tipo_tramo = 2;
+  const ResultadoForjadoSitu rn = CalcForjadoSitu(n);
+  ASSERT_TRUE(rn.calculado);
+  EXPECT_NEAR(rn.TxLv[2], 2.45, 1e-9);
+}
+
+}  // namespace zv::forjado::unidireccional

@@ -199,6 +199,11 @@ struct ResultadoForjado {
   double M0 = 0, Miso = 0, MdVano = 0, MdApoyoIzq = 0, MdApoyoDer = 0;
   double mcL = 0, mcR = 0, mL = 0, mR = 0;
   double MuApoyoIzq = 0, MuApoyoDer = 0, MuVano = 0, MuNervioIzq = 0, MuNervioDer = 0;
+  // Each continuous support's largest design sagging, a long neighbour's
+  // hogging carried over to it (InversionApoyos), and what the joist's
+  // continuous bottom bars carry there (t*m; 0: none).
+  double MomPositivoApoyoIzq = 0, MomPositivoApoyoDer = 0;
+  double MuPositivoApoyoIzq = 0, MuPositivoApoyoDer = 0;
   // A support whose top bars exceed what the limit block (and its
   // compressed bars) balance (CapacidadApoyo): its capacity is the
   // concrete's at the ductility limit and follows the bars' depth alone.

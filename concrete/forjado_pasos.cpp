@@ -255,6 +255,64 @@ std::optional<std::string> CotaContinuidadForjado(const ResultadoForjado& r) {
       {{}, {}, VI, VD, {}, {}}, que + ", 2 to 5 spans");
 }
 
+namespace {
+
+// The support moments (hogging positive) of each joist of 2 to 5 spans
+// and placing of the use load qVecino with the span under G alone at
+// 1.00: the other spans' permanent load at 1.00 too (the floor's one
+// permanent action, the beams' reach rule) and, with `de_calculo`, at
+// gVecino as well. None for an isolated span.
+std::vector<std::pair<double, double>> ParesSinUsoEnVano(const ResultadoForjado& r,
+                                                         bool de_calculo) {
+  const int tt = r.TipoTramo;
+  const double L = r.L, G = r.G;
+  const bool izq = tt >= 3, der = tt >= 2 && tt <= 5;
+  if (!(izq || der) || !(L > 0.0)) return {};
+  const double Li = tt == 3 && r.L1 > 0.0 ? r.L1 : L, Ld = tt == 5 && r.L2 > 0.0 ? r.L2 : L;
+  CargaVanoPropia propia;
+  propia.giro_izq = propia.giro_der = G * L * L * L / 24.0;
+  propia.RI = propia.RD = G * L / 2.0;
+  std::vector<std::pair<double, double>> pares;
+  for (const double g : {G, r.gVecino}) {
+    for (const auto& p : MomentosApoyosVanosDesconocidos(L, izq, der, Li, Ld, propia, g, r.qVecino))
+      pares.push_back(p);
+    if (!de_calculo) break;
+  }
+  return pares;
+}
+
+}  // namespace
+
+std::array<double, 2> AlcanceNegativosContinuos(const ResultadoForjado& r, double MuIzq,
+                                                double MuDer) {
+  std::array<double, 2> x{0.0, 0.0};
+  const double L = r.L;
+  const double capI = std::max(r.MuApoyoIzq, 0.0), capD = std::max(r.MuApoyoDer, 0.0);
+  for (const auto& [ML, MR] : ParesSinUsoEnVano(r, false)) {
+    const double mL = std::min(ML, capI), mR = std::min(MR, capD);
+    x[0] = std::max(x[0], AlcanceNegativo(mL, r.G, L, MuIzq, mR));
+    x[1] = std::max(x[1], AlcanceNegativo(mR, r.G, L, MuDer, mL));
+  }
+  return x;
+}
+
+InversionApoyosForjado InversionApoyos(const ResultadoForjado& r, double dL, double dR) {
+  InversionApoyosForjado x;
+  const int tt = r.TipoTramo;
+  const double L = r.L, G = r.G;
+  const bool izq = tt >= 3, der = tt >= 2 && tt <= 5;
+  const double fL = r.wL / 2.0, fR = L - r.wR / 2.0;
+  const double cL = r.wL / 2.0 + dL, cR = L - r.wR / 2.0 - dR;
+  for (const auto& [ML, MR] : ParesSinUsoEnVano(r, true)) {
+    if (izq) x.MposIzq = std::max(x.MposIzq, -ML);
+    if (der) x.MposDer = std::max(x.MposDer, -MR);
+    const auto V = [&](double s) { return G * L / 2.0 + (ML - MR) / L - G * s; };
+    x.VfIzq = std::max(x.VfIzq, -V(fL)), x.VdIzq = std::max(x.VdIzq, -V(cL));
+    x.VfDer = std::max(x.VfDer, V(fR)), x.VdDer = std::max(x.VdDer, V(cR));
+  }
+  return x;
+}
+
 std::optional<std::string> CotaFlechaContinuaForjado(const ResultadoForjado& r) {
   const int tt = r.TipoTramo;
   if (!r.calculado || !r.con_flecha || tt < 2 || tt > 6) return std::nullopt;
@@ -459,6 +517,11 @@ double CortantePrimeraSeccionVigueta(double Vd, double q, double d, double Lm) {
   return Vd - q * std::max(0.0, Lm - d);
 }
 
+double PrimeraSeccionConInversion(double Vd, double Vinv, double q, double G, double d, double Lm) {
+  const double usual = CortantePrimeraSeccionVigueta(Vd, q, d, Lm);
+  return Vinv > 0.0 ? std::max(usual, Vinv + G * std::max(0.0, Lm - d)) : usual;
+}
+
 MacizadoForjado RecompruebaMacizados(double restoL, double capL, double LmL, double restoR,
                                      double capR, double LmR) {
   MacizadoForjado m;
@@ -492,11 +555,11 @@ std::array<double, 4> LongitudesNegativos(int tt, double L, double wL, double wR
   return LongitudesNegativos(tt, L, wL, wR, CortaCm);
 }
 
-double AlcanceNegativo(double ML, double g, double L, double Mu) {
+double AlcanceNegativo(double ML, double g, double L, double Mu, double M_otro) {
   if (!(ML > Mu)) return 0.0;
-  if (!(g > 0)) return std::min(L, L * (ML - Mu) / ML);
-  // (g/2) x^2 - (g L/2 + ML/L) x + (ML - Mu) = 0, its smaller root.
-  const double B = g * L / 2.0 + ML / L;
+  if (!(g > 0)) return ML > M_otro ? std::min(L, L * (ML - Mu) / (ML - M_otro)) : L;
+  // (g/2) x^2 - (g L/2 + (ML - M_otro)/L) x + (ML - Mu) = 0, its smaller root.
+  const double B = g * L / 2.0 + (ML - M_otro) / L;
   const double disc = B * B - 2.0 * g * (ML - Mu);
   if (disc < 0) return L;
   return std::min(L, (B - std::sqrt(disc)) / g);

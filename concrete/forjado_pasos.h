@@ -162,6 +162,28 @@ EnvolventeContinua EstaticaForjado(const ResultadoForjado& r);
 // beside a cantilever (its root is no simple far end) or for an isolated
 // span.
 std::optional<std::string> CotaContinuidadForjado(const ResultadoForjado& r);
+// What a long neighbour's hogging does to a span's other support and to
+// its shear, over the joists of 2 to 5 spans the span may belong to
+// (MomentosApoyosVanosDesconocidos: the typed neighbours, spans like them
+// beyond, far ends simple, the use load qVecino on or off each other
+// span): the span under its self-weight and finishes alone at 1.00 (its
+// use load and its point load, of no known nature, may be absent, and
+// present they would hog both its supports), the other spans' permanent
+// load at 1.00 or at gVecino, the worse. A neighbour loaded and much
+// longer than the span hogs the support beside it so far that the span
+// turns its other support into sagging (three spans 12, 3, 3 m: -1/4 of
+// the long span's hogging carried over), and its shear keeps one sign
+// along the span: V(s) = G L/2 + (ML - MR)/L - G s, reversed at the left
+// end where it is below 0, at the right where above 0. Each continuous
+// support's largest design sagging (t m) and each end's largest reversed
+// shear (t, by size) at its face (w/2 from the axis) and at d from it;
+// 0 where none (an isolated span, or every joist keeps the usual signs).
+struct InversionApoyosForjado {
+  double MposIzq = 0, MposDer = 0;
+  double VfIzq = 0, VfDer = 0, VdIzq = 0, VdDer = 0;
+};
+InversionApoyosForjado InversionApoyos(const ResultadoForjado& r, double dL, double dR);
+
 // The span's deflection coefficients (CoefFlechaPermanente, CoefFlechaUso)
 // not below those of the worst joist of 2 to 5 spans it may belong to, the
 // use load patterned (CotaFlechaDosACincoVanos): the adjacent span typed
@@ -275,6 +297,13 @@ std::optional<int> CargaHaciaArriba(const MomentosForjado& m, const VoladizosFor
 // share of Vd, which is on the safe side.
 double CortantePrimeraSeccionVigueta(double Vd, double q, double d, double Lm);
 
+// The first section (CortantePrimeraSeccionVigueta) of an end whose usual
+// shear at d is `Vd` and whose reversed one there is `Vinv`
+// (InversionApoyos, 0: none): a reversed shear grows in size inward, by
+// the self-weight and finishes G at 1.00 it was formed with, up to the
+// solid zone's end; the larger of both.
+double PrimeraSeccionConInversion(double Vd, double Vinv, double q, double G, double d, double Lm);
+
 // Re-check at the end of the solid zones. A side passes when its remaining
 // shear is below its capacity; a side whose remaining shear is <= 0 passes
 // without a ratio. The coefficient may rise only when both sides pass and
@@ -308,7 +337,23 @@ std::array<double, 4> LongitudesNegativos(int tipo_tramo, double L, double wL, d
 // (t/m at 1.00, the use load absent: the least sagging the span can have):
 // the first x with ML (1 - x/L) - g x (L - x)/2 = Mu, capped at the span;
 // 0 where ML <= Mu. With Mu = 0 the point of zero moment, 2 ML/(g L).
-double AlcanceNegativo(double ML, double g, double L, double Mu);
+// `M_otro` the other end's moment (hogging positive), which the line from
+// ML to it carries: ML (1 - x/L) + M_otro x/L - g x (L - x)/2 = Mu.
+double AlcanceNegativo(double ML, double g, double L, double Mu, double M_otro = 0.0);
+
+// How far from each continuous support (m, from its axis; 0 at a free
+// end) the span still hogs above `Mu` of that end, over the joists of 2
+// to 5 spans and the placings of the use load of InversionApoyos, the
+// span under its self-weight and finishes G alone, its least sagging, and
+// every span's permanent load at 1.00 (the floor's one permanent action,
+// as the beams' reach takes it), each
+// support's moment never above what it carries (MuApoyoIzq, MuApoyoDer: a
+// support that yields holds no more), the other end's in the same joist
+// and placing (AlcanceNegativo with M_otro). A top bar runs past it by d
+// and its anchorage (EHE art. 69.5.1.2): the fixed 0.3 L and 0.18 L fell
+// short beside a loaded neighbour, 0.46 L of an end span of two.
+std::array<double, 2> AlcanceNegativosContinuos(const ResultadoForjado& r, double MuIzq,
+                                                double MuDer);
 
 // The top-bar lengths (first and second layer, m) at an end with a
 // cantilever: the first layer w + x0 + d + lb1 (x0 the span's last hogging

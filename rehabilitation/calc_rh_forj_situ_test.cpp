@@ -114,8 +114,12 @@ TEST(RhForjSitu, ConBarrasEsLaComprobacionDeProyecto) {
 // 0.003^2 x 40000 x 100/15 = 1.14681 (steel at 400 N/mm2); (1.22994 +
 // 1.14681)/1.99619 = 1.19064 -> "1.19" (three spans gave 1.24, the fixed
 // end's 1.31). Lengths: Vu2 = 1.2 x 1.22994 = 1.47592 (>= Vmin 1.43401);
-// x = 3 - (1.47592 - 0.26494)/0.64575 = 1.12468 -> "112". TxLv: 0.3 L = 1.80, 0.18
-// L = 1.08.
+// x = 3 - (1.47592 - 0.26494)/0.64575 = 1.12468 -> "112". TxLv: the span
+// under G 0.245 alone between loaded neighbours (0.245 + 0.315 = 0.56),
+// three spans of 6.00: M = (0.56 + 0.245) 36/20 = 1.449, held to the bars'
+// 1.42024; at mid-span 1.42024 - 0.245 x 36/8 = 0.31774 > 0: it hogs all
+// along, 6.00 + d 0.169 + lbII of Ø12 0.428571 = 6.5976 -> 6.60 (0.3 L =
+// 1.80 before); the unticked second layer 0.18 L = 1.08.
 // Limit: rho of the steel the span's design moment needs, M0 less the
 // supports' credited 1.42024 at mid-span: 2.90588 - 1.42024 = 1.48564;
 // over the flange (q = 0.70 x 1666.67 = 1166.67 t/m, d 0.162): y = 0.162
@@ -140,14 +144,14 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
   EXPECT_NEAR(r.CoefCortante, 1.19064, 5e-4);
   EXPECT_NEAR(r.LongCortante[0], 1.12468, 5e-5);
   EXPECT_NEAR(r.LongCortante[1], 1.12468, 5e-5);
-  EXPECT_DOUBLE_EQ(r.TxLv[0], 1.80);
+  EXPECT_DOUBLE_EQ(r.TxLv[0], 6.60);
   EXPECT_DOUBLE_EQ(r.TxLv[1], 1.08);
   EXPECT_NEAR(r.EsbeltezLimite, 16.2404, 1e-3);
   EXPECT_NEAR(r.Esbeltez, 37.037, 1e-3);
   const auto t = forjado::TextosResultadoForjSitu(r);
   EXPECT_EQ(t.TxtRes1, "0.98");
   EXPECT_EQ(t.TxtRes2, "1.19");
-  EXPECT_EQ(t.TxLv[0], "1.8");
+  EXPECT_EQ(t.TxLv[0], "6.6");
   // Deflection: a 6.00 m rib 20 cm deep with L/d = 37.0 against 14 (the
   // table's limit, Msg(292)) cannot keep its active deflection within
   // 6.00/400 = 1.5 cm: the service moment q L^2/8/gm less the supports'
@@ -217,7 +221,12 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
 // 0.34286 = 2.1192 -> 2.12, rounded up (2.11 cut down); the second layer
 // is unticked, no bars and no anchorage: the cut's 0.57 (ticked, the first
 // layer, Mu 0.9015, carrying the root alone, 0.30 + 0.169 + 0.34286 =
-// 0.8119 -> 0.82); right 1.35, 0.81.
+// 0.8119 -> 0.82). The continuous right end past the patterned
+// diagram's zero: two spans, the span under G 0.245 alone, the neighbour
+// under 0.56, M = 0.805 x 4.5^2/16 = 1.018828 (the right's 1.3775
+// holds it), s = 2 M/(G L) = 2.037656/1.1025 = 1.848214, + 0.169 + lbII
+// 0.342857 = 2.3601 -> 2.37 (0.3 L = 1.35 before); its unticked second
+// layer 0.81.
 // The left support carries the root's 0.72068 (a quarter of the span's
 // 0.28061 before).
 // Limit: rho of the steel the span's largest design moment needs, not
@@ -252,7 +261,7 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   EXPECT_NEAR(r.LongCortante[1], 0.463158, 5e-5);
   EXPECT_FALSE(r.LbCort[0]);
   EXPECT_TRUE(r.LbCort[1]);
-  const std::array<double, 4> lv = {2.12, 0.57, 1.35, 0.81};
+  const std::array<double, 4> lv = {2.12, 0.57, 2.37, 0.81};
   for (size_t i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(r.TxLv[i], lv[i]);
   EXPECT_NEAR(r.EsbeltezLimite, 27.9595, 1e-3);
   const auto t = forjado::TextosResultadoForjSitu(r);
@@ -875,3 +884,48 @@ TEST(RhForjSitu, ElGammaCDelPanelLlegaAlCortante) {
 
 }  // namespace
 }  // namespace zv
+
+namespace zv::rh_forj_situ_test {
+namespace {
+
+// The same steel given by its bars and by its capacities reads the same
+// cantilever tips. Rib (a) as an isolated span of 4.50 m with a cantilever
+// of 1.20 m at each end, no shear reinforcement, bottom 2 Ø14, over the
+// left root 2 Ø16 and 1 Ø12, over the right 2 Ø12; as capacities at fyd
+// 50000/1.15 = 43478.26: 2 x 2.0106e-4 = 4.0212e-4 m2 -> 17.4835 t, 1.1310e-4
+// -> 4.9173 t, 2.2619e-4 -> 9.8346 t, bottom 3.0788e-4 -> 13.3859 t, with
+// the largest bars shown beside them (16 and 12 above, 14 below). The
+// capacities know no thinner bar than the one shown, so a root stands at
+// its thickest top bar, 0.025 + 0.008 = 0.033 in both modes; by its bars
+// the left root stood at their centroid, 0.025 + (512 x 8 + 144 x 6)/656
+// mm = 0.0325610, a stiffer root and a tip 0.03 % apart.
+TEST(RhForjSitu, LaMismaArmaduraEnBarrasYEnCapacidadesDaLasMismasPuntas) {
+  EntradaRhForjSitu b = prueba::RhForjSituA();
+  forjado::EntradaForjadoSitu& f = b.forjado;
+  f.tipo_tramo = 1, f.luz = 4.5;
+  f.luz_adyacente_izq = f.luz_adyacente_der = 0;
+  f.voladizo_izq = f.voladizo_der = true;
+  f.long_voladizo_izq = f.long_voladizo_der = 1.2;
+  f.cercos = forjado::kSinCercos;
+  f.sup_izq = {forjado::GrupoBarras{true, 2, 16}, forjado::GrupoBarras{true, 1, 12}};
+  f.sup_der = {forjado::GrupoBarras{true, 2, 12}, forjado::GrupoBarras{false, 1, 12}};
+  b.diametros_sup = {16, 12, 12, 0};
+  const float fyd = static_cast<float>(50000.0 / 1.15);
+  EntradaRhForjSitu c = b;
+  c.por_fuerzas = true;
+  c.fuerza_sup_izq = {AreaBarras(2, 16, fyd), AreaBarras(1, 12, fyd)};
+  c.fuerza_sup_der = {AreaBarras(2, 12, fyd), 0.0};
+  c.fuerza_inferior = AreaBarras(2, 14, fyd);
+  c.diam_inferior = 14, c.diam_superior = {16, 12};
+  const ResultadoForjadoSitu rb = Calcula(b), rc = Calcula(c);
+  ASSERT_TRUE(rb.calculado && rc.calculado);
+  for (const auto& [vb, vc] : {std::pair{rb.FlechaVueloIzq, rc.FlechaVueloIzq},
+                               std::pair{rb.FlechaVueloDer, rc.FlechaVueloDer}}) {
+    ASSERT_TRUE(vb.hay && vc.hay);
+    EXPECT_NEAR(vc.activa, vb.activa, 1e-6 * std::fabs(vb.activa));
+    EXPECT_NEAR(vc.casi_permanente, vb.casi_permanente, 1e-6 * std::fabs(vb.casi_permanente));
+  }
+}
+
+}  // namespace
+}  // namespace zv::rh_forj_situ_test

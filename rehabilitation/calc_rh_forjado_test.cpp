@@ -553,8 +553,13 @@ TEST_F(RhForjUnidTextos, ViguetaInteriorConFuerzasEnSIYMacizados) {
   EXPECT_EQ(t.TxtRes1, "1,18");
   EXPECT_EQ(t.TxtRes2, "0,66");
   EXPECT_EQ(t.TxtRes4, "M28");
-  // Interior: 0.3 L and 0.18 L at both ends.
-  EXPECT_EQ(t.TxLv, (std::array<std::string, 4>{"1,5", "0,9", "1,5", "0,9"}));
+  // Interior: the span under G 0.50 alone between loaded neighbours (0.50
+  // + 0.45 = 0.95), three spans of 5.00: M = 1.45 x 25/20 = 1.8125 (the
+  // solid supports hold 2.06857), at mid-span 1.8125 - 0.5 x 25/8 = 0.25 >
+  // 0: it hogs all along, 5.00 + d 0.262 + lbII of the shown Ø16 (m 15:
+  // max(1.4 x 15 x 2.56, 500 x 1.6/14) = 57.14 cm) = 5.8334 -> 5.84 (0.3 L
+  // = 1.5 before); the unticked second layers 0.18 L.
+  EXPECT_EQ(t.TxLv, (std::array<std::string, 4>{"5,84", "0,9", "5,84", "0,9"}));
   std::vector<int> avisos = Numeros(r);
   avisos.erase(std::remove(avisos.begin(), avisos.end(), 291), avisos.end());
   // Stirrups 5 kN every 30 cm, a lattice at 60°, fyd 43478 capped at
