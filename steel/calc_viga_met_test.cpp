@@ -1363,13 +1363,13 @@ TEST_F(VigaMet, PlasticCoefficientsOnlyForClassOne) {
   EXPECT_NEAR(r.CortanteVanoIzq, 8.479505, 1e-4);
   EXPECT_NEAR(r.CortanteVanoDer, 8.479505, 1e-4);
   EXPECT_NEAR(*r.CoefFlexion, 0.8655, 1e-3);
-  EXPECT_FALSE(CotaContinuidadVigaMet(e, r).has_value());
+  EXPECT_FALSE(CotaContinuidadVigaMet(e, o, r).has_value());
   // The every-span coefficient and the three spans it took before fall
   // short of the bound.
   for (double M : {8.833408, 9.262632}) {
     ResultadoVigaMet antes = r;
     antes.MomentoIzqDiseno = M;
-    EXPECT_TRUE(CotaContinuidadVigaMet(e, antes).has_value()) << M;
+    EXPECT_TRUE(CotaContinuidadVigaMet(e, o, antes).has_value()) << M;
   }
   EXPECT_TRUE(Tiene(r, 24));
   EXPECT_DOUBLE_EQ(r.Flecha.activa, flecha_clase1);
@@ -1383,10 +1383,10 @@ TEST_F(VigaMet, PlasticCoefficientsOnlyForClassOne) {
   EXPECT_TRUE(Tiene(r, 24));
   // The two spans' 0.625 p L at the face, 10.037965 - 0.438020 = 9.599944,
   // is what the self-check asks; three spans' 7/60 p L2 falls short.
-  EXPECT_FALSE(CotaContinuidadVigaMet(e, r).has_value());
+  EXPECT_FALSE(CotaContinuidadVigaMet(e, o, r).has_value());
   ResultadoVigaMet tres = r;
   tres.MomentoIzqDiseno = 9.262632;
-  EXPECT_TRUE(CotaContinuidadVigaMet(e, tres).has_value());
+  EXPECT_TRUE(CotaContinuidadVigaMet(e, o, tres).has_value());
 }
 
 // The web is checked where the shear is largest: IPE 240 over 3 m with the
@@ -2511,24 +2511,24 @@ TEST_F(VigaMet, BoundOfUnknownSpansTakesPointAndTipLoads) {
     }
     const ResultadoVigaMet r = CalcVigaMet(e, o);
     ASSERT_TRUE(r.calculado) << c.que;
-    EXPECT_FALSE(CotaContinuidadVigaMet(e, r).has_value()) << c.que;
+    EXPECT_FALSE(CotaContinuidadVigaMet(e, o, r).has_value()) << c.que;
     ResultadoVigaMet m = r;
     m.MomentoDerDiseno = 0.99 * c.M;
-    EXPECT_TRUE(CotaContinuidadVigaMet(e, m).has_value()) << c.que;
+    EXPECT_TRUE(CotaContinuidadVigaMet(e, o, m).has_value()) << c.que;
     ResultadoVigaMet v = r;
     v.CortanteVanoDer = 0.99 * c.V;
-    EXPECT_TRUE(CotaContinuidadVigaMet(e, v).has_value()) << c.que;
+    EXPECT_TRUE(CotaContinuidadVigaMet(e, o, v).has_value()) << c.que;
     if (!c.puntual) {
       EXPECT_NEAR(r.CortanteVanoDer, 9.349182, 1e-5);
       ResultadoVigaMet punta = r;
       punta.CortanteVanoDer = 8.912818;
-      EXPECT_TRUE(CotaContinuidadVigaMet(e, punta).has_value()) << "the tip relieving at 0.8";
+      EXPECT_TRUE(CotaContinuidadVigaMet(e, o, punta).has_value()) << "the tip relieving at 0.8";
     }
     // Just above them, nothing of these spans (the window's own statics of
     // the spans it knows may ask more).
     m.MomentoDerDiseno = 1.001 * c.M;
     m.CortanteVanoDer = 1.001 * c.V;
-    EXPECT_EQ(CotaContinuidadVigaMet(e, m).value_or("").find("2 to 5"), std::string::npos)
+    EXPECT_EQ(CotaContinuidadVigaMet(e, o, m).value_or("").find("2 to 5"), std::string::npos)
         << c.que;
   }
 }
