@@ -451,8 +451,11 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
         // hinges need q La2/11.65 at the support it shares (its mechanism,
         // as its own check takes it): that support carries the larger of
         // the two, and the span's shear there grows by the difference over
-        // L. The span keeps its hinge's sagging.
-        const auto vecino = [&](double La) {
+        // L. The span keeps its hinge's sagging. A neighbour box left at 0
+        // is an end span as long as this one, whose hinge still exceeds
+        // the span's own (16/11.65).
+        const auto vecino = [&](double tecleada) {
+          const double La = tecleada > 0.0 ? tecleada : L;
           return q * La * La / DivisorMomentoContinuidad(true, false);
         };
         if (e.situacion == 1) MapI = std::max(MapI, vecino(e.luz_adyacente_izq));
@@ -989,6 +992,24 @@ std::optional<std::string> CotaContinuidadForjAcer(const EntradaForjadoAcer& e,
       const double x = i <= n ? L * i / n : a;
       Mp = std::max(Mp, (iso(x) - tI * (1.0 - x / L) - tD * x / L) /
                             (1.0 + (izq ? 1.0 - x / L : 0.0) + (der ? x / L : 0.0)));
+    }
+    // An interior span beside the typed end span of options 1 and 3 (0:
+    // one as long as the span): that span's own mechanism, its far end
+    // simple, puts its hinges at the shared support and in its span at
+    // (3 - 2 sqrt 2)/2 w La2 = w La2/11.657, w its design line load 1.35 G
+    // + gamma_q Q (CTE DB SE table 4.1) from the typed boxes. The support
+    // they share carries that hinge wherever it is larger than this span's.
+    if (r.TipoTramo == 4 && (e.situacion == 1 || e.situacion == 3)) {
+      const bool izq_vecino = e.situacion == 1;
+      const double tecleada = izq_vecino ? e.luz_adyacente_izq : e.luz_adyacente_der;
+      const double La = tecleada > 0.0 ? tecleada : L;
+      const double w = 1.35 * e.G + e.gamma_q * e.Q;
+      const double Mvecino = w * La * La * (3.0 - 2.0 * std::sqrt(2.0)) / 2.0;
+      const double Mapoyo = std::max(izq_vecino ? r.MomentoIzq : r.MomentoDer, r.MomentoVano);
+      if (Mapoyo < 0.995 * Mvecino)
+        return que + ": the support shared with the " + FormatoDec2Punto(La) +
+               " m end span carries " + FormatoDec2Punto(Mapoyo) + " t m, short of its hinge's " +
+               FormatoDec2Punto(Mvecino) + " t m";
     }
     EnvolventeContinua mecanismo;
     mecanismo.valida = true;

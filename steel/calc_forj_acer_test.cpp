@@ -1208,7 +1208,13 @@ TEST(CalcForjAcer, ClassesOneAndTwoBendWithThePlasticModulus) {
 //   = 28.25614; the other support keeps its simply supported 19.93275 (a
 //   larger moment at the far end never relieves it).
 //   A 3.00 m neighbour needs 8.859 x 9/11.65 = 6.84386, below the span's
-//   own hinge: nothing moves.
+//   own hinge: nothing moves. A neighbour box left at 0 is one as long as
+//   the span, an end span of 4.50 m: 8.859 x 20.25/11.65 = 15.39869 at the
+//   shared support, shear 19.93275 + (15.39869 - 11.21222)/4.5 = 20.86308.
+// The self-check's bound asks that support the neighbour's mechanism,
+// (3 - 2 sqrt 2)/2 = 0.0857864 of 8.859 La2: 8 m 48.63885, 4.5 m
+// 15.38964, 3 m 6.83984; a window that ignored the neighbour (the span's
+// own 11.21222 there) falls short of the first two.
 TEST(CalcForjAcer, AClassOneSpanCarriesItsLongerNeighboursHingeAtTheSharedSupport) {
   EntradaForjadoAcer e = Hea300S355();
   e.clase = 1, e.luz = 4.5, e.G = 2.64, e.Q = 3.53;
@@ -1217,7 +1223,8 @@ TEST(CalcForjAcer, AClassOneSpanCarriesItsLongerNeighboursHingeAtTheSharedSuppor
     double La, Md, V_vecino, V_otro;
   } casos[] = {{1, 8.0, 48.66747, 28.25614, 19.93275},
                {3, 8.0, 48.66747, 28.25614, 19.93275},
-               {1, 3.0, 11.21222, 19.93275, 19.93275}};
+               {1, 3.0, 11.21222, 19.93275, 19.93275},
+               {3, 0.0, 15.39869, 20.86308, 19.93275}};
   for (const auto& c : casos) {
     SCOPED_TRACE(testing::Message() << "option " << c.situacion << ", neighbour " << c.La);
     e.situacion = c.situacion;
@@ -1229,6 +1236,11 @@ TEST(CalcForjAcer, AClassOneSpanCarriesItsLongerNeighboursHingeAtTheSharedSuppor
     EXPECT_NEAR(r.MomentoDiseno, c.Md, 1e-4);
     EXPECT_NEAR(c.situacion == 1 ? r.CortanteIzq : r.CortanteDer, c.V_vecino, 1e-4);
     EXPECT_NEAR(c.situacion == 1 ? r.CortanteDer : r.CortanteIzq, c.V_otro, 1e-4);
+    EXPECT_FALSE(CotaContinuidadForjAcer(e, r).has_value());
+    ResultadoForjadoAcer ignora = r;
+    ignora.MomentoIzq = ignora.MomentoDer = 0.0;
+    ignora.MomentoVano = ignora.MomentoDiseno = 11.21222;
+    EXPECT_EQ(CotaContinuidadForjAcer(e, ignora).has_value(), c.Md > 11.3);
   }
 }
 
