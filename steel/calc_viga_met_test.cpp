@@ -471,7 +471,10 @@ TEST_F(VigaMet, TheSoundLateralBucklingFigureByHandAndAsATipGrows) {
 // The window reads the elastic law's 0.617668, above the plastic law's by
 // 6 %: the figure must take the elastic law too (its energy value of the
 // plastic law alone reads about 0.58), and a window 5 % above the figure
-// is caught beside a continuous end as between simple ones.
+// is caught beside a continuous end as between simple ones. Both laws'
+// supports come from the typed boxes, the hinge's as the mechanism's
+// (3 - 2 sqrt 2)/2 w L2 = 7.634664, never the window's: a window that
+// read its continuous support 30 % low, class 1 or 2, moves neither.
 TEST_F(VigaMet, AClassOneSpanBesideContinuityBucklesByTheBetterOfItsTwoLaws) {
   const DatosPlanta o = PlantaVigaMet();
   EntradaVigaMet e = VigaMetIpe270();
@@ -488,6 +491,14 @@ TEST_F(VigaMet, AClassOneSpanBesideContinuityBucklesByTheBetterOfItsTwoLaws) {
   ResultadoVigaMet alto = r;
   alto.CoefLateral = 1.05 * f;
   EXPECT_TRUE(CotaPandeoLateralVigaMet(e, o, alto).has_value());
+  for (int clase : {1, 2}) {
+    e.clase = clase;
+    ResultadoVigaMet bajo = CalcVigaMet(e, o);
+    ASSERT_TRUE(bajo.calculado && bajo.CoefLateral) << clase;
+    const double sano = FiguraPandeoLateralVigaMet(e, o, bajo).value_or(0);
+    bajo.MomentoDerDiseno *= 0.7;
+    EXPECT_DOUBLE_EQ(FiguraPandeoLateralVigaMet(e, o, bajo).value_or(0), sano) << clase;
+  }
 }
 
 // The bending a class 1 or 2 section may read in the steel floor window over
