@@ -1251,7 +1251,10 @@ TEST(CalcForjAcer, AClassOneSpanCarriesItsLongerNeighboursHingeAtTheSharedSuppor
 // 6.17 x 4 = 35.436 falls 13 % short of 40.8038, the every-span support
 // qL2/10 = 56.698 13 % short of 65.286, the sag between
 // them, 14.17, far short of 31.1184: each is named. Class 1's hinges ask
-// the mechanism's (g + q) L2/16 = 8.859 x 4 = 35.436 of the span.
+// the mechanism's (g + q) L2/16 = 8.859 x 4 = 35.436 of the span. The
+// bound's factors are the typed boxes' (1.35 x 2.64 + 1.5 x 3.53 = 8.859),
+// never the result's: a result that reads its weighted factor, its line
+// load and its load factors 10 % low moves none of the verdicts.
 TEST(CalcForjAcer, ContinuityBoundHoldsThePatternedStatics) {
   EntradaForjadoAcer e = Hea300S355();
   e.situacion = 2, e.clase = 3, e.luz = 8, e.G = 2.64, e.Q = 3.53;
@@ -1267,10 +1270,17 @@ TEST(CalcForjAcer, ContinuityBoundHoldsThePatternedStatics) {
       {"every-span support", [](ResultadoForjadoAcer& x) { x.MomentoDer = 56.698; }},
       {"sag between every-span supports", [](ResultadoForjadoAcer& x) { x.MomentoVano = 14.17; }},
   };
+  const auto factores_bajos = [](ResultadoForjadoAcer x) {
+    x.CoefMayPonderado *= 0.9, x.CargaUniforme *= 0.9, x.GammaG *= 0.9, x.GammaQ *= 0.9;
+    x.TipoTramo = 1;
+    return x;
+  };
+  EXPECT_FALSE(CotaContinuidadForjAcer(e, factores_bajos(r)).has_value());
   for (const auto& c : casos) {
     ResultadoForjadoAcer m = r;
     c.cambia(m);
     EXPECT_TRUE(CotaContinuidadForjAcer(e, m).has_value()) << c.que;
+    EXPECT_TRUE(CotaContinuidadForjAcer(e, factores_bajos(m)).has_value()) << c.que;
   }
   e.clase = 1;
   ResultadoForjadoAcer p = CalcForjAcer(e, PlantaIpe());
@@ -1279,6 +1289,7 @@ TEST(CalcForjAcer, ContinuityBoundHoldsThePatternedStatics) {
   EXPECT_FALSE(CotaContinuidadForjAcer(e, p).has_value());
   p.MomentoVano = 0.99 * 35.436;
   EXPECT_TRUE(CotaContinuidadForjAcer(e, p).has_value());
+  EXPECT_TRUE(CotaContinuidadForjAcer(e, factores_bajos(p)).has_value());
 }
 
 // A grey end box (continuity) on the end the span situation leaves simple
