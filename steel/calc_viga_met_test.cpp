@@ -1335,7 +1335,10 @@ TEST_F(VigaMet, EndConditionsPartitionsCategoriesAndTwins) {
 // 5.50, q 2.1 t/m, gamma M0 = 11.04176 m t, so w L^2 = 88.33408) with both
 // ends continuous:
 //   class 1: support 88.33408 / 16 = 5.52088, the span the same: sigma
-//     17030.99, 26190.48 / 17030.99 = 1.538 (unchanged)
+//     17030.99, 26190.48 / 17030.99 = 1.538 (unchanged). The self-check's
+//     mechanism from the typed boxes, M_p = max w x (L - x)/2 / 2 = w L2/16
+//     = 5.52088 at mid-span: a design moment 1 % below it is caught even
+//     where the window's own mechanism and statics read as low.
 //   class 2: elastic support 88.33408 / 10 = 8.833408 (was 5.52088):
 //     sigma 27249.58, 0.961 with Msg 24 (was 1.538)
 //   class 3, right end simple: the propped span's 88.33408 / 8 = 11.04176
@@ -1364,6 +1367,12 @@ TEST_F(VigaMet, PlasticCoefficientsOnlyForClassOne) {
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.MomentoDiseno, 5.52088, 1e-5);
   EXPECT_NEAR(*r.CoefFlexion, 1.538, 1e-3);
+  EXPECT_FALSE(CotaContinuidadVigaMet(e, o, r).has_value());
+  ResultadoVigaMet corto = r;
+  corto.MomentoDiseno = corto.MomentoMecanismo = 0.99 * 5.52088;
+  corto.EstaticaContinua.valida = false;
+  corto.TipoTramo = 1;
+  EXPECT_TRUE(CotaContinuidadVigaMet(e, o, corto).has_value());
   const double flecha_clase1 = r.Flecha.activa;
   e.clase = 2;
   r = CalcVigaMet(e, o);
@@ -1382,6 +1391,13 @@ TEST_F(VigaMet, PlasticCoefficientsOnlyForClassOne) {
     antes.MomentoIzqDiseno = M;
     EXPECT_TRUE(CotaContinuidadVigaMet(e, o, antes).has_value()) << M;
   }
+  // The span's sagging is held to statics of the bound's own: no span
+  // between equal spans, its supports never beyond fixed ends, sags less
+  // than the fixed-ended p L2/24 = 2.920135 x 30.25/24 = 3.680587, so 3.0
+  // is caught, the window's own statics read as low or not.
+  ResultadoVigaMet sin_vano = r;
+  sin_vano.MomentoVano = sin_vano.EstaticaContinua.Mvano = 3.0;
+  EXPECT_TRUE(CotaContinuidadVigaMet(e, o, sin_vano).has_value());
   EXPECT_TRUE(Tiene(r, 24));
   EXPECT_DOUBLE_EQ(r.Flecha.activa, flecha_clase1);
   e.clase = 3;
