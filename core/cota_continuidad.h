@@ -151,7 +151,7 @@ std::optional<double> SubidaSanaVanoVecinos(double L, bool izq, bool der, double
 // SE 4.3.3.1, DB SE-M 7.1): `p` the deflection under the floor's whole load
 // G + Q in its permanent arrangement, `u` in its use arrangement, each
 // share of that load as the floor `o` parts it with its own creep: the
-// self weight, which stood before the partitions, its kdef part; the
+// self weight, which stood before the partitions, its kdef share; the
 // partitions and the other permanent loads 1 + kdef; the whole use load
 // with its quasi-permanent share psi2 creeping. kdef that of a permanent
 // action in the service class's table (CoefMadera), psi2 that of the
