@@ -55,8 +55,10 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& planta)
 
 // The sound bound of its continuity: an elastic section's support and span
 // moments against the three-moment statics with the use load patterned, a
-// class 1 section's design moment against the plastic mechanism's. The
-// breach, or nothing.
+// class 1 section's design moment against the plastic mechanism's; both
+// from the typed boxes and the floor `o` (its loads by nature, 1.35 and the
+// typed use factor), never from the result's own statics. The breach, or
+// nothing.
 std::optional<std::string> CotaContinuidadVigaMet(const EntradaVigaMet& e,
                                                   const DatosPlanta& o,
                                                   const ResultadoVigaMet& r);
