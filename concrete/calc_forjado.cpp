@@ -517,17 +517,69 @@ std::optional<std::string> CotaFichaDeBarras(const EntradaForjado& e, const Resu
   return std::nullopt;
 }
 
+namespace {
+
+// The stiffest E Ie a span of the typed floor may have in service, for a
+// sound lift: the modulus of EHE art. 39.6 at fcm = fck + 8 (times the
+// typed concrete factor), Branson's inertia (EHE art. 50.2.2.2) of the
+// typed T-section (web, spacing, topping, depth) with its typed bottom
+// bars at the service moment `Ma` of the bound's own statics, never less
+// cracked than the window may read it. A continuous end may soften the
+// span to no less than the web's gross inertia. A sheet gives its gross
+// E Ih; bars the floor does not give leave the gross section.
+double RigidezSubidaForjado(const EntradaForjado& e, double factor_modulo, double Ma) {
+  const double b = e.intereje / 100.0, bw = e.ancho_vigueta / 100.0, h = e.canto / 100.0;
+  if (e.ficha) return b * e.txf_rig / 10.0;
+  const ModuloFlecha m = ModuloDeformacionFlecha(e.fck, factor_modulo);
+  SeccionFlecha sf{static_cast<float>(b),  static_cast<float>(h),
+                   static_cast<float>(e.recub), static_cast<float>(e.fck),
+                   static_cast<float>(bw), static_cast<float>(e.capa / 100.0),
+                   static_cast<float>(b)};
+  sf.ehe = e.ehe;
+  double As = 0.0;
+  if (e.fuerzas_dadas) {
+    As = ForjDivide(e.fuerza_inferior, e.fyd);
+  } else if (e.positivo_barras) {
+    for (int i = 0; i < 3; ++i)
+      if (i == 0 || e.inferior[i].activo)
+        As += AreaBarras(e.inferior[i].num, e.inferior[i].diametro, 1.0f);
+  }
+  constexpr double kAceroNulo = 1e-10;  // m2
+  const auto c = CalcFlecha(ConModulo(sf, m), 2, std::max(As, kAceroNulo), 0.0,
+                            std::max(Ma, 0.0), 0.0, kForjFuente);
+  const double Ie = As > kAceroNulo ? InerciaBranson(c.Ib, c.If, c.Mf, Ma) : c.Ib;
+  const double Ialma = bw * h * h * h / 12.0;
+  return m.E * (e.tipo_tramo == 1 ? Ie : std::max(Ie, Ialma));
+}
+
+}  // namespace
+
 std::optional<std::string> CotaSubidaVoladizosForjado(const EntradaForjado& e,
-                                                      const ResultadoForjado& r) {
-  const int tt = r.TipoTramo;
-  if (!r.calculado || !r.con_flecha || !(tt == 1 || tt == 2 || tt == 6) || !(r.L > 0.0))
+                                                      const ResultadoForjado& r,
+                                                      double factor_modulo) {
+  const int tt = e.tipo_tramo;
+  const double L = e.luz;
+  const bool flecha = e.ficha || e.tipo_forjado == kArmado;
+  if (!r.calculado || !flecha || !(tt == 1 || tt == 2 || tt == 6) || !(L > 0.0))
     return std::nullopt;
-  const double vI = tt != 6 ? std::max(r.VueloIzq, 0.0) : 0.0;
-  const double vD = tt != 2 ? std::max(r.VueloDer, 0.0) : 0.0;
-  const double EI = r.Modulo * r.InerciaEfectiva;
-  if (!(vI > 0.0 || vD > 0.0) || !(EI > 0.0)) return std::nullopt;
-  const double L2 = r.L * r.L;
+  const auto vuelo = [](bool hay, double v) { return hay ? std::max(v, 0.0) : 0.0; };
+  const double vI = tt != 6 ? vuelo(e.voladizo_izq, e.long_voladizo_izq) : 0.0;
+  const double vD = tt != 2 ? vuelo(e.voladizo_der, e.long_voladizo_der) : 0.0;
+  if (!(vI > 0.0 || vD > 0.0)) return std::nullopt;
+  const double L2 = L * L;
   const auto raices = [&](double w) { return w * (vI * vI + vD * vD) / 2.0; };
+  // The span's service moment at mid-span, never above the true one: the
+  // typed line loads over the span less the mean of its ends, the roots
+  // with every load and downward tip, a continuous end at the most it may
+  // hold, the larger span's w L2/8 of the typed neighbours and itself (a
+  // support moment lies between its sides' fixed-end ones).
+  const double S = e.ppro + e.conc + e.stab + e.sobr;
+  const double Mraices = raices(S) + std::max(e.P_voladizo_izq, 0.0) * vI +
+                         std::max(e.P_voladizo_der, 0.0) * vD;
+  const double Lmax = std::max({L, e.luz_adyacente_izq, e.luz_adyacente_der});
+  const double Ma = S * L2 / 8.0 - (Mraices + (tt == 1 ? 0.0 : S * Lmax * Lmax / 8.0)) / 2.0;
+  const double EI = RigidezSubidaForjado(e, factor_modulo, Ma);
+  if (!(EI > 0.0)) return std::nullopt;
   // An end span's continuous end in the beam of two equal spans, the
   // three-moment equation with the root M0 at the free end: k w L2 - M0/4,
   // k 1/8 with the neighbour loaded as the span, 1/16 with the span bare.
@@ -544,9 +596,35 @@ std::optional<std::string> CotaSubidaVoladizosForjado(const EntradaForjado& e,
                                        std::max(e.P_voladizo_der, 0.0) * vD));
   f.stab = medio(0.0, con_apoyo(1.0 / 16.0, e.stab, raices(e.stab)));
   f.sobr = medio(0.0, con_apoyo(1.0 / 16.0, e.sobr, raices(e.sobr)));
-  const double sube = FlechaActivaForjado(f, r.mu, EscalonesPorUso(e.escalones, e.uso));
+  // The active weights (EHE art. 50.2.2.3, CTE DB SE 4.3.3.1) with the use
+  // load's psi2 of the typed category, each load's creep lambda (2 - xi).
+  // lambda = 1/(1 + 50 rho'): an isolated joist has no compressed bars at
+  // its mid-span section (1); a continuous end's bottom bars are, so there
+  // it may fall to their 1/(1 + 50 rho). The weights are linear in lambda:
+  // the lift at the end of that range that lifts least.
+  std::array<double, 11> es = e.escalones;
+  if (!e.uso.empty()) {
+    const CoefPsi psi = CoefPsiUso(e.uso[0]);
+    es[5] = 100.0 * psi.psi2;
+  }
+  double lam_min = 1.0;
+  if (tt != 1 && e.positivo_barras && !e.ficha && !e.fuerzas_dadas) {
+    double As = 0.0;
+    for (int i = 0; i < 3; ++i)
+      if (i == 0 || e.inferior[i].activo)
+        As += AreaBarras(e.inferior[i].num, e.inferior[i].diametro, 1.0f);
+    lam_min = 1.0 / (1.0 + 50.0 * ForjDivide(As, e.ancho_vigueta / 100.0 *
+                                                   (e.canto / 100.0 - e.recub)));
+  } else if (tt != 1) {
+    lam_min = 0.0;
+  }
+  const auto activa = [&](double lam) {
+    const PesosFlechaActiva p = PesosFlechaActivaPlanta(f.ppro, f.stab, f.conc, f.sobr, es, lam, 1.0);
+    return p.permanente + p.uso;
+  };
+  const double sube = std::max(activa(lam_min), activa(1.0));
   if (!(sube < 0.0) || std::fabs(r.FlechaActiva) >= 0.995 * std::fabs(sube)) return std::nullopt;
-  return "span " + FormatoDec2Punto(r.L) + " m, cantilevers " + FormatoDec2Punto(vI) + " and " +
+  return "span " + FormatoDec2Punto(L) + " m, cantilevers " + FormatoDec2Punto(vI) + " and " +
          FormatoDec2Punto(vD) + " m: active deflection " +
          FormatoDec2Punto(1000.0 * r.FlechaActiva) + " mm, smaller by size than the roots' lift at mid-span " +
          FormatoDec2Punto(1000.0 * sube) + " mm";

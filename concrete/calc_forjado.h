@@ -288,8 +288,13 @@ std::optional<std::string> CotaFichaDeBarras(const EntradaForjado& e, const Resu
 // (ML + MR) L^2/16 over the check's E Ie, the roots the cantilevers' own
 // loads (w v^2/2 of each, a downward tip P v with the finishes),
 // partitions and use on the cantilevers and off the span, the span's point
-// load (of no known nature) left off; weighted by the active figure's
-// creep at the check's mu and stages. An end span its cantilever lifts
+// load (of no known nature) left off; over the stiffest E Ie the typed
+// floor may have (the modulus at fcm = fck + 8 times `factor_modulo`, the
+// typed factors; Branson's inertia of the typed T-section and bottom bars
+// at a service moment never above the span's), weighted by the active
+// figure's weights with the typed stages and use category, at whichever
+// end of the creep factor's range (1/(1 + 50 rho') .. 1) lifts least; none
+// of the check's own figures. An end span its cantilever lifts
 // (situations 2 and 6) in one of the beams it may belong to, two equal
 // spans: the permanent loads on both, partitions and use on the
 // cantilever and the neighbour, its continuous end by the three-moment
@@ -299,7 +304,8 @@ std::optional<std::string> CotaFichaDeBarras(const EntradaForjado& e, const Resu
 // check's active deflection is never smaller by size (0.5 % for rounding).
 // The breach, or nothing.
 std::optional<std::string> CotaSubidaVoladizosForjado(const EntradaForjado& e,
-                                                      const ResultadoForjado& r);
+                                                      const ResultadoForjado& r,
+                                                      double factor_modulo = 1.0);
 
 // The cantilevers' tips of a result as one coefficient: the smallest of
 // each ticked tip's limit over its deflection, active and quasi-permanent

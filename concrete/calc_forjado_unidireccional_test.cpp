@@ -2224,13 +2224,27 @@ TEST(ForjadoUnidireccional, UnVanoQueSuVoladizoLevantaSeJuzgaDondeMasSube) {
   }
 }
 
-// The self-check's bound on the same lifted span (joist floor A, L 4.00,
-// a 3.00 m cantilever at the left, no tip): at mid-span a = 5/384 =
-// 0.0130208, b = 1/16, so the active lift there is 109.312 x 0.0130208 -
-// 55.44/16 = 1.423333 - 3.465 = -2.041667/EI. The check's -2.201609/EI
-// (its most upward station) passes; the mid-span read load by load with
-// the use on the span, +0.645167/EI, breaches it, as does any reading
-// smaller by size than 0.995 x 2.041667 = 2.031458/EI.
+// The self-check's bound takes its own stiffness, never the check's: floor
+// A's typed T-section (web 0.10, flange 0.70 x 0.05, depth 0.30) with its
+// 2 12 (As 2.2619e-4 m2) at r 0.036, E = 850000 x 33^(1/3) = 2726404 t/m2
+// (EHE art. 39.6, fcm = 25 + 8), n = 2e7/E = 7.33567, n As = 1.65929e-3.
+// Centroid above the bottom face (0.003125 + 0.275 x 0.035 + 0.036 n As)/
+// (0.025 + 0.035 + n As) = 0.207750; Ib = 1.302083e-4 + 0.08275^2 x 0.025
+// + 7.29167e-6 + 0.06725^2 x 0.035 + 0.17175^2 n As = 5.159246e-4 m4. A span
+// its cantilever lifts has no service sagging at mid-span (below), so
+// Branson leaves the gross section: E Ib = 1406.62 t m2.
+constexpr double kEIForjadoA = 1406.62;
+
+// The bound on the same lifted span (joist floor A, L 4.00, a 3.00 m
+// cantilever at the left, no tip; service moment 0.49 x 16/8 - 0.49 x
+// 4.5/2 = -0.1225, gross section): at mid-span a = 5/384 = 0.0130208,
+// b = 1/16, an isolated joist's creep factor 1 (no compressed bars at its
+// mid-span), so the active lift there is 109.312 x 0.0130208 - 55.44/16 =
+// 1.423333 - 3.465 = -2.041667/EI. The check's own reading passes; the
+// mid-span read load by load with the use on the span, +0.645167/EI,
+// breaches it, as does any reading smaller by size than 0.995 x 2.041667
+// = 2.031458/EI. The check's E, Ie and creep factor move nothing of it:
+// a check reading its floor 1.3 times stiffer is caught by its smaller lift.
 TEST(ForjadoUnidireccional, LaCotaDeLaSubidaPorLosVoladizosPideAlMenosLaDelCentro) {
   EntradaForjado e = ForjadoA();
   e.tipo_tramo = 1;
@@ -2240,18 +2254,19 @@ TEST(ForjadoUnidireccional, LaCotaDeLaSubidaPorLosVoladizosPideAlMenosLaDelCentr
   e.sup_izq[0] = GrupoBarras{true, 2, 16};
   ResultadoForjado r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
-  ASSERT_DOUBLE_EQ(r.mu, 1.0);
-  const double EI = r.Modulo * r.InerciaEfectiva;
   EXPECT_FALSE(CotaSubidaVoladizosForjado(e, r));
   struct Caso {
     double flecha_EI;
     bool fuera;
   };
-  for (const Caso& c : {Caso{0.645167, true}, Caso{-2.0, true}, Caso{-2.04, false},
-                        Caso{2.05, false}}) {
-    SCOPED_TRACE(c.flecha_EI);
-    r.FlechaActiva = c.flecha_EI / EI;
-    EXPECT_EQ(CotaSubidaVoladizosForjado(e, r).has_value(), c.fuera);
+  for (double rigidez : {1.0, 1.3}) {
+    r.Modulo *= rigidez, r.InerciaEfectiva *= rigidez, r.mu /= rigidez;
+    for (const Caso& c : {Caso{0.645167, true}, Caso{-2.0, true}, Caso{-2.04, false},
+                          Caso{2.05, false}}) {
+      SCOPED_TRACE(c.flecha_EI);
+      r.FlechaActiva = c.flecha_EI / kEIForjadoA;
+      EXPECT_EQ(CotaSubidaVoladizosForjado(e, r).has_value(), c.fuera);
+    }
   }
   // The rib floor's own reading of its span passes too.
   EntradaForjadoSitu n = NervioA();
@@ -2268,31 +2283,33 @@ TEST(ForjadoUnidireccional, LaCotaDeLaSubidaPorLosVoladizosPideAlMenosLaDelCentr
 // mirror), the beam of two equal spans: the permanent loads on both,
 // continuous end 0.28 (25/8 - 4.5/4) = 0.28 x 2.0; partitions and use on
 // the cantilever and the neighbour, the span bare, 0.21 (25/16 - 4.5/4) =
-// 0.21 x 0.4375. Active at mid-span, mu 1 (1.3, 2.3, 2.2, 1.3): 625 x
-// 0.427 x 5/384 = 3.474935, less (86.625 + 25.101563)/16 = 5.414063 +
-// 1.568848: -3.507976/EI. The check's own -3.640463/EI (its most upward
-// station, UnVanoQueSuVoladizoLevantaSubeMasConElUsoEnLosVecinos) passes;
-// the lift with the neighbours bare, -2.914243/EI, breaches it, as does
-// any reading smaller by size than 0.995 x 3.507976 = 3.490436/EI.
+// 0.21 x 0.4375. Per EI at mid-span: self weight 0.21 (5 x 625/384 - 6.5
+// x 25/16) = -0.423828, finishes 0.07 x the same = -0.141276, partitions
+// -0.07 x 4.9375 x 25/16 = -0.540039, use twice that -1.080078. The
+// service moment 0.49 (25/8 - (4.5 + 25/8)/2) < 0: gross E Ib as above.
+// The creep factor 1/(1 + 50 rho') between 1 and, the bottom bars
+// compressed at the continuous end, rho' = 2.2619e-4/(0.10 x 0.264) =
+// 0.0085678: 1/1.42839 = 0.700085. Weights (stages 0.7, 0.8, 1.0, psi2
+// 0.3) at 1: 1.3, 2.3, 2.2, 1.3, lift -3.507976; at 0.700085: 0.910110,
+// 1.910110, 1.840102, 1.210026, lift -0.385731 - 1.031536 - 0.259963 -
+// 1.306923 = -2.984153/EI, the smaller by size. The check's own reading
+// passes; the lift with the neighbours bare, -2.914243/EI, breaches it,
+// as does any reading smaller by size than 0.995 x 2.984153 = 2.969232/EI.
 TEST(ForjadoUnidireccional, LaCotaDeLaSubidaPorElVoladizoDeUnVanoExtremo) {
   for (int tt : {2, 6}) {
     SCOPED_TRACE(tt);
     const EntradaForjado e = VanoExtremoConVoladizo(tt, 3.0);
     ResultadoForjado r = CalcForjado(e);
     ASSERT_TRUE(r.calculado);
-    const double EI = r.Modulo * r.InerciaEfectiva;
-    // The check's own result at its own creep factor passes; the hand
-    // rows take mu 1.
     EXPECT_FALSE(CotaSubidaVoladizosForjado(e, r));
-    r.mu = 1.0;
     struct Caso {
       double flecha_EI;
       bool fuera;
     };
-    for (const Caso& c : {Caso{-2.914243, true}, Caso{-3.48, true}, Caso{-3.50, false},
+    for (const Caso& c : {Caso{-2.914243, true}, Caso{-2.96, true}, Caso{-2.975, false},
                           Caso{3.51, false}}) {
       SCOPED_TRACE(c.flecha_EI);
-      r.FlechaActiva = c.flecha_EI / EI;
+      r.FlechaActiva = c.flecha_EI / kEIForjadoA;
       EXPECT_EQ(CotaSubidaVoladizosForjado(e, r).has_value(), c.fuera);
     }
   }

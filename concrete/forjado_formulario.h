@@ -329,11 +329,18 @@ void DeclaraContinuidadForjado(Autocomprobacion& a, Caras caras) {
 // The bound of a span its cantilevers lift (isolated, or an end span)
 // (CotaSubidaVoladizosForjado) for a floor window of class V, `entrada`
 // giving the floor's entry from the window's data.
+// The typed factors of the concrete's modulus: a rib floor's aggregate and
+// age boxes, none on a precast floor.
+inline double FactorModuloTecleado(const EntradaForjado&) { return 1.0; }
+inline double FactorModuloTecleado(const EntradaForjadoSitu& e) {
+  return (e.coef_beta == 0 ? 1.0 : e.coef_beta) * (e.coef_arido == 0 ? 1.0 : e.coef_arido);
+}
 template <class V, class Entrada>
 void DeclaraSubidaVoladizosForjado(Autocomprobacion& a, Entrada entrada) {
   a.Cota("a span its cantilevers lift rises at least as its roots lift mid-span",
          CotaDeUltimoCalculo<V>([entrada](const auto& d, const ResultadoForjado& r) {
-           return CotaSubidaVoladizosForjado(entrada(d), r);
+           const auto& e = entrada(d);
+           return CotaSubidaVoladizosForjado(e, r, FactorModuloTecleado(e));
          }));
 }
 

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/cte_combinacion.h"
+#include "core/madera.h"
 #include "core/numeros.h"
 #include "core/vano_isostatico.h"
 
@@ -455,6 +457,17 @@ std::optional<double> SubidaSanaVanoVecinos(double L, bool izq, bool der, double
       peor = std::min(peor, activa(linea(j, m, true), uso[static_cast<size_t>(j)]));
   if (!(peor < 0.0) || !std::isfinite(peor)) return std::nullopt;
   return peor;
+}
+
+double ActivaMaderaCota(double p, double u, const DatosPlanta& o, int clase_servicio) {
+  const double GQ = o.peso_propio + o.concargas + o.tabiqueria + o.sobrecarga;
+  if (!(GQ > 0.0)) return 0.0;
+  const double kdef = CoefMadera(clase_servicio, "P").k2;
+  const double psi2 = o.categoria_uso.size() == 1 ? CoefPsiUso(o.categoria_uso[0]).psi2
+                                                  : o.escalones[5] / 100.0;
+  return (p * (o.peso_propio * kdef + (o.concargas + o.tabiqueria) * (1.0 + kdef)) +
+          u * o.sobrecarga * (1.0 + psi2 * kdef)) /
+         GQ;
 }
 
 std::optional<std::string> CotaSubidaVanoVecinos(double activa, std::optional<double> sana,

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/datos_planta.h"
 #include "core/ley_vano_simple.h"
 #include "core/vano_isostatico.h"
 
@@ -144,6 +145,18 @@ std::optional<double> SubidaSanaVanoVecinos(double L, bool izq, bool der, double
                                             double w_vecinos,
                                             const std::function<double(double, double)>& activa,
                                             const std::vector<TramoCargaVano>& tramos = {});
+
+// The active deflection (m) of a timber span for the self-check, written
+// out from the typed boxes apart from any window's creep routine (CTE DB
+// SE 4.3.3.1, DB SE-M 7.1): `p` the deflection under the floor's whole load
+// G + Q in its permanent arrangement, `u` in its use arrangement, each
+// share of that load as the floor `o` parts it with its own creep: the
+// self weight, which stood before the partitions, its kdef share; the
+// partitions and the other permanent loads 1 + kdef; the whole use load
+// with its quasi-permanent share psi2 creeping. kdef that of a permanent
+// action in the service class's table (CoefMadera), psi2 that of the
+// floor's use category (CoefPsiUso; none given: the floor's stage 5).
+double ActivaMaderaCota(double p, double u, const DatosPlanta& o, int clase_servicio);
 
 // A window's active deflection (m, either sign) of a span whose sound lift
 // is `sana` (SubidaSanaVanoVecinos): its size 0.5 % or more short of that

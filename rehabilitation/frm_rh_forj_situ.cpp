@@ -206,7 +206,7 @@ void FrmRhForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   });
   forjado::DeclaraCargasForjado<FrmRhForjSitu>(a, {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)", "TxtQ(0)"});
   forjado::DeclaraSubidaVoladizosForjado<FrmRhForjSitu>(
-      a, [](const DatosVentanaRhForjSitu& d) -> const forjado::EntradaForjado& { return d.rh.forjado; });
+      a, [](const DatosVentanaRhForjSitu& d) -> const forjado::EntradaForjadoSitu& { return d.rh.forjado; });
   a.Resistencia("txResHorm", 1);
   // The in-situ floor's own check (CalcForjadoSitu): a thinner top bar
   // deepens its end, and over a support held at the limit block lengthens

@@ -460,8 +460,11 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
         // hinges need q La2/11.65 at the support it shares (its mechanism,
         // as its own check takes it): that support carries the larger of
         // the two, and the span's shear there grows by the difference over
-        // L. The span keeps its hinge's sagging.
-        const auto vecino = [&](double La) {
+        // L. The span keeps its hinge's sagging. A neighbour box left at 0
+        // is an end span as long as this one, whose hinge still exceeds
+        // the span's own (16/11.65).
+        const auto vecino = [&](double tecleada) {
+          const double La = tecleada > 0.0 ? tecleada : L;
           return q * La * La / DivisorMomentoContinuidad(true, false);
         };
         if (e.situacion == 1) MapI = std::max(MapI, vecino(e.luz_adyacente_izq));
@@ -1029,18 +1032,27 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
 
 std::optional<std::string> CotaContinuidadForjAcer(const EntradaForjadoAcer& e,
                                                    const ResultadoForjadoAcer& r) {
-  if (!r.calculado || r.sin_comprobar || r.TipoTramo == 1) return std::nullopt;
-  const double L = e.luz, a = e.distancia_carga, g = r.CoefMayPonderado, q = r.CargaUniforme;
-  // The point load at the larger factor, as the calculation takes it.
-  const double P = e.P * FactorAccionSinNaturaleza(r.GammaG, r.GammaQ) / g;
+  // The span type by the typed option (5 alone, 4 the last, 1 to 3 with
+  // both ends continuous, any other the first), and every factor from the
+  // typed boxes, never the result's: 1.35 on the permanent load and the
+  // typed use factor (CTE DB SE table 4.1), their weighted mix on the line
+  // loads, the larger on the point load, whose nature is not asked.
+  const int tipo = e.situacion == 5   ? 1
+                   : e.situacion == 4 ? 3
+                   : e.situacion >= 1 && e.situacion <= 3 ? 4
+                                                          : 2;
+  const double gG = 1.35, gQ = e.gamma_q, q = e.G + e.Q;
+  if (!r.calculado || r.sin_comprobar || tipo == 1 || !(q > 0.0)) return std::nullopt;
+  const double L = e.luz, a = e.distancia_carga, g = (gG * e.G + gQ * e.Q) / q;
+  const double P = e.P * FactorAccionSinNaturaleza(gG, gQ) / g;
   const auto iso = [&](double x) {
     const double mp = x <= a ? P * x * (L - a) / L : P * a * (L - x) / L;
     return g * (q * x * (L - x) / 2.0 + mp);
   };
   const std::string que = "joist " + FormatoDec2Punto(L) + " m, span type " +
-                          std::to_string(r.TipoTramo) +
-                          (r.AnalisisElastico ? ", elastic" : ", plastic hinges");
-  if (!r.AnalisisElastico) {
+                          std::to_string(tipo) +
+                          (e.clase >= 2 ? ", elastic" : ", plastic hinges");
+  if (e.clase < 2) {
     // Class 1, plastic global analysis (CTE DB SE-A 5.4): the hinges at the
     // continuous supports and in the span carry the same moment, the
     // coefficients' admitted redistribution; the mechanism asks M_p (1 +
@@ -1049,11 +1061,11 @@ std::optional<std::string> CotaContinuidadForjAcer(const EntradaForjadoAcer& e,
     // its permanent share at the favourable 0.8, its tip load (its nature
     // not asked) not at all (CTE DB SE table 4.1): m(x) less that moment
     // times the end's share.
-    const bool izq = r.TipoTramo == 3 || r.TipoTramo == 4, der = r.TipoTramo == 2 || r.TipoTramo == 4;
+    const bool izq = tipo == 3 || tipo == 4, der = tipo == 2 || tipo == 4;
     const auto seguro = [&](bool continuo, int extremo, double vuelo, double Pv) {
       if (continuo || extremo != kForjAcerVoladizo) return 0.0;
       return MomentoRaizVoladizo(kGammaGFavorable * e.G, vuelo, Pv, 0.0,
-                                 FactorAccionSinNaturaleza(r.GammaG, r.GammaQ));
+                                 FactorAccionSinNaturaleza(gG, gQ));
     };
     const double tI = seguro(izq, e.extremo_izq, e.vuelo_izq, e.P_vuelo_izq);
     const double tD = seguro(der, e.extremo_der, e.vuelo_der, e.P_vuelo_der);
@@ -1064,15 +1076,33 @@ std::optional<std::string> CotaContinuidadForjAcer(const EntradaForjadoAcer& e,
       Mp = std::max(Mp, (iso(x) - tI * (1.0 - x / L) - tD * x / L) /
                             (1.0 + (izq ? 1.0 - x / L : 0.0) + (der ? x / L : 0.0)));
     }
+    // An interior span beside the typed end span of options 1 and 3 (0:
+    // one as long as the span): that span's own mechanism, its far end
+    // simple, puts its hinges at the shared support and in its span at
+    // (3 - 2 sqrt 2)/2 w La2 = w La2/11.657, w its design line load 1.35 G
+    // + gamma_q Q (CTE DB SE table 4.1) from the typed boxes. The support
+    // they share carries that hinge wherever it is larger than this span's.
+    if (tipo == 4 && (e.situacion == 1 || e.situacion == 3)) {
+      const bool izq_vecino = e.situacion == 1;
+      const double tecleada = izq_vecino ? e.luz_adyacente_izq : e.luz_adyacente_der;
+      const double La = tecleada > 0.0 ? tecleada : L;
+      const double w = g * q;
+      const double Mvecino = w * La * La * (3.0 - 2.0 * std::sqrt(2.0)) / 2.0;
+      const double Mapoyo = std::max(izq_vecino ? r.MomentoIzq : r.MomentoDer, r.MomentoVano);
+      if (Mapoyo < 0.995 * Mvecino)
+        return que + ": the support shared with the " + FormatoDec2Punto(La) +
+               " m end span carries " + FormatoDec2Punto(Mapoyo) + " t m, short of its hinge's " +
+               FormatoDec2Punto(Mvecino) + " t m";
+    }
     EnvolventeContinua mecanismo;
     mecanismo.valida = true;
     mecanismo.Mvano = Mp;
     return CotaVanoContinuo(mecanismo, {{}, {}, {}, {}, r.MomentoVano, {}}, que);
   }
   const EnvolventeContinua estatica =
-      EstaticaForjAcer(e, r.TipoTramo, iso, g * ((L - a) * P / L + L * q / 2.0),
-                       g * (P * a / L + L * q / 2.0), r.GammaG * e.G, r.GammaQ * e.Q);
-  const bool izq = r.TipoTramo == 3 || r.TipoTramo == 4, der = r.TipoTramo == 2 || r.TipoTramo == 4;
+      EstaticaForjAcer(e, tipo, iso, g * ((L - a) * P / L + L * q / 2.0),
+                       g * (P * a / L + L * q / 2.0), gG * e.G, gQ * e.Q);
+  const bool izq = tipo == 3 || tipo == 4, der = tipo == 2 || tipo == 4;
   return CotaVanoContinuo(
       estatica,
       {izq ? std::optional<double>(r.MomentoIzq) : std::nullopt,

@@ -1380,7 +1380,13 @@ TEST(CalcForjAcer, ClassesOneAndTwoBendWithThePlasticModulus) {
 //   = 28.25614; the other support keeps its simply supported 19.93275 (a
 //   larger moment at the far end never relieves it).
 //   A 3.00 m neighbour needs 8.859 x 9/11.65 = 6.84386, below the span's
-//   own hinge: nothing moves.
+//   own hinge: nothing moves. A neighbour box left at 0 is one as long as
+//   the span, an end span of 4.50 m: 8.859 x 20.25/11.65 = 15.39869 at the
+//   shared support, shear 19.93275 + (15.39869 - 11.21222)/4.5 = 20.86308.
+// The self-check's bound asks that support the neighbour's mechanism,
+// (3 - 2 sqrt 2)/2 = 0.0857864 of 8.859 La2: 8 m 48.63885, 4.5 m
+// 15.38964, 3 m 6.83984; a window that ignored the neighbour (the span's
+// own 11.21222 there) falls short of the first two.
 TEST(CalcForjAcer, AClassOneSpanCarriesItsLongerNeighboursHingeAtTheSharedSupport) {
   EntradaForjadoAcer e = Hea300S355();
   e.clase = 1, e.luz = 4.5, e.G = 2.64, e.Q = 3.53;
@@ -1389,7 +1395,8 @@ TEST(CalcForjAcer, AClassOneSpanCarriesItsLongerNeighboursHingeAtTheSharedSuppor
     double La, Md, V_vecino, V_otro;
   } casos[] = {{1, 8.0, 48.66747, 28.25614, 19.93275},
                {3, 8.0, 48.66747, 28.25614, 19.93275},
-               {1, 3.0, 11.21222, 19.93275, 19.93275}};
+               {1, 3.0, 11.21222, 19.93275, 19.93275},
+               {3, 0.0, 15.39869, 20.86308, 19.93275}};
   for (const auto& c : casos) {
     SCOPED_TRACE(testing::Message() << "option " << c.situacion << ", neighbour " << c.La);
     e.situacion = c.situacion;
@@ -1401,6 +1408,11 @@ TEST(CalcForjAcer, AClassOneSpanCarriesItsLongerNeighboursHingeAtTheSharedSuppor
     EXPECT_NEAR(r.MomentoDiseno, c.Md, 1e-4);
     EXPECT_NEAR(c.situacion == 1 ? r.CortanteIzq : r.CortanteDer, c.V_vecino, 1e-4);
     EXPECT_NEAR(c.situacion == 1 ? r.CortanteDer : r.CortanteIzq, c.V_otro, 1e-4);
+    EXPECT_FALSE(CotaContinuidadForjAcer(e, r).has_value());
+    ResultadoForjadoAcer ignora = r;
+    ignora.MomentoIzq = ignora.MomentoDer = 0.0;
+    ignora.MomentoVano = ignora.MomentoDiseno = 11.21222;
+    EXPECT_EQ(CotaContinuidadForjAcer(e, ignora).has_value(), c.Md > 11.3);
   }
 }
 
@@ -1411,7 +1423,10 @@ TEST(CalcForjAcer, AClassOneSpanCarriesItsLongerNeighboursHingeAtTheSharedSuppor
 // 6.17 x 4 = 35.436 falls 13 % short of 40.8038, the every-span support
 // qL2/10 = 56.698 13 % short of 65.286, the sag between
 // them, 14.17, far short of 31.1184: each is named. Class 1's hinges ask
-// the mechanism's (g + q) L2/16 = 8.859 x 4 = 35.436 of the span.
+// the mechanism's (g + q) L2/16 = 8.859 x 4 = 35.436 of the span. The
+// bound's factors are the typed boxes' (1.35 x 2.64 + 1.5 x 3.53 = 8.859),
+// never the result's: a result that reads its weighted factor, its line
+// load and its load factors 10 % low moves none of the verdicts.
 TEST(CalcForjAcer, ContinuityBoundHoldsThePatternedStatics) {
   EntradaForjadoAcer e = Hea300S355();
   e.situacion = 2, e.clase = 3, e.luz = 8, e.G = 2.64, e.Q = 3.53;
@@ -1427,10 +1442,17 @@ TEST(CalcForjAcer, ContinuityBoundHoldsThePatternedStatics) {
       {"every-span support", [](ResultadoForjadoAcer& x) { x.MomentoDer = 56.698; }},
       {"sag between every-span supports", [](ResultadoForjadoAcer& x) { x.MomentoVano = 14.17; }},
   };
+  const auto factores_bajos = [](ResultadoForjadoAcer x) {
+    x.CoefMayPonderado *= 0.9, x.CargaUniforme *= 0.9, x.GammaG *= 0.9, x.GammaQ *= 0.9;
+    x.TipoTramo = 1;
+    return x;
+  };
+  EXPECT_FALSE(CotaContinuidadForjAcer(e, factores_bajos(r)).has_value());
   for (const auto& c : casos) {
     ResultadoForjadoAcer m = r;
     c.cambia(m);
     EXPECT_TRUE(CotaContinuidadForjAcer(e, m).has_value()) << c.que;
+    EXPECT_TRUE(CotaContinuidadForjAcer(e, factores_bajos(m)).has_value()) << c.que;
   }
   e.clase = 1;
   ResultadoForjadoAcer p = CalcForjAcer(e, PlantaIpe());
@@ -1439,6 +1461,7 @@ TEST(CalcForjAcer, ContinuityBoundHoldsThePatternedStatics) {
   EXPECT_FALSE(CotaContinuidadForjAcer(e, p).has_value());
   p.MomentoVano = 0.99 * 35.436;
   EXPECT_TRUE(CotaContinuidadForjAcer(e, p).has_value());
+  EXPECT_TRUE(CotaContinuidadForjAcer(e, factores_bajos(p)).has_value());
 }
 
 // A grey end box (continuity) on the end the span situation leaves simple

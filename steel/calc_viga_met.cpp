@@ -241,49 +241,60 @@ CargasVanoMet CargasVanoMetDe(const EntradaVigaMet& e, const std::function<doubl
   return c;
 }
 
-// Apart from the calculation: a continuous span's supports and their
-// shears at the worst of the 2 to 5 spans the beam beyond may have
-// (CotaApoyosDosACincoVanos), the span under its own stretches and point
-// loads, the neighbours under its line loads' equivalent uniform load split
-// as the floor's mix, the use load patterned; a cantilever at the other end
-// of an end span relieves by what is sure to stand on it. Not valid with
-// typed moments or no continuous end.
-EnvolventeContinua ApoyosDosACincoVigaMet(const EntradaVigaMet& e, const ResultadoVigaMet& r) {
-  const bool izq = r.TipoTramo == 3 || r.TipoTramo == 4, der = r.TipoTramo == 2 || r.TipoTramo == 4;
-  if (e.momentos_dados || !(izq || der) || !(e.luz > 0.0)) return {};
-  const double L = e.luz, g = r.CoefMayPonderado;
-  const double perm = r.GammaG * r.CargaPerm, var = r.GammaQ * r.CargaVar;
-  const double parte = perm + var > 0.0 ? perm / (perm + var) : 1.0;
+// A continuous span's model from the typed boxes, apart from the
+// calculation: its design law at the floor's typed mix (1.35 permanent,
+// the typed use factor), a point load down at the larger factor and up at
+// the sure 0.8, its simple reactions and face shears, the neighbours under
+// its line loads' equivalent uniform load split as that mix, and the sure
+// root of a cantilever at its other end. Not valid with typed moments or
+// no continuous end.
+struct ModeloTecleadoVigaMet {
+  bool valido = false, izq = false, der = false;
+  VanoContinuoCarga c;
+  double VcaraI = 0, VcaraD = 0, M_extremo = 0;
+};
+ModeloTecleadoVigaMet ModeloTecleado(const EntradaVigaMet& e, const DatosPlanta& o) {
+  ModeloTecleadoVigaMet m;
+  const bool izq = m.izq = e.extremo_izq == kExtremoContinuo;
+  const bool der = m.der = e.extremo_der == kExtremoContinuo;
+  if (e.momentos_dados || !(izq || der) || !(e.luz > 0.0)) return m;
+  const double carga_perm = o.peso_propio + o.concargas + (o.cubierta ? 0.0 : o.tabiqueria);
+  const double carga_var = o.sobrecarga + (o.cubierta ? o.tabiqueria : 0.0);
+  if (!(carga_perm + carga_var > 0.0)) return m;
+  const double L = e.luz;
+  const double perm = kVigaMetGammaG * carga_perm, var = e.gamma_q * carga_var;
+  const double g = (perm + var) / (carga_perm + carga_var);
+  const double parte = perm / (perm + var);
   // A point load, its nature not asked, pushes down at the larger factor;
   // one pushing up is sure only at the permanent action's favourable 0.8.
-  const double gP = FactorAccionSinNaturaleza(r.GammaG, r.GammaQ);
+  const double gP = FactorAccionSinNaturaleza(kVigaMetGammaG, e.gamma_q);
   const auto puntual = [&](double P) { return (P > 0.0 ? gP : kGammaGFavorable) * P; };
   const CargasVanoMet cargas = CargasVanoMetDe(e, puntual);
   const auto& tramos = cargas.tramos;
   const auto& puntos = cargas.puntos;
-  const auto momento = [&](double x, bool con_puntuales) {
-    return cargas.Momento(x, g, con_puntuales);
-  };
   const auto [RA, RB] = cargas.Reacciones(g);
   double M0lineal = 0.0;
-  for (int i = 0; i <= 1000; ++i) M0lineal = std::max(M0lineal, momento(L * i / 1000.0, false));
+  for (int i = 0; i <= 1000; ++i) M0lineal = std::max(M0lineal, cargas.Momento(L * i / 1000.0, g, false));
   // The shears at the columns' faces, as the window reads them: the loads
   // within half a column off each reaction.
-  double VcaraI = RA, VcaraD = RB;
+  m.VcaraI = RA, m.VcaraD = RB;
   for (const auto& t : tramos) {
-    VcaraI -= g * t.q * std::max(0.0, std::min(t.x1, e.canto_pilar_izq / 2.0) - t.x0);
-    VcaraD -= g * t.q * std::max(0.0, t.x1 - std::max(t.x0, L - e.canto_pilar_der / 2.0));
+    m.VcaraI -= g * t.q * std::max(0.0, std::min(t.x1, e.canto_pilar_izq / 2.0) - t.x0);
+    m.VcaraD -= g * t.q * std::max(0.0, t.x1 - std::max(t.x0, L - e.canto_pilar_der / 2.0));
   }
   for (const auto& p : puntos) {
-    if (p.x < e.canto_pilar_izq / 2.0) VcaraI -= p.P;
-    if (p.x > L - e.canto_pilar_der / 2.0) VcaraD -= p.P;
+    if (p.x < e.canto_pilar_izq / 2.0) m.VcaraI -= p.P;
+    if (p.x > L - e.canto_pilar_der / 2.0) m.VcaraD -= p.P;
+    m.c.quiebros.push_back(p.x);
   }
   const double wl = 8.0 * M0lineal / (L * L);
+  m.c.ley = [cargas, g](double x) { return cargas.Momento(x, g, true); };
+  m.c.RI = RA, m.c.RD = RB;
+  m.c.g = wl * parte, m.c.q = wl * (1.0 - parte);
   // A cantilever's root moment that is sure to stand: its line load's
   // permanent share at 0.8; a downward tip, whose nature is not asked, at
   // 0 (it may be a variable action, CTE DB SE table 4.1); an upward one,
   // which adds to the continuous support, at its design value.
-  double M_extremo = 0.0;
   if (izq != der) {
     const bool vol_izq = !izq && e.extremo_izq == kExtremoVoladizo;
     const bool vol_der = !der && e.extremo_der == kExtremoVoladizo;
@@ -294,14 +305,33 @@ EnvolventeContinua ApoyosDosACincoVigaMet(const EntradaVigaMet& e, const Resulta
                        : e.tramos_carga == 1 ? e.q1
                        : e.tramos_carga == 2 ? e.q2
                                              : e.q3;
-      const double S = r.CargaPerm + r.CargaVar;
-      const double fav = S > 0.0 ? kGammaGFavorable * r.CargaPerm / S : 0.0;
-      M_extremo = fav * q * l * l / 2.0 + (P > 0.0 ? 0.0 : gP) * P * l;
+      const double fav = kGammaGFavorable * carga_perm / (carga_perm + carga_var);
+      m.M_extremo = fav * q * l * l / 2.0 + (P > 0.0 ? 0.0 : gP) * P * l;
     }
   }
-  return CotaApoyosDosACincoVanos(
-      L, izq, der, L, L, [&](double x) { return momento(x, true); }, VcaraI, VcaraD,
-      wl * parte, wl * (1.0 - parte), M_extremo);
+  m.valido = true;
+  return m;
+}
+
+// Apart from the calculation: a continuous span's supports and their
+// shears at the worst of the 2 to 5 spans the beam beyond may have
+// (CotaApoyosDosACincoVanos), the span under its own stretches and point
+// loads, the neighbours under its line loads' equivalent uniform load split
+// as the floor's mix, the use load patterned; a cantilever at the other end
+// of an end span relieves by what is sure to stand on it. Every factor
+// and share from the typed boxes (1.35 permanent, the typed use factor, the
+// floor's loads by nature), none from the window's result; `vecinos` the
+// typed neighbours (luz_izq, luz_der of a continuous end; 0: equal to the
+// span), else both equal to it. Not valid with typed moments or no
+// continuous end.
+EnvolventeContinua ApoyosDosACincoVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
+                                          bool vecinos) {
+  const ModeloTecleadoVigaMet m = ModeloTecleado(e, o);
+  if (!m.valido) return {};
+  const double L = e.luz;
+  const auto vecino = [&](double l) { return vecinos && l > 0.0 ? l : L; };
+  return CotaApoyosDosACincoVanos(L, m.izq, m.der, vecino(e.luz_izq), vecino(e.luz_der), m.c.ley,
+                                  m.VcaraI, m.VcaraD, m.c.g, m.c.q, m.M_extremo);
 }
 
 }  // namespace
@@ -1158,34 +1188,50 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
 }
 
 std::optional<std::string> CotaContinuidadVigaMet(const EntradaVigaMet& e,
+                                                  const DatosPlanta& o,
                                                   const ResultadoVigaMet& r) {
   if (!r.calculado) return std::nullopt;
-  const std::string que = "beam " + FormatoDec2Punto(e.luz) + " m, span type " +
-                          std::to_string(r.TipoTramo) +
+  // The span's model from the typed boxes; a cantilever at its other end
+  // leaves the sagging and the mechanism to their own bounds.
+  const ModeloTecleadoVigaMet m = ModeloTecleado(e, o);
+  if (!m.valido) return std::nullopt;
+  const bool izq = m.izq, der = m.der;
+  const bool voladizo = e.extremo_izq == kExtremoVoladizo || e.extremo_der == kExtremoVoladizo;
+  const double L = e.luz;
+  const std::string que = "beam " + FormatoDec2Punto(L) + " m, span type " +
+                          std::to_string(izq && der ? 4 : izq ? 3 : 2) +
                           (e.clase == 1 ? ", plastic hinges" : ", elastic");
   if (e.clase == 1) {
     // Class 1, plastic global analysis (CTE DB SE-A 5.4): the coefficients'
     // redistribution is admitted, the section carrying the mechanism's
-    // hinge moment.
-    if (!r.EstaticaContinua.valida) return std::nullopt;
+    // hinge moment: M_p (1 + (1 - x/L) + x/L at continuous ends) >= m(x)
+    // at every section, m the typed design law.
+    if (voladizo) return std::nullopt;
+    std::vector<double> xs = m.c.quiebros;
+    constexpr int n = 400;
+    for (int i = 0; i <= n; ++i) xs.push_back(L * i / n);
+    double Mp = 0.0;
+    for (double x : xs)
+      Mp = std::max(Mp, m.c.ley(x) / (1.0 + (izq ? 1.0 - x / L : 0.0) + (der ? x / L : 0.0)));
     EnvolventeContinua mecanismo;
     mecanismo.valida = true;
-    mecanismo.Mvano = r.MomentoMecanismo;
+    mecanismo.Mvano = Mp;
     return CotaVanoContinuo(mecanismo, {{}, {}, {}, {}, r.MomentoDiseno, {}}, que);
   }
-  const bool izq = r.TipoTramo == 3 || r.TipoTramo == 4, der = r.TipoTramo == 2 || r.TipoTramo == 4;
-  if (!e.momentos_dados && (izq || der) && e.luz > 0.0) {
-    const EnvolventeContinua dos_a_cinco = ApoyosDosACincoVigaMet(e, r);
-    if (auto fuera = CotaVanoContinuo(
-            dos_a_cinco,
-            {izq ? std::optional<double>(r.MomentoIzqDiseno) : std::nullopt,
-             der ? std::optional<double>(r.MomentoDerDiseno) : std::nullopt,
-             izq ? std::optional<double>(r.CortanteVanoIzq) : std::nullopt,
-             der ? std::optional<double>(r.CortanteVanoDer) : std::nullopt, {}, {}},
-            que + ", 2 to 5 spans"))
-      return fuera;
-  }
-  return CotaVanoContinuo(r.EstaticaContinua,
+  const EnvolventeContinua dos_a_cinco = ApoyosDosACincoVigaMet(e, o, false);
+  if (auto fuera = CotaVanoContinuo(
+          dos_a_cinco,
+          {izq ? std::optional<double>(r.MomentoIzqDiseno) : std::nullopt,
+           der ? std::optional<double>(r.MomentoDerDiseno) : std::nullopt,
+           izq ? std::optional<double>(r.CortanteVanoIzq) : std::nullopt,
+           der ? std::optional<double>(r.CortanteVanoDer) : std::nullopt, {}, {}},
+          que + ", 2 to 5 spans"))
+    return fuera;
+  if (voladizo) return std::nullopt;
+  // The span's sagging with the use load off it and on its neighbours, the
+  // worst of the beams the window may belong to (EnvolventeVanoDosACinco),
+  // neighbours as long as the span (the window knows no other).
+  return CotaVanoContinuo(EnvolventeVanoDosACinco(m.c, L, izq, der, L, L),
                           {izq ? std::optional<double>(r.MomentoIzqDiseno) : std::nullopt,
                            der ? std::optional<double>(r.MomentoDerDiseno) : std::nullopt,
                            {}, {}, r.MomentoVano, {}},
@@ -1398,28 +1444,35 @@ std::optional<double> FiguraPandeoLateralVigaMet(const EntradaVigaMet& e, const 
       tramo(uniforme, 2.0 * e.luz_der, MRd);
     return menor;
   };
-  // A cantilever's root and a typed moment at their design values from the
-  // typed boxes, never the window's: the root's line load at the design
-  // mix, a downward tip at the larger factor, an upward one (it may be
-  // absent) at 0; a typed moment at the design mix. A continuous support
-  // keeps the window's coefficient (the class 1 branch below rebuilds it).
-  const auto extremo = [&](bool izq, double Md_ventana) {
+  // Each end's design moment from the typed boxes, never the window's: a
+  // cantilever's root with its line load at the design mix, a downward tip
+  // at the larger factor, an upward one (it may be absent) at 0; a typed
+  // moment at the design mix; a continuous support at the worst of the 2
+  // to 5 spans' elastic statics, use load patterned, beside the typed
+  // neighbour (ApoyosDosACincoVigaMet); a simple end none.
+  const EnvolventeContinua est = ApoyosDosACincoVigaMet(e, o, true);
+  const auto extremo = [&](bool izq) {
     if (e.momentos_dados) return g * (izq ? e.M_apoyo_izq : e.M_apoyo_der);
-    if ((izq ? e.extremo_izq : e.extremo_der) != kExtremoVoladizo) return Md_ventana;
+    const int s = izq ? e.extremo_izq : e.extremo_der;
+    if (s == kExtremoContinuo) return est.valida ? (izq ? est.MI : est.MD) : 0.0;
+    if (s != kExtremoVoladizo) return 0.0;
     const double c = izq ? e.luz_izq : e.luz_der;
     const double q = e.tramos_carga <= 1 || izq ? e.q1 : e.tramos_carga == 2 ? e.q2 : e.q3;
     const double P = izq ? e.P_voladizo_izq : e.P_voladizo_der;
     return g * q * c * c / 2.0 + (P > 0.0 ? gP * P * c : 0.0);
   };
-  const double MLd = extremo(true, r.MomentoIzqDiseno), MRd = extremo(false, r.MomentoDerDiseno);
+  const double MLd = extremo(true), MRd = extremo(false);
   std::optional<double> menor = figura(MLd, MRd);
   // A class 1 span's plastic hinges are a leave, not a duty: elastic
   // global analysis is always admitted, and where its buckling check
   // passes no support reaches Mpl. Beside continuity the better of the
-  // hinges' law and the elastic one stands: each continuous support at
+  // hinges' law and the elastic one stands: the hinges' the mechanism's,
+  // each continuous support at w L2/11.65 beside a simple end or w L2/16
+  // between two continuous ones ((3 - 2 sqrt 2)/2 and 1/16 of the span's
+  // equivalent design load w, where the support's and the span's hinges
+  // reach the same moment); the elastic one each continuous support at
   // the larger of the elastic coefficient's w L2/8 (beside a simple end)
-  // or w L2/10 on the span's equivalent design load and the worst of the
-  // 2 to 5 spans' statics (ApoyosDosACincoVigaMet).
+  // or w L2/10 and the worst of the 2 to 5 spans' statics.
   if (e.clase == 1 && continuo && menor) {
     // The equivalent load of the simple moment, an upward point load at
     // its sure 0.8 as the span's relief takes it.
@@ -1428,15 +1481,18 @@ std::optional<double> FiguraPandeoLateralVigaMet(const EntradaVigaMet& e, const 
     double M0 = 0.0;
     for (int i = 0; i <= 1000; ++i) M0 = std::max(M0, alivio.Momento(L * i / 1000.0, g, true));
     const double w = 8.0 * M0 / (L * L);
-    const EnvolventeContinua est = ApoyosDosACincoVigaMet(e, r);
     const bool cI = e.extremo_izq == kExtremoContinuo, cD = e.extremo_der == kExtremoContinuo;
+    const auto rotula = [&](bool c, bool otro, double Md) {
+      return c ? w * L * L * (otro ? 1.0 / 16.0 : (3.0 - 2.0 * std::sqrt(2.0)) / 2.0) : Md;
+    };
+    menor = figura(rotula(cI, cD, MLd), rotula(cD, cI, MRd));
     const auto elastico = [&](bool c, bool otro, double Md, double Mest) {
       if (!c) return Md;
       const double M = w * L * L / (otro ? 10.0 : 8.0);
       return est.valida ? std::max(M, Mest) : M;
     };
     const auto el = figura(elastico(cI, cD, MLd, est.MI), elastico(cD, cI, MRd, est.MD));
-    if (el && *el > *menor) menor = el;
+    if (el && (!menor || *el > *menor)) menor = el;
   }
   return menor;
 }

@@ -55,9 +55,12 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& planta)
 
 // The sound bound of its continuity: an elastic section's support and span
 // moments against the three-moment statics with the use load patterned, a
-// class 1 section's design moment against the plastic mechanism's. The
-// breach, or nothing.
+// class 1 section's design moment against the plastic mechanism's; both
+// from the typed boxes and the floor `o` (its loads by nature, 1.35 and the
+// typed use factor), never from the result's own statics. The breach, or
+// nothing.
 std::optional<std::string> CotaContinuidadVigaMet(const EntradaVigaMet& e,
+                                                  const DatosPlanta& o,
                                                   const ResultadoVigaMet& r);
 
 // The sound bound of a continuous span's deflection under one uniform
@@ -95,7 +98,9 @@ std::optional<double> FiguraVanoVoladizosVigaMet(const EntradaVigaMet& e, const 
 // The self-check's sound lateral buckling coefficient of a single rolled I
 // or H profile, apart from the check's closed-form diagram factor: the
 // span between the forks at its columns under its design law (its
-// stretches and point loads with the window's design end moments): every
+// stretches and point loads with end moments of its own from the typed
+// boxes: a continuous support at the worst of 2 to 5 spans' elastic
+// statics beside the typed neighbour, use load patterned): every
 // load at its design value beside continuity or typed moments, the span at
 // its sure share wherever its end moments are not typed; and each
 // cantilever over twice its length under its root's moment, each stretch's
@@ -103,7 +108,8 @@ std::optional<double> FiguraVanoVoladizosVigaMet(const EntradaVigaMet& e, const 
 // (MomentoCriticoLateralEnergia), chi_LT by the code's curve; the smallest
 // Mb,Rd / Md of them; a class 1 span beside continuity the better of that
 // and the same under the elastic support moments (its plastic hinges a
-// leave, elastic analysis always admitted). Nothing for any other section
+// leave, elastic analysis always admitted: the hinges' w L2/11.65 beside a
+// simple end, w L2/16 between continuous ones). Nothing for any other section
 // or where nothing hogs.
 std::optional<double> FiguraPandeoLateralVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
                                                  const ResultadoVigaMet& r);

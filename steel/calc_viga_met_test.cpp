@@ -519,7 +519,10 @@ TEST_F(VigaMet, TheSoundLateralBucklingFigureByHandAndAsATipGrows) {
 // The window reads the elastic law's 0.617668, above the plastic law's by
 // 6 %: the figure must take the elastic law too (its energy value of the
 // plastic law alone reads about 0.58), and a window 5 % above the figure
-// is caught beside a continuous end as between simple ones.
+// is caught beside a continuous end as between simple ones. Both laws'
+// supports come from the typed boxes, the hinge's as the mechanism's
+// (3 - 2 sqrt 2)/2 w L2 = 7.634664, never the window's: a window that
+// read its continuous support 30 % low, class 1 or 2, moves neither.
 TEST_F(VigaMet, AClassOneSpanBesideContinuityBucklesByTheBetterOfItsTwoLaws) {
   const DatosPlanta o = PlantaVigaMet();
   EntradaVigaMet e = VigaMetIpe270();
@@ -536,6 +539,14 @@ TEST_F(VigaMet, AClassOneSpanBesideContinuityBucklesByTheBetterOfItsTwoLaws) {
   ResultadoVigaMet alto = r;
   alto.CoefLateral = 1.05 * f;
   EXPECT_TRUE(CotaPandeoLateralVigaMet(e, o, alto).has_value());
+  for (int clase : {1, 2}) {
+    e.clase = clase;
+    ResultadoVigaMet bajo = CalcVigaMet(e, o);
+    ASSERT_TRUE(bajo.calculado && bajo.CoefLateral) << clase;
+    const double sano = FiguraPandeoLateralVigaMet(e, o, bajo).value_or(0);
+    bajo.MomentoDerDiseno *= 0.7;
+    EXPECT_DOUBLE_EQ(FiguraPandeoLateralVigaMet(e, o, bajo).value_or(0), sano) << clase;
+  }
 }
 
 // The bending a class 1 or 2 section may read in the steel floor window over
@@ -1413,7 +1424,10 @@ TEST_F(VigaMet, EndConditionsPartitionsCategoriesAndTwins) {
 // 5.50, q 2.1 t/m, gamma M0 = 11.04176 m t, so w L^2 = 88.33408) with both
 // ends continuous:
 //   class 1: support 88.33408 / 16 = 5.52088, the span the same: sigma
-//     17030.99, 26190.48 / 17030.99 = 1.538 (unchanged)
+//     17030.99, 26190.48 / 17030.99 = 1.538 (unchanged). The self-check's
+//     mechanism from the typed boxes, M_p = max w x (L - x)/2 / 2 = w L2/16
+//     = 5.52088 at mid-span: a design moment 1 % below it is caught even
+//     where the window's own mechanism and statics read as low.
 //   class 2: elastic support 88.33408 / 10 = 8.833408 (was 5.52088):
 //     sigma 27249.58, 0.961 with Msg 24 (was 1.538)
 //   class 3, right end simple: the propped span's 88.33408 / 8 = 11.04176
@@ -1442,6 +1456,12 @@ TEST_F(VigaMet, PlasticCoefficientsOnlyForClassOne) {
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.MomentoDiseno, 5.52088, 1e-5);
   EXPECT_NEAR(*r.CoefFlexion, 1.538, 1e-3);
+  EXPECT_FALSE(CotaContinuidadVigaMet(e, o, r).has_value());
+  ResultadoVigaMet corto = r;
+  corto.MomentoDiseno = corto.MomentoMecanismo = 0.99 * 5.52088;
+  corto.EstaticaContinua.valida = false;
+  corto.TipoTramo = 1;
+  EXPECT_TRUE(CotaContinuidadVigaMet(e, o, corto).has_value());
   const double flecha_clase1 = r.Flecha.activa;
   e.clase = 2;
   r = CalcVigaMet(e, o);
@@ -1452,14 +1472,21 @@ TEST_F(VigaMet, PlasticCoefficientsOnlyForClassOne) {
   EXPECT_NEAR(r.CortanteVanoIzq, 8.479505, 1e-4);
   EXPECT_NEAR(r.CortanteVanoDer, 8.479505, 1e-4);
   EXPECT_NEAR(*r.CoefFlexion, 0.8655, 1e-3);
-  EXPECT_FALSE(CotaContinuidadVigaMet(e, r).has_value());
+  EXPECT_FALSE(CotaContinuidadVigaMet(e, o, r).has_value());
   // The every-span coefficient and the three spans it took before fall
   // short of the bound.
   for (double M : {8.833408, 9.262632}) {
     ResultadoVigaMet antes = r;
     antes.MomentoIzqDiseno = M;
-    EXPECT_TRUE(CotaContinuidadVigaMet(e, antes).has_value()) << M;
+    EXPECT_TRUE(CotaContinuidadVigaMet(e, o, antes).has_value()) << M;
   }
+  // The span's sagging is held to statics of the bound's own: no span
+  // between equal spans, its supports never beyond fixed ends, sags less
+  // than the fixed-ended p L2/24 = 2.920135 x 30.25/24 = 3.680587, so 3.0
+  // is caught, the window's own statics read as low or not.
+  ResultadoVigaMet sin_vano = r;
+  sin_vano.MomentoVano = sin_vano.EstaticaContinua.Mvano = 3.0;
+  EXPECT_TRUE(CotaContinuidadVigaMet(e, o, sin_vano).has_value());
   EXPECT_TRUE(Tiene(r, 24));
   EXPECT_DOUBLE_EQ(r.Flecha.activa, flecha_clase1);
   e.clase = 3;
@@ -1472,10 +1499,10 @@ TEST_F(VigaMet, PlasticCoefficientsOnlyForClassOne) {
   EXPECT_TRUE(Tiene(r, 24));
   // The two spans' 0.625 p L at the face, 10.037965 - 0.438020 = 9.599944,
   // is what the self-check asks; three spans' 7/60 p L2 falls short.
-  EXPECT_FALSE(CotaContinuidadVigaMet(e, r).has_value());
+  EXPECT_FALSE(CotaContinuidadVigaMet(e, o, r).has_value());
   ResultadoVigaMet tres = r;
   tres.MomentoIzqDiseno = 9.262632;
-  EXPECT_TRUE(CotaContinuidadVigaMet(e, tres).has_value());
+  EXPECT_TRUE(CotaContinuidadVigaMet(e, o, tres).has_value());
 }
 
 // The web is checked where the shear is largest: IPE 240 over 3 m with the
@@ -2600,24 +2627,24 @@ TEST_F(VigaMet, BoundOfUnknownSpansTakesPointAndTipLoads) {
     }
     const ResultadoVigaMet r = CalcVigaMet(e, o);
     ASSERT_TRUE(r.calculado) << c.que;
-    EXPECT_FALSE(CotaContinuidadVigaMet(e, r).has_value()) << c.que;
+    EXPECT_FALSE(CotaContinuidadVigaMet(e, o, r).has_value()) << c.que;
     ResultadoVigaMet m = r;
     m.MomentoDerDiseno = 0.99 * c.M;
-    EXPECT_TRUE(CotaContinuidadVigaMet(e, m).has_value()) << c.que;
+    EXPECT_TRUE(CotaContinuidadVigaMet(e, o, m).has_value()) << c.que;
     ResultadoVigaMet v = r;
     v.CortanteVanoDer = 0.99 * c.V;
-    EXPECT_TRUE(CotaContinuidadVigaMet(e, v).has_value()) << c.que;
+    EXPECT_TRUE(CotaContinuidadVigaMet(e, o, v).has_value()) << c.que;
     if (!c.puntual) {
       EXPECT_NEAR(r.CortanteVanoDer, 9.349182, 1e-5);
       ResultadoVigaMet punta = r;
       punta.CortanteVanoDer = 8.912818;
-      EXPECT_TRUE(CotaContinuidadVigaMet(e, punta).has_value()) << "the tip relieving at 0.8";
+      EXPECT_TRUE(CotaContinuidadVigaMet(e, o, punta).has_value()) << "the tip relieving at 0.8";
     }
     // Just above them, nothing of these spans (the window's own statics of
     // the spans it knows may ask more).
     m.MomentoDerDiseno = 1.001 * c.M;
     m.CortanteVanoDer = 1.001 * c.V;
-    EXPECT_EQ(CotaContinuidadVigaMet(e, m).value_or("").find("2 to 5"), std::string::npos)
+    EXPECT_EQ(CotaContinuidadVigaMet(e, o, m).value_or("").find("2 to 5"), std::string::npos)
         << c.que;
   }
 }

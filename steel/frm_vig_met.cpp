@@ -521,7 +521,7 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Cota("continuity within the three-moment statics, use load patterned",
          CotaDeUltimoCalculo<FrmVigMet>(
              [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {
-               return acero::CotaContinuidadVigaMet(d.viga, r);
+               return acero::CotaContinuidadVigaMet(d.viga, d.planta, r);
              }));
   a.Cota("a continuous span's deflection not below the worst of 2 to 5 spans, use load patterned",
          CotaDeUltimoCalculo<FrmVigMet>(

@@ -592,9 +592,12 @@ std::optional<double> SubidaSanaForjadoMadera(const EntradaForjadoMadera& e,
   return SubidaSanaVanoVecinos(L, izq, der, fin_izq ? La : 0.0, fin_der ? La : 0.0, !fin_izq,
                                !fin_der, EI, e.G + e.Q, puntuales, e.G + e.Q + otras,
                                [&](double p, double u) {
-                                 return FlechasDiferidasMaderaTecleadas(p, u, L, r.base, o, e.G,
-                                                                        e.Q, otras)
-                                     .activa;
+                                 const double planta = ActivaMaderaCota(p, u, o, e.clase_servicio);
+                                 if (!(e.G + e.Q > 0.0)) return planta;
+                                 return FlechaPuntaMayor(
+                                     planta, ActivaMaderaCota(
+                                                 p, u, PlantaConCargasTecleadas(o, e.G, e.Q, otras),
+                                                 e.clase_servicio));
                                });
 }
 

@@ -56,8 +56,9 @@ std::optional<std::string> CotaFlechaUsoForjadoMadera(const EntradaForjadoMadera
 // (SubidaSanaVanoVecinos), on a floor (no slope): the typed G + Q on the
 // span and the point load at its place, every other span under the span's
 // uniform equivalent, E I from the class's mean modulus and the section,
-// each share's creep the larger in size of the floor's mix and the typed
-// loads' (FlechasDiferidasMaderaTecleadas). The most upward active
+// each share's creep written out from the typed boxes (ActivaMaderaCota:
+// the service class's kdef, the use category's psi2), the larger in size
+// of the floor's mix and the typed loads'. The most upward active
 // deflection (m), or nothing. And its breach by the window's active
 // deflection, or nothing.
 std::optional<double> SubidaSanaForjadoMadera(const EntradaForjadoMadera& e,

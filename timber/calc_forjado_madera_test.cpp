@@ -940,7 +940,9 @@ TEST(CalcForjMadera, UnknownSpansBeyondAtTheWorstOfTwoToFive) {
 // self-check's sound lift is the beam's too (its typed mix is the floor's,
 // so neither mix outweighs the other), beside 6.2 m -0.0023315; the use
 // share's sag at the lift (-0.0080511, -0.0088222), the pushed-down sag
-// beside 6.5 m and no deflection fall short.
+// beside 6.5 m and no deflection fall short. The lift's weights are the
+// typed boxes' (class 1 kdef 0.6, use A psi2 0.3: 0.762162 and 0.318919):
+// a result whose kdef reads half moves none of it.
 TEST(CalcForjadoMadera, AJoistItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionIsLargest) {
   struct Caso {
     int op;
@@ -969,6 +971,11 @@ TEST(CalcForjadoMadera, AJoistItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionI
     const std::optional<double> s = SubidaSanaForjadoMadera(e, prueba::PlantaMadera(), r);
     ASSERT_TRUE(s.has_value()) << op << " " << La;
     EXPECT_NEAR(*s, sana, 2e-6) << op << " " << La;
+    ResultadoForjadoMadera blando = r;
+    blando.base.KdefPermanente *= 0.5;
+    EXPECT_NEAR(SubidaSanaForjadoMadera(e, prueba::PlantaMadera(), blando).value_or(0.0), sana,
+                2e-6)
+        << op << " " << La;
     EXPECT_FALSE(CotaSubidaForjadoMadera(e, prueba::PlantaMadera(), r).has_value())
         << op << " " << La;
     ResultadoForjadoMadera menos = r;

@@ -1206,7 +1206,7 @@ std::optional<double> SubidaSanaVigaMadera(const EntradaVigaMadera& entrada,
   return SubidaSanaVanoVecinos(
       L, cI, cD, fin_izq ? La : 0.0, fin_der ? La : 0.0, !fin_izq, !fin_der, EI, 0.0, puntuales,
       w_vecinos,
-      [&](double p, double u) { return FlechasDiferidasMadera(p, u, L, r.base, obra).activa; },
+      [&](double p, double u) { return ActivaMaderaCota(p, u, obra, e.clase_servicio); },
       tramos);
 }
 

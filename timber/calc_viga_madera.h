@@ -68,7 +68,8 @@ std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, cons
 // end; the span under its typed stretches and point loads, every other
 // span under the uniform load of the span's largest simple moment (as its
 // continuation), E I from the class's mean modulus and the section, the
-// creep of each share as the floor's. The most upward active deflection
+// creep of each share as the floor's, written out from the typed boxes
+// (ActivaMaderaCota). The most upward active deflection
 // (m), or nothing. And its breach by the window's active deflection
 // (CotaSubidaVanoVecinos), or nothing.
 std::optional<double> SubidaSanaVigaMadera(const EntradaVigaMadera& e, const DatosPlanta& obra,

@@ -2191,7 +2191,11 @@ TEST(CalcVigaMadera, MoreOfATypedHoggingMomentMayRaiseOnlyWhatTheSpanOrTheOtherE
 // the window's lift in the first three; beside 6.2 m it is the three
 // spans' -0.0023315, which the sag outweighs. A window that read the use
 // share's sag at the lift (-0.0080511, -0.0088222), the pushed-down sag
-// beside 6.5 m (0.0024678) or no deflection falls short of it.
+// beside 6.5 m (0.0024678) or no deflection falls short of it. Its weights
+// come from the typed boxes, not from the window's creep: service class 1,
+// kdef 0.6 of a permanent action (CTE DB SE-M), use A psi2 0.3,
+// (0.3 x 0.6 + 0.24 x 1.6)/0.74 = 0.762162 and 0.2 x 1.18/0.74 =
+// 0.318919; a result whose kdef reads half (0.543243, 0.294595) leaves it.
 TEST(CalcVigaMadera, ASpanItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionIsLargest) {
   struct Caso {
     int op, izq, der;
@@ -2231,6 +2235,10 @@ TEST(CalcVigaMadera, ASpanItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionIsLar
     const std::optional<double> sana = SubidaSanaVigaMadera(e, PlantaMadera(), r);
     ASSERT_TRUE(sana.has_value()) << c.op << " " << c.La;
     EXPECT_NEAR(*sana, c.sana, 2e-6) << c.op << " " << c.La;
+    ResultadoVigaMadera blando = r;
+    blando.base.KdefPermanente *= 0.5;
+    EXPECT_NEAR(SubidaSanaVigaMadera(e, PlantaMadera(), blando).value_or(0.0), c.sana, 2e-6)
+        << c.op << " " << c.La;
     EXPECT_FALSE(CotaSubidaVigaMadera(e, PlantaMadera(), r).has_value()) << c.op << " " << c.La;
     ResultadoVigaMadera menos = r;
     menos.FlechaActiva = c.corta;
