@@ -514,11 +514,12 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // Cantilevers with tip loads may hog the span into an upward deflection
   // that its own line load brings down towards level.
   DeclaraCargaVanoLevantable<FrmVigMade>(a, "TxtQ(1)");
-  // The other stretches' line loads and the point loads on the span lift
-  // nothing: they bring a lifted span down towards level by their
-  // permanent shares alone (their use share may be absent, and the lifting
-  // arrangement takes it off), as far as the span's sound elastic line
-  // under the same shares comes down.
+  // The other stretches' line loads lift nothing: they bring a lifted span
+  // down towards level by their permanent shares alone (their use share
+  // may be absent, and the lifting arrangement takes it off); the point
+  // loads on the span, their nature never asked, may be absent and hold it
+  // down by nothing. Each as far as the span's sound elastic line under
+  // the same shares comes down.
   constexpr const char* kFiguraLevantado = "sound L/f of the lifted span";
   a.Figura(kFiguraLevantado, FiguraDeUltimoCalculo<FrmVigMade>(
                                  [](const DatosVentanaVigaMadera& d, const ResultadoVigaMadera& r) {
