@@ -320,11 +320,16 @@ void PasosViga::Flecha() {
 
   // The span's own typed loads' elastic line times E I, simply supported,
   // at n fino + 1 stations: a lifted span is judged along its length by
-  // what they truly bend.
+  // what they truly bend. Lifted (`sube`), the point loads, their nature
+  // never asked and the window refusing an upward one, may be absent (CTE
+  // DB SE table 4.1): they would only sag it and hold it down, so the line
+  // loads' alone (the continuity's lifting moment keeps their equivalent
+  // load, which only lifts the span more).
   constexpr int n = 1000, fino = 4;
-  const auto linea_propia = [&] {
+  const auto linea_propia = [&](bool sube = false) {
     std::vector<std::pair<double, double>> ley;  // (x, typed isostatic moment)
-    for (const auto& [j, x] : r.estaciones) ley.emplace_back(x, MomIsoTipico[j]);
+    for (const auto& [j, x] : r.estaciones)
+      ley.emplace_back(x, sube ? MomIsoLineal[j] : MomIsoTipico[j]);
     std::sort(ley.begin(), ley.end());
     const auto m_vano = [&](double x) {
       if (ley.empty()) return 0.0;
@@ -506,7 +511,7 @@ void PasosViga::Flecha() {
     // overstated a central point load's relief by a quarter. An end moment
     // M lifts the simple span by M L2 s (1 - s)(2 - s)/(6 E I) from its own
     // end.
-    const std::vector<double> propia = linea_propia();
+    const std::vector<double> propia = linea_propia(true);
     Partes arriba{};
     for (int j = 1; j < n; ++j) {
       const auto en = [&](const double (&M)[2]) { return levanta(j, M[0], M[1]); };
@@ -578,7 +583,7 @@ void PasosViga::Flecha() {
       // short). Each figure is judged where it rises most along the span,
       // a root lifting it most nearer its own end.
       const double EIe = E * Ie_agrietada, a_Ie = Ie / Ie_agrietada;
-      const std::vector<double> propia = linea_propia();
+      const std::vector<double> propia = linea_propia(true);
       Partes arriba{};
       for (int j = 1; j < n; ++j) {
         const double fp = propia[static_cast<size_t>(j * fino)] / EIe -
