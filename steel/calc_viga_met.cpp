@@ -999,6 +999,9 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   const double flecha_uso = tipados_uso + empujado(MQi + empuje_en[0], MQd + empuje_en[1]);
   const FlechasMet baja = VigaMetReparte(permanente, flecha_uso, o, r.Escalon5, r.Escalon6);
   r.Flecha = baja;
+  // A span point load's nature is never asked: it may be absent. The line
+  // loads and the upward point loads alone are sure to stand.
+  const Isostatico sin_bajan = isostatico(0.0, 1.0);
   if (es_vuelo(sI) || es_vuelo(sD)) {
     // One cantilever at most beside a continuous end: `M_alivio` is its root's.
     double levanta = M_alivio;
@@ -1026,7 +1029,6 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     // and a downward one sags the lifted span and holds it down. The span
     // is read with its point loads standing and with the downward ones
     // absent (their equivalent load off the continuity too), the worse.
-    const Isostatico sin_bajan = isostatico(0.0, 1.0);
     const std::vector<double> propia_sin = LineaElasticaVanoSimpleEI(L, sin_bajan.iso, n * fino);
     // Their equivalent load may be nil where only point loads bend the span:
     // the continuity's moments scale with it and the roots' over it, so a
@@ -1089,8 +1091,12 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     const double EI = E * r.InerciaX;
     const double cerca = GiroApoyoVanoEI(L, tipico.iso, izquierda);
     const double lejos = GiroApoyoVanoEI(L, tipico.iso, !izquierda);
+    // Dropping, the span turns the root back by its sure loads alone.
+    const double cerca_seguro = GiroApoyoVanoEI(L, sin_bajan.iso, izquierda);
+    const double lejos_seguro = GiroApoyoVanoEI(L, sin_bajan.iso, !izquierda);
     FlechasMet baja =
-        VigaMetReparte(FlechaPuntaVoladizoEI(a, q, P, L, M_otro, cerca, lejos, continuo) / EI,
+        VigaMetReparte(FlechaPuntaVoladizoEI(a, q, P, L, M_otro, cerca_seguro, lejos_seguro,
+                                             continuo) / EI,
                        FlechaPuntaVoladizoEI(a, q, P, L, M_otro, 0.0, 0.0, continuo) / EI, o,
                        r.Escalon5, r.Escalon6);
     if (continuo && !e.momentos_dados) {
@@ -1101,7 +1107,7 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
       const double M_raiz = q * a * a / 2.0 + P * a;
       const GiroRaizContinuo t = GiroRaizVoladizoLejanoContinuoEI(
           a, q, P, L, ws * (izquierda ? m_cont.permanente_sube_der : m_cont.permanente_sube_izq),
-          MomentoContinuoVanoDescargado(L, L, ws, M_raiz, false), cerca);
+          MomentoContinuoVanoDescargado(L, L, ws, M_raiz, false), cerca_seguro);
       const double propia_baja = a * a * a * (q * a / 8.0 + P / 3.0);
       baja = VigaMetReparte((propia_baja + a * t.cargado) / EI,
                             (propia_baja + a * t.descargado) / EI, o, r.Escalon5, r.Escalon6);

@@ -2230,6 +2230,34 @@ TEST_F(VigaMet, MoreLineLoadBringsALiftedSpanTowardsLevel) {
   }
 }
 
+// Nor does a span point load, its nature never asked, turn a cantilever's
+// root back to ease the tip's drop. IPE 300 (EI = 2.1e7 x 8360e-8 = 1755.6
+// t m2), L 4.00, two stretches of 4.5 t/m split at 2.00 with P1 there, the
+// right end simple, a left cantilever of 2.50 with no tip load; floor 0.30
+// / 0.10 / 0.502 / 0.098 (active 0.198 d_G + 0.502 d_Q). Every span
+// loaded: M = 4.5 x 2.5^2/2 = 14.0625, EI d = q c^4/8 + c (M L/3 - q
+// L^3/24) = 21.97266 + 2.5 (18.75 - 12.0) = 38.84766, d_G = 0.0221279; the
+// span bare: EI d = 21.97266 + 2.5 x 18.75 = 68.84766, d_Q = 0.0392160;
+// active 0.0043813 + 0.0196864 = 0.0240677 m whatever P1 (standing, 4 t
+// turned the root back by P L^2/16 = 4/EI, the tip by 2.5 x 4 = 10/EI =
+// 0.0056961, x 0.198 = 0.0011278 less: 0.0229399).
+TEST_F(VigaMet, ASpanPointLoadThatMayBeAbsentNeverEasesATipsDrop) {
+  for (const double P1 : {0.0, 4.0}) {
+    SCOPED_TRACE(P1);
+    EntradaVigaMet e = prueba::VigaMetDefecto();
+    e.luz = 4.0, e.tramos_carga = 2, e.long_tramo1 = 2.0, e.q1 = e.q2 = 4.5, e.P1 = P1;
+    e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = 8360, e.iy_cm4 = 604;
+    e.esp_ala_cm = 1.07, e.esp_alma_cm = 0.71;
+    e.extremo_izq = kExtremoVoladizo, e.extremo_der = kExtremoLibre;
+    e.luz_izq = 2.5, e.P_voladizo_izq = 0.0;
+    DatosPlanta o = PlantaVigaMet();
+    o.peso_propio = 0.30, o.concargas = 0.10, o.sobrecarga = 0.502, o.tabiqueria = 0.098;
+    const ResultadoVigaMet r = CalcVigaMet(e, o);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.0240677, 2e-7);
+  }
+}
+
 // A downward span point load, its nature never asked, may be absent (CTE
 // DB SE table 4.1): it never brings a span its cantilevers lift down
 // towards level. The beam above with P 4 at the tips (3 t no longer lifts

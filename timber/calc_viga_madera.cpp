@@ -237,6 +237,10 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   const double xa = vano.xa, xb = vano.xb;
   const auto iso = [&](double x) { return vano.Momento(x); };
   const auto iso_k = [&](double x) { return vano_k.Momento(x); };
+  // The point loads, their nature never asked (the window refuses an upward
+  // one), may be absent: the line loads alone are sure to stand.
+  const VanoMadera vano_lineal(e, 1.0, 0.0);
+  const auto iso_lineal = [&](double x) { return vano_lineal.Momento(x); };
 
   // Given end moments replace the end conditions (the window clears the end
   // boxes while they are given).
@@ -734,11 +738,14 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     const bool continuo = otro == kMaderaExtremoContinuo;
     const double cerca = GiroApoyoVanoEI(L, iso_k, izquierda);
     const double lejos = GiroApoyoVanoEI(L, iso_k, !izquierda);
+    // Dropping, the span turns the root back by its sure loads alone.
+    const double cerca_seguro = GiroApoyoVanoEI(L, iso_lineal, izquierda);
+    const double lejos_seguro = GiroApoyoVanoEI(L, iso_lineal, !izquierda);
     const auto flechas = [&](double permanente, double uso) {
       return FlechasDiferidasMadera(permanente / EI, uso / EI, 2 * c, b, obra);
     };
     FlechasMadera baja =
-        flechas(FlechaPuntaVoladizoEI(c, q, P, L, M_otro, cerca, lejos, continuo),
+        flechas(FlechaPuntaVoladizoEI(c, q, P, L, M_otro, cerca_seguro, lejos_seguro, continuo),
                 FlechaPuntaVoladizoEI(c, q, P, L, M_otro, 0.0, 0.0, continuo));
     if (continuo && wk > 0.0) {
       // Dropped, the root turns as the continuous beam does: the far
@@ -751,7 +758,7 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
           c, q, P, L, izquierda ? sube_der : sube_izq,
           MomentoContinuoVanoDescargado(L, tipado ? La : L, wk / g, raiz(izquierda),
                                         op == 6 || op == 7),
-          cerca);
+          cerca_seguro);
       const double propia_baja = c * c * c * (q * c / 8 + P / 3);
       baja = flechas(propia_baja + c * t.cargado, propia_baja + c * t.descargado);
     }
@@ -806,9 +813,7 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     // read with them standing and absent (their equivalent load off the
     // continuity too), the worse. Where only they bend the span, a
     // vanishing equivalent load keeps the roots' carry-over exact.
-    const VanoMadera vano_lineal(e, 1.0, 0.0);
-    const std::vector<double> propia_lineal = LineaElasticaVanoSimpleEI(
-        L, [&](double x) { return vano_lineal.Momento(x); }, n * fino);
+    const std::vector<double> propia_lineal = LineaElasticaVanoSimpleEI(L, iso_lineal, n * fino);
     double lineal_izq = sube_izq, lineal_der = sube_der;
     if ((cont_izq || cont_der) && wk > 0.0) {
       const double wl = std::max(8.0 * g * vano_lineal.M0 / L2, 1e-9 * wk);

@@ -1116,6 +1116,32 @@ TEST(CalcVigaMadera, ALiftedSpanIsJudgedWhereItRisesMostUnderItsLoadsTrueBending
   }
 }
 
+// Nor does a span point load, its nature never asked, turn a cantilever's
+// root back to ease the tip's drop: the hand beam (L 5.5, EI 2291.667) with
+// a left cantilever of 1.1 under q 2.1 with 20 t at its tip (it drops:
+// EI d = 2.1 x 1.1^4/8 + 20 x 1.1^3/3 + 1.1 (23.2705 x 5.5/3 - 2.1 x
+// 5.5^3/24) = 0.384326 + 8.873333 + 1.1 (42.662583 - 14.557813) =
+// 40.172906 every span loaded, past the rise), two stretches of 2.1 t/m split at 2.75, its tip
+// reads with 2 t at mid-span as without it (standing, it
+// turned the root back by P L^2/16 = 2 x 30.25/16 = 3.78125/EI, the tip by
+// 1.1 x 3.78125 = 4.159375/EI = 0.0018150 m in the permanent shares).
+TEST(CalcVigaMadera, ASpanPointLoadThatMayBeAbsentNeverEasesATipsDrop) {
+  const auto punta = [](double P1) {
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.extremo_izq = kMaderaExtremoVoladizo;
+    e.extremo_der = kMaderaExtremoLibre;
+    e.P_vuelo_izq = 20;
+    e.tramos_carga = 2, e.long_carga1 = 2.75, e.q2 = e.q1, e.P1 = P1;
+    const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+    EXPECT_TRUE(r.calculado) << r.rechazo.msg;
+    return r.FlechaPuntaIzq;
+  };
+  const FlechasMadera sin = punta(0.0), con = punta(2.0);
+  EXPECT_GT(sin.activa, 0.0);
+  EXPECT_NEAR(con.activa, sin.activa, 1e-12);
+  EXPECT_NEAR(con.final_, sin.final_, 1e-12);
+}
+
 // A span its cantilever lifts with a continuous far end: the hand beam (L
 // 5.5, EI 2291.667, q1 2.1) with a 1.5 m cantilever carrying 8 t at its
 // tip, its other support continuous beside a 5.5 m neighbour. The
