@@ -656,13 +656,24 @@ void PasosViga::Flecha() {
     giroIzq += dx * (m0 * (L - x0) + m1 * (L - x1)) / (2.0 * L);
     giroDer += dx * (m0 * x0 + m1 * x1) / (2.0 * L);
   }
+  // Dropping a tip, the span turns its root back by its sure loads alone:
+  // its point loads, their nature never asked, may be absent.
+  double seguroIzq = 0.0, seguroDer = 0.0;
+  for (size_t k = 1; k < r.estaciones.size(); ++k) {
+    const auto [j0, x0] = r.estaciones[k - 1];
+    const auto [j1, x1] = r.estaciones[k];
+    const double m0 = MomIsoLineal[j0], m1 = MomIsoLineal[j1], dx = x1 - x0;
+    seguroIzq += dx * (m0 * (L - x0) + m1 * (L - x1)) / (2.0 * L);
+    seguroDer += dx * (m0 * x0 + m1 * x1) / (2.0 * L);
+  }
   const double n_particion = e.particion == 0 ? 400.0 : e.particion == 1 ? 500.0 : 300.0;
 
   // Cantilever tips, with the cantilever's own root section.
   const auto voladizo = [&](double Fref, double Finf_vol, double Ma, double Md, double Lc,
                             double qc, double P, double recub, double recub_comp, double Mlejos,
                             double Mlejos_sube, double giro_cerca,
-                            double giro_lejos, bool lejano_coaccionado,
+                            double giro_lejos, double seguro_cerca, double seguro_lejos,
+                            bool lejano_coaccionado,
                             std::optional<GiroRaizContinuo> giro_continuo,
                             std::optional<double> giro_uso, std::optional<double> giro_total,
                             ResultadoViga::FlechaVoladizo& v,
@@ -700,8 +711,8 @@ void PasosViga::Flecha() {
         giro_continuo ? giro_continuo->descargado
                       : GiroRaizVoladizoEI(Lc, qc, P, L, Mlejos, 0.0, 0.0, lejano_coaccionado);
     const double giro_neto = giro_continuo ? giro_continuo->cargado
-                                           : GiroRaizVoladizoEI(Lc, qc, P, L, Mlejos, giro_cerca,
-                                                                giro_lejos, lejano_coaccionado);
+                                           : GiroRaizVoladizoEI(Lc, qc, P, L, Mlejos, seguro_cerca,
+                                                                seguro_lejos, lejano_coaccionado);
     const double carga = propia + Lc * giro_carga / EIv;
     const double alivio = Lc * (giro_carga - giro_neto) / EIv;
     v.FlechaElastica = carga - alivio;
@@ -824,9 +835,9 @@ void PasosViga::Flecha() {
     voladizo(r.FuerzaRefIzq, r.FuerzaArmInfVolIzq, r.MomVolIzq, r.MomVolDisIzq, r.LuzVigaIzq,
              r.CargaVolIzq, r.PuntualIzq, RecubSupIzq, RecubCompVolIzq, volD ? r.MomVolDer : 0.0,
              volD ? sin_punta(r.MomVolDer, r.PuntualDer, r.LuzVigaDer) : 0.0, giroIzq, giroDer,
-             coaccionado(e.extremo_der),
+             seguroIzq, seguroDer, coaccionado(e.extremo_der),
              continuo_lejos(e.extremo_der, M2sube, e.long_der, r.LuzVigaIzq, r.CargaVolIzq,
-                            r.PuntualIzq, giroIzq),
+                            r.PuntualIzq, seguroIzq),
              giro_uso_raiz ? std::optional<double>((*giro_uso_raiz)[0]) : std::nullopt,
              giro_total_raiz ? std::optional<double>((*giro_total_raiz)[0]) : std::nullopt, r.VolIzq,
              r.EsbeltezLimVolIzq);
@@ -834,9 +845,9 @@ void PasosViga::Flecha() {
     voladizo(r.FuerzaRefDer, r.FuerzaArmInfVolDer, r.MomVolDer, r.MomVolDisDer, r.LuzVigaDer,
              r.CargaVolDer, r.PuntualDer, RecubSupDer, RecubCompVolDer, volI ? r.MomVolIzq : 0.0,
              volI ? sin_punta(r.MomVolIzq, r.PuntualIzq, r.LuzVigaIzq) : 0.0, giroDer, giroIzq,
-             coaccionado(e.extremo_izq),
+             seguroDer, seguroIzq, coaccionado(e.extremo_izq),
              continuo_lejos(e.extremo_izq, M1sube, e.long_izq, r.LuzVigaDer, r.CargaVolDer,
-                            r.PuntualDer, giroDer),
+                            r.PuntualDer, seguroDer),
              giro_uso_raiz ? std::optional<double>((*giro_uso_raiz)[1]) : std::nullopt,
              giro_total_raiz ? std::optional<double>((*giro_total_raiz)[1]) : std::nullopt, r.VolDer,
              r.EsbeltezLimVolDer);

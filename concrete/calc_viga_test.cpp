@@ -828,6 +828,34 @@ TEST_F(CalcViga, UnVanoLevantadoSeJuzgaDondeMasSube) {
   }
 }
 
+// A point load in the span, its nature never asked, may be absent (CTE DB
+// SE table 4.1): it never turns a cantilever's root back to ease the tip's
+// drop. The beam above (L 6, q 2.8 t/m, left cantilever 1.50 with 40 t at
+// its tip, right end simple), the whole load's elastic tip: its own
+// bending 1.5^3 (2.8 x 1.5/8 + 40/3) = 46.7725/(Ev Iv), Ev = 850000
+// (25 + 8)^(1/3), and the root's turn under M = 2.8 x 1.5^2/2 + 40 x 1.5
+// = 63.15 less the span's line load's, M L/3 - q L^3/24 = 126.3 - 25.2 =
+// 101.1, times 1.5/(E Ie) of the span; with 5 t at mid-span (two
+// stretches of 2.8 split at 3.00) the same (standing, it turned the root
+// back by P L^2/16 = 11.25 more).
+TEST_F(CalcViga, UnaPuntualDelVanoNoAliviaLaCaidaDeLaPunta) {
+  for (const double P1 : {0.0, 5.0}) {
+    SCOPED_TRACE(P1);
+    EntradaViga e = Viga6x30x55();
+    e.extremo_izq = kExtremoVoladizo;
+    e.long_izq = 1.5;
+    e.P_voladizo_izq = 40;
+    e.extremo_der = kExtremoLibre;
+    if (P1 > 0.0) e.tramos_carga = 2, e.long_carga1 = 3.0, e.q2 = e.q1, e.P1 = P1;
+    const ResultadoMostrado r = Calc_viga(e, PlantaG054Q020(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo;
+    const double Ev = 850000.0 * std::cbrt(33.0);
+    const double esperada = 46.7725 / (Ev * r.VolIzq.InerciaEq) +
+                            1.5 * 101.1 / (r.ModuloHormigon * r.InerciaEquivalente);
+    EXPECT_NEAR(r.VolIzq.FlechaElastica, esperada, 1e-5 * esperada);
+  }
+}
+
 // Coefficients to three decimals, half up; a failing one never reaches
 // 1.000, which the warnings and the verdict would read as a pass.
 TEST_F(CalcViga, CoeficienteRedondeadoNoLlegaAUnoSiFalla) {
