@@ -320,11 +320,16 @@ void PasosViga::Flecha() {
 
   // The span's own typed loads' elastic line times E I, simply supported,
   // at n fino + 1 stations: a lifted span is judged along its length by
-  // what they truly bend.
+  // what they truly bend. Lifted (`sube`), the point loads, their nature
+  // never asked and the window refusing an upward one, may be absent (CTE
+  // DB SE table 4.1): they would only sag it and hold it down, so the line
+  // loads' alone (the continuity's lifting moment keeps their equivalent
+  // load, which only lifts the span more).
   constexpr int n = 1000, fino = 4;
-  const auto linea_propia = [&] {
+  const auto linea_propia = [&](bool sube = false) {
     std::vector<std::pair<double, double>> ley;  // (x, typed isostatic moment)
-    for (const auto& [j, x] : r.estaciones) ley.emplace_back(x, MomIsoTipico[j]);
+    for (const auto& [j, x] : r.estaciones)
+      ley.emplace_back(x, sube ? MomIsoLineal[j] : MomIsoTipico[j]);
     std::sort(ley.begin(), ley.end());
     const auto m_vano = [&](double x) {
       if (ley.empty()) return 0.0;
@@ -502,7 +507,7 @@ void PasosViga::Flecha() {
     // overstated a central point load's relief by a quarter. An end moment
     // M lifts the simple span by M L2 s (1 - s)(2 - s)/(6 E I) from its own
     // end.
-    const std::vector<double> propia = linea_propia();
+    const std::vector<double> propia = linea_propia(true);
     Partes arriba{};
     for (int j = 1; j < n; ++j) {
       const auto en = [&](const double (&M)[2]) { return levanta(j, M[0], M[1]); };
@@ -574,7 +579,7 @@ void PasosViga::Flecha() {
       // short). Each figure is judged where it rises most along the span,
       // a root lifting it most nearer its own end.
       const double EIe = E * Ie_agrietada, a_Ie = Ie / Ie_agrietada;
-      const std::vector<double> propia = linea_propia();
+      const std::vector<double> propia = linea_propia(true);
       Partes arriba{};
       for (int j = 1; j < n; ++j) {
         double lp = levanta(j, MsIzqSubePerm, MsDerSubePerm);
@@ -648,13 +653,24 @@ void PasosViga::Flecha() {
     giroIzq += dx * (m0 * (L - x0) + m1 * (L - x1)) / (2.0 * L);
     giroDer += dx * (m0 * x0 + m1 * x1) / (2.0 * L);
   }
+  // Dropping a tip, the span turns its root back by its sure loads alone:
+  // its point loads, their nature never asked, may be absent.
+  double seguroIzq = 0.0, seguroDer = 0.0;
+  for (size_t k = 1; k < r.estaciones.size(); ++k) {
+    const auto [j0, x0] = r.estaciones[k - 1];
+    const auto [j1, x1] = r.estaciones[k];
+    const double m0 = MomIsoLineal[j0], m1 = MomIsoLineal[j1], dx = x1 - x0;
+    seguroIzq += dx * (m0 * (L - x0) + m1 * (L - x1)) / (2.0 * L);
+    seguroDer += dx * (m0 * x0 + m1 * x1) / (2.0 * L);
+  }
   const double n_particion = e.particion == 0 ? 400.0 : e.particion == 1 ? 500.0 : 300.0;
 
   // Cantilever tips, with the cantilever's own root section.
   const auto voladizo = [&](double Fref, double Finf_vol, double Ma, double Md, double Lc,
                             double qc, double P, double recub, double recub_comp, double Mlejos,
                             double Mlejos_sube, double giro_cerca,
-                            double giro_lejos, bool lejano_coaccionado,
+                            double giro_lejos, double seguro_cerca, double seguro_lejos,
+                            bool lejano_coaccionado,
                             std::optional<GiroRaizContinuo> giro_continuo,
                             std::optional<double> giro_uso, std::optional<double> giro_total,
                             ResultadoViga::FlechaVoladizo& v,
@@ -692,8 +708,8 @@ void PasosViga::Flecha() {
         giro_continuo ? giro_continuo->descargado
                       : GiroRaizVoladizoEI(Lc, qc, P, L, Mlejos, 0.0, 0.0, lejano_coaccionado);
     const double giro_neto = giro_continuo ? giro_continuo->cargado
-                                           : GiroRaizVoladizoEI(Lc, qc, P, L, Mlejos, giro_cerca,
-                                                                giro_lejos, lejano_coaccionado);
+                                           : GiroRaizVoladizoEI(Lc, qc, P, L, Mlejos, seguro_cerca,
+                                                                seguro_lejos, lejano_coaccionado);
     const double carga = propia + Lc * giro_carga / EIv;
     const double alivio = Lc * (giro_carga - giro_neto) / EIv;
     v.FlechaElastica = carga - alivio;
@@ -816,9 +832,9 @@ void PasosViga::Flecha() {
     voladizo(r.FuerzaRefIzq, r.FuerzaArmInfVolIzq, r.MomVolIzq, r.MomVolDisIzq, r.LuzVigaIzq,
              r.CargaVolIzq, r.PuntualIzq, RecubSupIzq, RecubCompVolIzq, volD ? r.MomVolDer : 0.0,
              volD ? sin_punta(r.MomVolDer, r.PuntualDer, r.LuzVigaDer) : 0.0, giroIzq, giroDer,
-             coaccionado(e.extremo_der),
+             seguroIzq, seguroDer, coaccionado(e.extremo_der),
              continuo_lejos(e.extremo_der, M2sube, e.long_der, r.LuzVigaIzq, r.CargaVolIzq,
-                            r.PuntualIzq, giroIzq),
+                            r.PuntualIzq, seguroIzq),
              giro_uso_raiz ? std::optional<double>((*giro_uso_raiz)[0]) : std::nullopt,
              giro_total_raiz ? std::optional<double>((*giro_total_raiz)[0]) : std::nullopt, r.VolIzq,
              r.EsbeltezLimVolIzq);
@@ -826,9 +842,9 @@ void PasosViga::Flecha() {
     voladizo(r.FuerzaRefDer, r.FuerzaArmInfVolDer, r.MomVolDer, r.MomVolDisDer, r.LuzVigaDer,
              r.CargaVolDer, r.PuntualDer, RecubSupDer, RecubCompVolDer, volI ? r.MomVolIzq : 0.0,
              volI ? sin_punta(r.MomVolIzq, r.PuntualIzq, r.LuzVigaIzq) : 0.0, giroDer, giroIzq,
-             coaccionado(e.extremo_izq),
+             seguroDer, seguroIzq, coaccionado(e.extremo_izq),
              continuo_lejos(e.extremo_izq, M1sube, e.long_izq, r.LuzVigaDer, r.CargaVolDer,
-                            r.PuntualDer, giroDer),
+                            r.PuntualDer, seguroDer),
              giro_uso_raiz ? std::optional<double>((*giro_uso_raiz)[1]) : std::nullopt,
              giro_total_raiz ? std::optional<double>((*giro_total_raiz)[1]) : std::nullopt, r.VolDer,
              r.EsbeltezLimVolDer);

@@ -1811,14 +1811,15 @@ TEST(CalcVigaReg, CantileverTipTurnsWithItsRootUpToTheClampedBound) {
 //   The cantilever's moment Mc = 3.1*1.8^2/2 + 6*1.8 = 15.822 t m turns
 //   the root by Mc L/3 = 15.822*5.6/3 = 29.5344 with the far end free (the
 //   worse of the column's bounds, Mc L/4 = 22.1508 fixed).
-//   The span's loads turn it back: 3.1*5.6^3/24 = 22.6835 and 14*2.4*3.2*
-//   (5.6 + 3.2)/(6*5.6) = 28.16, together 50.8435 near, 22.6835 + 14*2.4*
-//   3.2*(5.6 + 2.4)/33.6 = 48.2835 far: the net turn of the permanent
-//   shares is a lift at both bounds (29.5344 - 50.8435 and 22.1508 -
-//   50.8435 + 24.1418), so they stay at the clamped tip, while the use
+//   The span's line load turns it back by 3.1*5.6^3/24 = 22.6835 at each
+//   end; the 14 t, its nature never asked, may be absent (CTE DB SE table
+//   4.1) and turns it back by nothing (standing, 14*2.4*3.2*(5.6 + 3.2)/
+//   (6*5.6) = 28.16 more held the permanent shares at the clamped tip).
+//   The permanent shares' net turn, the worse bound: 29.5344 - 22.6835 =
+//   6.8509 free, 22.1508 - 22.6835 + 22.6835/2 = 10.80905 fixed; the use
 //   shares, their load possibly off the span, take the whole 29.5344.
-//   Appearance = (1 + 2 lambda)[own (sP + sT + sC) + (own + 1.8*29.5344/
-//   (E Ie)) sQ] (it was the clamped tip for every share).
+//   Appearance = (1 + 2 lambda)[(own + 1.8*10.80905/(E Ie)) (sP + sT + sC)
+//   + (own + 1.8*29.5344/(E Ie)) sQ].
 TEST(CalcVigaReg, CantileverTipEachShareWithItsOwnRootTurn) {
   EntradaVigaReg er = VigaRegCortante();
   EntradaViga& v = er.viga;
@@ -1843,7 +1844,8 @@ TEST(CalcVigaReg, CantileverTipEachShareWithItsOwnRootTurn) {
   // lambda of the cantilever's root section: its bottom 2 o 12 in compression.
   const double lam = 1.0 / (1.0 + 50.0 * 2.2619e-4 / (0.30 * r.VolIzq.CantoUtil));
   const double sG = 0.5 / 0.7, sQ = 0.2 * 0.3 / 0.7;
-  const double apariencia = (1 + 2 * lam) * (propia * sG + (propia + giro) * sQ);
+  const double giro_perm = 1.8 * 10.80905 / (r.ModuloHormigon * r.InerciaEquivalente);
+  const double apariencia = (1 + 2 * lam) * ((propia + giro_perm) * sG + (propia + giro) * sQ);
   EXPECT_NEAR(r.VolIzq.FlechaApariencia, apariencia, 1e-4 * apariencia);
   EXPECT_GT(r.VolIzq.FlechaApariencia, (1 + 2 * lam) * propia * (sG + sQ));
   const bool falla = r.VolIzq.FlechaApariencia > 2 * 1.8 / 300;

@@ -803,19 +803,57 @@ TEST_F(CalcViga, CortanteConLosMomentosDeApoyo) {
 //   144.8882 = -100.6112 (mid-span, 151.2 x 0.3125 - 378.9 x 0.375 =
 //   -94.8375). Pushed down, the root's relief capped by its 2 o 12 top
 //   bars, it sags about 39: the lift governs.
+// A point load at mid-span (two stretches of 2.8 t/m split at 3.00), its
+// nature never asked, may be absent (CTE DB SE table 4.1): it never holds
+// the lift down, which stays -100.6112 (standing, 5 t would sag s = 0.385
+// by P x (3 L^2 - 4 x^2)/48 = 5 x 2.31 (108 - 21.3444)/48 = 20.8515 and
+// read about -79.76; pushed down it adds P L^3/48 = 22.5 to about 39: the lift
+// still governs).
 TEST_F(CalcViga, UnVanoLevantadoSeJuzgaDondeMasSube) {
-  EntradaViga e = Viga6x30x55();
-  e.extremo_izq = kExtremoVoladizo;
-  e.long_izq = 1.5;
-  e.P_voladizo_izq = 40;
-  e.extremo_der = kExtremoLibre;
-  DatosPlanta o = PlantaG054Q020();
-  o.sobrecarga = 0;
-  const ResultadoMostrado r = Calc_viga(e, o, 2008, kSistemaTecnico);
-  ASSERT_TRUE(r.calculado) << r.rechazo;
-  const double EI = r.ModuloHormigon * r.InerciaEquivalente;
-  EXPECT_NEAR(r.FlechaConfort * EI, -100.6112, 1e-3);
-  EXPECT_LT(r.FlechaActiva, 0.0);
+  for (const double P1 : {0.0, 2.0, 5.0}) {
+    SCOPED_TRACE(P1);
+    EntradaViga e = Viga6x30x55();
+    e.extremo_izq = kExtremoVoladizo;
+    e.long_izq = 1.5;
+    e.P_voladizo_izq = 40;
+    e.extremo_der = kExtremoLibre;
+    if (P1 > 0.0) e.tramos_carga = 2, e.long_carga1 = 3.0, e.q2 = e.q1, e.P1 = P1;
+    DatosPlanta o = PlantaG054Q020();
+    o.sobrecarga = 0;
+    const ResultadoMostrado r = Calc_viga(e, o, 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo;
+    const double EI = r.ModuloHormigon * r.InerciaEquivalente;
+    EXPECT_NEAR(r.FlechaConfort * EI, -100.6112, 1e-3);
+    EXPECT_LT(r.FlechaActiva, 0.0);
+  }
+}
+
+// A point load in the span, its nature never asked, may be absent (CTE DB
+// SE table 4.1): it never turns a cantilever's root back to ease the tip's
+// drop. The beam above (L 6, q 2.8 t/m, left cantilever 1.50 with 40 t at
+// its tip, right end simple), the whole load's elastic tip: its own
+// bending 1.5^3 (2.8 x 1.5/8 + 40/3) = 46.7725/(Ev Iv), Ev = 850000
+// (25 + 8)^(1/3), and the root's turn under M = 2.8 x 1.5^2/2 + 40 x 1.5
+// = 63.15 less the span's line load's, M L/3 - q L^3/24 = 126.3 - 25.2 =
+// 101.1, times 1.5/(E Ie) of the span; with 5 t at mid-span (two
+// stretches of 2.8 split at 3.00) the same (standing, it turned the root
+// back by P L^2/16 = 11.25 more).
+TEST_F(CalcViga, UnaPuntualDelVanoNoAliviaLaCaidaDeLaPunta) {
+  for (const double P1 : {0.0, 5.0}) {
+    SCOPED_TRACE(P1);
+    EntradaViga e = Viga6x30x55();
+    e.extremo_izq = kExtremoVoladizo;
+    e.long_izq = 1.5;
+    e.P_voladizo_izq = 40;
+    e.extremo_der = kExtremoLibre;
+    if (P1 > 0.0) e.tramos_carga = 2, e.long_carga1 = 3.0, e.q2 = e.q1, e.P1 = P1;
+    const ResultadoMostrado r = Calc_viga(e, PlantaG054Q020(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo;
+    const double Ev = 850000.0 * std::cbrt(33.0);
+    const double esperada = 46.7725 / (Ev * r.VolIzq.InerciaEq) +
+                            1.5 * 101.1 / (r.ModuloHormigon * r.InerciaEquivalente);
+    EXPECT_NEAR(r.VolIzq.FlechaElastica, esperada, 1e-5 * esperada);
+  }
 }
 
 // Coefficients to three decimals, half up; a failing one never reaches

@@ -549,10 +549,17 @@ std::optional<double> FiguraVanoVoladizos(const VanoVoladizosCota& v) {
   const double L = v.L;
   if (!(L > 0.0) || !(v.EI > 0.0) || !v.ley || !std::isfinite(L)) return std::nullopt;
   constexpr int n = 400;
-  std::vector<double> propia(n + 1);
-  for (int i = 0; i <= n; ++i) propia[static_cast<size_t>(i)] = v.ley(L * i / n);
+  std::vector<double> propia(n + 1), propia_sube(n + 1);
+  for (int i = 0; i <= n; ++i) {
+    propia[static_cast<size_t>(i)] = v.ley(L * i / n);
+    propia_sube[static_cast<size_t>(i)] = v.ley_sube ? v.ley_sube(L * i / n) : 0.0;
+  }
   const auto nada = [](double) { return 0.0; };
-  const auto menos = [&](double x) { return -v.ley(x); };
+  // The span's loads of one arrangement: every one standing, or those of
+  // unknown nature only where they lift (`sube`).
+  bool sube_sin = false;
+  const auto ley_de = [&](double x) { return sube_sin ? v.ley_sube(x) : v.ley(x); };
+  const auto menos = [&](double x) { return -ley_de(x); };
   // A continuous end's moment with the span loaded or bare, every span
   // beyond under g and the placings of q, the other end's root standing:
   // the most (`mas`) or the least of every beam and placing. The least is
@@ -561,11 +568,12 @@ std::optional<double> FiguraVanoVoladizos(const VanoVoladizosCota& v) {
                          bool mas) -> std::optional<double> {
     const double k = mas ? 1.0 : -1.0;
     const std::function<double(double)> ley =
-        cargado ? (mas ? std::function<double(double)>(v.ley) : std::function<double(double)>(menos))
+        cargado ? (mas ? std::function<double(double)>(ley_de) : std::function<double(double)>(menos))
                 : std::function<double(double)>(nada);
+    const double RI = sube_sin ? v.RI_sube : v.RI, RD = sube_sin ? v.RD_sube : v.RD;
     const EnvolventeContinua e = CotaApoyosDosACincoVanos(
         L, v.izq, v.der, v.Li > 0.0 ? v.Li : L, v.Ld > 0.0 ? v.Ld : L, ley,
-        cargado ? k * v.RI : 0.0, cargado ? k * v.RD : 0.0, k * g, k * q, k * raiz);
+        cargado ? k * RI : 0.0, cargado ? k * RD : 0.0, k * g, k * q, k * raiz);
     if (!e.valida) return std::nullopt;
     return k * (izquierda ? e.MI : e.MD);
   };
@@ -600,13 +608,19 @@ std::optional<double> FiguraVanoVoladizos(const VanoVoladizosCota& v) {
   const auto sube_todo = extremos(true, v.w, 0.0, si, sd, true);
   const auto sube_uso = extremos(false, 0.0, w_uso, si, sd, true);
   if (!baja_todo || !baja_uso || !sube_todo || !sube_uso) return std::nullopt;
+  sube_sin = static_cast<bool>(v.ley_sube);
+  const auto sube_sin_dudosas = sube_sin ? extremos(true, v.w_sube, 0.0, si, sd, true) : sube_todo;
+  sube_sin = false;
+  if (!sube_sin_dudosas) return std::nullopt;
   // Deflection at s by virtual work: the integral of M(x) m_s(x)/EI, m_s
   // the simple span's moment of a unit load at s.
-  const auto flecha = [&](bool cargado, const Extremos& m, double s) {
+  const auto flecha = [&](bool cargado, const Extremos& m, double s,
+                          const std::vector<double>& ley = {}) {
+    const std::vector<double>& p = ley.empty() ? propia : ley;
     double suma = 0.0;
     for (int i = 0; i <= n; ++i) {
       const double x = L * i / n;
-      const double M = (cargado ? propia[static_cast<size_t>(i)] : 0.0) -
+      const double M = (cargado ? p[static_cast<size_t>(i)] : 0.0) -
                        m.izq * (1.0 - x / L) - m.der * x / L;
       const double ms = x <= s ? x * (L - s) / L : s * (L - x) / L;
       suma += (i == 0 || i == n ? 1.0 : i % 2 ? 4.0 : 2.0) * M * ms;
@@ -618,8 +632,11 @@ std::optional<double> FiguraVanoVoladizos(const VanoVoladizosCota& v) {
     const double s = L * j / 200.0;
     const double baja = v.permanente * flecha(true, *baja_todo, s) +
                         v.uso * flecha(true, *baja_uso, s);
-    const double sube = v.permanente * flecha(true, *sube_todo, s) +
-                        v.uso * flecha(false, *sube_uso, s);
+    // Each station takes the loads of unknown nature standing or absent,
+    // whichever lifts it more.
+    double todo = flecha(true, *sube_todo, s);
+    if (v.ley_sube) todo = std::min(todo, flecha(true, *sube_sin_dudosas, s, propia_sube));
+    const double sube = v.permanente * todo + v.uso * flecha(false, *sube_uso, s);
     peor = std::max({peor, baja, -sube});
   }
   if (!(peor > 0.0)) return std::nullopt;

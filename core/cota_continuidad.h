@@ -202,6 +202,12 @@ struct VanoVoladizosCota {
   // span, an upward one pushes it down.
   double raiz_cargas_izq = 0, raiz_cargas_der = 0, raiz_punta_izq = 0, raiz_punta_der = 0,
          raiz_empuje_izq = 0, raiz_empuje_der = 0;
+  // The span's loads whose nature is not asked (its point loads) may be
+  // absent (CTE DB SE table 4.1): where they sag the lifted span they hold
+  // it down. The span's moment, reactions and neighbours' load with those
+  // loads standing only where they lift it; empty: every load stands.
+  std::function<double(double)> ley_sube;
+  double RI_sube = 0, RD_sube = 0, w_sube = 0;
   // The active deflection's fractions of the whole: the loads that always
   // stand and those whose share may be absent.
   double permanente = 0, uso = 0;

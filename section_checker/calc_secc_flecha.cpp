@@ -504,20 +504,29 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
       tramos = {{0.0, cv.a1, cv.q1}, {cv.a1, cv.a1 + cv.a2, cv.q2}, {cv.a1 + cv.a2, L, cv.q3}};
       puntuales = {{cv.a1, cv.P1}, {cv.a1 + cv.a2, cv.P2}};
     }
-    double RA = 0.0;
-    for (const Tramo& t : tramos) RA += t.q * (t.x1 - t.x0) * (L - (t.x0 + t.x1) / 2.0) / L;
-    for (const auto& [xp, P] : puntuales) RA += P * (L - xp) / L;
-    const auto momento = [&](double x) {
-      double m = RA * x;
-      for (const Tramo& t : tramos)
-        if (x > t.x0) {
-          const double x1 = std::min(x, t.x1);
-          m -= t.q * (x1 - t.x0) * (x - (t.x0 + x1) / 2.0);
+    // The point loads' nature is never asked: they may be absent (CTE DB SE
+    // table 4.1), and a downward one neither holds a lifted span down nor
+    // turns a cantilever's root back (`seguro`: the line loads and the
+    // upward point loads alone).
+    const auto momento_de = [&](bool seguro) {
+      return [&tramos, &puntuales, L, seguro](double x) {
+        double RA = 0.0, m = 0.0;
+        for (const Tramo& t : tramos) {
+          RA += t.q * (t.x1 - t.x0) * (L - (t.x0 + t.x1) / 2.0) / L;
+          if (x > t.x0) {
+            const double x1 = std::min(x, t.x1);
+            m -= t.q * (x1 - t.x0) * (x - (t.x0 + x1) / 2.0);
+          }
         }
-      for (const auto& [xp, P] : puntuales)
-        if (x > xp) m -= P * (x - xp);
-      return m;
+        for (const auto& [xp, Pt] : puntuales) {
+          const double P = seguro ? std::min(Pt, 0.0) : Pt;
+          RA += P * (L - xp) / L;
+          if (x > xp) m -= P * (x - xp);
+        }
+        return RA * x + m;
+      };
     };
+    const auto momento = momento_de(false), momento_seguro = momento_de(true);
     const double isostatica = 5.0 * r.q_eq * L4 / (384.0 * EI);
     const double empotrada = r.q_eq * L4 / (384.0 * EI);
     const auto alivio_uso = [&](int estado, double M) {
@@ -553,6 +562,8 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
 
     const double giro_izq = GiroApoyoVanoEI(L, momento, true);
     const double giro_der = GiroApoyoVanoEI(L, momento, false);
+    const double seguro_izq = GiroApoyoVanoEI(L, momento_seguro, true);
+    const double seguro_der = GiroApoyoVanoEI(L, momento_seguro, false);
     const double EI_vano = r.E * r.Ie;
 
     // A cantilever lifts the span: its root with the tip load on it holds
@@ -570,10 +581,11 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
       const double perm_der = e.estado_der == 2 ? mv_der : e.mom_der;
       const double sube_izq = e.estado_izq == 2 ? mv_izq : uso_izq;
       const double sube_der = e.estado_der == 2 ? mv_der : uso_der;
+      const std::vector<double> propia_sube = LineaElasticaVanoSimpleEI(L, momento_seguro, n * fino);
       double act = 0.0, inf = 0.0, cp = 0.0, frec = 0.0;
       for (int j = 1; j < n; ++j) {
         const double s = static_cast<double>(j) / n;
-        const double gG = (propia[static_cast<std::size_t>(j * fino)] -
+        const double gG = (propia_sube[static_cast<std::size_t>(j * fino)] -
                            ElevacionMomentosExtremosEI(s, perm_izq, perm_der, L)) / EI;
         const double gQ = -ElevacionMomentosExtremosEI(s, sube_izq, sube_der, L) / EI;
         const double a = FlechaActivaDe(gG, gQ, r.lambda0, hist);
@@ -635,8 +647,12 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
       const double M_otro = izquierda ? r.mom_apoyo_der : r.mom_apoyo_izq;
       const double cerca = izquierda ? giro_izq : giro_der, lejos = izquierda ? giro_der : giro_izq;
       const double propia = Lv * Lv * Lv * (qv * Lv / 8.0 + Pv / 3.0) / (r.E * v.Ie);
+      // Dropping, the span turns its root back by its sure loads alone.
+      const double cerca_seguro = izquierda ? seguro_izq : seguro_der,
+                   lejos_seguro = izquierda ? seguro_der : seguro_izq;
       const double fG =
-          propia + Lv * GiroRaizVoladizoEI(Lv, qv, Pv, L, M_otro, cerca, lejos, continuo) / EI_vano;
+          propia + Lv * GiroRaizVoladizoEI(Lv, qv, Pv, L, M_otro, cerca_seguro, lejos_seguro,
+                                           continuo) / EI_vano;
       const double fQ =
           propia + Lv * GiroRaizVoladizoEI(Lv, qv, Pv, L, M_otro, 0.0, 0.0, continuo) / EI_vano;
       v.f_inst = (fG * (hist.pp + hist.tab + hist.conc) + fQ * hist.sobr) / W;

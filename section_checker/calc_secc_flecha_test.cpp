@@ -648,6 +648,32 @@ TEST(SeccFlechaCalculo, LaCargaEnPuntaNoAliviaElVanoYLoLevantaDondeEsta) {
     EXPECT_NEAR(r.f_act, c.f_act, 2e-8);
     EXPECT_NEAR(r.f_inf, c.f_inf, 3e-8);
   }
+  // A point load in the span (two stretches of 1 t/m split at 2, P1 at
+  // mid-span), its nature never asked, may be absent (CTE DB SE table 4.1):
+  // it never holds the lift down, which reads as above with P 3 (standing,
+  // 1 t sagged s = 0.3877 by P x (3 L^2 - 4 x^2)/48 = 1.5508 (48 -
+  // 9.6199)/48 = 1.239996/E I). Mid-span stays uncracked (1 + 1 x 4/4 = 2 <
+  // 2.4624), and pushed down it adds 64/48 = 1.333333/E I to each share,
+  // active (1.0000195 + 0.328924) 1.333333/4362.2467 = 0.000406 more, total
+  // 2.808488 (5.4 + 1) 1.333333/7.4/4362.2467 = 0.000742 more: the lift
+  // still governs.
+  e.indice_tramos = 1;
+  e.a1 = 2;
+  e.q = {1, 1, 1, 0, 0, 3, 0};
+  const ResultadoSeccFlecha r = Calcula(e);
+  EXPECT_NEAR(r.E * r.Ie, 4362.2467, 1e-3);
+  EXPECT_NEAR(r.f_act, -0.00176921, 2e-8);
+  EXPECT_NEAR(r.f_inf, -0.00307498, 3e-8);
+  // Nor does it turn the cantilever's root back to ease the tip's drop:
+  // the span's stiffness the same (uncracked either way), the tip reads as
+  // with no point load (standing, 1 t at mid-span turned the root back by
+  // P L^2/16 = 1/E I, the tip by 2 x 1 = 2/E I).
+  ASSERT_TRUE(r.vuelo_izq_res);
+  e.q[0] = 0;
+  const ResultadoSeccFlecha sin = Calcula(e);
+  ASSERT_TRUE(sin.vuelo_izq_res);
+  EXPECT_NEAR(r.vuelo_izq_res->f_act, sin.vuelo_izq_res->f_act, 1e-12);
+  EXPECT_NEAR(r.vuelo_izq_res->f_inst, sin.vuelo_izq_res->f_inst, 1e-12);
 }
 
 TEST(SeccFlechaRechazos, CadaRechazoSuMensaje) {

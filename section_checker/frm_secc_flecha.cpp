@@ -230,6 +230,11 @@ std::optional<double> FiguraVanoLevantadoSeccFlecha(const EntradaSeccFlecha& e, 
   const double uI = vI ? MI : e.estado_izq == 1 ? e.mom_izq / 2.0 : e.mom_izq;
   const double uD = vD ? MD : e.estado_der == 1 ? e.mom_der / 2.0 : e.mom_der;
   const LeyVanoSimple simple(L, tramos, puntos);
+  // The point loads' nature is never asked: lifted, a downward one may be
+  // absent (CTE DB SE table 4.1).
+  std::vector<std::pair<double, double>> puntos_sube = puntos;
+  for (auto& p : puntos_sube) p.second = std::min(p.second, 0.0);
+  const LeyVanoSimple simple_sube(L, tramos, puntos_sube);
   // A simple span's deflection at x under the sagging law m, times E I: the
   // unit load at x bends it by (L - x) xi / L to its left and x (L - xi) / L
   // to its right (Simpson over each side).
@@ -349,7 +354,8 @@ std::optional<double> FiguraVanoLevantadoSeccFlecha(const EntradaSeccFlecha& e, 
     };
     const double S = flecha(simple, x);
     baja = std::max(baja, (wG * (S + extremos(bI, bD)) + wQ * (S + extremos(buI, buD))) / (W * EI));
-    sube = std::min(sube, (wG * (S + extremos(pI, pD)) + wQ * extremos(uI, uD)) / (W * EI));
+    sube = std::min(sube, (wG * (std::min(S, flecha(simple_sube, x)) + extremos(pI, pD)) +
+                           wQ * extremos(uI, uD)) / (W * EI));
   }
   const double f = std::max(baja, -sube);
   if (!(f > 0.0)) return std::nullopt;

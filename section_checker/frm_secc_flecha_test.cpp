@@ -587,6 +587,20 @@ TEST(FiguraVanoLevantadoSeccFlecha, LaLineaSanaDelVanoQueLevantaSuVoladizo) {
     e.estado_izq = 1;
     EXPECT_FALSE(FiguraVanoLevantadoSeccFlecha(e, true));
   }
+  // The uncracked row with 1 t at mid-span (two stretches split at 2): its
+  // nature never asked, it may be absent and the lift reads as without it
+  // (Ma = 2 + 1 x 4/4 - 2/2 = 2 < Mcr 2.4624, uncracked still); standing, it sagged the lift by up to 4^3/48 = 1.333333/E I.
+  {
+    EntradaSeccFlecha e = entrada(4, 1, 3);
+    e.indice_tramos = 1;
+    e.a1 = 2;
+    e.q = {1, 1, 1, 0, 0, 3, 0};
+    const auto activa = FiguraVanoLevantadoSeccFlecha(e, true);
+    const auto larga = FiguraVanoLevantadoSeccFlecha(e, false);
+    ASSERT_TRUE(activa && larga);
+    EXPECT_NEAR(*activa, 2258.32, 0.01);
+    EXPECT_NEAR(*larga, 1300.84, 0.01);
+  }
   // The window on the cracked row: its own cracking moment and time factors.
   const ResultadoSeccFlecha r = CalcSeccFlecha(entrada(6, 3, 20));
   ASSERT_TRUE(r.calculado);

@@ -832,12 +832,17 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
       // (2 - s)/(6 E I) from its own end, about each axis it bends. Between
       // the sag rods the weak axis sags as its own span of L/3, nothing at
       // the rods, and no root reaches it.
-      const auto ley_vano = [&](double x) {
-        const double mp = x <= a ? e.P * x * (L - a) / L : e.P * a * (L - x) / L;
-        return q * x * (L - x) / 2.0 + mp;
-      };
+      // The point load's nature is never asked: it may be absent (CTE DB SE
+      // table 4.1), so at each station it counts, by its own line and its
+      // share of the continuity's hogging, only where it lifts the span.
       constexpr int n = 1000, fino = 4;
-      const std::vector<double> propia = LineaElasticaVanoSimpleEI(L, ley_vano, n * fino);
+      const std::vector<double> propia = LineaElasticaVanoSimpleEI(
+          L, [&](double x) { return q * x * (L - x) / 2.0; }, n * fino);
+      const std::vector<double> propia_P = LineaElasticaVanoSimpleEI(
+          L,
+          [&](double x) { return x <= a ? e.P * x * (L - a) / L : e.P * a * (L - x) / L; },
+          n * fino);
+      const double wP = w - q;
       double flex = c / (E * r.InerciaX);
       if (r.FlexionLateral == kForjAcerEsviada) flex += s / (E * r.InerciaY);
       const double k_sube = CoefFlechaMomentosExtremos(m_flecha.permanente_sube_izq / (L * L),
@@ -852,9 +857,14 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
         const double ld = x * (1 - x) * (1 + x) * L * L / 6.0 * flex;
         const double t = 3.0 * x - std::floor(3.0 * x);
         const double entre_tirantes = tercio * 16.0 / 5.0 * t * (1 - 2 * t * t + t * t * t);
+        const double puntual =
+            propia_P[static_cast<size_t>(j * fino)] * flex + entre_tirantes * wP / w -
+            wP * (m_flecha.permanente_sube_izq * li + m_flecha.permanente_sube_der * ld);
         const FlechasMet f =
-            reparte(propia[static_cast<size_t>(j * fino)] * flex + entre_tirantes -
-                        perm[0] * li - perm[1] * ld,
+            reparte(propia[static_cast<size_t>(j * fino)] * flex + entre_tirantes * q / w -
+                        (perm[0] - wP * m_flecha.permanente_sube_izq) * li -
+                        (perm[1] - wP * m_flecha.permanente_sube_der) * ld +
+                        std::min(puntual, 0.0),
                     -uso[0] * li - uso[1] * ld);
         if (j == 1 || f.activa < sube.activa) sube = f;
       }
@@ -1185,6 +1195,15 @@ std::optional<double> FiguraVanoVoladizosForjAcer(const EntradaForjadoAcer& e,
   // them the same load, its point load's share with the line load.
   v.w = q + 8.0 * P * a * (L - a) / (L * L * L);
   v.w_uso = v.w;
+  // The point load's nature is not asked: in the lift a downward one may
+  // be absent.
+  const double Ps = std::min(P, 0.0);
+  v.ley_sube = [=](double x) {
+    return q * x * (L - x) / 2.0 + (x <= a ? Ps * x * (L - a) / L : Ps * a * (L - x) / L);
+  };
+  v.RI_sube = q * L / 2.0 + Ps * (L - a) / L;
+  v.RD_sube = q * L / 2.0 + Ps * a / L;
+  v.w_sube = q + 8.0 * Ps * a * (L - a) / (L * L * L);
   const auto raiz = [&](bool vuelo, double cv, double Pv, double& cargas, double& punta,
                         double& empuje) {
     if (!vuelo) return;

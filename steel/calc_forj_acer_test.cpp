@@ -377,23 +377,6 @@ TEST(CalcForjAcer, ASpanItsLongNeighbourLiftsStandsBareOfItsUseLoad) {
   }
 }
 
-// A span point load relieves the lifted span by what it truly bends, not
-// by the uniform load of the same simple moment (which overstates a
-// central load's deflection by a quarter, 5/48 against 1/12 of M0 L^2).
-// The joist lifted by its right tip (M = 4.713390) with 1 t in the span at
-// a from the left: EI y_P at x > a = P a x' (L^2 - a^2 - x'^2)/(6 L), x' =
-// L - x. The active share rises most at s = 0.602 (x = 1.806, x' = 1.194),
-// where the line load bends EI y_q = 0.519234 and the root lifts M L^2 s
-// (1 - s^2)/6 = 4.713390 x 0.575749 = 2.713730:
-//   a 1.5: EI y_P = 1.5 x 1.194 x (9 - 2.25 - 1.425636)/18 = 0.529774, EI
-//   fG = 0.519234 + 0.529774 - 2.713730 = -1.664722, fG = -0.0091223; fQ =
-//   -2.713730/EI = -0.0148706: total 0.72973 fG + 0.27027 fQ = -0.0106759,
-//   active 0.324324 fG + 0.27027 fQ = -0.0069776, frequent 0.72973 fG +
-//   0.5 x 0.27027 fQ = -0.0086663 (mid-span, its uniform equivalent 0.518
-//   + 8 x 0.75/9 read -0.0064179);
-//   a 1.0: EI y_P = 1.194 x (9 - 1 - 1.425636)/18 = 0.436099, fG =
-//   -0.0096356: total -0.0110504, active -0.0071441, frequent -0.0090409
-//   (mid-span read -0.0065568).
 // Lifted by its cantilever with the span bare of its use load, the span's
 // continuous support hogs under its neighbour's load, and the neighbour (as
 // long as the span) carries what the continuity gives every span: the
@@ -426,14 +409,39 @@ TEST(CalcForjAcer, ALiftedSpansNeighbourCarriesTheContinuitysLoad) {
   EXPECT_NEAR(r.Flecha.frecuente, -0.0087934, 1e-7);
 }
 
-TEST(CalcForjAcer, ALiftedSpanIsJudgedWhereItRisesMostUnderItsLoadsTrueBending) {
+
+// A span point load whose nature the window never asks (it takes it at
+// the larger factor for that reason) may be absent (CTE DB SE table 4.1:
+// a favourable variable action at 0). Lifted, the span reads it only where
+// it lifts: here it only sags the span (its own line) more than its
+// equivalent load hogs a continuous support, so the lift is the joist's
+// without it, wherever it stands. Standing, 1 t at 1.5 read L/430
+// (-0.0069776) against the sound L/378.
+//   Isolated, the right tip's root M = 0.518 x 1.21/2 + 4 x 1.1 = 4.713390,
+//   EI = 2.1e7 x 869e-8 = 182.49: the active share rises most at s = 0.587
+//   from the left, EI fG = q L^4 s (1 - 2 s^2 + s^3)/24 - M L^2 s (1 -
+//   s^2)/6 = 0.526580 - 2.720130 = -2.193550, fG = -0.0120201; fQ =
+//   -2.720130/EI = -0.0149056: total 0.72973 fG + 0.27027 fQ = -0.0087715
+//   - 0.0040285 = -0.0128000, active 0.324324 fG + 0.27027 fQ = -0.0038984
+//   - 0.0040285 = -0.0079270 (L/378 fails L/400), frequent 0.72973 fG +
+//   0.5 x 0.27027 fQ = -0.0107857.
+//   Beside a continuous left support (option 4), the joist's own hand case
+//   above (-0.0109496, -0.0067321, -0.0092705): standing, the point load's
+//   equivalent 8 x 0.75/9 = 0.666667 t/m hogs that support by 0.666667 x
+//   9/8 = 0.75 t m, lifting s = 0.614 by 0.75 x 0.492731 = 0.369548/EI,
+//   while its own line sags it there by 1.5 x 1.158 (9 - 2.25 -
+//   1.340964)/18 = 0.521964/EI: a net sag, absent.
+TEST(CalcForjAcer, ASpanPointLoadThatMayBeAbsentNeverHoldsALiftDown) {
   struct Caso {
+    int situacion;
     double a, total, activa, frecuente;
   };
-  for (const Caso& k : {Caso{1.5, -0.0106759, -0.0069776, -0.0086663},
-                        Caso{1.0, -0.0110504, -0.0071441, -0.0090409}}) {
-    SCOPED_TRACE(k.a);
+  for (const Caso& k : {Caso{5, 1.5, -0.0128000, -0.0079270, -0.0107857},
+                        Caso{5, 1.0, -0.0128000, -0.0079270, -0.0107857},
+                        Caso{4, 1.5, -0.0109496, -0.0067321, -0.0092705}}) {
+    SCOPED_TRACE(testing::Message() << k.situacion << " " << k.a);
     EntradaForjadoAcer e = Ipe160LevantadoPorSuVoladizo();
+    e.situacion = k.situacion;
     e.P = 1;
     e.distancia_carga = k.a;
     const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
@@ -453,7 +461,8 @@ TEST(CalcForjAcer, ALiftedSpanIsJudgedWhereItRisesMostUnderItsLoadsTrueBending) 
 //   every span loaded and -0.886972 the span bare (three or more spans lie
 //   between the neighbour's far end simple and fixed, -1.180183): up
 //   -0.0067321, 3/0.0067321 = 445.63;
-//   1 t in the span at 1.5: up -0.0069776, 3/0.0069776 = 429.95.
+//   1 t in the span at 1.5, isolated or beside the continuous support: it
+//   may be absent, and only sags the lift (above), 378.45 and 445.63.
 // On a slope, or without a cantilever, there is none.
 TEST(CalcForjAcer, TheSoundFigureOfASpanBesideItsCantileversByHand) {
   struct Caso {
@@ -461,7 +470,7 @@ TEST(CalcForjAcer, TheSoundFigureOfASpanBesideItsCantileversByHand) {
     double P, figura;
   };
   for (const Caso& k : {Caso{5, 0.0, 3.0 / 0.0079270}, Caso{4, 0.0, 3.0 / 0.0067321},
-                        Caso{5, 1.0, 3.0 / 0.0069776}}) {
+                        Caso{5, 1.0, 3.0 / 0.0079270}, Caso{4, 1.0, 3.0 / 0.0067321}}) {
     SCOPED_TRACE(testing::Message() << k.situacion << " " << k.P);
     EntradaForjadoAcer e = Ipe160LevantadoPorSuVoladizo();
     e.situacion = k.situacion;

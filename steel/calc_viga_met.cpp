@@ -1023,6 +1023,9 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   const double flecha_uso = tipados_uso + empujado(MQi + empuje_en[0], MQd + empuje_en[1]);
   const FlechasMet baja = VigaMetReparte(permanente, flecha_uso, o, r.Escalon5, r.Escalon6);
   r.Flecha = baja;
+  // A span point load's nature is never asked: it may be absent. The line
+  // loads and the upward point loads alone are sure to stand.
+  const Isostatico sin_bajan = isostatico(0.0, 1.0);
   if (es_vuelo(sI) || es_vuelo(sD)) {
     // One cantilever at most beside a continuous end: `M_alivio` is its root's.
     double levanta = M_alivio;
@@ -1046,30 +1049,46 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     // 4.1): absent, its root hogs more and lifts the span more; present, it
     // lowers what the root carries over to a continuous far end, which then
     // relieves the lift less. Each tip present and absent, the worse lift.
+    // A span point load's nature is never asked either: it may be absent,
+    // and a downward one sags the lifted span and holds it down. The span
+    // is read with its point loads standing and with the downward ones
+    // absent (their equivalent load off the continuity too), the worse.
+    const std::vector<double> propia_sin = LineaElasticaVanoSimpleEI(L, sin_bajan.iso, n * fino);
+    // Their equivalent load may be nil where only point loads bend the span:
+    // the continuity's moments scale with it and the roots' over it, so a
+    // vanishing share of ws keeps the roots' carry-over exact.
+    const double ws_sin = std::max(8.0 * sin_bajan.M0 / (L * L), 1e-9 * ws);
     FlechasMet sube;
     bool primera = true;
-    for (int combinacion = 0; combinacion < 4; ++combinacion) {
-      const double e_izq = (combinacion & 1) ? 0.0 : empuje_en[0];
-      const double e_der = (combinacion & 2) ? 0.0 : empuje_en[1];
-      if (((combinacion & 1) && empuje_en[0] == 0.0) || ((combinacion & 2) && empuje_en[1] == 0.0))
-        continue;
-      MomentosFlechaContinua m_tip = m_cont;
-      if (combinacion != 0 && ws > 0.0) {
-        ExtremosFlechaContinua x = extremos;
-        const double raiz = M_alivio + e_izq + e_der;
-        if (sI == kExtremoVoladizo) x.raiz_izq = raiz / ws;
-        if (sD == kExtremoVoladizo) x.raiz_der = raiz / ws;
-        m_tip = MomentosFlechaVanoContinuo(L, cont_izq, cont_der, 0.0, 0.0, false, false, false, x);
-      }
-      const double Mi_sube = ws * m_tip.permanente_sube_izq + alivio_en[0] + e_izq;
-      const double Md_sube = ws * m_tip.permanente_sube_der + alivio_en[1] + e_der;
-      for (int j = 1; j < n; ++j) {
-        const double s = static_cast<double>(j) / n;
-        const FlechasMet f = VigaMetReparte(
-            tipados + (propia[static_cast<size_t>(j * fino)] -
-                       ElevacionMomentosExtremosEI(s, Mi_sube, Md_sube, L)) / EI,
-            -ElevacionMomentosExtremosEI(s, Ui, Ud, L) / EI, o, r.Escalon5, r.Escalon6);
-        if (primera || f.activa < sube.activa) sube = f, primera = false;
+    for (int ausentes = 0; ausentes < (e.tramos_carga == 1 ? 1 : 2); ++ausentes) {
+      const double wa = ausentes ? ws_sin : ws;
+      const std::vector<double>& linea = ausentes ? propia_sin : propia;
+      for (int combinacion = 0; combinacion < 4; ++combinacion) {
+        const double e_izq = (combinacion & 1) ? 0.0 : empuje_en[0];
+        const double e_der = (combinacion & 2) ? 0.0 : empuje_en[1];
+        if (((combinacion & 1) && empuje_en[0] == 0.0) ||
+            ((combinacion & 2) && empuje_en[1] == 0.0))
+          continue;
+        MomentosFlechaContinua m_tip = m_cont;
+        if ((combinacion != 0 || ausentes) && wa > 0.0) {
+          ExtremosFlechaContinua x = extremos;
+          const double raiz = M_alivio + e_izq + e_der;
+          if (sI == kExtremoVoladizo) x.raiz_izq = raiz / wa;
+          if (sD == kExtremoVoladizo) x.raiz_der = raiz / wa;
+          x.tope_izq = extremos.tope_izq * ws / wa, x.tope_der = extremos.tope_der * ws / wa;
+          m_tip =
+              MomentosFlechaVanoContinuo(L, cont_izq, cont_der, 0.0, 0.0, false, false, false, x);
+        }
+        const double Mi_sube = wa * m_tip.permanente_sube_izq + alivio_en[0] + e_izq;
+        const double Md_sube = wa * m_tip.permanente_sube_der + alivio_en[1] + e_der;
+        for (int j = 1; j < n; ++j) {
+          const double s = static_cast<double>(j) / n;
+          const FlechasMet f = VigaMetReparte(
+              tipados + (linea[static_cast<size_t>(j * fino)] -
+                         ElevacionMomentosExtremosEI(s, Mi_sube, Md_sube, L)) / EI,
+              -ElevacionMomentosExtremosEI(s, Ui, Ud, L) / EI, o, r.Escalon5, r.Escalon6);
+          if (primera || f.activa < sube.activa) sube = f, primera = false;
+        }
       }
     }
     r.Flecha = FlechasMetPunta(baja, sube, sube);
@@ -1096,6 +1115,9 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     const double EI = E * r.InerciaX;
     const double cerca = GiroApoyoVanoEI(L, tipico.iso, izquierda);
     const double lejos = GiroApoyoVanoEI(L, tipico.iso, !izquierda);
+    // Dropping, the span turns the root back by its sure loads alone.
+    const double cerca_seguro = GiroApoyoVanoEI(L, sin_bajan.iso, izquierda);
+    const double lejos_seguro = GiroApoyoVanoEI(L, sin_bajan.iso, !izquierda);
     const auto caida = [&](double Pc, double M_lejos) {
       // Dropped beside a continuous far end, the root turns as the
       // continuous beam does: the far support's elastic moment of the beam
@@ -1110,7 +1132,8 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
             MomentoContinuoVanoDescargado(L, L, ws, M_raiz, false)};
       }
       const CaidaPuntaEI c =
-          CaidaPuntaVoladizoEI(a, q, Pc, L, M_lejos, cerca, lejos, continuo, lejano_continuo);
+          CaidaPuntaVoladizoEI(a, q, Pc, L, M_lejos, cerca_seguro, lejos_seguro, continuo,
+                               lejano_continuo);
       return VigaMetReparte(c.permanente / EI, c.uso / EI, o, r.Escalon5, r.Escalon6);
     };
     // An upward tip load, its nature never asked, may be absent (CTE DB SE
@@ -1315,10 +1338,19 @@ std::optional<double> FiguraVanoVoladizosVigaMet(const EntradaVigaMet& e, const 
   v.izq = e.extremo_izq == kExtremoContinuo, v.der = e.extremo_der == kExtremoContinuo;
   // The neighbours as long as the span under its loads' uniform load of
   // the same simple moment, as the window takes them.
-  double M0 = 0.0;
-  for (int i = 0; i <= 1000; ++i) M0 = std::max(M0, c.Momento(L * i / 1000.0, 1.0, true));
-  for (const auto& p : c.puntos) M0 = std::max(M0, c.Momento(p.x, 1.0, true));
-  v.w = 8.0 * M0 / (L * L);
+  const auto equivalente = [L](const CargasVanoMet& k) {
+    double M0 = 0.0;
+    for (int i = 0; i <= 1000; ++i) M0 = std::max(M0, k.Momento(L * i / 1000.0, 1.0, true));
+    for (const auto& p : k.puntos) M0 = std::max(M0, k.Momento(p.x, 1.0, true));
+    return 8.0 * M0 / (L * L);
+  };
+  v.w = equivalente(c);
+  // The point loads' nature is not asked: lifted, the span is read with the
+  // downward ones absent too, the neighbours as the window takes them.
+  const CargasVanoMet c_sube = CargasVanoMetDe(e, [](double P) { return std::min(P, 0.0); });
+  v.ley_sube = [c_sube](double x) { return c_sube.Momento(x, 1.0, true); };
+  std::tie(v.RI_sube, v.RD_sube) = c_sube.Reacciones(1.0);
+  v.w_sube = equivalente(c_sube);
   // Each cantilever's root: its end stretch's line load and its tip load.
   const auto raiz = [&](bool vuelo, double a, double q, double P, double& cargas, double& punta,
                         double& empuje) {

@@ -2173,6 +2173,52 @@ TEST_F(VigaMet, TheSoundFigureOfASpanBesideItsCantileversByHand) {
   EXPECT_FALSE(FiguraVanoVoladizosVigaMet(e, PlantaVigaMet(), CalcVigaMet(e, PlantaVigaMet())));
 }
 
+// A span point load whose nature the window never asks (taken at the
+// larger factor for that reason) may be absent (CTE DB SE table 4.1): it
+// never holds a lifted span down, and an upward one lifts it as typed.
+// IPE 240 (EI = 2.1e7 x 3890e-8 = 816.9 t m2), L 3.00, two stretches of
+// 1.0 t/m split at 1.50 with P1 there, left end simple, right cantilever
+// 1.50 with a 3 t tip: root M = 1.0 x 1.5^2/2 + 3 x 1.5 = 5.625; floor
+// 0.30/0.14/0.20/0.10 (active 0.24/0.74 fG + 0.2/0.74 fQ, total 0.54/0.74
+// fG + 0.2/0.74 fQ). Along the span (s from the left) EI fG = q L^4 s (1 -
+// 2 s^2 + s^3)/24 + EI y_P - M L^2 s (1 - s^2)/6, EI fQ = -M L^2 s (1 -
+// s^2)/6, EI y_P = P x' (3 L^2 - 4 x'^2)/48, x' the nearer support's
+// distance:
+//   P1 absent (0, 1 or 2 t): most up at s = 0.595, 1.009273 - 3.242996 =
+//   -2.233723, fG = -0.0027344, fQ = -0.0039699: active -0.0008868 -
+//   0.0010729 = -0.0019598, total -0.0019953 - 0.0010729 = -0.0030683
+//   (standing, 2 t read -0.0015431);
+//   P1 -0.5 t: at s = 0.589, x' = 1.233, EI y_P = -0.5 x 1.233 (27 -
+//   6.081156)/48 = -0.268676, EI fG = 1.014799 - 0.268676 - 3.245599 =
+//   -2.499476, fG = -0.0030597, fQ = -0.0039731: active -0.0009923 -
+//   0.0010738 = -0.0020661, total -0.0022328 - 0.0010738 = -0.0033066.
+// Pushed down (the tip absent, the root 1.125 t m; the use share the span
+// loaded), 2 t reads at mid-span 0.324324 (1.054688 + 1.125 - 0.632813)/
+// EI + 0.27027 x 2.179688/EI = 0.0013352, smaller: the sound figure is
+// L over the lift.
+TEST_F(VigaMet, ASpanPointLoadThatMayBeAbsentNeverHoldsALiftDown) {
+  struct Caso {
+    double P1, activa, total;
+  };
+  for (const Caso& c : {Caso{0.0, -0.0019598, -0.0030683}, Caso{1.0, -0.0019598, -0.0030683},
+                        Caso{2.0, -0.0019598, -0.0030683}, Caso{-0.5, -0.0020661, -0.0033066}}) {
+    SCOPED_TRACE(c.P1);
+    EntradaVigaMet e = prueba::VigaMetDefecto();
+    e.luz = 3.0, e.tramos_carga = 2, e.long_tramo1 = 1.5;
+    e.q1 = e.q2 = 1.0, e.P1 = c.P1;
+    e.extremo_izq = kExtremoLibre, e.extremo_der = kExtremoVoladizo;
+    e.luz_der = 1.5, e.P_voladizo_der = 3.0;
+    const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.Flecha.activa, c.activa, 2e-7);
+    EXPECT_NEAR(r.Flecha.total, c.total, 2e-7);
+    const auto f = FiguraVanoVoladizosVigaMet(e, PlantaVigaMet(), r);
+    ASSERT_TRUE(f.has_value());
+    EXPECT_NEAR(*f, 3.0 / -c.activa, 0.002 * *f);
+    EXPECT_FALSE(CotaVanoVoladizosVigaMet(e, PlantaVigaMet(), r).has_value());
+  }
+}
+
 // More use load or a heavier tip load never lowers a lifted span's
 // deflection. The beam above with P 3 (up governs):
 //   the floor's use load 0.2 times k, the typed q and P growing with the
@@ -2300,39 +2346,58 @@ TEST_F(VigaMet, MoreLineLoadBringsALiftedSpanTowardsLevel) {
   }
 }
 
-// Why a downward span point load may raise the deflection's ratio (the
-// window declares it for the self-check): the span its cantilevers lift
-// comes down towards level under it as under its line load. The beam
-// above with P 4 at the tips (3 t no longer lifts it past the span pushed
-// down with the tips absent), two stretches of 1.5 t/m and P1 at 2.00, the
-// middle. Lifted, the point load relieves by what it truly bends, P1 4^3/
-// (48 EI) = 0.0048100 P1 (the uniform load of the same simple moment, 1.5
-// + P1/2, read 0.0060125 P1 and overstated it by a quarter): sag 0.0180375
-// + 0.0048100 P1; symmetric, the lift is largest at mid-span; each root
-// 1.5 x 1.1^2/2 + 4 x 1.1 = 5.3075, both 2 x 5.3075 x 0.0036075 =
+// Nor does a span point load, its nature never asked, turn a cantilever's
+// root back to ease the tip's drop. IPE 300 (EI = 2.1e7 x 8360e-8 = 1755.6
+// t m2), L 4.00, two stretches of 4.5 t/m split at 2.00 with P1 there, the
+// right end simple, a left cantilever of 2.50 with no tip load; floor 0.30
+// / 0.10 / 0.502 / 0.098 (active 0.198 d_G + 0.502 d_Q). Every span
+// loaded: M = 4.5 x 2.5^2/2 = 14.0625, EI d = q c^4/8 + c (M L/3 - q
+// L^3/24) = 21.97266 + 2.5 (18.75 - 12.0) = 38.84766, d_G = 0.0221279; the
+// span bare: EI d = 21.97266 + 2.5 x 18.75 = 68.84766, d_Q = 0.0392160;
+// active 0.0043813 + 0.0196864 = 0.0240677 m whatever P1 (standing, 4 t
+// turned the root back by P L^2/16 = 4/EI, the tip by 2.5 x 4 = 10/EI =
+// 0.0056961, x 0.198 = 0.0011278 less: 0.0229399).
+TEST_F(VigaMet, ASpanPointLoadThatMayBeAbsentNeverEasesATipsDrop) {
+  for (const double P1 : {0.0, 4.0}) {
+    SCOPED_TRACE(P1);
+    EntradaVigaMet e = prueba::VigaMetDefecto();
+    e.luz = 4.0, e.tramos_carga = 2, e.long_tramo1 = 2.0, e.q1 = e.q2 = 4.5, e.P1 = P1;
+    e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = 8360, e.iy_cm4 = 604;
+    e.esp_ala_cm = 1.07, e.esp_alma_cm = 0.71;
+    e.extremo_izq = kExtremoVoladizo, e.extremo_der = kExtremoLibre;
+    e.luz_izq = 2.5, e.P_voladizo_izq = 0.0;
+    DatosPlanta o = PlantaVigaMet();
+    o.peso_propio = 0.30, o.concargas = 0.10, o.sobrecarga = 0.502, o.tabiqueria = 0.098;
+    const ResultadoVigaMet r = CalcVigaMet(e, o);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.0240677, 2e-7);
+  }
+}
+
+// A downward span point load, its nature never asked, may be absent (CTE
+// DB SE table 4.1): it never brings a span its cantilevers lift down
+// towards level. The beam above with P 4 at the tips (3 t no longer lifts
+// it past the span pushed down with the tips absent), two stretches of 1.5
+// t/m and P1 at 2.00, the middle. Lifted, the line load alone sags the
+// span 0.0180375 at mid-span (symmetric, the lift is largest there); each
+// root 1.5 x 1.1^2/2 + 4 x 1.1 = 5.3075, both 2 x 5.3075 x 0.0036075 =
 // 0.0382937; the use share on the cantilevers lifts by their roots alone,
-// 0.0382937 x 0.2/0.74 = -0.0103497; active (up) = (sag - 0.0382937)
-// 0.24/0.74 - 0.0103497:
-//   P1 1.00 sag 0.0228475, -0.0153592 (4/0.0153592 = 260.4, beyond L/400);
-//   1.01 -0.0153436; 1.10 -0.0152032; 1.50 -0.0145792 (274.4), each nearer
-//   level and up still the larger. Pushed down, the tips absent, the
-//   roots 0.9075 each and the point load by its uniform equivalent
-//   0.0120250 (1.5 + P1/2): ((that - 0.0065476) 0.24 + that x 0.2)/0.74 =
-//   0.0121765 at 1.00, 0.0139640 at 1.50.
-TEST_F(VigaMet, ADownwardSpanPointLoadBringsALiftedSpanTowardsLevel) {
-  double antes = -std::numeric_limits<double>::infinity();
-  for (const auto& [P1, activa, cumple] :
-       {std::tuple{1.0, -0.0153592, false}, std::tuple{1.01, -0.0153436, false},
-        std::tuple{1.1, -0.0152032, false}, std::tuple{1.5, -0.0145792, false}}) {
+// 0.0382937 x 0.2/0.74 = -0.0103497; active (up) = (0.0180375 -
+// 0.0382937) 0.24/0.74 - 0.0103497 = -0.0065696 - 0.0103497 = -0.0169193
+// (4/0.0169193 = 236.4, beyond L/400) whatever P1 (standing, P1 1.00 read
+// -0.0153592 and 1.50 -0.0145792, nearer level). Pushed down, the tips
+// absent, the roots 0.9075 each and the point load by its uniform
+// equivalent 0.0120250 (1.5 + P1/2): ((that - 0.0065476) 0.24 + that x
+// 0.2)/0.74 = 0.0121765 at 1.00, 0.0139640 at 1.50, smaller: up stands.
+TEST_F(VigaMet, ADownwardSpanPointLoadNeverBringsALiftedSpanTowardsLevel) {
+  for (const double P1 : {1.0, 1.01, 1.1, 1.5}) {
     SCOPED_TRACE(P1);
     EntradaVigaMet e = Ipe180EntreVoladizos(4.0);
     e.tramos_carga = 2, e.long_tramo1 = 2.0, e.q2 = 1.5, e.P1 = P1;
     const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
     ASSERT_TRUE(r.calculado);
-    EXPECT_NEAR(r.Flecha.activa, activa, 2e-7);
-    EXPECT_GT(r.Flecha.activa, antes);
-    EXPECT_EQ(FlechasMetExceden(r.Flecha, 4.0, 400.0), !cumple);
-    antes = r.Flecha.activa;
+    EXPECT_NEAR(r.Flecha.activa, -0.0169193, 2e-7);
+    EXPECT_TRUE(FlechasMetExceden(r.Flecha, 4.0, 400.0));
   }
 }
 

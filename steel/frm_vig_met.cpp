@@ -445,9 +445,9 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     }
     q.CuandoPara("TxtRes2", "on a cantilever with the other face's shear governing", cara);
   }
-  // A span point load adds to every effect while it pushes down, but a
-  // span its cantilevers lift comes down towards level under it, as under
-  // its line load (bounded by the sound figure). Typed upward (read with
+  // A span point load adds to every effect while it pushes down, and its
+  // nature never asked, it may be absent: it never holds a span its
+  // cantilevers lift down towards level. Typed upward (read with
   // two or three load stretches) it relieves the span's sagging, the
   // supports' hogging and shears at 0.8 and the deflection as typed, so
   // more of it raises them, until it would reverse the span and the beam
@@ -459,8 +459,7 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     };
     a.Accion(caja, Autocomprobacion::Efecto::Ambos,
              "an upward point load relieves the span's sagging, its supports' hogging and "
-             "shears at its favourable factor 0.8, and its deflection as typed; a downward "
-             "one brings a span its cantilevers lift down towards level",
+             "shears at its favourable factor 0.8, and its deflection as typed",
              {"TxtRes1", "TxtRes2", "TxtRes3"})
         .Cuando("the point load is typed upward", sube)
         .CuandoPara("TxtRes1", std::string("typed upward, or ") + kMomentosTecleados,
@@ -468,11 +467,6 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                       return sube(f) || momentos_tecleados(f);
                     })
         .CuandoPara("TxtRes3", "the point load is typed upward", sube)
-        .CuandoPara("TxtRes3", std::string(kCuandoVanoLevantado) + ", " + kJuntoVoladizos,
-                    [levantado, junto_voladizos](const Formulario& f) {
-                      return levantado(f) && junto_voladizos(f);
-                    },
-                    kFiguraVoladizos)
         .CuandoPara("TxtRes3", kLevantadoTecleados, levantado_tecleados)
         .Tipico(1);
   }

@@ -237,6 +237,10 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   const double xa = vano.xa, xb = vano.xb;
   const auto iso = [&](double x) { return vano.Momento(x); };
   const auto iso_k = [&](double x) { return vano_k.Momento(x); };
+  // The point loads, their nature never asked (the window refuses an upward
+  // one), may be absent: the line loads alone are sure to stand.
+  const VanoMadera vano_lineal(e, 1.0, 0.0);
+  const auto iso_lineal = [&](double x) { return vano_lineal.Momento(x); };
 
   // Given end moments replace the end conditions (the window clears the end
   // boxes while they are given).
@@ -751,6 +755,9 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     const bool continuo = otro == kMaderaExtremoContinuo;
     const double cerca = GiroApoyoVanoEI(L, iso_k, izquierda);
     const double lejos = GiroApoyoVanoEI(L, iso_k, !izquierda);
+    // Dropping, the span turns the root back by its sure loads alone.
+    const double cerca_seguro = GiroApoyoVanoEI(L, iso_lineal, izquierda);
+    const double lejos_seguro = GiroApoyoVanoEI(L, iso_lineal, !izquierda);
     const auto flechas = [&](double permanente, double uso) {
       return FlechasDiferidasMadera(permanente / EI, uso / EI, 2 * c, b, obra);
     };
@@ -768,7 +775,8 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
                                                        op == 6 || op == 7)};
     }
     const CaidaPuntaEI caida =
-        CaidaPuntaVoladizoEI(c, q, P, L, M_otro, cerca, lejos, continuo, lejano_continuo);
+        CaidaPuntaVoladizoEI(c, q, P, L, M_otro, cerca_seguro, lejos_seguro, continuo,
+                             lejano_continuo);
     const FlechasMadera baja = flechas(caida.permanente, caida.uso);
     // Lifting, the permanent shares at the same bound of the far end as the
     // use share, the tips' downward loads absent.
@@ -840,12 +848,35 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   if (uso_sube) {
     constexpr int n = 1000, fino = 4;
     const std::vector<double> propia = LineaElasticaVanoSimpleEI(L, iso_k, n * fino);
+    // The span's point loads, their nature never asked, may be absent (CTE
+    // DB SE table 4.1): they sag the lifted span and hold it down. It is
+    // read with them standing and absent (their equivalent load off the
+    // continuity too), the worse. Where only they bend the span, a
+    // vanishing equivalent load keeps the roots' carry-over exact.
+    const std::vector<double> propia_lineal = LineaElasticaVanoSimpleEI(L, iso_lineal, n * fino);
+    double lineal_izq = sube_izq, lineal_der = sube_der;
+    if ((cont_izq || cont_der) && wk > 0.0) {
+      const double wl = std::max(8.0 * g * vano_lineal.M0 / L2, 1e-9 * wk);
+      ExtremosFlechaContinua x;
+      if (ext_izq == kMaderaExtremoVoladizo) x.raiz_izq = MkI / wl;
+      if (ext_der == kMaderaExtremoVoladizo) x.raiz_der = MkD / wl;
+      const int op = e.situacion;
+      const MomentosFlechaContinua m = MomentosFlechaVanoContinuo(
+          L, cont_izq, cont_der, op == 1 || op == 7 ? La : 0.0, op == 3 || op == 6 ? La : 0.0,
+          op == 6 || op == 7, op == 1, op == 3, x);
+      if (cont_izq) lineal_izq = wl * m.permanente_sube_izq / g;
+      if (cont_der) lineal_der = wl * m.permanente_sube_der / g;
+    }
     double peor = 0.0;
     for (int j = 1; j < n; ++j) {
       const double s = static_cast<double>(j) / n;
       const double uso = -ElevacionMomentosExtremosEI(s, uso_sube->first, uso_sube->second, L) / EI;
-      const double todo = (propia[static_cast<size_t>(j * fino)] -
-                           ElevacionMomentosExtremosEI(s, sube_izq, sube_der, L)) / EI;
+      const double todo =
+          std::min(propia[static_cast<size_t>(j * fino)] -
+                       ElevacionMomentosExtremosEI(s, sube_izq, sube_der, L),
+                   propia_lineal[static_cast<size_t>(j * fino)] -
+                       ElevacionMomentosExtremosEI(s, lineal_izq, lineal_der, L)) /
+          EI;
       const double activa = FlechasDiferidasMadera(todo, uso, L, b, obra).activa;
       if (j == 1 || activa < peor) {
         peor = activa;
@@ -1129,30 +1160,42 @@ std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, cons
   // moment times the distance from the root)/L + w La3/4; with the span
   // loaded (the permanent shares) and with it bare (the use share lifting
   // it, on the cantilever and on the neighbour).
-  double MB_todo = 0.0, MB_uso = 0.0;
-  if (dos_vanos) {
-    const double La = e.luz_adyacente[static_cast<size_t>(CajaTramoAdyacente(e.situacion))];
-    if (!(La > 0)) return std::nullopt;
-    double M0 = 0.0;
-    for (int i = 0; i <= n; ++i) M0 = std::max(M0, simple(L * i / n));
-    const double w = 8.0 * M0 / (L * L);
-    const double raiz = cD ? MI : MD;
-    const double momento_propio =
-        simpson([&](double x) { return simple(x) * (cD ? x : L - x); }) * 6.0 / L;
-    const double vecino = w * La * La * La / 4.0 - raiz * L;
-    MB_todo = (momento_propio + vecino) / (2.0 * (L + La));
-    MB_uso = vecino / (2.0 * (L + La));
-  }
+  // The span's point loads, their nature never asked, may be absent (CTE
+  // DB SE table 4.1): the permanent shares' line with them standing and
+  // with the downward ones absent, each station the more upward.
   const double MBi = cI ? 1.0 : 0.0, MBd = cD ? 1.0 : 0.0;
-  // Deflection at s by virtual work: the integral of M(x) m_s(x) / EI, m_s
-  // the simple span's moment of a unit load at s (Simpson, n intervals).
-  std::vector<double> Mtodo(n + 1), Mvuelo(n + 1);
-  for (int i = 0; i <= n; ++i) {
-    const double x = L * i / n;
-    const double extremos = -MI * (1.0 - x / L) - MD * x / L;
-    Mvuelo[i] = extremos - MB_uso * (MBi * (1.0 - x / L) + MBd * x / L);
-    Mtodo[i] = simple(x) + extremos - MB_todo * (MBi * (1.0 - x / L) + MBd * x / L);
-  }
+  const double La =
+      dos_vanos ? e.luz_adyacente[static_cast<size_t>(CajaTramoAdyacente(e.situacion))] : 0.0;
+  if (dos_vanos && !(La > 0)) return std::nullopt;
+  std::vector<double> Mvuelo(n + 1);
+  const auto lineas = [&](const LeyVanoSimple& ley, bool con_vuelo) {
+    double MB_todo = 0.0, MB_uso = 0.0;
+    if (dos_vanos) {
+      double M0 = 0.0;
+      for (int i = 0; i <= n; ++i) M0 = std::max(M0, ley(L * i / n));
+      const double w = 8.0 * M0 / (L * L);
+      const double raiz = cD ? MI : MD;
+      const double momento_propio =
+          simpson([&](double x) { return ley(x) * (cD ? x : L - x); }) * 6.0 / L;
+      const double vecino = w * La * La * La / 4.0 - raiz * L;
+      MB_todo = (momento_propio + vecino) / (2.0 * (L + La));
+      MB_uso = vecino / (2.0 * (L + La));
+    }
+    // Deflection at s by virtual work: the integral of M(x) m_s(x) / EI, m_s
+    // the simple span's moment of a unit load at s (Simpson, n intervals).
+    std::vector<double> Mtodo(n + 1);
+    for (int i = 0; i <= n; ++i) {
+      const double x = L * i / n;
+      const double extremos = -MI * (1.0 - x / L) - MD * x / L;
+      if (con_vuelo) Mvuelo[i] = extremos - MB_uso * (MBi * (1.0 - x / L) + MBd * x / L);
+      Mtodo[i] = ley(x) + extremos - MB_todo * (MBi * (1.0 - x / L) + MBd * x / L);
+    }
+    return Mtodo;
+  };
+  const std::vector<double> Mtodo = lineas(simple, true);
+  std::vector<std::pair<double, double>> puntos_sube = puntos;
+  for (auto& p : puntos_sube) p.second = std::min(p.second, 0.0);
+  const std::vector<double> Mtodo_sube = lineas(LeyVanoSimple(L, tramos, puntos_sube), false);
   const auto flecha = [&](const std::vector<double>& M, double s) {
     return FlechaTrabajoVirtualEI(M, L, s) / EI;
   };
@@ -1167,7 +1210,8 @@ std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, cons
   double peor = 0.0;
   for (int j = 1; j < 200; ++j) {
     const double s = L * j / 200.0;
-    peor = std::min(peor, perm * flecha(Mtodo, s) + uso * flecha(Mvuelo, s));
+    peor = std::min(peor, perm * std::min(flecha(Mtodo, s), flecha(Mtodo_sube, s)) +
+                              uso * flecha(Mvuelo, s));
   }
   if (!(peor < 0.0)) return std::nullopt;
   return L / -peor;

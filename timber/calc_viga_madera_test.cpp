@@ -1117,13 +1117,12 @@ TEST(CalcVigaMadera, ASpanItsTipLoadsLiftComesDownTowardsLevelWithMoreLoad) {
 //     at mid-span: whole (25.021240 - 2 x 18.8705 x 5.5^2/16)/EI =
 //     (25.021240 - 71.354078)/2291.667 = -0.02021797, lift alone
 //     -0.03113632; active -0.01540937 - 0.00992996 = -0.02533933 (L/217)
-//   the same with 2 t at mid-span on two stretches of 2.1 t/m: its
-//     deflection 2 x 5.5^3/48 = 6.932292/EI = 0.00302500 more in the whole
-//     load's, active -0.02533933 + 0.762162 x 0.00302500 = -0.02303379
-//     (L/239; pushed down, the tips absent, 0.762162 x 0.01184704 +
-//     0.318919 x 0.01394336 = 0.01347616, smaller); the uniform load of the
-//     same simple moment reads 5/48 x (2 x 5.5/4) x 5.5^2 = 8.665365 for
-//     6.932292, 0.00075625/EI x 0.762162 less
+//   the same with 2 t at mid-span on two stretches of 2.1 t/m: its nature
+//     never asked, it may be absent (CTE DB SE table 4.1), and its
+//     deflection 2 x 5.5^3/48 = 6.932292/EI = 0.00302500 would only sag the
+//     lift: -0.02533933 stands (standing it read -0.02303379, L/239;
+//     pushed down, the tips absent, 0.762162 x 0.01184704 + 0.318919 x
+//     0.01394336 = 0.01347616, smaller)
 //   the left tip alone, 20 t: M = 1.2705 + 22 = 23.2705; the active
 //     a(s) = 0.762162 (yq - yM) - 0.318919 yM is least at s = 0.373 (yq =
 //     23.104945/EI, yM = M L2 s (1 - s)(2 - s)/6 = 44.642013/EI): 0.762162
@@ -1137,7 +1136,7 @@ TEST(CalcVigaMadera, ALiftedSpanIsJudgedWhereItRisesMostUnderItsLoadsTrueBending
     double P_izq, P_der, P1, activa;
   } casos[] = {
       {"both tips", 16, 16, 0, -0.02533933},
-      {"both tips and a mid-span point load", 16, 16, 2, -0.02303379},
+      {"both tips and a mid-span point load", 16, 16, 2, -0.02533933},
       {"the left tip alone", 20, -1, 0, -0.01337538},
   };
   for (const auto& c : casos) {
@@ -1161,6 +1160,32 @@ TEST(CalcVigaMadera, ALiftedSpanIsJudgedWhereItRisesMostUnderItsLoadsTrueBending
     ASSERT_TRUE(figura);
     EXPECT_NEAR(*figura, 5.5 / -c.activa, 0.05);
   }
+}
+
+// Nor does a span point load, its nature never asked, turn a cantilever's
+// root back to ease the tip's drop: the hand beam (L 5.5, EI 2291.667) with
+// a left cantilever of 1.1 under q 2.1 with 20 t at its tip (it drops:
+// EI d = 2.1 x 1.1^4/8 + 20 x 1.1^3/3 + 1.1 (23.2705 x 5.5/3 - 2.1 x
+// 5.5^3/24) = 0.384326 + 8.873333 + 1.1 (42.662583 - 14.557813) =
+// 40.172906 every span loaded, past the rise), two stretches of 2.1 t/m split at 2.75, its tip
+// reads with 2 t at mid-span as without it (standing, it
+// turned the root back by P L^2/16 = 2 x 30.25/16 = 3.78125/EI, the tip by
+// 1.1 x 3.78125 = 4.159375/EI = 0.0018150 m in the permanent shares).
+TEST(CalcVigaMadera, ASpanPointLoadThatMayBeAbsentNeverEasesATipsDrop) {
+  const auto punta = [](double P1) {
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.extremo_izq = kMaderaExtremoVoladizo;
+    e.extremo_der = kMaderaExtremoLibre;
+    e.P_vuelo_izq = 20;
+    e.tramos_carga = 2, e.long_carga1 = 2.75, e.q2 = e.q1, e.P1 = P1;
+    const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+    EXPECT_TRUE(r.calculado) << r.rechazo.msg;
+    return r.FlechaPuntaIzq;
+  };
+  const FlechasMadera sin = punta(0.0), con = punta(2.0);
+  EXPECT_GT(sin.activa, 0.0);
+  EXPECT_NEAR(con.activa, sin.activa, 1e-12);
+  EXPECT_NEAR(con.final_, sin.final_, 1e-12);
 }
 
 // A span its cantilever lifts with a continuous far end: the hand beam (L

@@ -549,11 +549,12 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Pendiente("TxtQ(1)", {"TxtRes1", "txtResF1"},
               "the first stretch's load on the left cantilever relieves a sagging span's "
               "bending, no sound bound yet");
-  // The other stretches' line loads and the point loads on the span lift
-  // nothing: they bring a lifted span down towards level by their
-  // permanent shares alone (their use share may be absent, and the lifting
-  // arrangement takes it off), as far as the span's sound elastic line
-  // under the same shares comes down.
+  // The other stretches' line loads lift nothing: they bring a lifted span
+  // down towards level by their permanent shares alone (their use share
+  // may be absent, and the lifting arrangement takes it off); the point
+  // loads on the span, their nature never asked, may be absent and hold it
+  // down by nothing. Each as far as the span's sound elastic line under
+  // the same shares comes down.
   constexpr const char* kFiguraLevantado = "sound L/f of the lifted span";
   a.Figura(kFiguraLevantado, FiguraDeUltimoCalculo<FrmVigMade>(
                                  [](const DatosVentanaVigaMadera& d, const ResultadoVigaMadera& r) {
