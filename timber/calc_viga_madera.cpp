@@ -1046,7 +1046,8 @@ namespace {
 // The typed stretches [x0, x1] under q and the point loads at their joints,
 // as the window lays them out (the first stretch from the left support,
 // the last to the right one): the simple span's law by statics alone.
-LeyVanoSimple LeyTramosVigaMadera(const EntradaVigaMadera& e, std::vector<TramoCargaVano>* ver) {
+LeyVanoSimple LeyTramosVigaMadera(const EntradaVigaMadera& e, std::vector<TramoCargaVano>* ver,
+                                  std::vector<std::pair<double, double>>* ver_puntos = nullptr) {
   const double L = e.luz;
   std::vector<TramoCargaVano> tramos;
   std::vector<std::pair<double, double>> puntos;
@@ -1062,6 +1063,7 @@ LeyVanoSimple LeyTramosVigaMadera(const EntradaVigaMadera& e, std::vector<TramoC
     puntos = {{a, e.P1}, {b, e.P2}};
   }
   *ver = tramos;
+  if (ver_puntos) *ver_puntos = puntos;
   return LeyVanoSimple(L, std::move(tramos), std::move(puntos));
 }
 
@@ -1142,7 +1144,8 @@ std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, cons
   if (!(L > 0) || !(EI > 0) || !(GQ > 0)) return std::nullopt;
   // The simple span's moment at x under the typed stretches and point loads.
   std::vector<TramoCargaVano> tramos;
-  const LeyVanoSimple simple = LeyTramosVigaMadera(e, &tramos);
+  std::vector<std::pair<double, double>> puntos;
+  const LeyVanoSimple simple = LeyTramosVigaMadera(e, &tramos, &puntos);
   // Each cantilever's root, its end stretch's line load and its tip load.
   const double qI = e.q1, qD = tramos.back().q;
   const double MI = vI ? qI * e.vuelo_izq * e.vuelo_izq / 2.0 + e.P_vuelo_izq * e.vuelo_izq : 0.0;
