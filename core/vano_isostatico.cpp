@@ -479,6 +479,46 @@ GiroRaizContinuo GiroRaizVoladizoLejanoContinuoEI(double c, double q, double P, 
           GiroRaizVoladizoCotasEI(c, q, P, L, M_lejos_descargado, 0.0, 0.0, false).simple};
 }
 
+std::vector<MomentoLejanoSubida> MomentosLejanoSubidaVoladizo(double L, double La, double w,
+                                                              double giro_lejos, bool dos_vanos) {
+  std::vector<MomentoLejanoSubida> v;
+  const double Lb = La > 0.0 ? La : L;
+  if (!(L > 0.0) || !std::isfinite(L) || !std::isfinite(Lb)) return v;
+  // The span first in each beam, its own load by its simple rotation at B.
+  CargaVanoPropia propia;
+  propia.giro_der = giro_lejos;
+  for (int mas = 0; mas <= (dos_vanos ? 0 : 3); ++mas) {
+    std::vector<double> vanos(static_cast<size_t>(2 + mas), Lb);
+    vanos[0] = L;
+    const size_t n = vanos.size();
+    MomentoLejanoSubida m;
+    m.vanos = static_cast<int>(n);
+    m.todos = MomentosNVanos(vanos, std::vector<double>(n, w), 0, propia)[1];
+    m.traspaso = MomentosNVanos(vanos, std::vector<double>(n, 0.0), -1, {}, 1.0)[1];
+    // Every placing beyond the bare neighbour; the least kept.
+    m.alternos = std::numeric_limits<double>::infinity();
+    for (size_t patron = 0; patron < (size_t{1} << (n - 2)); ++patron) {
+      std::vector<double> cargas(n, 0.0);
+      for (size_t k = 2; k < n; ++k) cargas[k] = (patron >> (k - 2)) & 1 ? w : 0.0;
+      m.alternos = std::min(m.alternos, MomentosNVanos(vanos, cargas, 0, propia)[1]);
+    }
+    v.push_back(m);
+  }
+  return v;
+}
+
+std::vector<GiroRaizSubida> GiroRaizSubidaLejanoContinuoEI(double c, double q, double P, double L,
+                                                           double La, double w,
+                                                           double giro_cerca, double giro_lejos,
+                                                           bool dos_vanos) {
+  const double M = q * c * c / 2.0 + P * c;
+  std::vector<GiroRaizSubida> v;
+  for (const MomentoLejanoSubida& m : MomentosLejanoSubidaVoladizo(L, La, w, giro_lejos, dos_vanos))
+    v.push_back({m.vanos, M * L / 3.0 + (m.todos + m.traspaso * M) * L / 6.0 - giro_cerca,
+                 m.alternos * L / 6.0 - giro_cerca});
+  return v;
+}
+
 double GiroRaizVoladizoEI(double c, double q, double P, double L, double M_otro,
                           double giro_cerca, double giro_lejos, bool lejano_coaccionado) {
   const GiroRaizCotas g =

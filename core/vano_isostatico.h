@@ -339,6 +339,45 @@ GiroRaizContinuo GiroRaizVoladizoLejanoContinuoEI(double c, double q, double P, 
                                                   double M_lejos, double M_lejos_descargado,
                                                   double giro_cerca);
 
+// The far support B's elastic moment (hogging positive) of a span L whose
+// near end A carries a cantilever and whose far end is continuous over a
+// neighbour La (0 or less: as long as the span) and 0 to 3 further spans
+// like it (none with `dos_vanos`), one entry per beam of `vanos` spans:
+// `todos` every span loaded, the span by E I times its own simple rotation
+// at B (`giro_lejos`, GiroApoyoVanoEI: w L3/24 under a uniform w) and the
+// others by w, no root; `alternos` the span's own load with the neighbour
+// bare and the spans beyond it loaded or bare as B hogs least (the odd
+// ones from the neighbour: each span's load hogs B or eases it by turns),
+// which may leave B sagging; `traspaso` B's moment per unit root moment at
+// A, every span bare. Equal spans L 5, w 1: three spans 2.5, 1.25 (w L2/20)
+// and -1/3.75; beside a 9 m neighbour, three spans, the pattern
+// (125/4 - 729/16)/25.75 = -0.5558 sags B.
+struct MomentoLejanoSubida {
+  int vanos = 0;
+  double todos = 0, alternos = 0, traspaso = 0;
+};
+std::vector<MomentoLejanoSubida> MomentosLejanoSubidaVoladizo(double L, double La, double w,
+                                                              double giro_lejos,
+                                                              bool dos_vanos = false);
+// E I times the root's turn (tip downward positive) of that cantilever
+// under its rise, per beam: `todos` with every load standing, M L/3 +
+// (todos + traspaso M) L/6 - giro_cerca, M = q c2/2 + P c; `uso` the
+// span's own load with the spans beyond patterned, the cantilever and the
+// neighbour bare, alternos L/6 - giro_cerca. A free or clamped far end is
+// no bound on either: the continuous beam carries the root over at about
+// -1/4, not -1/2, and a loaded span beyond a bare neighbour can leave B
+// sagging, which turns the root back more than a free far end does. A
+// figure that weights the two unequally is judged in each beam and the
+// beam where it rises most kept.
+struct GiroRaizSubida {
+  int vanos = 0;
+  double todos = 0, uso = 0;
+};
+std::vector<GiroRaizSubida> GiroRaizSubidaLejanoContinuoEI(double c, double q, double P, double L,
+                                                           double La, double w,
+                                                           double giro_cerca, double giro_lejos,
+                                                           bool dos_vanos = false);
+
 // The use load where it is most unfavourable (CTE DB SE 4.3.3.1) forms two
 // arrangements for a cantilever's tip: on the cantilever and off the span,
 // which drops the tip, and on the span and off the cantilever, which turns

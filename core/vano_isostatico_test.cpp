@@ -826,5 +826,91 @@ TEST(MomentosUsoVanoDescargado, TheNeighboursLoadedAndTheSpanBare) {
   EXPECT_EQ(MomentosUsoVanoDescargado(4.0, false, true, 0, 0, false, false, false, 0, 3), extremo);
 }
 
+// A cantilever at A of span L = 5 whose far support B is continuous; the
+// three-moment equation at B, M_A L0 + 2 M_B (L0 + L1) + M_C L1 = w0 L0^3/4
+// + w1 L1^3/4, and likewise at each further support.
+// Equal spans, w 1 (L2 = 25):
+//  every span loaded: 2 spans L2/8 = 3.125; 3 spans L2/10 = 2.5; 4 spans
+//   3 L2/28 = 2.678571; 5 spans 2 L2/19 = 2.631579.
+//  span 1 loaded, the neighbour bare, the spans beyond by turns: 2 spans
+//   4 M_B = L2/4, L2/16 = 1.5625; 3 spans (1, 0, 1) 4 M_B + M_C = L2/4 =
+//   M_B + 4 M_C, L2/20 = 1.25; 4 spans (1, 0, 1, 0) at D M_C + 4 M_D =
+//   L2/4, M_D = L2/16 - M_C/4, at C M_B + 3.75 M_C = 3 L2/16, at B M_B =
+//   L2/16 - M_C/4: M_C = L2/28, M_B = 3 L2/56 = 1.339286; 5 spans (1, 0, 1, 0, 1) symmetric: M_B + 5 M_C = L2/4,
+//   M_C = 3 L2/76, M_B = L2/19 = 1.315789.
+//  a unit root at A, every span bare: 2 spans -1/4; 3 spans 4 M_B + M_C =
+//   -1, M_C = -M_B/4: -1/3.75 = -0.266667; 4 spans -1/(4 - 1/3.75) =
+//   -0.267857; 5 spans -1/(4 - 1/3.733333) = -0.267943.
+// Beside a 9 m neighbour, three spans (5, 9, 9):
+//  every span loaded: at B 28 M_B + 9 M_C = 125/4 + 729/4 = 213.5, at C
+//   9 M_B + 36 M_C = 364.5, M_C = 10.125 - M_B/4: 25.75 M_B = 122.375,
+//   M_B = 4.752427; a unit root: 25.75 M_B = -5, -0.194175.
+//  (1, 0, 1): 28 M_B + 9 M_C = 31.25, 9 M_B + 36 M_C = 182.25, M_C =
+//   5.0625 - M_B/4: 25.75 M_B = -14.3125, M_B = -0.555825 (B sags); four
+//   spans (1, 0, 1, 0) give -0.203125 and five -0.304955, two 31.25/28.
+TEST(MomentosLejanoSubidaVoladizo, EachBeamLoadedPatternedAndCarriedOver) {
+  struct Caso {
+    double La;
+    bool dos_vanos;
+    int vanos;
+    double todos, alternos, traspaso;
+  };
+  const double L = 5.0, giro = 125.0 / 24.0;
+  for (const Caso& c : std::vector<Caso>{{0.0, false, 2, 3.125, 1.5625, -0.25},
+                                         {0.0, false, 3, 2.5, 1.25, -1.0 / 3.75},
+                                         {0.0, false, 4, 75.0 / 28.0, 75.0 / 56.0, -15.0 / 56.0},
+                                         {5.0, false, 5, 50.0 / 19.0, 25.0 / 19.0, -56.0 / 209.0},
+                                         {0.0, true, 2, 3.125, 1.5625, -0.25},
+                                         {9.0, false, 3, 4.752427, -0.555825, -0.194175},
+                                         {9.0, false, 4, 0.0, -0.203125, 0.0},
+                                         {9.0, false, 5, 0.0, -0.304955, 0.0},
+                                         {9.0, false, 2, 0.0, 31.25 / 28.0, 0.0}}) {
+    const std::vector<MomentoLejanoSubida> v =
+        MomentosLejanoSubidaVoladizo(L, c.La, 1.0, giro, c.dos_vanos);
+    // A beam of two spans alone where the neighbour ends it, 2 to 5 else.
+    EXPECT_EQ(v.size(), c.dos_vanos ? 1u : 4u) << c.La;
+    const auto it = std::find_if(v.begin(), v.end(),
+                                 [&](const MomentoLejanoSubida& m) { return m.vanos == c.vanos; });
+    ASSERT_NE(it, v.end()) << c.La << " " << c.vanos;
+    EXPECT_NEAR(it->alternos, c.alternos, 1e-5) << c.La << " " << c.vanos;
+    if (c.todos != 0.0) {
+      EXPECT_NEAR(it->todos, c.todos, 1e-5) << c.La << " " << c.vanos;
+      EXPECT_NEAR(it->traspaso, c.traspaso, 1e-5) << c.La << " " << c.vanos;
+    }
+  }
+}
+
+// The rise's turn, cantilever 2.5 under q 1 (M = 3.125), L 5 under w 1
+// (giro_cerca = giro_lejos = 125/24 = 5.208333):
+//  equal spans, three: todos 3.125 x 5/3 + (2.5 - 3.125/3.75) 5/6 -
+//   5.208333 = 5.208333 + 1.388889 - 5.208333 = 1.388889; uso 1.25 x 5/6 -
+//   5.208333 = -4.166667, less than the free far end's -5.208333.
+//  beside 9 m, three spans: uso -0.555825 x 5/6 - 5.208333 = -5.671520,
+//   past the free far end's -5.208333 (the rise a free/clamped range
+//   missed); todos (4.752427 - 0.194175 x 3.125) 5/6 = 3.454693.
+// The least `uso` of the beams is the three spans' in both (equal spans:
+// L2/20 = 0.05 L2 against 3/56 = 0.0536, 1/19 = 0.0526 and 1/16 L2).
+TEST(GiroRaizSubidaLejanoContinuoEI, TheRiseTakesTheBeamThatHogsTheFarSupportLeast) {
+  struct Caso {
+    double La;
+    int vanos;
+    double todos, uso, menor;
+  };
+  const double g = 125.0 / 24.0;
+  for (const Caso& c : std::vector<Caso>{{0.0, 3, 1.388889, -4.166667, -4.166667},
+                                         {9.0, 3, 3.454693, -5.671520, -5.671520}}) {
+    const std::vector<GiroRaizSubida> v =
+        GiroRaizSubidaLejanoContinuoEI(2.5, 1.0, 0.0, 5.0, c.La, 1.0, g, g);
+    const auto it = std::find_if(v.begin(), v.end(),
+                                 [&](const GiroRaizSubida& s) { return s.vanos == c.vanos; });
+    ASSERT_NE(it, v.end()) << c.La;
+    EXPECT_NEAR(it->todos, c.todos, 1e-5) << c.La;
+    EXPECT_NEAR(it->uso, c.uso, 1e-5) << c.La;
+    double menor = 0.0;
+    for (const GiroRaizSubida& s : v) menor = std::min(menor, s.uso);
+    EXPECT_NEAR(menor, c.menor, 1e-5) << c.La;
+  }
+}
+
 }  // namespace
 }  // namespace zv
