@@ -758,12 +758,24 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   // Lifted, the 2 t tip load (its nature never asked) may be absent, and
   // present it holds the tip down: the rise takes it at 0, own
   // 1.5^3*(2.5*1.5/8)/(2726404*0.0023396) = 0.00024802, the root's line
-  // moment 2.8125 alone turning it at the simple bound 2.8125*5.5/3 -
-  // 17.3307 = -12.17445 (fixed 3.86719 - 8.66535 = -4.79816 lifts less):
-  // permanent 0.00024802 - 1.5*12.17445/7155.03 = -0.0023043, active
-  // -0.0023043*0.83914 - 0.0036333*0.391169 = -0.0033548 (-0.0020913 with
-  // the tip held down).
-  EXPECT_NEAR(r.VolIzq.FlechaActiva, -0.0033548, 2e-7);
+  // moment M 2.8125 alone. The far support is continuous, and the beam
+  // turns the root (TheRiseTurnsTheRootWithTheBeamThatHogsTheFarSupportLeast):
+  // of the beams of 2 to 5 spans, as long as the span and beside the typed
+  // 6.00, the one where it rises most is three equal spans, every load
+  // standing M_B = 7.5625 - 2.8125/3.75 = 6.8125, theta 2.8125*5.5/3 +
+  // 6.8125*5.5/6 - 17.33073 = -5.929688; the use load on the span and the
+  // third span, M_B = 2.5*5.5^2/20 = 3.78125, theta 3.46615 - 17.33073 =
+  // -13.864583: active 0.83914 (0.00024802 - 1.5*5.929688/7155.03) +
+  // 0.391169*1.5*(-13.864583)/7155.03 = -0.0008350 - 0.0011370 =
+  // -0.0019720 (the free far end's -0.0033548 overstated it by 70 %).
+  // Smaller than the drop: the span bare, the cantilever (M 5.8125) and
+  // the 6.00 neighbour loaded, its far end simple, 23 M_B = 135 - 31.96875,
+  // M_B = 4.479620 (as long as the span 3.273438, held beyond 1.77656),
+  // theta 10.65625 + 4.106318 = 14.762568; loaded whole 1.57614 (above):
+  // load 0.00060076 + 1.5*14.762568/7155.13 = 0.0036956, relief
+  // 1.5*(14.762568 - 1.57614)/7155.13 = 0.0027644; active 0.0036956*(0.83914
+  // + 0.391169) - 0.0027644*0.83914 = 0.0045467 - 0.0023197 = 0.0022270.
+  EXPECT_NEAR(r.VolIzq.FlechaActiva, 0.0022270, 2e-7);
   EXPECT_NEAR(r.VolIzq.LimiteActiva, 2.0 * 1.5 / 300.0, 1e-12);  // no partitions
 }
 
@@ -805,6 +817,41 @@ TEST_F(VigasCompletas, CantileverTipBesideAContinuousSupportTurnsWithItsNeighbou
         << c.La;
     EXPECT_NEAR(r.VolIzq.FlechaElastica, c.flecha, 2e-7) << c.La;
   }
+}
+
+// Beam (c) with no tip load and its neighbour as long as the span: the
+// tip rises (the use load on the span and off the cantilever) and the root
+// turns as the continuous beam turns it, never as a free far end (the
+// range free/clamped is no bound: a loaded span beyond a bare neighbour
+// eases the far support B). E I theta = M L/3 + M_B L/6 - w L^3/24, M =
+// 2.5 x 1.5^2/2 = 2.8125, w 2.5, L 5.5 (w L^3/24 = 17.330729), the
+// three-moment equation over 2 to 5 equal spans:
+//   every load standing, M_B = w L2 (1/8, 1/10, 3/28, 2/19) + M (-1/4,
+//   -1/3.75, -15/56, -56/209) = 8.750, 6.8125, 7.349330, 7.206938;
+//   theta -5.929688 at three spans (7.5625 - 0.75 = 6.8125; 5.15625 +
+//   6.244792 - 17.330729);
+//   the use load on the span, the neighbour bare, the spans beyond by
+//   turns: M_B = w L2 (1/16, 1/20, 3/56, 1/19) = 4.726563, 3.78125,
+//   4.051339, 3.980263; theta 3.78125 x 5.5/6 - 17.330729 = -13.864583 at
+//   three spans, the least;
+// the tip, shares by the cantilever's own creep (0.83914 the permanent
+// ones, 0.391169 the use one, above): 0.83914 (1.5^3 x 2.5 x 1.5/8 /
+// (E Ie_root) + 1.5 x (-5.929688)/(E Ie)) + 0.391169 x 1.5 x
+// (-13.864583)/(E Ie), the stiffnesses the window's. A free far end
+// (theta 5.15625 - 17.330729 and -17.330729) read a rise larger by
+// two-thirds (-0.0034107).
+TEST_F(VigasCompletas, TheRiseTurnsTheRootWithTheBeamThatHogsTheFarSupportLeast) {
+  prueba::Viga v = prueba::VigaC();
+  v.e.long_der = 0.0;
+  v.e.P_voladizo_izq = 0.0;
+  const ResultadoViga r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
+  ASSERT_TRUE(r.calculado);
+  const double E = r.ModuloHormigon, EIv = E * r.VolIzq.InerciaEq,
+               EI = E * r.InerciaEquivalente;
+  const double propia = 1.5 * 1.5 * 1.5 * 2.5 * 1.5 / 8.0 / EIv;
+  EXPECT_NEAR(r.VolIzq.FlechaActiva,
+              0.83914 * (propia + 1.5 * -5.929688 / EI) + 0.391169 * 1.5 * -13.864583 / EI,
+              2e-7);
 }
 
 // A cantilever holds its span's sagging back only by what always stands
@@ -1827,5 +1874,7 @@ TEST_F(VigasCompletas, ASpanPushedDownBendsByItsLoadsTrueLine) {
   EXPECT_NEAR(r.FlechaElastica * r.ModuloHormigon * r.InerciaEquivalente, 6.800863, 1e-3);
 }
 
+
 }  // namespace
+
 }  // namespace zv
