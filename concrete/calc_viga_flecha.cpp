@@ -817,12 +817,16 @@ void PasosViga::Flecha() {
   // span loaded, the far support's elastic moment of the beam that hogs it
   // most with the root carried over (the lift's pair); the span bare, the
   // cantilever and the neighbour (as long as the span, or as typed) loaded,
-  // the most that support then hogs. A frame's column at the far end, or
-  // typed moments, keep the restraint's bounds.
-  const auto continuo_lejos = [&](int otro, double M_lejos, double La, double Lc, double qc,
-                                  double P, double giro_cerca) -> std::optional<GiroRaizContinuo> {
-    if (otro != kExtremoContinuo || raiz_con_pilar || e.momentos_dados || !(wL2 > 0.0))
-      return std::nullopt;
+  // the most that support then hogs. Typed moments are that support's
+  // moment with every span loaded (characteristic, uncapped: a larger one
+  // drops the tip more), and the span bare is the beam's statics as above:
+  // the typed moment is no clamp, nor its absence a free end. A frame's
+  // column at the far end keeps the restraint's bounds.
+  const auto continuo_lejos = [&](int otro, double M_lejos, double M_dado, double La, double Lc,
+                                  double qc, double P,
+                                  double giro_cerca) -> std::optional<GiroRaizContinuo> {
+    if (otro != kExtremoContinuo || raiz_con_pilar || !(wL2 > 0.0)) return std::nullopt;
+    if (e.momentos_dados) M_lejos = M_dado;
     const double w = wL2 / (L * L), M = qc * Lc * Lc / 2.0 + P * Lc;
     double descargado = -std::numeric_limits<double>::infinity();
     for (const double la : {L, La > 0.0 ? La : L})
@@ -859,7 +863,7 @@ void PasosViga::Flecha() {
              r.CargaVolIzq, r.PuntualIzq, RecubSupIzq, RecubCompVolIzq, volD ? r.MomVolDer : 0.0,
              volD ? sin_punta(r.MomVolDer, r.PuntualDer, r.LuzVigaDer) : 0.0, giroIzq, giroDer,
              coaccionado(e.extremo_der),
-             continuo_lejos(e.extremo_der, M2sube, e.long_der, r.LuzVigaIzq, r.CargaVolIzq,
+             continuo_lejos(e.extremo_der, M2sube, r.MomExtDer, e.long_der, r.LuzVigaIzq, r.CargaVolIzq,
                             r.PuntualIzq, giroIzq),
              subida_lejos(e.extremo_der, M2sube, e.long_der, r.LuzVigaIzq, r.CargaVolIzq,
                           r.PuntualIzq, giroIzq, giroDer),
@@ -871,7 +875,7 @@ void PasosViga::Flecha() {
              r.CargaVolDer, r.PuntualDer, RecubSupDer, RecubCompVolDer, volI ? r.MomVolIzq : 0.0,
              volI ? sin_punta(r.MomVolIzq, r.PuntualIzq, r.LuzVigaIzq) : 0.0, giroDer, giroIzq,
              coaccionado(e.extremo_izq),
-             continuo_lejos(e.extremo_izq, M1sube, e.long_izq, r.LuzVigaDer, r.CargaVolDer,
+             continuo_lejos(e.extremo_izq, M1sube, r.MomExtIzq, e.long_izq, r.LuzVigaDer, r.CargaVolDer,
                             r.PuntualDer, giroDer),
              subida_lejos(e.extremo_izq, M1sube, e.long_izq, r.LuzVigaDer, r.CargaVolDer,
                           r.PuntualDer, giroDer, giroIzq),

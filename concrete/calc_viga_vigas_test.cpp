@@ -819,6 +819,35 @@ TEST_F(VigasCompletas, CantileverTipBesideAContinuousSupportTurnsWithItsNeighbou
   }
 }
 
+// Beam (c) with its support moments typed, the far one 90 kN m (9.0 t m,
+// characteristic, every span loaded): the far end is still continuous, and
+// the typed moment is no clamp. The root (M 5.8125 with its 2 t tip) turns
+// with every load standing by M L/3 + M_B L/6 - w L3/24 = 10.65625 + 9.0 x
+// 5.5/6 - 17.33073 = 1.57552 (the clamped bound, M L/4 - w L3/48 =
+// -0.67318, and the free one with no far moment, -6.67448, both ignored the
+// typed moment); with the span bare, the cantilever and the neighbour
+// (5.5 and the typed 6.00) loaded, its far end simple: 23 M_B = 135 -
+// 31.96875, M_B = 4.479620 (as long as the span 3.273438, held beyond
+// 1.77656), theta 10.65625 + 4.106318 = 14.762568 (the free far end read
+// 10.65625). The elastic tip 3.832031/(E Ie_root) + 1.5 x 1.57552/(E Ie);
+// active (the shares as beam (c)'s: 0.83914 permanent, 0.391169 use) load
+// 3.832031/(E Ie_root) + 1.5 x 14.762568/(E Ie) times 1.230309, less the
+// permanent shares' relief 1.5 x (14.762568 - 1.57552)/(E Ie) x 0.83914.
+TEST_F(VigasCompletas, TypedSupportMomentsTurnTheCantileverRootAsTheBeamDoes) {
+  prueba::Viga v = prueba::VigaC();
+  v.e.momentos_dados = true;
+  v.e.M_apoyo_izq = 0.0, v.e.M_apoyo_der = 90.0;
+  const ResultadoViga r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
+  ASSERT_TRUE(r.calculado);
+  const double E = r.ModuloHormigon, propia = 3.832031 / (E * r.VolIzq.InerciaEq),
+               EI = E * r.InerciaEquivalente;
+  EXPECT_NEAR(r.VolIzq.FlechaElastica, propia + 1.5 * 1.57552 / EI, 2e-7);
+  EXPECT_NEAR(r.VolIzq.FlechaActiva,
+              (propia + 1.5 * 14.762568 / EI) * 1.230309 -
+                  1.5 * (14.762568 - 1.57552) / EI * 0.83914,
+              3e-7);
+}
+
 // Beam (c) with no tip load and its neighbour as long as the span: the
 // tip rises (the use load on the span and off the cantilever) and the root
 // turns as the continuous beam turns it, never as a free far end (the
