@@ -661,8 +661,22 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
           lejos_vuelo ? (izquierda ? r.vuelo_der : r.vuelo_izq) : 0.0, cerca, lejos, continuo);
       const double propia_sube = sp.propia / (r.E * v.Ie);
       const GiroRaizCotas g = sp.giro, u = sp.uso;
+      std::vector<std::pair<double, double>> giros = {{g.simple, u.simple},
+                                                      {g.empotrado, u.empotrado}};
+      // Beside a continuous far end free and clamped are no bounds: every
+      // load standing, the typed moment there turns the root (the simple
+      // bound with it); the use load on the span alone, the beam of 2 to 5
+      // spans as long as this one, the neighbour bare and the spans beyond
+      // placed as that support hogs least (GiroRaizSubidaLejanoContinuoEI),
+      // each figure the beam where it rises most.
+      if (continuo) {
+        giros.clear();
+        for (const GiroRaizSubida& b : GiroRaizSubidaLejanoContinuoEI(
+                 Lv, qv, std::min(Pv, 0.0), L, 0.0, r.q_eq, cerca, lejos))
+          giros.emplace_back(g.simple, Lv * b.uso);
+      }
       double act = 0.0, cp = 0.0, frec = 0.0;
-      for (const auto& [giro, uso] : {std::pair{g.simple, u.simple}, std::pair{g.empotrado, u.empotrado}}) {
+      for (const auto& [giro, uso] : giros) {
         const double gG = propia_sube + Lv * giro / EI_vano, gQ = uso / EI_vano;
         act = std::min(act, FlechaActivaDe(gG, gQ, v.lambda, hist));
         cp = std::min(cp, (1.0 + 2.0 * v.lambda) * FlechaPermanentes(gG, gQ, hist, hist.psi2));
