@@ -641,8 +641,17 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
       const double propia = Lv * Lv * Lv * (qv * Lv / 8.0 + Pv / 3.0) / (r.E * v.Ie);
       const double fG =
           propia + Lv * GiroRaizVoladizoEI(Lv, qv, Pv, L, M_otro, cerca, lejos, continuo) / EI_vano;
+      // With the span bare the typed far moment (every span loaded) says
+      // nothing of the neighbour's load, which hogs a continuous far
+      // support too (MomentoContinuoVanoDescargado, the neighbour as long as
+      // the span): the larger of the two turns the root.
+      const double M_bare =
+          continuo ? std::max(M_otro, MomentoContinuoVanoDescargado(L, L, r.q_eq,
+                                                                    qv * Lv * Lv / 2.0 + Pv * Lv,
+                                                                    false))
+                   : M_otro;
       const double fQ =
-          propia + Lv * GiroRaizVoladizoEI(Lv, qv, Pv, L, M_otro, 0.0, 0.0, continuo) / EI_vano;
+          propia + Lv * GiroRaizVoladizoEI(Lv, qv, Pv, L, M_bare, 0.0, 0.0, continuo) / EI_vano;
       v.f_inst = (fG * (hist.pp + hist.tab + hist.conc) + fQ * hist.sobr) / W;
       v.rho2 = cv2.rho2;
       v.lambda = 1.0 / (1.0 + 50.0 * v.rho2);
