@@ -819,9 +819,11 @@ void PasosViga::Flecha() {
   // cantilever and the neighbour (as long as the span, or as typed) loaded,
   // the most that support then hogs. Typed moments are that support's
   // moment with every span loaded (characteristic, uncapped: a larger one
-  // drops the tip more), and the span bare is the beam's statics as above:
-  // the typed moment is no clamp, nor its absence a free end. A frame's
-  // column at the far end keeps the restraint's bounds.
+  // drops the tip more); with the span bare the beam's statics as above,
+  // or the typed moment where larger (it may stand for a longer or stiffer
+  // neighbour than the statics know): the typed moment is no clamp, nor
+  // its absence a free end. A frame's column at the far end keeps the
+  // restraint's bounds.
   const auto continuo_lejos = [&](int otro, double M_lejos, double M_dado, double La, double Lc,
                                   double qc, double P,
                                   double giro_cerca) -> std::optional<GiroRaizContinuo> {
@@ -831,6 +833,7 @@ void PasosViga::Flecha() {
     double descargado = -std::numeric_limits<double>::infinity();
     for (const double la : {L, La > 0.0 ? La : L})
       descargado = std::max(descargado, MomentoContinuoVanoDescargado(L, la, w, M, false));
+    if (e.momentos_dados) descargado = std::max(descargado, M_dado);
     return GiroRaizVoladizoLejanoContinuoEI(Lc, qc, P, L, M_lejos, descargado, giro_cerca);
   };
   // Under the rise the same far end turns the root as the continuous beam

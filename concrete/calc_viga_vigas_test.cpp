@@ -828,24 +828,47 @@ TEST_F(VigasCompletas, CantileverTipBesideAContinuousSupportTurnsWithItsNeighbou
 // typed moment); with the span bare, the cantilever and the neighbour
 // (5.5 and the typed 6.00) loaded, its far end simple: 23 M_B = 135 -
 // 31.96875, M_B = 4.479620 (as long as the span 3.273438, held beyond
-// 1.77656), theta 10.65625 + 4.106318 = 14.762568 (the free far end read
-// 10.65625). The elastic tip 3.832031/(E Ie_root) + 1.5 x 1.57552/(E Ie);
-// active (the shares as beam (c)'s: 0.83914 permanent, 0.391169 use) load
-// 3.832031/(E Ie_root) + 1.5 x 14.762568/(E Ie) times 1.230309, less the
-// permanent shares' relief 1.5 x (14.762568 - 1.57552)/(E Ie) x 0.83914.
+// 1.77656), below the typed 9.0, which may stand for a neighbour longer
+// than the statics know and is kept: theta 10.65625 + 8.25 = 18.90625
+// (the free far end read 10.65625). The elastic tip 3.832031/(E Ie_root) +
+// 1.5 x 1.57552/(E Ie); active (the shares as beam (c)'s: 0.83914
+// permanent, 0.391169 use) load 3.832031/(E Ie_root) + 1.5 x
+// 18.90625/(E Ie) times 1.230309, less the permanent shares' relief 1.5 x
+// (18.90625 - 1.57552)/(E Ie) x 0.83914. (A typed 3.0 below the statics'
+// 4.479620 takes the statics': the span bare, theta 14.762568, and every
+// load standing 10.65625 + 2.75 - 17.33073 = -3.92448.)
 TEST_F(VigasCompletas, TypedSupportMomentsTurnTheCantileverRootAsTheBeamDoes) {
-  prueba::Viga v = prueba::VigaC();
-  v.e.momentos_dados = true;
-  v.e.M_apoyo_izq = 0.0, v.e.M_apoyo_der = 90.0;
-  const ResultadoViga r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
-  ASSERT_TRUE(r.calculado);
-  const double E = r.ModuloHormigon, propia = 3.832031 / (E * r.VolIzq.InerciaEq),
-               EI = E * r.InerciaEquivalente;
-  EXPECT_NEAR(r.VolIzq.FlechaElastica, propia + 1.5 * 1.57552 / EI, 2e-7);
-  EXPECT_NEAR(r.VolIzq.FlechaActiva,
-              (propia + 1.5 * 14.762568 / EI) * 1.230309 -
-                  1.5 * (14.762568 - 1.57552) / EI * 0.83914,
-              3e-7);
+  for (const double tecleado : {90.0, 30.0}) {
+    prueba::Viga v = prueba::VigaC();
+    v.e.momentos_dados = true;
+    v.e.M_apoyo_izq = 0.0, v.e.M_apoyo_der = tecleado;
+    const ResultadoViga r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
+    ASSERT_TRUE(r.calculado) << tecleado;
+    const double E = r.ModuloHormigon, EIv = E * r.VolIzq.InerciaEq,
+                 EI = E * r.InerciaEquivalente;
+    const double propia = 3.832031 / EIv;
+    const double cargado = tecleado == 90.0 ? 1.57552 : -3.92448;
+    EXPECT_NEAR(r.VolIzq.FlechaElastica, propia + 1.5 * cargado / EI, 2e-7) << tecleado;
+    if (tecleado == 90.0) {
+      EXPECT_NEAR(r.VolIzq.FlechaActiva,
+                  (propia + 1.5 * 18.90625 / EI) * 1.230309 -
+                      1.5 * (18.90625 - 1.57552) / EI * 0.83914,
+                  3e-7);
+    } else {
+      // Typed 3.0 the span cracks more (its E Ie 4359.7) and the rise
+      // governs: the tip load absent, M 2.8125, every load standing 5.15625
+      // + 3.0 x 5.5/6 - 17.330729 = -9.424479 with the typed moment; the use
+      // load on the span and the third span beside the 6.00 spans, M_B =
+      // 3.266715 (the least of 2 to 5 spans, as long as the span or as
+      // typed), 2.994489 - 17.330729 = -14.33624; own 1.5^3 x 2.5 x 1.5/8 =
+      // 1.582031. (The drop, the span bare by the statics' 4.479620 above
+      // the typed 3.0: 0.0015929, smaller.)
+      EXPECT_NEAR(r.VolIzq.FlechaActiva,
+                  0.83914 * (1.582031 / EIv + 1.5 * -9.424479 / EI) +
+                      0.391169 * 1.5 * -14.33624 / EI,
+                  3e-7);
+    }
+  }
 }
 
 // Beam (c) with no tip load and its neighbour as long as the span: the
