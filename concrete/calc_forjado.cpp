@@ -495,6 +495,16 @@ FlechaVoladizoForjado FlechaPuntaForjado(const EntradaForjado& e, double vuelo, 
       FlechasPuntaVoladizo(unidad, vuelo, 0.0, L, EI_raiz, EI_vano,
                            MomentosRaizVoladizo(unidad, vuelo_otro, 0.0), lejano_continuo, false)
           .ppro;
+  unidad.sobr = 1.0;
+  v.sube_permanente_unitaria = v.sube_uso_unitaria = std::numeric_limits<double>::infinity();
+  for (int viga = lejano_continuo ? 0 : -1; viga < (lejano_continuo ? 4 : 0); ++viga) {
+    const FlechasCarga u =
+        FlechasPuntaVoladizo(unidad, vuelo, 0.0, L, EI_raiz, EI_vano,
+                             MomentosRaizVoladizo(unidad, vuelo_otro, 0.0), lejano_continuo, true,
+                             viga);
+    v.sube_permanente_unitaria = std::min(v.sube_permanente_unitaria, u.ppro);
+    v.sube_uso_unitaria = std::min(v.sube_uso_unitaria, u.sobr);
+  }
   return v;
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <tuple>
 
 #include "concrete/calc_forjado.h"
 #include "concrete/calc_forjado_situ.h"
@@ -471,7 +472,33 @@ TEST(ForjadoVoladizo, PuntaDentroDeSuEstatica) {
     r.VueloIzq = 1.5, r.VueloDer = c.otro;
     r.FlechaVueloIzq.hay = true, r.FlechaVueloIzq.Ie = 1.0;
     r.FlechaVueloIzq.permanente_unitaria = c.ventana_mm / 1000.0;
+    // The rise's own figures where they hold (below).
+    r.FlechaVueloIzq.sube_permanente_unitaria = -1.6171875e-3;
+    r.FlechaVueloIzq.sube_uso_unitaria = -6.25e-3;
     EXPECT_EQ(CotaPuntaVoladizoForjado(r).has_value(), c.fuera);
+  }
+  // Lifted beside a continuous far end (EI 1000, c 1.5, L 5, M 1.125), of
+  // the joists of 2 to 5 equal spans three lift most (three-moment
+  // equation): every span loaded M_B = 2.5 - 1.125/3.75 = 2.2, theta (1.875
+  // + 1.833333 - 5.208333)/1000 = -1.5e-3, tip 0.6328125 - 2.25 =
+  // -1.6171875 mm; the span loaded alone, the neighbour bare, the third
+  // span loaded, M_B = 25/20 = 1.25, theta (1.041667 - 5.208333)/1000, tip
+  // -6.25 mm. A window lifting less is caught: the clamped bound (theta
+  // -1.197917 and -2.604167: -1.1640625 and -3.90625 mm); the free one
+  // (-5.208333: -7.8125 mm) lifts more and passes.
+  for (const auto& [perm, uso, fuera] :
+       {std::tuple{-1.6171875, -6.25, false}, std::tuple{-1.1640625, -6.25, true},
+        std::tuple{-1.6171875, -3.90625, true}, std::tuple{-1.6171875, -7.8125, false}}) {
+    SCOPED_TRACE(std::to_string(perm) + " " + std::to_string(uso));
+    ResultadoForjado r;
+    r.calculado = r.con_flecha = true;
+    r.TipoTramo = 2, r.L = 5.0, r.Modulo = 1000.0, r.InerciaEfectiva = 1.0;
+    r.VueloIzq = 1.5;
+    r.FlechaVueloIzq.hay = true, r.FlechaVueloIzq.Ie = 1.0;
+    r.FlechaVueloIzq.permanente_unitaria = -0.8125e-3;
+    r.FlechaVueloIzq.sube_permanente_unitaria = perm / 1000.0;
+    r.FlechaVueloIzq.sube_uso_unitaria = uso / 1000.0;
+    EXPECT_EQ(CotaPuntaVoladizoForjado(r).has_value(), fuera);
   }
   // The floor's own cantilever of 2.00 with its tip load, and of 0.50.
   EntradaForjado e = ForjadoA();
