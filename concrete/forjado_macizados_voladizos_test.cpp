@@ -447,6 +447,10 @@ TEST(ForjadoVoladizo, LaSubidaGiraComoLaViguetaContinuaQueMenosFlectaElApoyo) {
   EXPECT_NEAR(v.casi_permanente,
               ((1.0 + 1.5 * mu) * 0.35 + (1.0 + 1.2 * mu) * 0.14) * T + 0.3 * (1.0 + mu) * 0.07 * U,
               1e-8);
+  // Per t/m the same joist: the self-check's three spans hold it.
+  EXPECT_NEAR(v.sube_permanente_unitaria, T, 1e-9);
+  EXPECT_NEAR(v.sube_uso_unitaria, U, 1e-9);
+  EXPECT_EQ(CotaPuntaVoladizoForjado(r).value_or(""), "");
 }
 
 TEST(ForjadoVoladizo, PuntaDentroDeSuEstatica) {
