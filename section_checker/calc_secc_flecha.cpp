@@ -659,9 +659,9 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
       v.f_cp = (1.0 + 2.0 * v.lambda) * FlechaPermanentes(fG, fQ, hist, hist.psi2);
       v.f_frec = FlechaConfortDe(fG, fQ, hist);
       // The use load on the span and off the cantilever lifts the tip (CTE
-      // DB SE 4.3.3.1, where most unfavourable): at each bound of a
-      // continuous far end, the permanent shares at the same bound; each
-      // deflection takes the arrangement of larger magnitude.
+      // DB SE 4.3.3.1, where most unfavourable): beside a free far end or a
+      // far cantilever its statics, beside a continuous one the beam's
+      // (below); each deflection takes the arrangement of larger magnitude.
       // The tips' downward loads absent under the rise (SubidaPuntaVoladizoEI).
       const bool lejos_vuelo = otro == 2;
       const SubidaPuntaCotas sp = SubidaPuntaVoladizoEI(
