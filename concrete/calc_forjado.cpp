@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -385,13 +386,28 @@ MomentosCarga MomentosRaizVoladizo(const EntradaForjado& e, double vuelo, double
 
 FlechasCarga FlechasPuntaVoladizo(const EntradaForjado& e, double vuelo, double P, double L,
                                   double EI_raiz, double EI_vano, const MomentosCarga& otro,
-                                  bool lejano_continuo, bool uso_en_vano) {
+                                  bool lejano_continuo, bool uso_en_vano, int viga) {
   const double c = vuelo;
+  // Lifted beside a continuous far end, the root turns as the joist `viga`
+  // turns it (GiroRaizSubidaLejanoContinuoEI, neighbours as long as the
+  // span): each permanent load with every span loaded, each load placed
+  // on the span alone with the spans beyond a bare neighbour loaded as
+  // the far support hogs least. Free or clamped is no bound there.
+  const auto subida = [&](double w, double Pc, double g) -> std::optional<GiroRaizSubida> {
+    if (!lejano_continuo || !uso_en_vano || viga < 0) return std::nullopt;
+    const double giro_vano = g * L * L * L / 24.0;
+    const std::vector<GiroRaizSubida> v =
+        GiroRaizSubidaLejanoContinuoEI(c, w, Pc, L, 0.0, g, giro_vano, giro_vano);
+    if (static_cast<size_t>(viga) >= v.size()) return std::nullopt;
+    return v[static_cast<size_t>(viga)];
+  };
   // One load: w on the cantilever (t/m), Pc at its tip, g on the span
   // turning the root back, M_otro at the far end.
   auto punta = [&](double w, double Pc, double g, double M_otro) {
     const double propia = c * c * c * (c * w / 8.0 + Pc / 3.0);
     const double giro_vano = g * L * L * L / 24.0;
+    if (const auto t = subida(w, Pc, g))
+      return ForjDivide(propia, EI_raiz) + c * ForjDivide(t->todos, EI_vano);
     if (lejano_continuo && !uso_en_vano) {
       // Dropped, the root turns as the continuous joist turns it (neighbours
       // as long as the span): with the span loaded, the far support's elastic
@@ -416,6 +432,7 @@ FlechasCarga FlechasPuntaVoladizo(const EntradaForjado& e, double vuelo, double 
   // A variable load on the span alone lifts the tip, the more at the
   // restraint's bound that turns the root the most.
   auto sube = [&](double g) {
+    if (const auto t = subida(0.0, 0.0, g)) return c * ForjDivide(t->uso, EI_vano);
     const double giro_vano = g * L * L * L / 24.0;
     const GiroRaizCotas t = ElevacionPuntaVoladizoEI(c, giro_vano, giro_vano, lejano_continuo);
     return ForjDivide(std::min(t.simple, t.empotrado), EI_vano);
@@ -465,16 +482,23 @@ FlechaVoladizoForjado FlechaPuntaForjado(const EntradaForjado& e, double vuelo, 
   // (CTE DB SE table 4.1): present it would hold the tip down, this one by
   // its own bending and its root's turn, the far one by turning this root
   // to drop it. An upward one adds and stays whole.
-  const FlechasCarga alza = FlechasPuntaVoladizo(
-      e, vuelo, std::min(P, 0.0), L, EI_raiz, EI_vano,
-      MomentosRaizVoladizo(e, vuelo_otro, std::min(P_otro, 0.0)), lejano_continuo, true);
+  // Beside a continuous far end each joist of 2 to 5 spans lifts it by its
+  // own turns, and each figure takes the joist where it rises most.
+  double activa = std::numeric_limits<double>::infinity(), casi = activa;
+  for (int viga = lejano_continuo ? 0 : -1; viga < (lejano_continuo ? 4 : 0); ++viga) {
+    const FlechasCarga alza = FlechasPuntaVoladizo(
+        e, vuelo, std::min(P, 0.0), L, EI_raiz, EI_vano,
+        MomentosRaizVoladizo(e, vuelo_otro, std::min(P_otro, 0.0)), lejano_continuo, true, viga);
+    activa = std::min(activa, FlechaActivaForjado(alza, v.lambda, es));
+    casi = std::min(casi, FlechaCasiPermanenteForjado(alza, v.lambda, es));
+  }
   v.activa = FlechaPuntaMayor(FlechaPuntaMayor(FlechaActivaForjado(baja, v.lambda, es),
                                                FlechaActivaForjado(baja_sin, v.lambda, es)),
-                              FlechaActivaForjado(alza, v.lambda, es));
+                              activa);
   v.casi_permanente =
       FlechaPuntaMayor(FlechaPuntaMayor(FlechaCasiPermanenteForjado(baja, v.lambda, es),
                                         FlechaCasiPermanenteForjado(baja_sin, v.lambda, es)),
-                       FlechaCasiPermanenteForjado(alza, v.lambda, es));
+                       casi);
   v.limite_activa = limite_activa;
   v.limite_casi = 2.0 * vuelo / 300.0;
   v.activa_excede = std::fabs(v.activa) > v.limite_activa;
@@ -487,6 +511,16 @@ FlechaVoladizoForjado FlechaPuntaForjado(const EntradaForjado& e, double vuelo, 
       FlechasPuntaVoladizo(unidad, vuelo, 0.0, L, EI_raiz, EI_vano,
                            MomentosRaizVoladizo(unidad, vuelo_otro, 0.0), lejano_continuo, false)
           .ppro;
+  unidad.sobr = 1.0;
+  v.sube_permanente_unitaria = v.sube_uso_unitaria = std::numeric_limits<double>::infinity();
+  for (int viga = lejano_continuo ? 0 : -1; viga < (lejano_continuo ? 4 : 0); ++viga) {
+    const FlechasCarga u =
+        FlechasPuntaVoladizo(unidad, vuelo, 0.0, L, EI_raiz, EI_vano,
+                             MomentosRaizVoladizo(unidad, vuelo_otro, 0.0), lejano_continuo, true,
+                             viga);
+    v.sube_permanente_unitaria = std::min(v.sube_permanente_unitaria, u.ppro);
+    v.sube_uso_unitaria = std::min(v.sube_uso_unitaria, u.sobr);
+  }
   return v;
 }
 

@@ -241,10 +241,12 @@ double FlechaForjadoJuzgada(const EntradaForjado& e, int tipo_tramo, double L, d
 // the far cantilever's root moments, each load's own (t m): an isolated
 // span's other cantilever turns this root the same way (none under the
 // use load on the span alone). `lejano_continuo`: the far end is
-// continuous, held between simple and fixed (the worse bound taken).
+// continuous, held between simple and fixed (the worse bound taken); with
+// `uso_en_vano` and `viga` 0 to 3, the joist of 2 to 5 equal spans turns
+// the root instead (GiroRaizSubidaLejanoContinuoEI), one joist at a time.
 FlechasCarga FlechasPuntaVoladizo(const EntradaForjado& e, double vuelo, double P, double L,
                                   double EI_raiz, double EI_vano, const MomentosCarga& otro,
-                                  bool lejano_continuo, bool uso_en_vano);
+                                  bool lejano_continuo, bool uso_en_vano, int viga = -1);
 
 // The root moments (t m) a cantilever of `vuelo` with tip load P puts on
 // its end of the span, each load's own: every load of the floor on it and

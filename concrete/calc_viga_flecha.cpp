@@ -672,6 +672,7 @@ void PasosViga::Flecha() {
                             double giro_lejos, double seguro_cerca, double seguro_lejos,
                             bool lejano_coaccionado,
                             std::optional<GiroRaizContinuo> giro_continuo,
+                            const std::vector<GiroRaizSubida>& subida_continua,
                             std::optional<double> giro_uso, std::optional<double> giro_total,
                             ResultadoViga::FlechaVoladizo& v,
                             double& esbeltez) {
@@ -787,16 +788,29 @@ void PasosViga::Flecha() {
       // they stand and the use shares of the span's turn alone, at each
       // bound of a restrained far end; each deflection takes the
       // arrangement of larger magnitude.
-      const GiroRaizCotas g = GiroRaizVoladizoCotasEI(Lc, qc, P_sube, L, Mlejos_sube, giro_cerca,
-                                                      giro_lejos, lejano_coaccionado);
-      const GiroRaizCotas u =
-          ElevacionPuntaVoladizoEI(Lc, giro_cerca, giro_lejos, lejano_coaccionado);
       const auto en = [&](double giro, double uso) {
         return sube_en(reparte_permanente(propia_sube + Lc * giro / EIv, lam), uso / EIv);
       };
-      const Partes s1 = en(g.simple, u.simple), s2 = en(g.empotrado, u.empotrado);
-      con_subida({std::min(s1.activa, s2.activa), std::min(s1.total, s2.total),
-                  std::min(s1.apariencia, s2.apariencia), std::min(s1.confort, s2.confort)});
+      const auto menor = [](const Partes& a, const Partes& b) {
+        return Partes{std::min(a.activa, b.activa), std::min(a.total, b.total),
+                      std::min(a.apariencia, b.apariencia), std::min(a.confort, b.confort)};
+      };
+      if (!subida_continua.empty()) {
+        // A continuous far end: each beam's own turns, the beam where each
+        // figure rises most.
+        std::optional<Partes> s;
+        for (const GiroRaizSubida& b : subida_continua) {
+          const Partes sb = en(b.todos, Lc * b.uso);
+          s = s ? menor(*s, sb) : sb;
+        }
+        con_subida(*s);
+      } else {
+        const GiroRaizCotas g = GiroRaizVoladizoCotasEI(Lc, qc, P_sube, L, Mlejos_sube,
+                                                        giro_cerca, giro_lejos, lejano_coaccionado);
+        const GiroRaizCotas u =
+            ElevacionPuntaVoladizoEI(Lc, giro_cerca, giro_lejos, lejano_coaccionado);
+        con_subida(menor(en(g.simple, u.simple), en(g.empotrado, u.empotrado)));
+      }
     }
     // CTE DB SE 4.3.3.1 measures a cantilever with twice its length.
     v.LongReferencia = 2.0 * Lc;
@@ -816,25 +830,59 @@ void PasosViga::Flecha() {
   // span loaded, the far support's elastic moment of the beam that hogs it
   // most with the root carried over (the lift's pair); the span bare, the
   // cantilever and the neighbour (as long as the span, or as typed) loaded,
-  // the most that support then hogs. A frame's column at the far end, or
-  // typed moments, keep the restraint's bounds.
-  const auto continuo_lejos = [&](int otro, double M_lejos, double La, double Lc, double qc,
-                                  double P, double giro_cerca) -> std::optional<GiroRaizContinuo> {
-    if (otro != kExtremoContinuo || raiz_con_pilar || e.momentos_dados || !(wL2 > 0.0))
-      return std::nullopt;
+  // the most that support then hogs. Typed moments are that support's
+  // moment with every span loaded (characteristic, uncapped: a larger one
+  // drops the tip more); with the span bare the beam's statics as above,
+  // or the typed moment where larger (it may stand for a longer or stiffer
+  // neighbour than the statics know): the typed moment is no clamp, nor
+  // its absence a free end. A frame's column at the far end keeps the
+  // restraint's bounds.
+  const auto continuo_lejos = [&](int otro, double M_lejos, double M_dado, double La, double Lc,
+                                  double qc, double P,
+                                  double giro_cerca) -> std::optional<GiroRaizContinuo> {
+    if (otro != kExtremoContinuo || raiz_con_pilar || !(wL2 > 0.0)) return std::nullopt;
+    if (e.momentos_dados) M_lejos = M_dado;
     const double w = wL2 / (L * L), M = qc * Lc * Lc / 2.0 + P * Lc;
     double descargado = -std::numeric_limits<double>::infinity();
     for (const double la : {L, La > 0.0 ? La : L})
       descargado = std::max(descargado, MomentoContinuoVanoDescargado(L, la, w, M, false));
+    if (e.momentos_dados) descargado = std::max(descargado, M_dado);
     return GiroRaizVoladizoLejanoContinuoEI(Lc, qc, P, L, M_lejos, descargado, giro_cerca);
+  };
+  // Under the rise the same far end turns the root as the continuous beam
+  // does with the span loaded and the cantilever's use load off
+  // (GiroRaizSubidaLejanoContinuoEI): every load standing, and the use
+  // load on the span and on the spans beyond a bare neighbour placed as
+  // that support hogs least, which may leave it sagging and turn the root
+  // back past a free far end's turn. The neighbour as long as the span and
+  // as typed, 2 to 5 spans. Typed moments give the support's moment with
+  // every load standing; its use pattern is the beam's statics.
+  const auto subida_lejos = [&](int otro, double M_lejos, double La, double Lc, double qc,
+                                double P, double giro_cerca, double giro_lejos) {
+    std::vector<GiroRaizSubida> v;
+    if (otro != kExtremoContinuo || raiz_con_pilar || !(wL2 > 0.0)) return v;
+    const double w = wL2 / (L * L), P_sube = std::min(P, 0.0);
+    for (const double la : {L, La > 0.0 ? La : L}) {
+      if (la == L && !v.empty()) continue;
+      for (GiroRaizSubida b :
+           GiroRaizSubidaLejanoContinuoEI(Lc, qc, P_sube, L, la, w, giro_cerca, giro_lejos)) {
+        if (e.momentos_dados)
+          b.todos = GiroRaizVoladizoCotasEI(Lc, qc, P_sube, L, M_lejos, giro_cerca, 0.0, false)
+                        .simple;
+        v.push_back(b);
+      }
+    }
+    return v;
   };
   if (volI)
     voladizo(r.FuerzaRefIzq, r.FuerzaArmInfVolIzq, r.MomVolIzq, r.MomVolDisIzq, r.LuzVigaIzq,
              r.CargaVolIzq, r.PuntualIzq, RecubSupIzq, RecubCompVolIzq, volD ? r.MomVolDer : 0.0,
              volD ? sin_punta(r.MomVolDer, r.PuntualDer, r.LuzVigaDer) : 0.0, giroIzq, giroDer,
              seguroIzq, seguroDer, coaccionado(e.extremo_der),
-             continuo_lejos(e.extremo_der, M2sube, e.long_der, r.LuzVigaIzq, r.CargaVolIzq,
-                            r.PuntualIzq, seguroIzq),
+             continuo_lejos(e.extremo_der, M2sube, r.MomExtDer, e.long_der, r.LuzVigaIzq,
+                            r.CargaVolIzq, r.PuntualIzq, seguroIzq),
+             subida_lejos(e.extremo_der, M2sube, e.long_der, r.LuzVigaIzq, r.CargaVolIzq,
+                          r.PuntualIzq, giroIzq, giroDer),
              giro_uso_raiz ? std::optional<double>((*giro_uso_raiz)[0]) : std::nullopt,
              giro_total_raiz ? std::optional<double>((*giro_total_raiz)[0]) : std::nullopt, r.VolIzq,
              r.EsbeltezLimVolIzq);
@@ -843,8 +891,10 @@ void PasosViga::Flecha() {
              r.CargaVolDer, r.PuntualDer, RecubSupDer, RecubCompVolDer, volI ? r.MomVolIzq : 0.0,
              volI ? sin_punta(r.MomVolIzq, r.PuntualIzq, r.LuzVigaIzq) : 0.0, giroDer, giroIzq,
              seguroDer, seguroIzq, coaccionado(e.extremo_izq),
-             continuo_lejos(e.extremo_izq, M1sube, e.long_izq, r.LuzVigaDer, r.CargaVolDer,
-                            r.PuntualDer, seguroDer),
+             continuo_lejos(e.extremo_izq, M1sube, r.MomExtIzq, e.long_izq, r.LuzVigaDer,
+                            r.CargaVolDer, r.PuntualDer, seguroDer),
+             subida_lejos(e.extremo_izq, M1sube, e.long_izq, r.LuzVigaDer, r.CargaVolDer,
+                          r.PuntualDer, giroDer, giroIzq),
              giro_uso_raiz ? std::optional<double>((*giro_uso_raiz)[1]) : std::nullopt,
              giro_total_raiz ? std::optional<double>((*giro_total_raiz)[1]) : std::nullopt, r.VolDer,
              r.EsbeltezLimVolDer);

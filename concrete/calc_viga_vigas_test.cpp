@@ -758,12 +758,24 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   // Lifted, the 2 t tip load (its nature never asked) may be absent, and
   // present it holds the tip down: the rise takes it at 0, own
   // 1.5^3*(2.5*1.5/8)/(2726404*0.0023396) = 0.00024802, the root's line
-  // moment 2.8125 alone turning it at the simple bound 2.8125*5.5/3 -
-  // 17.3307 = -12.17445 (fixed 3.86719 - 8.66535 = -4.79816 lifts less):
-  // permanent 0.00024802 - 1.5*12.17445/7155.03 = -0.0023043, active
-  // -0.0023043*0.83914 - 0.0036333*0.391169 = -0.0033548 (-0.0020913 with
-  // the tip held down).
-  EXPECT_NEAR(r.VolIzq.FlechaActiva, -0.0033548, 2e-7);
+  // moment M 2.8125 alone. The far support is continuous, and the beam
+  // turns the root (TheRiseTurnsTheRootWithTheBeamThatHogsTheFarSupportLeast):
+  // of the beams of 2 to 5 spans, as long as the span and beside the typed
+  // 6.00, the one where it rises most is three equal spans, every load
+  // standing M_B = 7.5625 - 2.8125/3.75 = 6.8125, theta 2.8125*5.5/3 +
+  // 6.8125*5.5/6 - 17.33073 = -5.929688; the use load on the span and the
+  // third span, M_B = 2.5*5.5^2/20 = 3.78125, theta 3.46615 - 17.33073 =
+  // -13.864583: active 0.83914 (0.00024802 - 1.5*5.929688/7155.03) +
+  // 0.391169*1.5*(-13.864583)/7155.03 = -0.0008350 - 0.0011370 =
+  // -0.0019720 (the free far end's -0.0033548 overstated it by 70 %).
+  // Smaller than the drop: the span bare, the cantilever (M 5.8125) and
+  // the 6.00 neighbour loaded, its far end simple, 23 M_B = 135 - 31.96875,
+  // M_B = 4.479620 (as long as the span 3.273438, held beyond 1.77656),
+  // theta 10.65625 + 4.106318 = 14.762568; loaded whole 1.57614 (above):
+  // load 0.00060076 + 1.5*14.762568/7155.13 = 0.0036956, relief
+  // 1.5*(14.762568 - 1.57614)/7155.13 = 0.0027644; active 0.0036956*(0.83914
+  // + 0.391169) - 0.0027644*0.83914 = 0.0045467 - 0.0023197 = 0.0022270.
+  EXPECT_NEAR(r.VolIzq.FlechaActiva, 0.0022270, 2e-7);
   EXPECT_NEAR(r.VolIzq.LimiteActiva, 2.0 * 1.5 / 300.0, 1e-12);  // no partitions
 }
 
@@ -805,6 +817,93 @@ TEST_F(VigasCompletas, CantileverTipBesideAContinuousSupportTurnsWithItsNeighbou
         << c.La;
     EXPECT_NEAR(r.VolIzq.FlechaElastica, c.flecha, 2e-7) << c.La;
   }
+}
+
+// Beam (c) with its support moments typed, the far one 90 kN m (9.0 t m,
+// characteristic, every span loaded): the far end is still continuous, and
+// the typed moment is no clamp. The root (M 5.8125 with its 2 t tip) turns
+// with every load standing by M L/3 + M_B L/6 - w L3/24 = 10.65625 + 9.0 x
+// 5.5/6 - 17.33073 = 1.57552 (the clamped bound, M L/4 - w L3/48 =
+// -0.67318, and the free one with no far moment, -6.67448, both ignored the
+// typed moment); with the span bare, the cantilever and the neighbour
+// (5.5 and the typed 6.00) loaded, its far end simple: 23 M_B = 135 -
+// 31.96875, M_B = 4.479620 (as long as the span 3.273438, held beyond
+// 1.77656), below the typed 9.0, which may stand for a neighbour longer
+// than the statics know and is kept: theta 10.65625 + 8.25 = 18.90625
+// (the free far end read 10.65625). The elastic tip 3.832031/(E Ie_root) +
+// 1.5 x 1.57552/(E Ie); active (the shares as beam (c)'s: 0.83914
+// permanent, 0.391169 use) load 3.832031/(E Ie_root) + 1.5 x
+// 18.90625/(E Ie) times 1.230309, less the permanent shares' relief 1.5 x
+// (18.90625 - 1.57552)/(E Ie) x 0.83914. (A typed 3.0 below the statics'
+// 4.479620 takes the statics': the span bare, theta 14.762568, and every
+// load standing 10.65625 + 2.75 - 17.33073 = -3.92448.)
+TEST_F(VigasCompletas, TypedSupportMomentsTurnTheCantileverRootAsTheBeamDoes) {
+  for (const double tecleado : {90.0, 30.0}) {
+    prueba::Viga v = prueba::VigaC();
+    v.e.momentos_dados = true;
+    v.e.M_apoyo_izq = 0.0, v.e.M_apoyo_der = tecleado;
+    const ResultadoViga r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
+    ASSERT_TRUE(r.calculado) << tecleado;
+    const double E = r.ModuloHormigon, EIv = E * r.VolIzq.InerciaEq,
+                 EI = E * r.InerciaEquivalente;
+    const double propia = 3.832031 / EIv;
+    const double cargado = tecleado == 90.0 ? 1.57552 : -3.92448;
+    EXPECT_NEAR(r.VolIzq.FlechaElastica, propia + 1.5 * cargado / EI, 2e-7) << tecleado;
+    if (tecleado == 90.0) {
+      EXPECT_NEAR(r.VolIzq.FlechaActiva,
+                  (propia + 1.5 * 18.90625 / EI) * 1.230309 -
+                      1.5 * (18.90625 - 1.57552) / EI * 0.83914,
+                  3e-7);
+    } else {
+      // Typed 3.0 the span cracks more (its E Ie 4359.7) and the rise
+      // governs: the tip load absent, M 2.8125, every load standing 5.15625
+      // + 3.0 x 5.5/6 - 17.330729 = -9.424479 with the typed moment; the use
+      // load on the span and the third span beside the 6.00 spans, M_B =
+      // 3.266715 (the least of 2 to 5 spans, as long as the span or as
+      // typed), 2.994489 - 17.330729 = -14.33624; own 1.5^3 x 2.5 x 1.5/8 =
+      // 1.582031. (The drop, the span bare by the statics' 4.479620 above
+      // the typed 3.0: 0.0015929, smaller.)
+      EXPECT_NEAR(r.VolIzq.FlechaActiva,
+                  0.83914 * (1.582031 / EIv + 1.5 * -9.424479 / EI) +
+                      0.391169 * 1.5 * -14.33624 / EI,
+                  3e-7);
+    }
+  }
+}
+
+// Beam (c) with no tip load and its neighbour as long as the span: the
+// tip rises (the use load on the span and off the cantilever) and the root
+// turns as the continuous beam turns it, never as a free far end (the
+// range free/clamped is no bound: a loaded span beyond a bare neighbour
+// eases the far support B). E I theta = M L/3 + M_B L/6 - w L^3/24, M =
+// 2.5 x 1.5^2/2 = 2.8125, w 2.5, L 5.5 (w L^3/24 = 17.330729), the
+// three-moment equation over 2 to 5 equal spans:
+//   every load standing, M_B = w L2 (1/8, 1/10, 3/28, 2/19) + M (-1/4,
+//   -1/3.75, -15/56, -56/209) = 8.750, 6.8125, 7.349330, 7.206938;
+//   theta -5.929688 at three spans (7.5625 - 0.75 = 6.8125; 5.15625 +
+//   6.244792 - 17.330729);
+//   the use load on the span, the neighbour bare, the spans beyond by
+//   turns: M_B = w L2 (1/16, 1/20, 3/56, 1/19) = 4.726563, 3.78125,
+//   4.051339, 3.980263; theta 3.78125 x 5.5/6 - 17.330729 = -13.864583 at
+//   three spans, the least;
+// the tip, shares by the cantilever's own creep (0.83914 the permanent
+// ones, 0.391169 the use one, above): 0.83914 (1.5^3 x 2.5 x 1.5/8 /
+// (E Ie_root) + 1.5 x (-5.929688)/(E Ie)) + 0.391169 x 1.5 x
+// (-13.864583)/(E Ie), the stiffnesses the window's. A free far end
+// (theta 5.15625 - 17.330729 and -17.330729) read a rise larger by
+// two-thirds (-0.0034107).
+TEST_F(VigasCompletas, TheRiseTurnsTheRootWithTheBeamThatHogsTheFarSupportLeast) {
+  prueba::Viga v = prueba::VigaC();
+  v.e.long_der = 0.0;
+  v.e.P_voladizo_izq = 0.0;
+  const ResultadoViga r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
+  ASSERT_TRUE(r.calculado);
+  const double E = r.ModuloHormigon, EIv = E * r.VolIzq.InerciaEq,
+               EI = E * r.InerciaEquivalente;
+  const double propia = 1.5 * 1.5 * 1.5 * 2.5 * 1.5 / 8.0 / EIv;
+  EXPECT_NEAR(r.VolIzq.FlechaActiva,
+              0.83914 * (propia + 1.5 * -5.929688 / EI) + 0.391169 * 1.5 * -13.864583 / EI,
+              2e-7);
 }
 
 // A cantilever holds its span's sagging back only by what always stands
@@ -1827,5 +1926,7 @@ TEST_F(VigasCompletas, ASpanPushedDownBendsByItsLoadsTrueLine) {
   EXPECT_NEAR(r.FlechaElastica * r.ModuloHormigon * r.InerciaEquivalente, 6.800863, 1e-3);
 }
 
+
 }  // namespace
+
 }  // namespace zv

@@ -173,6 +173,10 @@ struct FlechaVoladizoForjado {
   // the whole floor (m per t/m): below 0 the span's turn of the root lifts
   // the tip more than the cantilever drops it.
   double permanente_unitaria = 0;
+  // Under the rise (the use loads on the span alone) per t/m, the least of
+  // the joists each figure judges: a permanent line load's tip with every
+  // span loaded, and a line load's on the span alone (m per t/m).
+  double sube_permanente_unitaria = 0, sube_uso_unitaria = 0;
   bool Excede() const { return activa_excede || casi_excede; }
 };
 

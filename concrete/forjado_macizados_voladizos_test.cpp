@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <tuple>
 
 #include "concrete/calc_forjado.h"
 #include "concrete/calc_forjado_situ.h"
@@ -405,6 +406,53 @@ TEST(ForjadoVoladizo, PuntaJuntoAUnApoyoContinuoGiraComoLaViguetaContinua) {
   EXPECT_NEAR(f.sobr, 39.0625, 1e-9);
 }
 
+// The tip lifted (the use loads on the span alone) beside a continuous far
+// end: the root turns as the continuous joist turns it, never between a
+// free and a clamped far end. Floor (a) as a heavy roof, span 5.00 with
+// its right end continuous, a 1.50 cantilever, no tip load; per unit load,
+// M = 1.5^2/2 = 1.125, w L3/24 = 5.208333, the three-moment equation over
+// 2 to 5 equal spans (the far support B hogging positive):
+//   every span loaded, M_B = L2 (1/8, 1/10, 3/28, 2/19) + M (-1/4, -1/3.75,
+//   -15/56, -56/209) = 2.84375, 2.2, 2.377232, 2.330144; E I theta = M L/3
+//   + M_B L/6 - 5.208333 = -0.963542, -1.5, -1.352307, -1.391547;
+//   the span loaded alone, the neighbour bare, the spans beyond by turns:
+//   M_B = L2 (1/16, 1/20, 3/56, 1/19), E I theta = M_B L/6 - 5.208333 =
+//   -3.90625, -4.166667, -4.092262, -4.111842;
+// three spans lift it most in both. The tip per unit load: permanent
+// 1.5^4/8/(E Ie_root) + 1.5 x (-1.5)/(E Ie), use 1.5 x (-4.166667)/(E Ie).
+// The floor's stages (0, 10, 30, 40, 60, 30, 20, 0.5, 0.7, 0.8, 1.0), k3 1:
+// active 1.3 mu ppro + (1.2 mu + 1) conc + (1.3 mu + 1) stab + (1 + 0.3
+// mu) sobr; quasi-permanent (1 + 1.5 mu) ppro + (1 + 1.2 mu) conc + (1 +
+// 1.3 mu) stab + 0.3 (1 + mu) sobr. A free/clamped range read the
+// permanent loads at the clamped bound (E I theta 1.125 x 5/4 - 5.208333
+// + 2.604167 = -1.197917) and the use loads at the free one (-5.208333):
+// with the use load small the clamped bound held the tip down and the
+// rise was understated.
+TEST(ForjadoVoladizo, LaSubidaGiraComoLaViguetaContinuaQueMenosFlectaElApoyo) {
+  EntradaForjado e = ForjadoA();
+  e.tipo_tramo = 2;
+  e.ppro = 0.35, e.conc = 0.14, e.stab = 0.0, e.sobr = 0.07;
+  e.recub_nominal = 0.03, e.recub = 0.038;
+  e.voladizo_izq = true, e.long_voladizo_izq = 1.5, e.P_voladizo_izq = 0.0;
+  e.sup_izq = {GrupoBarras{true, 2, 16}, GrupoBarras{true, 1, 16}};
+  const ResultadoForjado r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  const FlechaVoladizoForjado& v = r.FlechaVueloIzq;
+  ASSERT_TRUE(v.hay);
+  const double EI = r.Modulo * r.InerciaEfectiva, EIr = r.Modulo * v.Ie, mu = v.lambda;
+  const double T = 1.5 * 1.5 * 1.5 * 1.5 / 8.0 / EIr + 1.5 * -1.5 / EI;
+  const double U = 1.5 * -4.166667 / EI;
+  EXPECT_NEAR(v.activa, (1.3 * mu * 0.35 + (1.2 * mu + 1.0) * 0.14) * T + (1.0 + 0.3 * mu) * 0.07 * U,
+              1e-8);
+  EXPECT_NEAR(v.casi_permanente,
+              ((1.0 + 1.5 * mu) * 0.35 + (1.0 + 1.2 * mu) * 0.14) * T + 0.3 * (1.0 + mu) * 0.07 * U,
+              1e-8);
+  // Per t/m the same joist: the self-check's three spans hold it.
+  EXPECT_NEAR(v.sube_permanente_unitaria, T, 1e-9);
+  EXPECT_NEAR(v.sube_uso_unitaria, U, 1e-9);
+  EXPECT_EQ(CotaPuntaVoladizoForjado(r).value_or(""), "");
+}
+
 TEST(ForjadoVoladizo, PuntaDentroDeSuEstatica) {
   struct Caso {
     int tt;
@@ -428,7 +476,33 @@ TEST(ForjadoVoladizo, PuntaDentroDeSuEstatica) {
     r.VueloIzq = 1.5, r.VueloDer = c.otro;
     r.FlechaVueloIzq.hay = true, r.FlechaVueloIzq.Ie = 1.0;
     r.FlechaVueloIzq.permanente_unitaria = c.ventana_mm / 1000.0;
+    // The rise's own figures where they hold (below).
+    r.FlechaVueloIzq.sube_permanente_unitaria = -1.6171875e-3;
+    r.FlechaVueloIzq.sube_uso_unitaria = -6.25e-3;
     EXPECT_EQ(CotaPuntaVoladizoForjado(r).has_value(), c.fuera);
+  }
+  // Lifted beside a continuous far end (EI 1000, c 1.5, L 5, M 1.125), of
+  // the joists of 2 to 5 equal spans three lift most (three-moment
+  // equation): every span loaded M_B = 2.5 - 1.125/3.75 = 2.2, theta (1.875
+  // + 1.833333 - 5.208333)/1000 = -1.5e-3, tip 0.6328125 - 2.25 =
+  // -1.6171875 mm; the span loaded alone, the neighbour bare, the third
+  // span loaded, M_B = 25/20 = 1.25, theta (1.041667 - 5.208333)/1000, tip
+  // -6.25 mm. A window lifting less is caught: the clamped bound (theta
+  // -1.197917 and -2.604167: -1.1640625 and -3.90625 mm); the free one
+  // (-5.208333: -7.8125 mm) lifts more and passes.
+  for (const auto& [perm, uso, fuera] :
+       {std::tuple{-1.6171875, -6.25, false}, std::tuple{-1.1640625, -6.25, true},
+        std::tuple{-1.6171875, -3.90625, true}, std::tuple{-1.6171875, -7.8125, false}}) {
+    SCOPED_TRACE(std::to_string(perm) + " " + std::to_string(uso));
+    ResultadoForjado r;
+    r.calculado = r.con_flecha = true;
+    r.TipoTramo = 2, r.L = 5.0, r.Modulo = 1000.0, r.InerciaEfectiva = 1.0;
+    r.VueloIzq = 1.5;
+    r.FlechaVueloIzq.hay = true, r.FlechaVueloIzq.Ie = 1.0;
+    r.FlechaVueloIzq.permanente_unitaria = -0.8125e-3;
+    r.FlechaVueloIzq.sube_permanente_unitaria = perm / 1000.0;
+    r.FlechaVueloIzq.sube_uso_unitaria = uso / 1000.0;
+    EXPECT_EQ(CotaPuntaVoladizoForjado(r).has_value(), fuera);
   }
   // The floor's own cantilever of 2.00 with its tip load, and of 0.50.
   EntradaForjado e = ForjadoA();

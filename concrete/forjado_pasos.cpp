@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "core/cte_combinacion.h"
@@ -436,6 +437,25 @@ std::optional<std::string> CotaPuntaVoladizoForjado(const ResultadoForjado& r) {
              FormatoDec2Punto(1000.0 * v.permanente_unitaria) + " mm below the statics' " +
              FormatoDec2Punto(1000.0 * cota) + " mm (span " +
              FormatoDec2Punto(L) + " m, situation " + std::to_string(r.TipoTramo) + ")";
+    if (r.TipoTramo == 1) continue;
+    // Lifted (the use loads on the span alone), one joist the window must
+    // lift the tip at least as much as: three equal spans, far ends simple.
+    // Every span loaded, the far support hogs by L2/10 - M/3.75; the span
+    // loaded alone with the third span (the neighbour bare) by L2/20, and
+    // its turn M_B L/6 - L3/24 = -L3/30. Free and clamped far ends are no
+    // bounds of either.
+    const double sube_perm =
+        c * c * c * c / 8.0 / EIr +
+        c * (M * L / 3.0 + (L * L / 10.0 - M / 3.75) * L / 6.0 - L3 / 24.0) / EIv;
+    const double sube_uso = -c * L3 / 30.0 / EIv;
+    for (const auto& [ventana, modelo, que] :
+         {std::tuple{v.sube_permanente_unitaria, sube_perm, "a permanent load's"},
+          std::tuple{v.sube_uso_unitaria, sube_uso, "a load on the span alone"}})
+      if (ventana > modelo + kHolguraCota * std::fabs(modelo))
+        return std::string(izq ? "left" : "right") + " cantilever " + FormatoDec2Punto(c) +
+               " m: its tip under the rise, " + que + " per t/m, " +
+               FormatoDec2Punto(1000.0 * ventana) + " mm, lifted less than three spans' " +
+               FormatoDec2Punto(1000.0 * modelo) + " mm (span " + FormatoDec2Punto(L) + " m)";
   }
   return std::nullopt;
 }

@@ -414,24 +414,33 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
                     // asked, may be absent, and present it holds the tip
                     // down: the permanent shares take it at 0, own
                     // 1.5^3*(2.5*1.5/8)/(2726404*0.0023396) = 0.00024802
-                    // and the root's line moment 2.8125 alone, its simple
-                    // bound 2.8125*5.5/3 - 17.3307 = -12.17445 (the fixed
-                    // one 3.86719 - 8.66535 = -4.79816 lifts less):
-                    // 0.00024802 - 1.5*12.17445/7155.03 = -0.0023043;
-                    // active -0.0023043*0.83914 - 0.0036333*0.391169 =
-                    // -0.0033548, comfort -0.0023043*0.66667 -
-                    // 0.0036333*0.16667 = -0.0021417, appearance
-                    // 2.92786*(-0.0023043*0.66667 - 0.0036333*0.1) =
-                    // -0.0055615: 3/0.0033548 = 894.2, 3/0.0021417 =
-                    // 1400.7, 3/0.0055615 = 539.4. (With the tip held
-                    // down, the figures above: 1/ 1434, 1/ 2636, 1/ 1144.)
-                    {"Tex1", "M490", "0#34M2590(1/ 894)"},
-                    {"Tex1", "M1130", "0#21M2590(1/ 1400)"},
-                    {"Tex1", "M1131", "0#56M2590(1/ 539)"},
+                    // and the root's line moment 2.8125 alone; the far
+                    // support continuous, the root turns as the beam of
+                    // three equal spans turns it (calc_viga_vigas_test),
+                    // every load standing -5.929688, the use load on the
+                    // span and the third span -13.864583: permanent
+                    // 0.00024802 - 1.5*5.929688/7155.03 = -0.00099510,
+                    // use 1.5*(-13.864583)/7155.03 = -0.0029066; active
+                    // -0.0019720, comfort -0.00099510*0.66667 -
+                    // 0.0029066*0.16667 = -0.0011478, appearance
+                    // 2.92786*(-0.00066340 - 0.00029066) = -0.0027934.
+                    // The drop is larger in each (the span bare, the
+                    // cantilever and the 6.00 neighbour loaded: load
+                    // 0.0036956, the permanent shares' relief 0.0027644,
+                    // calc_viga_vigas_test): active 0.0022270, comfort
+                    // 0.0036956*0.83333 - 0.0027644*0.66667 = 0.0012367,
+                    // appearance 2.92786*(0.0036956*0.76667 -
+                    // 0.0027644*0.66667) = 0.0028997: 3/0.0022270 =
+                    // 1347.1, 3/0.0012367 = 2425.8, 3/0.0028997 = 1034.6.
+                    // (A free far end read the rise -0.0033548,
+                    // -0.0021417, -0.0055615: 1/ 894, 1/ 1400, 1/ 539.)
+                    {"Tex1", "M490", "0#22M83(1/ 1347)"},
+                    {"Tex1", "M1130", "0#12M83(1/ 2425)"},
+                    {"Tex1", "M1131", "0#29M83(1/ 1034)"},
                     {"Tex1", "M2183", ""},
                     {"Tex1", "M491", "4#28"},
                     {"Tex1", "M493 1998:", "9#00M494"},
-                    // |-0.0033548| within 2a/400 = 0.0075 and 1 cm; comfort
+                    // 0.0022270 within 2a/400 = 0.0075 and 1 cm; comfort
                     // within 2a/350 = 0.00857, appearance within 2a/300.
                     {"Tex1", "M1322", ""},
                     {"Tex1", "M1324", ""},

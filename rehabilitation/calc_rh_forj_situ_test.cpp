@@ -345,19 +345,35 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   // 1.652494 x -2.484495e-3 + 1.602302 x 1.721197e-3 + 0.450575 x
   // -4.968990e-3 = -6.965847e-3 m (1/316).
   // The tip rises, and its 0.2 t, of unknown nature, may then be absent
-  // (CTE DB SE table 4.1): the finishes' share alone, own 1.1^3 x 1.1 x
-  // 0.07/8/496.766 = 2.578838e-5, the root's 0.07 x 0.605 = 0.04235 turning
-  // it at the far end's worse bound (fixed: 0.04235 x 4.5/4 - 0.07 x
-  // 4.5^3/48 = -0.085247; simple -0.202256) by 1.1 x -0.085247/117.674 =
-  // -7.968740e-4: -7.710856e-4 in place of 1.721197e-3. Active 0.652494 x
-  // -1.927806e-3 + 1.652494 x -2.484495e-3 + 1.602302 x -7.710856e-4 +
-  // 1.150575 x -4.968990e-3 = -1.231621e-2 m (1/179 of 2.20);
-  // quasi-permanent 1.752877 x -1.927806e-3 + 1.652494 x -2.484495e-3 +
-  // 1.602302 x -7.710856e-4 + 0.450575 x -4.968990e-3 = -1.095924e-2 m,
-  // beyond 2.20/300 = 0.7333 cm: the tip now fails both lines.
+  // (CTE DB SE table 4.1): the partitions 0.07 and use 0.14 on the span
+  // alone, the self-weight 0.175 and finishes 0.07 everywhere, the root
+  // turned as a joist of 2 to 5 equal 4.50 spans turns it (three-moment
+  // equation, per t/m, hogging positive; root M = 1.1^2/2 = 0.605, L/3
+  // 1.5, L/6 0.75, the span's own L^3/24 = 3.796875). Every span loaded,
+  // the far support's moment and E I theta = 0.605 x 1.5 + 0.75 M_B -
+  // 3.796875: two spans 2.38, -1.104375; three 1.863667, -1.491625; four
+  // 2.007589, -1.383683; five 1.969474, -1.412270. The span alone, the
+  // neighbour bare, the spans beyond loaded by turns (1, 3, 5): two L2/16
+  // = 1.265625, three L2/20 = 1.0125, four 3 L2/56 = 1.084821 (4 M_B +
+  // M_C = k, M_B + 3.75 M_C = 0.75 k, k = L2/4: M_B = 0.8 k/3.733333),
+  // five L2/19 = 1.065789 (symmetric: 4 M_B + M_C = k, M_B + 5 M_C = k);
+  // E I theta = 0.75 M_B - 3.796875: -2.847656, -3.0375, -2.983259,
+  // -2.997533. Three spans turn the root back most under both. At E I
+  // 117.674 (c/E I = 9.347870e-3) and the root's 496.766: self-weight
+  // 1.1^4 x 0.175/8/496.766 + 0.175 x 9.347870e-3 x -1.491625 = 6.447138e-5
+  // - 2.440115e-3 = -2.375644e-3; finishes 2.578855e-5 - 9.760462e-4 =
+  // -9.502578e-4; partitions 0.07 x 9.347870e-3 x -3.0375 = -1.987591e-3;
+  // use -3.975182e-3. Active 0.652494 x -2.375644e-3 + 1.602302 x
+  // -9.502578e-4 + 1.652494 x -1.987591e-3 + 1.150575 x -3.975182e-3 =
+  // -1.550095e-3 - 1.522600e-3 - 3.284482e-3 - 4.573745e-3 = -1.093092e-2
+  // m (1/201 of 2.20; two spans -9.620e-3, four -1.0562e-2, five
+  // -1.0660e-2); quasi-permanent 1.752877 x -2.375644e-3 + 1.602302 x
+  // -9.502578e-4 + 1.652494 x -1.987591e-3 + 0.450575 x -3.975182e-3 =
+  // -4.164212e-3 - 1.522600e-3 - 3.284482e-3 - 1.791118e-3 = -1.076241e-2
+  // m, beyond 2.20/300 = 0.7333 cm: the tip fails both lines.
   EXPECT_NEAR(r.InerciaEfectiva, 4.559057e-5, 2e-10);
-  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0123162, 1e-6);
-  EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, -0.0109592, 1e-6);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0109309, 1e-6);
+  EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, -0.0107624, 1e-6);
   EXPECT_TRUE(r.FlechaVueloIzq.activa_excede);
   EXPECT_TRUE(r.FlechaVueloIzq.casi_excede);
   EXPECT_LT(r.FlechaInstantanea, 4.5 / 350);

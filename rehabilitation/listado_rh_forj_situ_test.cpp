@@ -270,14 +270,15 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
       {"Tex1", "M945", "M943"},
       {"Tex1", "M486", ""},
       {"Tex1", "M78", "*"},
-      // The left cantilever's tip (see RhForjSituTextos), lifted -1.23162
-      // and -1.09592 cm by hand (the span's stiffness at its service moment
-      // without the tip load's relief, the tip load absent under the
-      // rise): 2.2/0.0123162 = 178.63, 2.2/0.0109592 = 200.75, cut, sizes
-      // "hacia arriba" (M2590); the active one beyond 2 x 1.10/400 = 0.55
-      // cm and the quasi-permanent beyond 2 x 1.10/300 = 0.733 cm fail.
-      {"Tex1", "M490", "1#23M2590(1/ 178)"},
-      {"Tex1", "M1131", "1#10M2590(1/ 200)"},
+      // The left cantilever's tip (see RhForjSituTextos), lifted -1.093092
+      // and -1.076241 cm by hand (the span's stiffness at its service moment
+      // without the tip load's relief, the tip load absent under the rise,
+      // the root turned as the three-span joist turns it): 2.2/0.01093092 =
+      // 201.26, 2.2/0.01076241 = 204.42, cut, sizes "hacia arriba"
+      // (M2590); the active one beyond 2 x 1.10/400 = 0.55 cm and the
+      // quasi-permanent beyond 2 x 1.10/300 = 0.733 cm fail.
+      {"Tex1", "M490", "1#09M2590(1/ 201)"},
+      {"Tex1", "M1131", "1#08M2590(1/ 204)"},
       {"Tex1", "M944", "M943"},
       {"Tex1", "M942", "M943"},
       {"Tex1", "M2183", ""},

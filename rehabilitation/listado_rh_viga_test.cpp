@@ -378,6 +378,34 @@ INSTANTIATE_TEST_SUITE_P(Separadores, ListadoRhViga, ::testing::Values(",", ".")
 // + 0.25644 + 0.38467 = 1.01044) = 1.5613e-3, 0.91 -> 1.07 cm (3/0.0106592
 // = 281.4), now past 1 cm; comfort x 0.73333 = 1.1331e-3, 0.56 -> 0.68 cm;
 // appearance x 2.846658*0.73333 = 3.2255e-3, 1.47 -> 1.79 cm.
+// The continuous right end then turns the root as a beam of 2 to 5 equal
+// 6.00 spans does, neither free nor clamped (three-moment equation,
+// hogging positive, M_A + 4 M_B + M_C = the loads' 6 theta/L): the span's
+// own load by its simple rotation, 6 x 19.6667/6 = 19.6667 (int M dx/2
+// of 6x - 0.75x2 over 2, 2x + 5 - (x-2)2 over 2 to 4: (10 + 19.3333 +
+// 10)/2), each other span by w L2/4 = 20 (w = 8 x 10/36 = 2.2222), the
+// root's 1.6875 (tip load absent) as M_A. Every span loaded: two spans
+// M_B = (19.6667 + 20 - 1.6875)/4 = 9.494792, three (19.6667 + 10 -
+// 1.6875)/3.75 = 7.461111, four (19.6667 + 12 - 1.6875)/3.733333 =
+// 8.030134, five (19.6667 + 11.428571 - 1.6875)/3.732143 = 7.879585; the
+// root's E I theta = 1.6875 x 2 + M_B - 19.6667: -6.796875, -8.830556,
+// -8.261533, -8.412081. The span alone, the neighbour bare and the spans
+// beyond loaded as B hogs least (the third, the third and fifth): 19.6667/4
+// = 4.916667, (19.6667 - 5)/3.75 = 3.911111, (19.6667 - 4)/3.733333 =
+// 4.196429, (19.6667 - 4.285714)/3.732143 = 4.121212; E I theta = M_B -
+// 19.6667: -14.75, -15.755556, -15.470238, -15.545455. Three spans lift
+// most: permanent 1.11410e-4 + 1.5 x -8.830556/3184.47 = -4.048099e-3, use
+// 1.5 x -15.755556/3184.47 = -7.421434e-3; active 1.01044 x -4.048099e-3 +
+// 0.325760 ((1 + 0.3 x 0.8 x 0.923329) x 0.266667) x -7.421434e-3 =
+// -4.090362e-3 - 2.417606e-3 = -6.507968e-3 (two spans -5.386e-3, four
+// -6.193e-3, five -6.277e-3): "0,65 cm hacia arriba (1/ 460)" (3/0.0065080
+// = 460.97), within 2 x 1.5/400 = 0.75 cm and 1 cm (the failing active
+// and 1 cm lines and their warnings go, and the EHE's limits pass);
+// comfort 0.73333 x -4.048099e-3 + 0.13333 x -7.421434e-3 = -2.968593e-3 -
+// 0.989500e-3 = -3.958093e-3, "0,40 (1/ 757)" (757.9); appearance
+// 2.846658 x (-2.968593e-3 + 0.08 x -7.421434e-3) = 2.846658 x
+// -3.562308e-3 = -1.014067e-2, "1,01 (1/ 295)" (295.8), still past 2 x
+// 1.5/300 = 1.00 cm: its line and warning stay.
 TEST(ListadoRhVigaFichero, ByteAByteConElPackEspanol) {
   prueba::ObraDePrueba obra({.sep_decimal = ","});
   FrmPruebaCoef w;

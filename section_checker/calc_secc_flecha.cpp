@@ -653,8 +653,17 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
       const double fG =
           propia + Lv * GiroRaizVoladizoEI(Lv, qv, Pv, L, M_otro, cerca_seguro, lejos_seguro,
                                            continuo) / EI_vano;
+      // With the span bare the typed far moment (every span loaded) says
+      // nothing of the neighbour's load, which hogs a continuous far
+      // support too (MomentoContinuoVanoDescargado, the neighbour as long as
+      // the span): the larger of the two turns the root.
+      const double M_bare =
+          continuo ? std::max(M_otro, MomentoContinuoVanoDescargado(L, L, r.q_eq,
+                                                                    qv * Lv * Lv / 2.0 + Pv * Lv,
+                                                                    false))
+                   : M_otro;
       const double fQ =
-          propia + Lv * GiroRaizVoladizoEI(Lv, qv, Pv, L, M_otro, 0.0, 0.0, continuo) / EI_vano;
+          propia + Lv * GiroRaizVoladizoEI(Lv, qv, Pv, L, M_bare, 0.0, 0.0, continuo) / EI_vano;
       v.f_inst = (fG * (hist.pp + hist.tab + hist.conc) + fQ * hist.sobr) / W;
       v.rho2 = cv2.rho2;
       v.lambda = 1.0 / (1.0 + 50.0 * v.rho2);
@@ -662,9 +671,9 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
       v.f_cp = (1.0 + 2.0 * v.lambda) * FlechaPermanentes(fG, fQ, hist, hist.psi2);
       v.f_frec = FlechaConfortDe(fG, fQ, hist);
       // The use load on the span and off the cantilever lifts the tip (CTE
-      // DB SE 4.3.3.1, where most unfavourable): at each bound of a
-      // continuous far end, the permanent shares at the same bound; each
-      // deflection takes the arrangement of larger magnitude.
+      // DB SE 4.3.3.1, where most unfavourable): beside a free far end or a
+      // far cantilever its statics, beside a continuous one the beam's
+      // (below); each deflection takes the arrangement of larger magnitude.
       // The tips' downward loads absent under the rise (SubidaPuntaVoladizoEI).
       const bool lejos_vuelo = otro == 2;
       const SubidaPuntaCotas sp = SubidaPuntaVoladizoEI(
@@ -673,8 +682,22 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
           lejos_vuelo ? (izquierda ? r.vuelo_der : r.vuelo_izq) : 0.0, cerca, lejos, continuo);
       const double propia_sube = sp.propia / (r.E * v.Ie);
       const GiroRaizCotas g = sp.giro, u = sp.uso;
+      std::vector<std::pair<double, double>> giros = {{g.simple, u.simple},
+                                                      {g.empotrado, u.empotrado}};
+      // Beside a continuous far end free and clamped are no bounds: every
+      // load standing, the typed moment there turns the root (the simple
+      // bound with it); the use load on the span alone, the beam of 2 to 5
+      // spans as long as this one, the neighbour bare and the spans beyond
+      // placed as that support hogs least (GiroRaizSubidaLejanoContinuoEI),
+      // each figure the beam where it rises most.
+      if (continuo) {
+        giros.clear();
+        for (const GiroRaizSubida& b : GiroRaizSubidaLejanoContinuoEI(
+                 Lv, qv, std::min(Pv, 0.0), L, 0.0, r.q_eq, cerca, lejos))
+          giros.emplace_back(g.simple, Lv * b.uso);
+      }
       double act = 0.0, cp = 0.0, frec = 0.0;
-      for (const auto& [giro, uso] : {std::pair{g.simple, u.simple}, std::pair{g.empotrado, u.empotrado}}) {
+      for (const auto& [giro, uso] : giros) {
         const double gG = propia_sube + Lv * giro / EI_vano, gQ = uso / EI_vano;
         act = std::min(act, FlechaActivaDe(gG, gQ, v.lambda, hist));
         cp = std::min(cp, (1.0 + 2.0 * v.lambda) * FlechaPermanentes(gG, gQ, hist, hist.psi2));

@@ -1129,6 +1129,72 @@ TEST(SeccFlechaCalculo, LaPuntaSeComparaConConfortYAparienciaSinTabiques) {
   EXPECT_TRUE(alguna);
 }
 
+// The same tip beside a continuous right end with its typed moment 8.0 t m
+// (every span loaded): under the rise the permanent shares turn the root
+// by M L/3 + M_B L/6 - q L^3/24 = 0.5 + 8.0 x 8/6 - 32.0 = -20.833333 with
+// the typed moment; the use load on the span, off the cantilever, turns it
+// as the continuous beam does, the neighbour as long as the span and bare,
+// the spans beyond by turns (three-moment equation, q 1.5, L2 64): M_B =
+// q L2 (1/16, 1/20, 3/56, 1/19) = 6.0, 4.8, 5.142857, 5.052632 over 2 to 5
+// spans, the least three spans': 4.8 x 8/6 - 32.0 = -25.6. (A free far end
+// read -32.0 for the use shares, a clamped one 0.1875 x 2 - 32 + 16 =
+// -15.625 and -16.0: no bounds of the beam's turn.)
+TEST(SeccFlechaCalculo, LaPuntaQueSubeJuntoAUnApoyoContinuoGiraConLaViga) {
+  EntradaSeccFlecha e = VigaFragil();
+  e.luz = 8.0;
+  e.q[1] = 1.5;
+  e.estado_izq = 2;
+  e.vuelo_izq = 0.5;
+  e.q[5] = 0.0;
+  e.estado_der = 1;
+  e.mom_der = 8.0;
+  e.indice_part = 0;
+  e.carga_hist = {1.0, 0.0, 0.0, 6.0};
+  const ResultadoSeccFlecha r = Calcula(e);
+  ASSERT_TRUE(r.vuelo_izq_res.has_value());
+  const VueloSeccFlecha& v = *r.vuelo_izq_res;
+  const double EIs = r.E * r.Ie;
+  const double propia = 0.125 * (1.5 * 0.5 / 8.0) / (r.E * v.Ie);
+  const double gG = propia + 0.5 * -20.833333 / EIs;
+  const double gQ = 0.5 * -25.6 / EIs;
+  // Active as above: (gG 1.13 lambda + gQ ((1 + 0.8 lambda) 1.8 + 4.2)) / 7.
+  const double l = v.lambda;
+  EXPECT_NEAR(v.f_act, (gG * 1.13 * l + gQ * ((1 + 0.8 * l) * 1.8 + 4.2)) / 7.0, 1e-9);
+}
+
+// Dropped beside a continuous right end typed at 0: with the span bare and
+// its neighbour (as long as the span) loaded, the far support hogs, and
+// its typed every-span moment says nothing of that arrangement. L 5, q
+// 1.5, a 2.00 cantilever with a 1 t tip: M = 1.5 x 4/2 + 2 = 5.0; the span
+// bare, two spans, the neighbour's far end simple: 2 (5 + 5) M_B = 1.5 x
+// 125/4 - 5 x 5 = 21.875, M_B = 1.09375 (held beyond: 17.5 M_B = -1.5625,
+// less); E I theta = M L/3 + M_B L/6 = 8.333333 + 0.911458 = 9.244792 (a
+// free far end read 8.333333). Every load standing, the clamped bound
+// governs still: 5 x 5/4 - 7.8125 + 3.90625 = 2.34375 (the simple one with
+// the typed 0: 8.333333 - 7.8125 = 0.520833). Own 2^3 (1.5 x 2/8 + 1/3) =
+// 5.666667 over the cantilever's E Ie; active as above (fG 1.13 lambda +
+// fQ ((1 + 0.8 lambda) 1.8 + 4.2)) / 7, the drop.
+TEST(SeccFlechaCalculo, LaPuntaQueBajaJuntoAUnApoyoContinuoGiraConElVecinoCargado) {
+  EntradaSeccFlecha e = VigaFragil();
+  e.luz = 5.0;
+  e.q[1] = 1.5;
+  e.estado_izq = 2;
+  e.vuelo_izq = 2.0;
+  e.q[5] = 1.0;
+  e.estado_der = 1;
+  e.mom_der = 0.0;
+  e.indice_part = 0;
+  e.carga_hist = {1.0, 0.0, 0.0, 6.0};
+  const ResultadoSeccFlecha r = Calcula(e);
+  ASSERT_TRUE(r.vuelo_izq_res.has_value());
+  const VueloSeccFlecha& v = *r.vuelo_izq_res;
+  const double EIs = r.E * r.Ie;
+  const double propia = 5.666667 / (r.E * v.Ie);
+  const double fG = propia + 2.0 * 2.34375 / EIs, fQ = propia + 2.0 * 9.244792 / EIs;
+  const double l = v.lambda;
+  EXPECT_NEAR(v.f_act, (fG * 1.13 * l + fQ * ((1 + 0.8 * l) * 1.8 + 4.2)) / 7.0, 1e-8);
+}
+
 // A tip that the span's use load lifts fails as one that drops. A left
 // cantilever of 0.50 m carrying the span's 1.5 t/m, the span 8.00, the
 // right end simple, history 1 / 0 / 0 / 6 (W 7), "Tabiques":
