@@ -1346,21 +1346,10 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   // (AlcanceNegativosContinuos), its second past where the first alone
   // carries the hogging, each by d and its anchorage.
   {
-    const double Mu1[2] = {
+    const std::array<double, 2> Mu1 = {
         peritaje(bw, rcIzq, fuerza(e.sup_izq[0], e.fuerza_sup_izq[0]), r.CapArmaduraInf),
         peritaje(bw, rcDer, fuerza(e.sup_der[0], e.fuerza_sup_der[0]), r.CapArmaduraInf)};
-    const auto x0 = AlcanceNegativosContinuos(r, 0.0, 0.0);
-    const auto x1 = AlcanceNegativosContinuos(r, Mu1[0], Mu1[1]);
-    const bool continuo[2] = {tt >= 3, tt >= 2 && tt <= 5};
-    for (size_t i = 0; i < 2; ++i) {
-      const auto& sup = i == 0 ? e.sup_izq : e.sup_der;
-      if (!continuo[i] || !sup[0].activo) continue;
-      const double dc = h - (i == 0 ? rcIzq : rcDer);
-      double& l1 = r.TxLv[2 * i];
-      double& l2 = r.TxLv[2 * i + 1];
-      if (x0[i] > 0.0) l1 = std::max(l1, SubeCm(x0[i] + dc + lb(sup[0].diametro)));
-      if (sup[1].activo && x1[i] > 0.0) l2 = std::max(l2, SubeCm(x1[i] + dc + lb(sup[1].diametro)));
-    }
+    AlargaNegativosContinuos(r, e, tt, h, {rcIzq, rcDer}, Mu1, lb);
   }
 
   if (r.CoefFlexion < 1) avisa(40);

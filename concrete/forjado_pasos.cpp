@@ -587,6 +587,23 @@ double AlcanceNegativo(double ML, double g, double L, double Mu, double M_otro) 
 
 double SubeCm(double v) { return std::ceil(100.0 * v - 1e-6) / 100.0; }
 
+void AlargaNegativosContinuos(ResultadoForjado& r, const EntradaForjado& e, int tt, double h,
+                              const std::array<double, 2>& rc, const std::array<double, 2>& Mu1,
+                              const std::function<double(double)>& lb) {
+  const auto x0 = AlcanceNegativosContinuos(r, 0.0, 0.0);
+  const auto x1 = AlcanceNegativosContinuos(r, Mu1[0], Mu1[1]);
+  const bool continuo[2] = {tt >= 3, tt >= 2 && tt <= 5};
+  for (size_t i = 0; i < 2; ++i) {
+    const auto& sup = i == 0 ? e.sup_izq : e.sup_der;
+    if (!continuo[i] || !sup[0].activo) continue;
+    const double dc = h - rc[i];
+    double& l1 = r.TxLv[2 * i];
+    double& l2 = r.TxLv[2 * i + 1];
+    if (x0[i] > 0.0) l1 = std::max(l1, SubeCm(x0[i] + dc + lb(sup[0].diametro)));
+    if (sup[1].activo && x1[i] > 0.0) l2 = std::max(l2, SubeCm(x1[i] + dc + lb(sup[1].diametro)));
+  }
+}
+
 std::array<double, 2> LongitudesConVoladizo(const std::array<double, 2>& hoy, double w, double d,
                                             double ML, double g, double L, double Mu1,
                                             double lb1, double lb2) {

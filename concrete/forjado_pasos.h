@@ -5,6 +5,7 @@
 // depth, the bending coefficient, the solid-zone shear re-check, the
 // top-bar lengths and the crack-width sections. Pure functions.
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -369,6 +370,15 @@ std::array<double, 2> LongitudesConVoladizo(const std::array<double, 2>& hoy, do
 // A needed length rounded up to the centimetre (its decimal value: 2.80
 // typed as 2.7999... in binary stays 2.80).
 double SubeCm(double v);
+
+// The top-bar lengths of each continuous end of span type `tt` (r.TxLv),
+// never shortened: the first layer past the patterned diagram's zero
+// (AlcanceNegativosContinuos), the second past where the first alone
+// (`Mu1`, each end's) carries the hogging, each by d = h - rc and its
+// anchorage `lb` (of the layer's bar diameter, mm).
+void AlargaNegativosContinuos(ResultadoForjado& r, const EntradaForjado& e, int tt, double h,
+                              const std::array<double, 2>& rc, const std::array<double, 2>& Mu1,
+                              const std::function<double(double)>& lb);
 
 // Admissible crack width (mm) by the list indexes of the general and the
 // specific exposure class (EHE art. 49.2.4).
