@@ -266,8 +266,9 @@ void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         return CifrasSinRedondear{r.CoefFlexion, r.CoefCortante};
       });
   DeclaraCargaVanoViga<FrmVigHorm>(a);
-  for (const char* caja : {"TxtQ(0)", "TxtQ(2)", "TxtQ(3)", "TxtQ(4)", "TxtQ(5)", "TxtQ(6)"})
-    a.Accion(caja);
+  for (const char* caja : {"TxtQ(0)", "TxtQ(2)", "TxtQ(3)", "TxtQ(4)"}) a.Accion(caja);
+  // The tip loads, their nature never asked, may be absent.
+  for (const char* caja : {"TxtQ(5)", "TxtQ(6)"}) a.Accion(caja).PuedeFaltar();
   DeclaraMomentosDadosViga<FrmVigHorm>(a);
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);

@@ -427,7 +427,8 @@ void FrmSeccFlecha::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // A cantilever's tip load may be absent: it relieves the span pushed down
   // by nothing, and lifts it where it stands, so a heavier one never lowers
   // the span's deflection.
-  for (const char* caja : {"TxtQ(5)", "TxtQ(6)"}) a.Accion(caja);
+  // The tip loads, their nature never asked, may be absent.
+  for (const char* caja : {"TxtQ(5)", "TxtQ(6)"}) a.Accion(caja).PuedeFaltar();
   DeclaraMomentosDados<FrmSeccFlecha>(
       a,
       {{"TxtRes1", "its relief or the stiffer span lowers a downward active deflection"},

@@ -593,7 +593,8 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // it absent while lifted it only rises more (the window refuses an upward
   // one, which alone would relieve its root). More of it never raises a
   // coefficient.
-  for (const char* caja : {"TxtQ(5)", "TxtQ(6)"}) a.Accion(caja);
+  // The tip loads, their nature never asked, may be absent.
+  for (const char* caja : {"TxtQ(5)", "TxtQ(6)"}) a.Accion(caja).PuedeFaltar();
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
   // The same beam described from its other end: the end boxes, the
