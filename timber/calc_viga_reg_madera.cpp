@@ -32,6 +32,8 @@ std::optional<Aviso> ValidaVigaRegMadera(const EntradaVigaRegMadera& e) {
   if (const auto& g = e.GiroFlechaUso;
       g && (!TodosFinitos({g->izq, g->der, g->parte_uso}) || g->parte_uso < 0))
     return refusa(1819);
+  for (const auto& g : e.GiroSinPuntas)
+    if (g && !TodosFinitos({(*g)[0], (*g)[1]})) return refusa(1819);
   if (e.extremo_izq < 0 || e.extremo_izq > 2 || e.extremo_der < 0 || e.extremo_der > 2 ||
       e.particion < 0 || e.particion > 2)
     return refusa(1819);
@@ -205,18 +207,29 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   // unfavourable): on the cantilever and off the span drops the tip, on the
   // span and off the cantilever lifts it. Each turn to the sense that drops
   // the tip: counterclockwise at the left root, clockwise at the right.
-  const auto momento_raiz = [&](bool izquierda) {
+  const auto momento_raiz = [&](bool izquierda, double P) {
     const double c = izquierda ? r.VueloIzq : r.VueloDer;
-    return r.CargaViga * c * c / 2 + (izquierda ? e.P_vuelo_izq : e.P_vuelo_der) * c;
+    return r.CargaViga * c * c / 2 + P * c;
   };
-  const auto punta = [&](bool izquierda) {
+  // `sin` the tip loads' state: -1 as typed, 0 the upward ones off, 1 the
+  // downward ones off (a tip load's nature is never asked).
+  const auto punta_con = [&](bool izquierda, int sin) {
     const int otro = izquierda ? e.extremo_der : e.extremo_izq;
     const double c = izquierda ? r.VueloIzq : r.VueloDer;
-    const double P = izquierda ? e.P_vuelo_izq : e.P_vuelo_der;
-    const double M_otro = otro == kRegMaderaExtremoVoladizo ? momento_raiz(!izquierda) : 0.0;
+    const auto queda = [&](double P) {
+      return sin == 0 ? std::max(P, 0.0) : sin == 1 ? std::min(P, 0.0) : P;
+    };
+    const double P = queda(izquierda ? e.P_vuelo_izq : e.P_vuelo_der);
+    const double P_otro = queda(izquierda ? e.P_vuelo_der : e.P_vuelo_izq);
+    const double M_otro =
+        otro == kRegMaderaExtremoVoladizo ? momento_raiz(!izquierda, P_otro) : 0.0;
     const double q = r.CargaViga;
+    const auto& sin_puntas = sin >= 0 ? e.GiroSinPuntas[static_cast<size_t>(sin)]
+                                      : std::optional<std::array<double, 2>>{};
+    const std::array<double, 2> total =
+        sin_puntas.value_or(std::array<double, 2>{double{e.GiroIzq}, double{e.GiroDer}});
     GirosRaizPortico giro;
-    giro.carga = izquierda ? double{e.GiroIzq} : -double{e.GiroDer};
+    giro.carga = izquierda ? total[0] : -total[1];
     // The timber frame's columns hold nothing (pin supports), so the root
     // turns freely; a far end in the frame's next bay is restrained.
     giro.voladizo = GiroRaizVoladizoEI(c, q, P, L, M_otro, 0.0, 0.0,
@@ -231,6 +244,19 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
     giro.escala = 1.0;
     const double propia = c * c * c * (q * c / 8 + P / 3) / EI;
     return FlechasPuntaMadera(propia, giro, c, b, obra);
+  };
+  // The tip the larger in size of its states: the first form with one
+  // lifting arrangement given twice keeps, per deflection, the larger in size
+  // of the two.
+  const auto punta = [&](bool izquierda) {
+    const double c = izquierda ? r.VueloIzq : r.VueloDer;
+    FlechasMadera peor = punta_con(izquierda, -1);
+    for (int sin : {0, 1})
+      if (e.GiroSinPuntas[static_cast<size_t>(sin)]) {
+        const FlechasMadera otra = punta_con(izquierda, sin);
+        peor = FlechasPuntaMadera(peor, otra, otra, c, b);
+      }
+    return peor;
   };
   if (e.extremo_izq == kRegMaderaExtremoVoladizo && r.VueloIzq > 0) r.FlechaPuntaIzq = punta(true);
   if (e.extremo_der == kRegMaderaExtremoVoladizo && r.VueloDer > 0)
@@ -278,6 +304,7 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
   e.MomFlechaPuntas.clear();
   e.MomFlechaUsoPuntas.clear();
   e.GiroFlechaUso.reset();
+  e.GiroSinPuntas = {};
   ResultadoPortico ok;
   // The span's use share of the deflection where it pushes the span down
   // most: on the span and its alternates, off the others and the
@@ -323,6 +350,18 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
   if (puntas.fallo.error != 0) return puntas.fallo;
   e.MomFlechaPuntas = puntas.todo;
   e.MomFlechaUsoPuntas = puntas.uso;
+  // The tips with a tip load absent: the upward ones off for the drop, the
+  // downward ones off for the rise (tip loads downward positive).
+  const bool arriba = p.P_vuelo_izq < 0.0 || p.P_vuelo_der < 0.0;
+  const bool abajo = p.P_vuelo_izq > 0.0 || p.P_vuelo_der > 0.0;
+  for (size_t k : {size_t{0}, size_t{1}}) {
+    if (!(k == 0 ? arriba : abajo)) continue;
+    const ResultadoPortico sin =
+        Portico(k == 0 ? PorticoVoladizosFavorables(p, 1.0, 1.0, 1.0, 0.0)
+                       : PorticoVoladizosFavorables(p, 1.0, 1.0, 0.0, 1.0));
+    if (sin.error != 0) return sin;
+    e.GiroSinPuntas[k] = std::array<double, 2>{sin.GiroIzq, sin.GiroDer};
+  }
   // The floor split of the check: the partitions variable on every floor.
   const double G = obra.peso_propio + obra.concargas, Q = obra.sobrecarga + obra.tabiqueria;
   if (!(G >= 0) || !(Q >= 0) || !(G + Q > 0)) return ok;

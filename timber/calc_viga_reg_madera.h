@@ -133,6 +133,12 @@ struct EntradaVigaRegMadera {
     double izq = 0, der = 0, parte_uso = 0;
   };
   std::optional<GiroUso> GiroFlechaUso;
+  // The whole load's end turns (GiroIzq/GiroDer's sense) with the upward tip
+  // loads off (index 0) and with the downward ones off (index 1): a tip
+  // load's nature is never asked, so it may be absent, and present an upward
+  // one eases its tip's drop, a downward one holds its rise down. Unset: no
+  // tip load of that sense, the whole load's turns stand.
+  std::array<std::optional<std::array<double, 2>>, 2> GiroSinPuntas;
   // The largest moment (design, t*m, either sign) over the use load's
   // arrangements of the whole load's combination (EnvolventeVivaMadera); 0
   // when not formed.

@@ -1365,8 +1365,15 @@ TEST(CalcVigaRegMadera, SpanUseLoadLiftsAnUnloadedCantileverTip) {
 //   11.070083)/495 = 0.0397218 > 3/400: fails, Msg
 //   2060; instantaneous (8.226616 + 4.690667)/495 = 0.0260950, final
 //   (13.162586 + 2.814400)/495 = 0.0322767. Lifted: Fp the same, Fu =
-//   -1.5 x 8.53063e-3 x 3.7: active 0.0173580 - 0.0150990 = 2.26 e-3,
-//   the smaller magnitude throughout.
+//   -1.5 x 8.53063e-3 x 3.7 = -0.0473450: active 0.0173580 - 0.0150990 =
+//   2.26 e-3, the smaller magnitude throughout. Lifted with the tip load
+//   absent (its nature never asked): M = 3.375, theta_A = (-15.625 +
+//   3.375 x 5/3)/495 = -10/495, own bending 3.375 x 0.5625 = 1.898438, Fp
+//   = (1.898438 - 15)/495 = -0.0264676; final -0.0264676 x 0.54/0.74 x 1.6
+//   - 0.0473450 x 0.2/0.74 x 0.3 = -0.0309033 - 0.0038388 = -0.0347421,
+//   larger in size than the drop's 0.0322767; active -0.0201723 -
+//   0.0150990 = -0.0352713 and instantaneous -0.0193142 - 0.0063980 =
+//   -0.0257122 stay smaller than the drop's.
 TEST(CalcVigaRegMadera, LoadedCantileverTipFailsPushedDown) {
   const DatosPlanta o = PlantaMadera();
   EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 1.5, 20, 30, 1.1e6);
@@ -1375,7 +1382,9 @@ TEST(CalcVigaRegMadera, LoadedCantileverTipFailsPushedDown) {
   EXPECT_NEAR(e.GiroIzq, 2.5 / 495, 5e-6);
   const ResultadoVigaRegMadera r = calcVigaRegMadera(e, o);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EsPunta(r.FlechaPuntaIzq, PuntaDeMano(11.273438 / 495, 34.710938 / 495));
+  TipoPuntaMadera mano = PuntaDeMano(11.273438 / 495, 34.710938 / 495);
+  mano.final_ = -0.0347421;
+  EsPunta(r.FlechaPuntaIzq, mano);
   EXPECT_NEAR(r.FlechaPuntaIzq.activa, 0.0397218, 2e-6);
   EXPECT_EQ(r.FlechaPuntaIzq.relacion, 75);  // 3/0.0397218 = 75.53
   EXPECT_TRUE(r.FlechaPuntaIzq.no_cumple);
@@ -1751,6 +1760,58 @@ TEST(CalcVigaRegMadera, TheUseShareLiftsWithEachCantileverLoadedAlone) {
   EXPECT_NEAR(*r.FlechaCargaUsoSube, -0.0051429, 2e-6);
   ASSERT_TRUE(r.FlechaCargaSube);
   EXPECT_NEAR(*r.FlechaCargaSube, 0.0010942, 2e-6);
+}
+
+// The bay of 4.00 at q 1.50 t/m beside a right cantilever c with a tip
+// load P (t), C14 10 x 60, on the timber frame's pins (two bays), its runs
+// as the window makes them.
+EntradaVigaRegMadera BahiaJuntoAVoladizo(const DatosPlanta& o, double c, double P) {
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, 0, 10, 60, 7e5);
+  p.q = 1.5;
+  p.cotas = std::array<double, 6>{0, 4, 4, 0, 0, c};
+  p.P_vuelo_der = P;
+  p.vano = 2;
+  const ResultadoPortico lleno = Portico(p);
+  EXPECT_EQ(lleno.error, 0) << lleno.mensaje;
+  EntradaVigaRegMadera e = prueba::VigaRegMaderaMano();
+  e.luz = 4;
+  e.q = 1.5;
+  e.vuelo_izq = 0, e.vuelo_der = c;
+  e.P_vuelo_izq = 0, e.P_vuelo_der = P;
+  e.extremo_izq = kRegMaderaExtremoContinuo;
+  e.extremo_der = kRegMaderaExtremoVoladizo;
+  e.clase_resistente = 1;
+  e.ancho = 0.10, e.canto = 0.60;
+  e.tiempo_fuego = 0;
+  e.MomIzq = lleno.MomIzq, e.MomVano = lleno.MomVano, e.MomDer = lleno.MomDer;
+  e.CorIzq = lleno.CorIzq, e.CorDer = lleno.CorDer;
+  e.GiroIzq = lleno.GiroIzq, e.GiroDer = lleno.GiroDer;
+  EXPECT_EQ(VoladizosFavorablesMadera(p, o, e).error, 0);
+  EXPECT_EQ(EnvolventeVivaMadera(p, o, e).error, 0);
+  EXPECT_EQ(IncendioMadera(p, o, e).error, 0);
+  return e;
+}
+
+// A tip load's nature is never asked (CTE DB SE table 4.1), so it may be
+// absent: the tip with it typed is a state the tip with the box at 0 is
+// one of the states of, and the tip's deflection (the larger in size of
+// drop and rise) never reads smaller than with the box at 0, whichever
+// its sense (P downward positive). On the long cantilever (c 2.0) the
+// drop governs and an upward P -0.3 eases it; on the short one (c 0.8) the
+// span's use share lifts the tip and a downward P 1.0 holds the rise down.
+TEST(CalcVigaRegMadera, ATipLoadThatMayBeAbsentNeverEasesTheTip) {
+  const DatosPlanta o = prueba::PlantaRaizVoladizo();
+  struct Caso {
+    double c, P;
+  };
+  for (const Caso& k : {Caso{2.0, -0.3}, Caso{0.8, 1.0}}) {
+    SCOPED_TRACE(::testing::Message() << k.c << " " << k.P);
+    const ResultadoVigaRegMadera sin = calcVigaRegMadera(BahiaJuntoAVoladizo(o, k.c, 0.0), o);
+    const ResultadoVigaRegMadera con = calcVigaRegMadera(BahiaJuntoAVoladizo(o, k.c, k.P), o);
+    ASSERT_TRUE(sin.calculado && con.calculado);
+    EXPECT_GE(std::fabs(con.FlechaPuntaDer.activa),
+              std::fabs(sin.FlechaPuntaDer.activa) * (1.0 - 1e-6));
+  }
 }
 
 }  // namespace
