@@ -426,8 +426,10 @@ void FrmVigRegMad::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // shear) it may be absent: no strength coefficient rises under more of
   // it, in cold or in fire. Nor does the span's deflection: pushed down it
   // stands with the tip absent, and a span the tip lifts it lifts further.
+  // Its own tip takes it absent as well: the drop without an upward one,
+  // the rise without a downward one.
   for (const bool izquierda : {true, false})
-    a.Accion(izquierda ? "TxtQ(5)" : "TxtQ(6)").Tipico(izquierda ? 1 : 0);
+    a.Accion(izquierda ? "TxtQ(5)" : "TxtQ(6)").Tipico(izquierda ? 1 : 0).PuedeFaltar();
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
   a.NoTomaEdicion();
