@@ -531,6 +531,18 @@ std::vector<GiroRaizSubida> GiroRaizSubidaLejanoContinuoEI(double c, double q, d
   return v;
 }
 
+double SubidaSanaPuntaLejanoContinuo(double c, double q, double P, double L, double La, double w,
+                                     double giro_cerca, double giro_lejos, bool dos_vanos,
+                                     const std::function<double(double, double)>& activa) {
+  double sana = 0.0;
+  for (const GiroRaizSubida& t :
+       GiroRaizSubidaLejanoContinuoEI(c, q, P, L, La, w, giro_cerca, giro_lejos, dos_vanos)) {
+    const double fG = c * c * c * (q * c / 8.0 + P / 3.0) + c * t.todos;
+    sana = std::min(sana, activa(fG, c * t.uso));
+  }
+  return sana;
+}
+
 CaidaPuntaEI CaidaPuntaVoladizoEI(double c, double q, double P, double L, double M_otro,
                                   double giro_cerca, double giro_lejos, bool lejano_coaccionado,
                                   const std::optional<std::pair<double, double>>& lejano_continuo) {

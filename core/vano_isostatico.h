@@ -392,6 +392,14 @@ std::vector<GiroRaizSubida> GiroRaizSubidaLejanoContinuoEI(double c, double q, d
                                                            double La, double w,
                                                            double giro_cerca, double giro_lejos,
                                                            bool dos_vanos = false);
+// The sound rise of that tip for a bound: `activa(fG, fQ)` weighs the
+// permanent shares' E I deflection, c3 (q c/8 + P/3) + c todos, and the
+// use share's, c uso, into the figure judged (upward negative); the most
+// upward over the beams, 0 where none rises. P the tip's upward load
+// (min(P, 0): a downward one may be absent under the rise).
+double SubidaSanaPuntaLejanoContinuo(double c, double q, double P, double L, double La, double w,
+                                     double giro_cerca, double giro_lejos, bool dos_vanos,
+                                     const std::function<double(double, double)>& activa);
 
 // A cantilever tip's drop (the use load on the cantilever and off the
 // span, CTE DB SE 4.3.3.1), E I times, downward positive: `permanente`

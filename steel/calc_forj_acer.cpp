@@ -1286,13 +1286,9 @@ std::optional<std::string> CotaSubidaPuntaForjAcer(const EntradaForjadoAcer& e,
     const double c = izq ? e.vuelo_izq : e.vuelo_der;
     const double P_sube = std::min(izq ? e.P_vuelo_izq : e.P_vuelo_der, 0.0);
     if (!(c > 0.0)) continue;
-    double sana = 0.0;
-    for (const GiroRaizSubida& t :
-         GiroRaizSubidaLejanoContinuoEI(c, q, P_sube, L, 0.0, w, GiroApoyoVanoEI(L, ley, izq),
-                                        GiroApoyoVanoEI(L, ley, !izq), false)) {
-      const double fG = c * c * c * (q * c / 8.0 + P_sube / 3.0) + c * t.todos;
-      sana = std::min(sana, (fp * fG + fu * c * t.uso) / EI);
-    }
+    const double sana = SubidaSanaPuntaLejanoContinuo(
+        c, q, P_sube, L, 0.0, w, GiroApoyoVanoEI(L, ley, izq), GiroApoyoVanoEI(L, ley, !izq), false,
+        [&](double fG, double fQ) { return (fp * fG + fu * fQ) / EI; });
     const double activa = izq ? r.FlechaVueloIzq.activa : r.FlechaVueloDer.activa;
     if (sana < 0.0 && std::fabs(activa) < std::fabs(sana) * (1.0 - 1e-6))
       return std::string(izq ? "left" : "right") + " cantilever " + FormatoDec2Punto(c) +

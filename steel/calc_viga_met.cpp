@@ -1393,13 +1393,9 @@ std::optional<std::string> CotaSubidaPuntaVigaMet(const EntradaVigaMet& e, const
     if (este != kExtremoVoladizo || otro != kExtremoContinuo || !(a > 0.0)) continue;
     const double q = izq ? c.tramos.front().q : c.tramos.back().q;
     const double P_sube = std::min(izq ? e.P_voladizo_izq : e.P_voladizo_der, 0.0);
-    double sana = 0.0;
-    for (const GiroRaizSubida& t :
-         GiroRaizSubidaLejanoContinuoEI(a, q, P_sube, L, 0.0, w, GiroApoyoVanoEI(L, ley, izq),
-                                        GiroApoyoVanoEI(L, ley, !izq), false)) {
-      const double fG = a * a * a * (q * a / 8.0 + P_sube / 3.0) + a * t.todos;
-      sana = std::min(sana, (fp * fG + fu * a * t.uso) / EI);
-    }
+    const double sana = SubidaSanaPuntaLejanoContinuo(
+        a, q, P_sube, L, 0.0, w, GiroApoyoVanoEI(L, ley, izq), GiroApoyoVanoEI(L, ley, !izq), false,
+        [&](double fG, double fQ) { return (fp * fG + fu * fQ) / EI; });
     const double activa = izq ? r.FlechaVueloIzq.activa : r.FlechaVueloDer.activa;
     if (sana < 0.0 && std::fabs(activa) < std::fabs(sana) * (1.0 - 1e-6))
       return std::string(izq ? "left" : "right") + " cantilever " + FormatoDec2Punto(a) +

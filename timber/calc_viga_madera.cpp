@@ -1241,12 +1241,7 @@ std::optional<double> SubidaSanaVigaMadera(const EntradaVigaMadera& entrada,
   // moment, found here from the stretches' own statics.
   std::vector<TramoCargaVano> tramos;
   std::vector<std::pair<double, double>> puntuales;
-  const double a = e.tramos_carga >= 2 ? std::clamp(e.long_carga1, 0.0, L) : L;
-  const double ab = e.tramos_carga == 3 ? std::clamp(a + e.long_carga2, a, L) : L;
-  tramos.push_back({0.0, a, e.q1});
-  if (e.tramos_carga >= 2) tramos.push_back({a, ab, e.q2}), puntuales.emplace_back(a, e.P1);
-  if (e.tramos_carga == 3) tramos.push_back({ab, L, e.q3}), puntuales.emplace_back(ab, e.P2);
-  const LeyVanoSimple momento(L, tramos, puntuales);
+  const LeyVanoSimple momento = LeyTramosVigaMadera(e, &tramos, &puntuales);
   double M0 = 0.0;
   for (int j = 0; j <= 4000; ++j) M0 = std::max(M0, momento(L * j / 4000.0));
   const double w_vecinos = 8.0 * M0 / (L * L);
@@ -1263,19 +1258,13 @@ std::optional<std::string> CotaSubidaPuntaVigaMadera(const EntradaVigaMadera& en
   const EntradaVigaMadera e = SituacionVigaMadera(entrada);
   const double L = e.luz;
   if (!r.calculado || e.momentos_dados || !(L > 0.0)) return std::nullopt;
-  const double EI = 1e5 * ClaseResistMadera(e.clase_resistente).E0mean * e.ancho *
-                    std::pow(e.canto, 3) / 12.0;
+  const double EI = RigidezMaderaRectangular(e.clase_resistente, e.ancho, e.canto);
   if (!(EI > 0.0)) return std::nullopt;
   const int op = e.situacion, caja = CajaTramoAdyacente(op);
   const double La = caja >= 0 ? e.luz_adyacente[static_cast<size_t>(caja)] : 0.0;
   std::vector<TramoCargaVano> tramos;
   std::vector<std::pair<double, double>> puntuales;
-  const double a = e.tramos_carga >= 2 ? std::clamp(e.long_carga1, 0.0, L) : L;
-  const double ab = e.tramos_carga == 3 ? std::clamp(a + e.long_carga2, a, L) : L;
-  tramos.push_back({0.0, a, e.q1});
-  if (e.tramos_carga >= 2) tramos.push_back({a, ab, e.q2}), puntuales.emplace_back(a, e.P1);
-  if (e.tramos_carga == 3) tramos.push_back({ab, L, e.q3}), puntuales.emplace_back(ab, e.P2);
-  const LeyVanoSimple momento(L, tramos, puntuales);
+  const LeyVanoSimple momento = LeyTramosVigaMadera(e, &tramos, &puntuales);
   double M0 = 0.0;
   for (int j = 0; j <= 4000; ++j) M0 = std::max(M0, momento(L * j / 4000.0));
   const double w = 8.0 * M0 / (L * L);
@@ -1289,14 +1278,12 @@ std::optional<std::string> CotaSubidaPuntaVigaMadera(const EntradaVigaMadera& en
     const bool tipado = izq ? (op == 3 || op == 6) : (op == 1 || op == 7);
     const double q = izq ? e.q1 : tramos.back().q;
     const double P_sube = std::min(izq ? e.P_vuelo_izq : e.P_vuelo_der, 0.0);
-    double sana = 0.0;
-    for (const GiroRaizSubida& t : GiroRaizSubidaLejanoContinuoEI(
-             c, q, P_sube, L, tipado ? La : 0.0, w, GiroApoyoVanoEI(L, ley, izq),
-             GiroApoyoVanoEI(L, ley, !izq), op == 6 || op == 7)) {
-      const double fG = c * c * c * (q * c / 8.0 + P_sube / 3.0) + c * t.todos;
-      sana = std::min(sana,
-                      FlechasDiferidasMadera(fG / EI, c * t.uso / EI, 2.0 * c, r.base, obra).activa);
-    }
+    // Weighed by the clause's creep and use figures from the typed boxes
+    // (ActivaMaderaCota), never the window's own routine.
+    const double sana = SubidaSanaPuntaLejanoContinuo(
+        c, q, P_sube, L, tipado ? La : 0.0, w, GiroApoyoVanoEI(L, ley, izq),
+        GiroApoyoVanoEI(L, ley, !izq), op == 6 || op == 7,
+        [&](double fG, double fQ) { return ActivaMaderaCota(fG / EI, fQ / EI, obra, e.clase_servicio); });
     const double activa = izq ? r.FlechaPuntaIzq.activa : r.FlechaPuntaDer.activa;
     if (sana < 0.0 && std::fabs(activa) < std::fabs(sana) * (1.0 - 1e-6))
       return std::string(izq ? "left" : "right") + " cantilever " + FormatoDec2Punto(c) +
