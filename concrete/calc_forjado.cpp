@@ -577,6 +577,19 @@ double RigidezSubidaForjado(const EntradaForjado& e, double factor_modulo, doubl
     for (int i = 0; i < 3; ++i)
       if (i == 0 || e.inferior[i].activo)
         As += AreaBarras(e.inferior[i].num, e.inferior[i].diametro, 1.0f);
+  } else {
+    // A span given by its moment holds the steel that moment means: the
+    // most it may mean is the design moment at the largest weighted factor
+    // over a lever no shallower than 0.6 h (a yielding section's lever stays
+    // above 0.75 d, and d above 0.8 h in these joists). Read bare, the
+    // bound would be a softer joist than the one the typed moment gives.
+    const double kb = e.por_metro ? b : 1.0;
+    const double Md = std::max(e.coef_may_ponderado, std::max(e.gamma_g, e.gamma_q)) * kb *
+                      e.momento_dado / 1000.0 * (e.sistema_si ? 100.0 : 1.0);
+    // An existing floor's entry leaves fyd to its calculation: the new
+    // design's partial factor, never below an existing one's, the more steel.
+    const double fyd = e.fyd > 0.0 ? e.fyd : e.fyk / 1.15;
+    if (fyd > 0.0 && h > 0.0) As = std::max(Md / (0.6 * h * fyd), 0.0);
   }
   constexpr double kAceroNulo = 1e-10;  // m2
   const auto c = CalcFlecha(ConModulo(sf, m), 2, std::max(As, kAceroNulo), 0.0,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 #include "rehabilitation/elementos_rehabilitacion.h"
 #include "rehabilitation/frm_rh_forj_situ.h"
 #include "tests/support/caja_no_leida.h"
+#include "tests/support/guardados.h"
 #include "tests/support/obra_prueba.h"
 
 namespace zv {
@@ -667,6 +669,35 @@ TEST_F(RhForjUnidTest, HeadlessRunRecomputesTheSavedFloorIntoTheSameListing) {
   EjecucionElemento r = EjecutaElemento(ElementosRehabilitacion(), dir.ruta(), "H-1");
   ASSERT_TRUE(r.calculado);
   EXPECT_EQ(LeeArchivo(ruta), original);
+}
+
+
+// The stored floor its cantilevers lift (span 4.00, cantilevers 2.50 and
+// 1.10) given by its span moment in place of its bars: the typed 1950 kg m
+// means, at the least load factor over the whole depth, about four times
+// the steel of the stored 2 12 (1.5 x 1.95 t m over d ~ 0.17 m and the
+// 220 N/mm2 steel's fyd, ~9 cm2 against 2.26 cm2), a stiffer joist that
+// lifts less (-8.3 mm against the bars' -10.7 mm). The floors' lift bound
+// must read the steel of that moment too: read bare, it asked this sound
+// run for the bare section's -10.58 mm and failed it.
+TEST_F(RhForjUnidTest, ASpanGivenByItsMomentLiftsAsStiffAsThatMomentsSteel) {
+  std::string b = prueba::LeeBytes(fs::path(ZEL_SOURCE_DIR) / "rehabilitation/testdata/rhfu_voladizo_levanta.~EU");
+  const auto cambia = [&b](const std::string& de, const std::string& a) {
+    const auto p = b.find(de);
+    ASSERT_NE(p, std::string::npos) << de;
+    b.replace(p, de.size(), a);
+  };
+  cambia("\t.Text\trhfu_voladizo_levanta", "\t.Text\tmomento");
+  cambia("OpPosit(0) [OptionButton]\t.Value\tTrue", "OpPosit(0) [OptionButton]\t.Value\tFalse");
+  cambia("OpPosit(1) [OptionButton]\t.Value\tFalse", "OpPosit(1) [OptionButton]\t.Value\tTrue");
+  std::ofstream(fs::path(CarpetaObra) / "momento.~EU", std::ios::binary) << b;
+  FrmRhForjUnid w;
+  ASSERT_TRUE(prueba::EligeGuardado(w, "momento"));
+  ASSERT_TRUE(w.Calcula());
+  const auto& e = w.UltimaEntrada()->rh.forjado;
+  ASSERT_FALSE(e.positivo_barras);
+  ASSERT_LT(w.UltimoResultado()->FlechaActiva, 0.0);
+  EXPECT_FALSE(forjado::CotaSubidaVoladizosForjado(e, *w.UltimoResultado()));
 }
 
 }  // namespace

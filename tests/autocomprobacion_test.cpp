@@ -695,6 +695,7 @@ class Arnes {
     const std::size_t m = r.size();
     for (std::size_t i = 0; i < m; ++i) {
       base_ = r[i].nombre + " towards its limit";
+      base_actual_ = r[i].bytes;
       EHE = static_cast<std::int16_t>(r[i].ehe);
       if (auto b = CercaDelLimite(r[i].bytes)) r.push_back({r[i].nombre + "@1", *b, r[i].ehe});
     }
