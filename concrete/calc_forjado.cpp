@@ -386,27 +386,39 @@ MomentosCarga MomentosRaizVoladizo(const EntradaForjado& e, double vuelo, double
 
 FlechasCarga FlechasPuntaVoladizo(const EntradaForjado& e, double vuelo, double P, double L,
                                   double EI_raiz, double EI_vano, const MomentosCarga& otro,
-                                  bool lejano_continuo, bool uso_en_vano, int viga) {
+                                  bool lejano_continuo, bool uso_en_vano, int viga,
+                                  double a_puntual) {
   const double c = vuelo;
+  // The span's point load turns the root back by its simple rotations at
+  // this end and the far one: P a b (L + b)/(6 L) and P a b (L + a)/(6 L),
+  // a from this root. Only a downward one, and only under the rise.
+  double giro_P_cerca = 0.0, giro_P_lejos = 0.0;
+  if (uso_en_vano && a_puntual > 0.0 && a_puntual < L && e.P > 0.0) {
+    const double a = a_puntual, b = L - a;
+    giro_P_cerca = e.P * a * b * (L + b) / (6.0 * L);
+    giro_P_lejos = e.P * a * b * (L + a) / (6.0 * L);
+  }
   // Lifted beside a continuous far end, the root turns as the joist `viga`
   // turns it (GiroRaizSubidaLejanoContinuoEI, neighbours as long as the
   // span): each permanent load with every span loaded, each load placed
   // on the span alone with the spans beyond a bare neighbour loaded as
   // the far support hogs least. Free or clamped is no bound there.
-  const auto subida = [&](double w, double Pc, double g) -> std::optional<GiroRaizSubida> {
+  const auto subida = [&](double w, double Pc, double g, double giro_cerca_mas = 0.0,
+                          double giro_lejos_mas = 0.0) -> std::optional<GiroRaizSubida> {
     if (!lejano_continuo || !uso_en_vano || viga < 0) return std::nullopt;
     const double giro_vano = g * L * L * L / 24.0;
-    const std::vector<GiroRaizSubida> v =
-        GiroRaizSubidaLejanoContinuoEI(c, w, Pc, L, 0.0, g, giro_vano, giro_vano);
+    const std::vector<GiroRaizSubida> v = GiroRaizSubidaLejanoContinuoEI(
+        c, w, Pc, L, 0.0, g, giro_vano + giro_cerca_mas, giro_vano + giro_lejos_mas);
     if (static_cast<size_t>(viga) >= v.size()) return std::nullopt;
     return v[static_cast<size_t>(viga)];
   };
   // One load: w on the cantilever (t/m), Pc at its tip, g on the span
   // turning the root back, M_otro at the far end.
-  auto punta = [&](double w, double Pc, double g, double M_otro) {
+  auto punta = [&](double w, double Pc, double g, double M_otro, double giro_cerca_mas = 0.0,
+                   double giro_lejos_mas = 0.0) {
     const double propia = c * c * c * (c * w / 8.0 + Pc / 3.0);
     const double giro_vano = g * L * L * L / 24.0;
-    if (const auto t = subida(w, Pc, g))
+    if (const auto t = subida(w, Pc, g, giro_cerca_mas, giro_lejos_mas))
       return ForjDivide(propia, EI_raiz) + c * ForjDivide(t->todos, EI_vano);
     if (lejano_continuo && !uso_en_vano) {
       // Dropped, the root turns as the continuous joist turns it (neighbours
@@ -425,8 +437,8 @@ FlechasCarga FlechasPuntaVoladizo(const EntradaForjado& e, double vuelo, double 
           GiroRaizVoladizoLejanoContinuoEI(c, w, Pc, L, M_lejos, M_lejos, giro_vano);
       return ForjDivide(propia, EI_raiz) + c * ForjDivide(t.cargado, EI_vano);
     }
-    const double giro =
-        GiroRaizVoladizoEI(c, w, Pc, L, M_otro, giro_vano, giro_vano, lejano_continuo);
+    const double giro = GiroRaizVoladizoEI(c, w, Pc, L, M_otro, giro_vano + giro_cerca_mas,
+                                           giro_vano + giro_lejos_mas, lejano_continuo);
     return ForjDivide(propia, EI_raiz) + c * ForjDivide(giro, EI_vano);
   };
   // A variable load on the span alone lifts the tip, the more at the
@@ -439,7 +451,7 @@ FlechasCarga FlechasPuntaVoladizo(const EntradaForjado& e, double vuelo, double 
   };
   FlechasCarga f;
   f.ppro = punta(e.ppro, 0.0, e.ppro, otro.ppro);
-  f.conc = punta(e.conc, P, e.conc, otro.conc);
+  f.conc = punta(e.conc, P, e.conc, otro.conc, giro_P_cerca, giro_P_lejos);
   f.stab = uso_en_vano ? sube(e.stab) : punta(e.stab, 0.0, 0.0, otro.stab);
   f.sobr = uso_en_vano ? sube(e.sobr) : punta(e.sobr, 0.0, 0.0, otro.sobr);
   return f;
@@ -450,9 +462,10 @@ FlechaVoladizoForjado FlechaPuntaForjado(const EntradaForjado& e, double vuelo, 
                                          double EI_vano, double vuelo_otro, double P_otro,
                                          bool lejano_continuo, double limite_activa,
                                          const std::array<double, 11>& es,
-                                         const std::string& fuente) {
+                                         const std::string& fuente, bool izquierda) {
   FlechaVoladizoForjado v;
   if (!(vuelo > 0)) return v;
+  const double a_puntual = izquierda ? e.pos_carga : L - e.pos_carga;
   v.hay = true;
   const InerciasNegativoT s =
       InerciasNegativoSeccionT(raiz.sf, raiz.As_sup, raiz.r_sup, raiz.As_inf, raiz.r_inf, fuente);
@@ -488,7 +501,8 @@ FlechaVoladizoForjado FlechaPuntaForjado(const EntradaForjado& e, double vuelo, 
   for (int viga = lejano_continuo ? 0 : -1; viga < (lejano_continuo ? 4 : 0); ++viga) {
     const FlechasCarga alza = FlechasPuntaVoladizo(
         e, vuelo, std::min(P, 0.0), L, EI_raiz, EI_vano,
-        MomentosRaizVoladizo(e, vuelo_otro, std::min(P_otro, 0.0)), lejano_continuo, true, viga);
+        MomentosRaizVoladizo(e, vuelo_otro, std::min(P_otro, 0.0)), lejano_continuo, true, viga,
+        a_puntual);
     activa = std::min(activa, FlechaActivaForjado(alza, v.lambda, es));
     casi = std::min(casi, FlechaCasiPermanenteForjado(alza, v.lambda, es));
   }
@@ -1319,15 +1333,15 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
     // joist's bottom bars compressed.
     SeccionRaizForjado raiz{sf, E, 0.0, 0.0, TBs, rc};
     const auto punta = [&](double vuelo, double P, double T, double r_sup, double vuelo_otro,
-                           double P_otro) {
+                           double P_otro, bool izquierda) {
       raiz.As_sup = T / fyd, raiz.r_sup = r_sup;
       return FlechaPuntaForjado(e, vuelo, P, L, raiz, EI, vuelo_otro, P_otro, tt != 1,
-                                limite_activa(2.0 * vuelo), es, kForjFuente);
+                                limite_activa(2.0 * vuelo), es, kForjFuente, izquierda);
     };
     r.FlechaVueloIzq = punta(vol.VueloIzq, e.P_voladizo_izq, r.TL, rcIzq, vol.VueloDer,
-                             e.P_voladizo_der);
+                             e.P_voladizo_der, true);
     r.FlechaVueloDer = punta(vol.VueloDer, e.P_voladizo_der, r.TR, rcDer, vol.VueloIzq,
-                             e.P_voladizo_izq);
+                             e.P_voladizo_izq, false);
   }
   r.canto_suficiente = !(r.hmin > h || (r.con_flecha && r.FlechaInstTotal < 0) ||
                          r.flecha_diferida_excede || r.flecha_total_excede ||

@@ -244,9 +244,13 @@ double FlechaForjadoJuzgada(const EntradaForjado& e, int tipo_tramo, double L, d
 // continuous, held between simple and fixed (the worse bound taken); with
 // `uso_en_vano` and `viga` 0 to 3, the joist of 2 to 5 equal spans turns
 // the root instead (GiroRaizSubidaLejanoContinuoEI), one joist at a time.
+// `a_puntual`: the span's point load e.P at that distance from this root
+// (none: negative), with the finishes: under the rise a downward one turns
+// the root back and stands; under the drop it may be absent.
 FlechasCarga FlechasPuntaVoladizo(const EntradaForjado& e, double vuelo, double P, double L,
                                   double EI_raiz, double EI_vano, const MomentosCarga& otro,
-                                  bool lejano_continuo, bool uso_en_vano, int viga = -1);
+                                  bool lejano_continuo, bool uso_en_vano, int viga = -1,
+                                  double a_puntual = -1.0);
 
 // The root moments (t m) a cantilever of `vuelo` with tip load P puts on
 // its end of the span, each load's own: every load of the floor on it and
@@ -263,7 +267,9 @@ MomentosCarga MomentosRaizVoladizo(const EntradaForjado& e, double vuelo, double
 // arrangements (FlechasPuntaVoladizo), the larger by size; the active
 // deflection against `limite_activa` and the quasi-permanent one against
 // 2 vuelo/300 (CTE DB SE 4.3.3), both by size. The far cantilever
-// (`vuelo_otro`, `P_otro`, none: 0) turns this root with its loads.
+// (`vuelo_otro`, `P_otro`, none: 0) turns this root with its loads;
+// `izquierda`: the cantilever at the span's left end (the span's point
+// load's distance from its root).
 struct SeccionRaizForjado {
   SeccionFlecha sf;  // the floor's T-section (h, fck, bw, hf, bf, n)
   double E = 0;      // the deflection's modulus, t/m2
@@ -274,7 +280,7 @@ FlechaVoladizoForjado FlechaPuntaForjado(const EntradaForjado& e, double vuelo, 
                                          double EI_vano, double vuelo_otro, double P_otro,
                                          bool lejano_continuo, double limite_activa,
                                          const std::array<double, 11>& es,
-                                         const std::string& fuente);
+                                         const std::string& fuente, bool izquierda);
 
 // A sound bound of a floor of reinforced joists checked by its bars, an
 // isolated span: the same floor in data-sheet mode holding that run's own

@@ -501,19 +501,19 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   // rib's bottom bars compressed.
   SeccionRaizForjado raiz{ConModulo(rect, modulo), E, 0.0, 0.0, As, rc};
   const auto punta = [&](double vuelo, double P, double T, double r_sup, double vuelo_otro,
-                         double P_otro) {
+                         double P_otro, bool izquierda) {
     raiz.As_sup = T / fyd, raiz.r_sup = r_sup;
     return FlechaPuntaForjado(e, vuelo, P, L, raiz, EI, vuelo_otro, P_otro, tt != 1,
-                              2.0 * vuelo / kLimite[e.particiones], es, kSituFuente);
+                              2.0 * vuelo / kLimite[e.particiones], es, kSituFuente, izquierda);
   };
   // The root's top bars at the thickest one ticked over it, the shear's
   // section (dvIzq, dvDer): a rib given by its capacities knows no thinner
   // bar than the one shown beside them, so the same steel as bars stood at
   // their centroid, a stiffer root and another tip (0.05 % apart).
   r.FlechaVueloIzq =
-      punta(vol.VueloIzq, e.P_voladizo_izq, r.TL, h - dvIzq, vol.VueloDer, e.P_voladizo_der);
-  r.FlechaVueloDer =
-      punta(vol.VueloDer, e.P_voladizo_der, r.TR, h - dvDer, vol.VueloIzq, e.P_voladizo_izq);
+      punta(vol.VueloIzq, e.P_voladizo_izq, r.TL, h - dvIzq, vol.VueloDer, e.P_voladizo_der, true);
+  r.FlechaVueloDer = punta(vol.VueloDer, e.P_voladizo_der, r.TR, h - dvDer, vol.VueloIzq,
+                           e.P_voladizo_izq, false);
 
   double (*corta)(double) = e.longitudes_decimales ? placa::TruncaCentimetros : CortaCm;
   r.TxLv = LongitudesNegativos(tt, L, r.wL, r.wR, corta);

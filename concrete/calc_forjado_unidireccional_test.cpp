@@ -542,6 +542,43 @@ TEST(ForjadoUnidireccional, UnaPuntaHaciaArribaQuePuedeFaltarNoAliviaLaCaida) {
   EXPECT_GE(punta(0.0, true, -0.2), sin_otro * (1.0 - 1e-9));
 }
 
+// The span's point load, of no known nature, stands where it lifts a tip:
+// it turns the root back as the span's line loads do. Floor A, L 5.00,
+// isolated, a left cantilever of 0.80 (top 2Ø16 both ends, bottom 2Ø16),
+// 0.5 t at mid-span. The simple span's turn of the root, a = b = 2.5:
+// P a b (L + b)/(6 L) = 0.5 x 2.5 x 2.5 x 7.5/30 = 0.78125/EI; the tip
+// rises c x that = 0.8 x 0.78125/EI, at the span's E Ie (2485415.1 t/m2 x
+// 2.0362e-4 = 506.08 t m2) 0.0012350 m, which the quasi-permanent figure
+// weights as the finishes it counts the load with: 1 + 0.5677 x (2 - 0.8)
+// = 1.68124, 0.0020763 m. The tip without it read -0.0052681: the sound
+// -0.0073444 (L/218 over 2c) fails 2c/300 = 0.0053333, which it passed.
+// Beside a continuous far end (the same floor, tt 2; the span's E Ie
+// 605.236 t m2, its line loads' figure without the point load's turn
+// -0.0027967) each joist is judged whole: the line loads rise most in the
+// three-span one, where the far support holds the point load's turn to
+// 0.78125 - 0.25 x 5/6 = 0.5729167/EI (two spans: M_B = P a (L2 - a2)/(4
+// L2) = 0.234375, 0.5859375/EI, a joist whose line loads rise less), the
+// tip 0.8 x 0.5729167/605.236 x 1.68124 = 0.0012732 m more.
+TEST(ForjadoUnidireccional, LaPuntualDelVanoLevantaLaPuntaDelVoladizo) {
+  const auto punta = [](int tt, double P) {
+    EntradaForjado e = ForjadoA();
+    e.tipo_tramo = tt;
+    e.luz = 5.0;
+    e.voladizo_izq = true, e.long_voladizo_izq = 0.8;
+    e.sup_izq[0] = e.sup_der[0] = GrupoBarras{true, 2, 16};
+    e.inferior[0] = GrupoBarras{true, 2, 16};
+    e.P = P, e.pos_carga = 2.5;
+    const auto r = CalcForjado(e);
+    EXPECT_TRUE(r.calculado) << tt << " " << P;
+    return r.FlechaVueloIzq;
+  };
+  const auto aislado = punta(1, 0.5);
+  EXPECT_NEAR(aislado.casi_permanente, -0.0073444, 0.002 * 0.0073444);
+  EXPECT_TRUE(aislado.casi_excede);
+  const auto extremo = punta(2, 0.5);
+  EXPECT_NEAR(extremo.casi_permanente, -0.0027967 - 0.0012732, 1e-3 * 0.0040699);
+}
+
 // Each face at its own bars: the span at its bottom bars, each support at
 // its top ones, a thinner top bar over either support never deepening the
 // span. Floor A with a nominal cover of 30 mm, bottom 2Ø12: span r = 0.030
