@@ -535,6 +535,17 @@ FlechaVoladizoForjado FlechaPuntaForjado(const EntradaForjado& e, double vuelo, 
     v.sube_permanente_unitaria = std::min(v.sube_permanente_unitaria, u.ppro);
     v.sube_uso_unitaria = std::min(v.sube_uso_unitaria, u.sobr);
   }
+  if (a_puntual > 0.0 && a_puntual < L) {
+    EntradaForjado t = e;
+    t.ppro = t.conc = t.stab = t.sobr = 0.0, t.P = 1.0;
+    v.sube_puntual_unitaria = std::numeric_limits<double>::infinity();
+    for (int viga = lejano_continuo ? 0 : -1; viga < (lejano_continuo ? 4 : 0); ++viga)
+      v.sube_puntual_unitaria =
+          std::min(v.sube_puntual_unitaria,
+                   FlechasPuntaVoladizo(t, vuelo, 0.0, L, EI_raiz, EI_vano, MomentosCarga{},
+                                        lejano_continuo, true, viga, a_puntual)
+                       .conc);
+  }
   return v;
 }
 

@@ -177,6 +177,9 @@ struct FlechaVoladizoForjado {
   // the joists each figure judges: a permanent line load's tip with every
   // span loaded, and a line load's on the span alone (m per t/m).
   double sube_permanente_unitaria = 0, sube_uso_unitaria = 0;
+  // The same rise per tonne of the span's point load where it stands (m per
+  // t; 0 without a place on the span).
+  double sube_puntual_unitaria = 0;
   bool Excede() const { return activa_excede || casi_excede; }
 };
 

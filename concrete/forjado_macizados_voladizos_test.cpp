@@ -504,6 +504,27 @@ TEST(ForjadoVoladizo, PuntaDentroDeSuEstatica) {
     r.FlechaVueloIzq.sube_uso_unitaria = uso / 1000.0;
     EXPECT_EQ(CotaPuntaVoladizoForjado(r).has_value(), fuera);
   }
+  // The span's point load at mid-span (a = b = 2.5), per tonne: the simple
+  // span turns the root back by a b (L + b)/(6 L) = 2.5 x 2.5 x 7.5/30 =
+  // 1.5625/EI, the tip -1.5 x 1.5625 = -2.34375 mm; beside a continuous far
+  // end three equal spans hold it by M_B = 6 x 1.5625/(3.75 x 5) = 0.5,
+  // theta (1.5625 - 0.5 x 5/6)/1000, the tip -1.71875 mm. A window that
+  // reads the load no turn (0) or lifts less is caught.
+  for (const auto& [tt, ventana_mm, fuera] :
+       {std::tuple{1, -2.34375, false}, std::tuple{1, -2.1, true}, std::tuple{1, 0.0, true},
+        std::tuple{2, -1.71875, false}, std::tuple{2, -1.6, true}, std::tuple{2, -2.34375, false}}) {
+    SCOPED_TRACE(std::to_string(tt) + " " + std::to_string(ventana_mm));
+    ResultadoForjado r;
+    r.calculado = r.con_flecha = true;
+    r.TipoTramo = tt, r.L = 5.0, r.a = 2.5, r.Modulo = 1000.0, r.InerciaEfectiva = 1.0;
+    r.VueloIzq = 1.5;
+    r.FlechaVueloIzq.hay = true, r.FlechaVueloIzq.Ie = 1.0;
+    r.FlechaVueloIzq.permanente_unitaria = tt == 1 ? -4.3671875e-3 : -0.8125e-3;
+    r.FlechaVueloIzq.sube_permanente_unitaria = -1.6171875e-3;
+    r.FlechaVueloIzq.sube_uso_unitaria = -6.25e-3;
+    r.FlechaVueloIzq.sube_puntual_unitaria = ventana_mm / 1000.0;
+    EXPECT_EQ(CotaPuntaVoladizoForjado(r).has_value(), fuera);
+  }
   // The floor's own cantilever of 2.00 with its tip load, and of 0.50.
   EntradaForjado e = ForjadoA();
   e.recub_nominal = 0.03, e.recub = 0.038;

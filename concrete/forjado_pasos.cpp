@@ -437,6 +437,24 @@ std::optional<std::string> CotaPuntaVoladizoForjado(const ResultadoForjado& r) {
              FormatoDec2Punto(1000.0 * v.permanente_unitaria) + " mm below the statics' " +
              FormatoDec2Punto(1000.0 * cota) + " mm (span " +
              FormatoDec2Punto(L) + " m, situation " + std::to_string(r.TipoTramo) + ")";
+    // The span's point load turns the root back (it stands under the rise):
+    // per tonne at a from this root, b = L - a, the simple span's P a b (L +
+    // b)/(6 L); beside a continuous far end three equal spans (the others
+    // bare) hold it by M_B L/6, M_B = 6 theta_B/(3.75 L) from the three
+    // moments, theta_B = a b (L + a)/(6 L).
+    const double a = izq ? r.a : L - r.a, b = L - a;
+    if (a > 0.0 && b > 0.0) {
+      const double cerca = a * b * (L + b) / (6.0 * L), lejos = a * b * (L + a) / (6.0 * L);
+      const double MB = r.TipoTramo == 1 ? 0.0 : 6.0 * lejos / (3.75 * L);
+      const double modelo = -c * (cerca - MB * L / 6.0) / EIv;
+      if (v.sube_puntual_unitaria > modelo + kHolguraCota * std::fabs(modelo))
+        return std::string(izq ? "left" : "right") + " cantilever " + FormatoDec2Punto(c) +
+               " m: its tip under the rise, the span's point load per t at " +
+               FormatoDec2Punto(a) + " m, " + FormatoDec2Punto(1000.0 * v.sube_puntual_unitaria) +
+               " mm, lifted less than the statics' " + FormatoDec2Punto(1000.0 * modelo) +
+               " mm (span " + FormatoDec2Punto(L) + " m, situation " +
+               std::to_string(r.TipoTramo) + ")";
+    }
     if (r.TipoTramo == 1) continue;
     // Lifted (the use loads on the span alone), one joist the window must
     // lift the tip at least as much as: three equal spans, far ends simple.
