@@ -57,7 +57,8 @@ std::optional<Aviso> VigaRegValida(const EntradaVigaReg& er, const DatosPlanta& 
         if (!std::isfinite(v) || std::fabs(v) > kVigaRegMaximo) return Aviso{1697, {}};
   if (const auto& g = er.GiroFlechaUso) {
     const auto t = g->total_sin_puntas.value_or(std::array<double, 2>{0.0, 0.0});
-    for (double v : {g->izq, g->der, g->EI, t[0], t[1]})
+    const auto b = g->baja.value_or(std::array<double, 2>{0.0, 0.0});
+    for (double v : {g->izq, g->der, g->EI, t[0], t[1], b[0], b[1]})
       if (!std::isfinite(v) || std::fabs(v) > kVigaRegMaximo || !(g->EI > 0.0))
         return Aviso{1697, {}};
   }
@@ -1081,6 +1082,7 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
     // where the frame gave them.
     const auto t = g->total_sin_puntas.value_or(std::array<double, 2>{er.GiroIzq, er.GiroDer});
     p.giro_total_raiz = std::array<double, 2>{t[0], -t[1]};
+    if (g->baja) p.giro_baja_uso_raiz = std::array<double, 2>{(*g->baja)[0], -(*g->baja)[1]};
   }
   // The frame's redistributed span moment, at its design factor, is the
   // one whose steel the limit L/d reads.

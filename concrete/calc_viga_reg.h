@@ -32,6 +32,12 @@ struct GiroUsoVigaReg {
   // is never asked, so under a rise it may be absent, and present it holds
   // the tip down. Unset, the whole load's GiroIzq/GiroDer stand.
   std::optional<std::array<double, 2>> total_sin_puntas;
+  // The same frame's turns of the two ends under the use share where it
+  // drops each tip most (GirosBajadaUsoVoladizosPortico, the same sense and
+  // share as izq/der): the cantilever loaded, the span bare, the loads
+  // beyond where they carry the root's turn further. Unset, the tip's use
+  // share takes the free root's bound.
+  std::optional<std::array<double, 2>> baja;
 };
 
 struct EntradaVigaReg {

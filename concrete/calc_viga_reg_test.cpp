@@ -693,11 +693,11 @@ TEST(CalcVigaReg, RefusalsWriteNothing) {
       {"frame's use turn not a number", 2008,
        [](EntradaVigaReg& e) {
          e.GiroFlechaUso =
-             GiroUsoVigaReg{std::numeric_limits<double>::quiet_NaN(), 0.0, 4552.38, {}};
+             GiroUsoVigaReg{std::numeric_limits<double>::quiet_NaN(), 0.0, 4552.38, {}, {}};
        },
        1697},
       {"frame's beam stiffness 0", 2008,
-       [](EntradaVigaReg& e) { e.GiroFlechaUso = GiroUsoVigaReg{-1e-3, 1e-3, 0.0, {}}; }, 1697},
+       [](EntradaVigaReg& e) { e.GiroFlechaUso = GiroUsoVigaReg{-1e-3, 1e-3, 0.0, {}, {}}; }, 1697},
       {"no load pattern", 2008, [](EntradaVigaReg& e) { e.viga.tramos_carga = 0; }, 1696},
       {"end box of 3", 2008, [](EntradaVigaReg& e) { e.viga.extremo_izq = 3; }, 1696},
       {"a + b beyond L", 2008,
@@ -2366,7 +2366,7 @@ TEST(CalcVigaReg, SpanUseLoadLiftsAnUnloadedCantileverTip) {
   EXPECT_GT(antes.VolIzq.FlechaActiva, 0.005);
   EXPECT_TRUE(std::count(antes.avisos.begin(), antes.avisos.end(), Aviso{1597, {}}));
   const double theta = 9.38534e-3, EIb = 4552.38;
-  er.GiroFlechaUso = GiroUsoVigaReg{-theta, theta, EIb, {}};
+  er.GiroFlechaUso = GiroUsoVigaReg{-theta, theta, EIb, {}, {}};
   const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   // Section values (E Ie of the span, Iv and d of the root) as the other
@@ -2416,7 +2416,7 @@ TEST(CalcVigaReg, SpanUseLoadLiftsAnUnloadedCantileverTip) {
   er.GiroIzq = 0;
   // The rise wins only where it is the larger magnitude: a turn of a
   // hundredth of it leaves the drop as it was.
-  er.GiroFlechaUso = GiroUsoVigaReg{-theta / 100, theta / 100, EIb, {}};
+  er.GiroFlechaUso = GiroUsoVigaReg{-theta / 100, theta / 100, EIb, {}, {}};
   const ResultadoVigaReg poco = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
   EXPECT_EQ(poco.VolIzq.FlechaActiva, antes.VolIzq.FlechaActiva);
   EXPECT_EQ(poco.VolIzq.FlechaTotal, antes.VolIzq.FlechaTotal);
@@ -2450,7 +2450,7 @@ TEST(CalcVigaReg, TipLoadOfUnknownNatureNeverHoldsTheRiseDown) {
     er.viga.P_voladizo_izq = P;
     const double sin_punta = -theta * 0.7 / 0.5;
     er.GiroIzq = sin_punta + 2e-3;  // counterclockwise: the left tip drops
-    er.GiroFlechaUso = GiroUsoVigaReg{-theta, theta, EIb, std::array{sin_punta, 0.0}};
+    er.GiroFlechaUso = GiroUsoVigaReg{-theta, theta, EIb, std::array{sin_punta, 0.0}, {}};
     const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
     const ResultadoViga::FlechaVoladizo& v = r.VolIzq;
@@ -2674,6 +2674,59 @@ TEST(CalcVigaReg, HeavierFloorNeverRelievesTheSpanPointLoad) {
       EXPECT_LE(r.CoefCortante, cortante * (1 + 1e-12)) << "k = " << k;
       flexion = r.CoefFlexion, cortante = r.CoefCortante;
     }
+  }
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+// The cantilever tip's use share dropping it, beside a continuous far end:
+// two bays of 5.00 on the timber frame's rigid pins (the three-moment
+// equation gives them by hand), a cantilever c = 2.00 beyond one of them,
+// q = 3 t/m on every beam, the bay beside the cantilever chosen; a floor
+// all of use load (1.0 t/m2, category A: psi2 0.3, psi1 0.5), so that every
+// deflection is the use share's. The use load where it drops the tip most
+// (CTE DB SE 4.3.3.1): on the cantilever and on the other bay, off the
+// chosen one. Hogging h positive: h_C = q c2/2 = 6 at the root; at the
+// middle support 2 h_B (5 + 5) + 5 h_C = q 5^3/4 = 93.75, h_B = 63.75/20 =
+// 3.1875. The bare bay between them turns the root by E I theta = h_C L/3
+// + h_B L/6 = 10 + 2.65625 = 12.65625 (the free root under its own moment
+// alone gives 10: the loaded neighbour turns it 26.6 % further). The tip:
+// its own bending q c^4/8 = 6 over the root's E Iv, and c theta =
+// 25.3125 over the span's E Ie (the frame's bar, gross, is stiffer: 3e6 x
+// 0.3 x 0.393^3/12 = 4552.38 t m2), E = 8500 x 33^(1/3) x 100 t/m2 both:
+// d = 6/(E Iv) + 25.3125/(E Ie). The whole use load at once with its psi2
+// share creeping, lambda = 1/(1 + 50 rho') of the root's 2 o 12 bottom
+// bars (2.2619e-4 m2 over 0.30 d): active d (1 + 0.3 x 0.8 lambda), total
+// (1 + 2 lambda) d (0.3 + 0.2). The free root's 10 read them 18 % short.
+TEST(CalcVigaReg, ALoadedNeighbourTurnsTheCantileversRootForItsUseShare) {
+  DatosPlanta o = prueba::VigaRegPlantaParteUso(1.0);
+  for (const bool derecha : {true, false}) {
+    SCOPED_TRACE(derecha);
+    EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, derecha ? 0.0 : 2.0, 30, 39.3, 3e6);
+    if (derecha) p.cotas[5] = 2.0;
+    p.vano = derecha ? 2 : 1;
+    EntradaVigaReg er = VigaRegCortante();
+    er.viga.q1 = 3.0;
+    er.viga.barras[derecha ? 4 : 1] = {4, 16, true};
+    (derecha ? er.viga.extremo_der : er.viga.extremo_izq) = kExtremoVoladizo;
+    (derecha ? er.viga.long_der : er.viga.long_izq) = 2.0;
+    (derecha ? er.viga.long_izq : er.viga.long_der) = 5.0;
+    er.viga.P_voladizo_izq = er.viga.P_voladizo_der = 0.0;
+    er = prueba::ConPortico(er, p, o);
+    const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    // Section values (E Ie of the span, Iv and d of the root) as the other
+    // tests check them.
+    const ResultadoViga::FlechaVoladizo& v = derecha ? r.VolDer : r.VolIzq;
+    const double E = 850000.0 * std::cbrt(33.0);
+    const double d = 6.0 / (E * v.InerciaEq) + 25.3125 / (E * r.InerciaEquivalente);
+    const double lam = 1.0 / (1.0 + 50.0 * 2.2619e-4 / (0.30 * v.CantoUtil));
+    EXPECT_NEAR(v.FlechaActiva, d * (1.0 + 0.24 * lam), 1e-4 * d);
+    EXPECT_NEAR(v.FlechaTotal, (1.0 + 2.0 * lam) * d * 0.5, 1e-4 * d);
   }
 }
 
