@@ -221,6 +221,23 @@ std::optional<std::string> CotaSubidaPorticoVigaReg(const EntradaPortico& p,
                                                     const EntradaVigaReg& e, const DatosPlanta& o,
                                                     const ResultadoVigaReg& r);
 
+// The self-check's bound on a cantilever's tip beyond the chosen span, on
+// that own model: the use load where it drops the tip most (CTE DB SE
+// 4.3.3.1), each level's beams run on their own and kept where they turn
+// the root to drop it (the chosen span bare: E I theta = h_root L/3 +
+// h_far L/6 from its end moments, hogging positive), the tip loads left
+// out (an upward one may be absent, a downward one only drops it more).
+// The tip drops by its own bending q c^4/8 and c theta; the active
+// deflection is by size at least the permanent shares' own bending and
+// the use shares' whole drop, weighted as CotaSubidaPorticoVigaReg weighs
+// them (the least long-term factor the typed bars allow, the gross
+// section, the clause's modulus of the typed grade with the floor's
+// factors). What breaches it, or nothing.
+std::optional<std::string> CotaBajadaPuntaPorticoVigaReg(const EntradaPortico& p,
+                                                         const EntradaVigaReg& e,
+                                                         const DatosPlanta& o,
+                                                         const ResultadoVigaReg& r);
+
 struct MaterialesDados;
 struct FuerzasDadas;
 // What the check of an existing beam of a regular frame gives in place of

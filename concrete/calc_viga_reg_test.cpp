@@ -11,6 +11,7 @@
 
 #include "concrete/viga_reg_prueba.h"
 #include "concrete/viga_textos.h"
+#include "core/portico_formulario.h"
 #include "core/mensajes.h"
 #include "tests/support/mensajes_fuente.h"
 
@@ -2728,6 +2729,46 @@ TEST(CalcVigaReg, ALoadedNeighbourTurnsTheCantileversRootForItsUseShare) {
     EXPECT_NEAR(v.FlechaActiva, d * (1.0 + 0.24 * lam), 1e-4 * d);
     EXPECT_NEAR(v.FlechaTotal, (1.0 + 2.0 * lam) * d * 0.5, 1e-4 * d);
   }
+}
+
+// The self-check's bound on the tip's drop, on the same two bays with a
+// light load, q = 0.5 t/m, that leaves the beam uncracked (the root's 0.5
+// x 2^2/2 = 1 t m below the section's cracking moment), where the gross
+// section the bound takes is the check's own. Its own model superposes,
+// the bay bare: the cantilever alone, h_C = 1 and 20 h_B + 5 = 0, E I
+// theta = 5/3 - 0.208333 = 1.458333; the other bay alone, 20 h_B =
+// 0.5 x 125/4, h_B = 0.78125, E I theta = 0.651042: 2.109375 in all, the
+// hand's 12.65625 x 0.5/3. The tip: (0.5 x 16/8 + 2 x 2.109375)/(E Ig) =
+// 5.21875/(E Ig) weighted by the use share's 1 + 0.24 lambda (lambda the
+// least the bars allow). The free root read c h_C L/3 = 3.333333 in place of
+// 4.21875, the tip 4.333333/(E Ig): 17 % under, past the bound's spare.
+TEST(CalcVigaReg, TheTipDropsAtLeastByTheUseLoadsDropOnTheBoundsOwnFrame) {
+  const DatosPlanta o = prueba::VigaRegPlantaParteUso(1.0);
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, 0.0, 30, 39.3, 3e6);
+  p.cotas[5] = 2.0;
+  p.vano = 2;
+  p.q = 0.5;
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.q1 = 0.5;
+  er.viga.extremo_der = kExtremoVoladizo;
+  er.viga.long_der = 2.0;
+  er.viga.long_izq = 5.0;
+  er.viga.P_voladizo_der = 0.0;
+  er = prueba::ConPortico(er, p, o);
+  ASSERT_TRUE(er.GiroFlechaUso && er.GiroFlechaUso->baja);
+  FactoresNivelPortico(p, 1.35, 1.5, false);
+  const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.VolDer.InerciaEq, r.VolDer.InerciaBruta);
+  EXPECT_FALSE(CotaBajadaPuntaPorticoVigaReg(p, er, o, r)) << r.VolDer.FlechaActiva;
+  // Without the frame's drop run the tip's use share takes the free root.
+  EntradaVigaReg libre = er;
+  libre.GiroFlechaUso->baja.reset();
+  const ResultadoVigaReg rl = Calc_viga_reg(libre, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(rl.calculado);
+  const auto fallo = CotaBajadaPuntaPorticoVigaReg(p, libre, o, rl);
+  ASSERT_TRUE(fallo) << rl.VolDer.FlechaActiva;
+  EXPECT_NE(fallo->find("right cantilever's tip"), std::string::npos) << *fallo;
 }
 
 }  // namespace

@@ -674,6 +674,15 @@ void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                FactoresNivelPortico(p, g.gammaG, g.gammaQ, false);
                return CotaSubidaPorticoVigaReg(p, d.viga, d.obra, r);
              }));
+  a.Cota("a cantilever's tip drops at least by the use load's drop on the bound's own frame (the "
+         "cantilever and the root-turning beams loaded, the span bare)",
+         CotaDeUltimoCalculo<FrmVigRegHorm>(
+             [](const DatosVentanaVigaReg& d, const ResultadoVigaReg& r) {
+               EntradaPortico p = d.entrada_portico;
+               const Mayoracion g = CoefMayoracion(d.viga.viga.control);
+               FactoresNivelPortico(p, g.gammaG, g.gammaQ, false);
+               return CotaBajadaPuntaPorticoVigaReg(p, d.viga, d.obra, r);
+             }));
   a.Cota("a span its cantilevers lift reads no less lift than its sound line",
          CotaDeUltimoCalculo<FrmVigRegHorm>(
              [](const DatosVentanaVigaReg& d, const ResultadoVigaReg& r) {
