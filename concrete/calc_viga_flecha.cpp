@@ -674,6 +674,7 @@ void PasosViga::Flecha() {
                             std::optional<GiroRaizContinuo> giro_continuo,
                             const std::vector<GiroRaizSubida>& subida_continua,
                             std::optional<double> giro_uso, std::optional<double> giro_total,
+                            std::optional<double> giro_baja,
                             ResultadoViga::FlechaVoladizo& v,
                             double& esbeltez) {
     v.CantoUtil = r.CantoSeccion - recub;
@@ -743,17 +744,29 @@ void PasosViga::Flecha() {
       // span's relief, the use shares with the root's whole turn (the
       // permanent shares' lift never offsets the use shares' turn).
       const Partes pe = reparte(propia, lam), pep = reparte_permanente(propia, lam),
-                   pn = reparte_permanente(carga - alivio, lam),
-                   pcp = reparte_permanente(carga, lam);
+                   pn = reparte_permanente(carga - alivio, lam);
+      // The use shares drop the tip with the use load where the frame turns
+      // the root most, its real columns and its loaded neighbours: the
+      // free root under the cantilever's own moment is no bound there (a
+      // loaded neighbour hogs the far support and turns the root further).
+      // The frame carried the use share alone, CargaVar / (CargaPerm +
+      // CargaVar) of the whole load, with the beam's gross E I; a softer
+      // beam turns the joint no more than in proportion (as the rise).
+      const double carga_uso =
+          giro_baja && r.CargaVar > 0.0
+              ? propia + Lc * *giro_baja * std::max(1.0, EI_giro_uso / EIv) *
+                             (r.CargaPerm + r.CargaVar) / r.CargaVar
+              : carga;
+      const Partes pcu = reparte(carga_uso, lam), pcp = reparte_permanente(carga_uso, lam);
       const Partes pg{std::max(pn.activa, pep.activa), std::max(pn.total, pep.total),
                       std::max(pn.apariencia, pep.apariencia),
                       std::max(pn.confort, pep.confort)};
       v.FlechaElastica = std::max(v.FlechaElastica, propia);
-      v.FlechaActiva = pg.activa + std::max(pc.activa - pcp.activa, pe.activa - pep.activa);
-      v.FlechaTotal = pg.total + std::max(pc.total - pcp.total, pe.total - pep.total);
-      v.FlechaApariencia =
-          pg.apariencia + std::max(pc.apariencia - pcp.apariencia, pe.apariencia - pep.apariencia);
-      v.FlechaConfort = pg.confort + std::max(pc.confort - pcp.confort, pe.confort - pep.confort);
+      v.FlechaActiva = pg.activa + std::max(pcu.activa - pcp.activa, pe.activa - pep.activa);
+      v.FlechaTotal = pg.total + std::max(pcu.total - pcp.total, pe.total - pep.total);
+      v.FlechaApariencia = pg.apariencia + std::max(pcu.apariencia - pcp.apariencia,
+                                                    pe.apariencia - pep.apariencia);
+      v.FlechaConfort = pg.confort + std::max(pcu.confort - pcp.confort, pe.confort - pep.confort);
       // The rise takes the root's turn under the use load from the frame
       // itself, with its real columns: neither bound of the column's
       // restraint serves (free to turn lifts an ordinary frame's tip by
@@ -884,7 +897,9 @@ void PasosViga::Flecha() {
              subida_lejos(e.extremo_der, M2sube, e.long_der, r.LuzVigaIzq, r.CargaVolIzq,
                           r.PuntualIzq, giroIzq, giroDer),
              giro_uso_raiz ? std::optional<double>((*giro_uso_raiz)[0]) : std::nullopt,
-             giro_total_raiz ? std::optional<double>((*giro_total_raiz)[0]) : std::nullopt, r.VolIzq,
+             giro_total_raiz ? std::optional<double>((*giro_total_raiz)[0]) : std::nullopt,
+             giro_baja_uso_raiz ? std::optional<double>((*giro_baja_uso_raiz)[0]) : std::nullopt,
+             r.VolIzq,
              r.EsbeltezLimVolIzq);
   if (volD)
     voladizo(r.FuerzaRefDer, r.FuerzaArmInfVolDer, r.MomVolDer, r.MomVolDisDer, r.LuzVigaDer,
@@ -896,7 +911,9 @@ void PasosViga::Flecha() {
              subida_lejos(e.extremo_izq, M1sube, e.long_izq, r.LuzVigaDer, r.CargaVolDer,
                           r.PuntualDer, giroDer, giroIzq),
              giro_uso_raiz ? std::optional<double>((*giro_uso_raiz)[1]) : std::nullopt,
-             giro_total_raiz ? std::optional<double>((*giro_total_raiz)[1]) : std::nullopt, r.VolDer,
+             giro_total_raiz ? std::optional<double>((*giro_total_raiz)[1]) : std::nullopt,
+             giro_baja_uso_raiz ? std::optional<double>((*giro_baja_uso_raiz)[1]) : std::nullopt,
+             r.VolDer,
              r.EsbeltezLimVolDer);
 }
 

@@ -57,7 +57,8 @@ std::optional<Aviso> VigaRegValida(const EntradaVigaReg& er, const DatosPlanta& 
         if (!std::isfinite(v) || std::fabs(v) > kVigaRegMaximo) return Aviso{1697, {}};
   if (const auto& g = er.GiroFlechaUso) {
     const auto t = g->total_sin_puntas.value_or(std::array<double, 2>{0.0, 0.0});
-    for (double v : {g->izq, g->der, g->EI, t[0], t[1]})
+    const auto b = g->baja.value_or(std::array<double, 2>{0.0, 0.0});
+    for (double v : {g->izq, g->der, g->EI, t[0], t[1], b[0], b[1]})
       if (!std::isfinite(v) || std::fabs(v) > kVigaRegMaximo || !(g->EI > 0.0))
         return Aviso{1697, {}};
   }
@@ -922,6 +923,61 @@ std::optional<std::string> CotaSubidaPorticoVigaReg(const EntradaPortico& p,
          FormatoDec2Punto(-1000.0 * cota) + " mm at s " + FormatoDec2Punto(s);
 }
 
+std::optional<std::string> CotaBajadaPuntaPorticoVigaReg(const EntradaPortico& p,
+                                                         const EntradaVigaReg& e,
+                                                         const DatosPlanta& o,
+                                                         const ResultadoVigaReg& r) {
+  if (!r.calculado || p.lista_tramos < 0 || p.lista_tramos > 3) return std::nullopt;
+  const int nv = p.lista_tramos == 0 ? 5 : 4 - p.lista_tramos;
+  const int np = p.Nplan + p.Nsot, z = p.planta, k = p.vano;
+  if (k < 1 || k > nv || np < 1) return std::nullopt;
+  const double T = o.peso_propio + o.tabiqueria + o.concargas + o.sobrecarga;
+  if (!(T > 0.0) || !(o.sobrecarga > 0.0)) return std::nullopt;
+  const double L = p.cotas[static_cast<size_t>(std::min(k, 4))];
+  const double E = ModuloTecleadoVigaReg(e.viga, o);
+  const double I = p.ancho_viga * std::pow(p.canto_viga, 3) / 12.0 * 1e-8;
+  if (!(L > 0.0) || !(E > 0.0) || !(I > 0.0)) return std::nullopt;
+  const double lam = FluenciaMinimaVigaReg(e.viga, p.ancho_viga, p.canto_viga);
+  std::array<double, 11> es = o.escalones;
+  es[5] = o.categoria_uso.empty() ? 0.0 : 100.0 * CoefPsiUso(o.categoria_uso[0]).psi2;
+  const PesosFlechaActiva pesos = PesosFlechaActivaPlanta(
+      o.peso_propio, o.tabiqueria, o.concargas, o.sobrecarga, es, lam, T);
+  const auto factor = [&](int nivel, int j) {
+    return static_cast<size_t>(nivel) < p.factor_viga.size()
+               ? p.factor_viga[static_cast<size_t>(nivel)][static_cast<size_t>(j)]
+               : 1.0;
+  };
+  const double aL = p.cotas[0], aR = nv < 5 ? p.cotas[5] : 0.0;
+  for (const bool izq : {true, false}) {
+    const double c = izq ? aL : aR;
+    if (!(c > 0.0) || (izq ? k != 1 : k != nv) ||
+        (izq ? e.viga.extremo_izq : e.viga.extremo_der) != kExtremoVoladizo)
+      continue;
+    // E I theta of the whole load in the use share's arrangement.
+    double giro = 0.0;
+    for (int nivel = 0; nivel < np; ++nivel)
+      for (int j = 0; j <= 6; ++j) {
+        const bool existe = j == 0 ? aL > 0.0 : j == 6 ? aR > 0.0 : j <= nv;
+        if (!existe || (nivel == z && j == k) || factor(nivel, j) == 0.0) continue;
+        const auto m = ExtremosPorticoPropioVigaReg(
+            p, [&](int a, int b) { return a == nivel && b == j; }, false);
+        if (!m) return std::nullopt;
+        const double cerca = izq ? (*m)[0] : (*m)[1], lejos = izq ? (*m)[1] : (*m)[0];
+        giro += std::max(0.0, cerca * L / 3.0 + lejos * L / 6.0);
+      }
+    const double propia = factor(z, izq ? 0 : 6) * p.q * std::pow(c, 4) / 8.0;
+    const double cota =
+        (pesos.permanente * propia + pesos.uso * (propia + c * giro)) / (E * I);
+    const ResultadoViga::FlechaVoladizo& v = izq ? r.VolIzq : r.VolDer;
+    if (std::fabs(v.FlechaActiva) >= cota * (1.0 - kHolguraSubidaPortico)) continue;
+    return std::string(izq ? "left" : "right") + " cantilever's tip: active deflection " +
+           FormatoDec2Punto(1000.0 * v.FlechaActiva) +
+           " mm, below the use load's drop on the bound's own frame " +
+           FormatoDec2Punto(1000.0 * cota) + " mm";
+  }
+  return std::nullopt;
+}
+
 ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra, int ehe,
                                int unidades) {
   return Calc_viga_reg(er, obra, ehe, unidades, VariantesVigaReg{});
@@ -1081,6 +1137,7 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
     // where the frame gave them.
     const auto t = g->total_sin_puntas.value_or(std::array<double, 2>{er.GiroIzq, er.GiroDer});
     p.giro_total_raiz = std::array<double, 2>{t[0], -t[1]};
+    if (g->baja) p.giro_baja_uso_raiz = std::array<double, 2>{(*g->baja)[0], -(*g->baja)[1]};
   }
   // The frame's redistributed span moment, at its design factor, is the
   // one whose steel the limit L/d reads.

@@ -32,6 +32,12 @@ struct GiroUsoVigaReg {
   // is never asked, so under a rise it may be absent, and present it holds
   // the tip down. Unset, the whole load's GiroIzq/GiroDer stand.
   std::optional<std::array<double, 2>> total_sin_puntas;
+  // The same frame's turns of the two ends under the use share where it
+  // drops each tip most (GirosBajadaUsoVoladizosPortico, the same sense and
+  // share as izq/der): the cantilever loaded, the span bare, the loads
+  // beyond where they carry the root's turn further. Unset, the tip's use
+  // share takes the free root's bound.
+  std::optional<std::array<double, 2>> baja;
 };
 
 struct EntradaVigaReg {
@@ -214,6 +220,23 @@ std::optional<std::array<double, 2>> ExtremosPorticoPropioVigaReg(
 std::optional<std::string> CotaSubidaPorticoVigaReg(const EntradaPortico& p,
                                                     const EntradaVigaReg& e, const DatosPlanta& o,
                                                     const ResultadoVigaReg& r);
+
+// The self-check's bound on a cantilever's tip beyond the chosen span, on
+// that own model: the use load where it drops the tip most (CTE DB SE
+// 4.3.3.1), each level's beams run on their own and kept where they turn
+// the root to drop it (the chosen span bare: E I theta = h_root L/3 +
+// h_far L/6 from its end moments, hogging positive), the tip loads left
+// out (an upward one may be absent, a downward one only drops it more).
+// The tip drops by its own bending q c^4/8 and c theta; the active
+// deflection is by size at least the permanent shares' own bending and
+// the use shares' whole drop, weighted as CotaSubidaPorticoVigaReg weighs
+// them (the least long-term factor the typed bars allow, the gross
+// section, the clause's modulus of the typed grade with the floor's
+// factors). What breaches it, or nothing.
+std::optional<std::string> CotaBajadaPuntaPorticoVigaReg(const EntradaPortico& p,
+                                                         const EntradaVigaReg& e,
+                                                         const DatosPlanta& o,
+                                                         const ResultadoVigaReg& r);
 
 struct MaterialesDados;
 struct FuerzasDadas;

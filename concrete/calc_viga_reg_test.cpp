@@ -11,6 +11,7 @@
 
 #include "concrete/viga_reg_prueba.h"
 #include "concrete/viga_textos.h"
+#include "core/portico_formulario.h"
 #include "core/mensajes.h"
 #include "tests/support/mensajes_fuente.h"
 
@@ -693,11 +694,11 @@ TEST(CalcVigaReg, RefusalsWriteNothing) {
       {"frame's use turn not a number", 2008,
        [](EntradaVigaReg& e) {
          e.GiroFlechaUso =
-             GiroUsoVigaReg{std::numeric_limits<double>::quiet_NaN(), 0.0, 4552.38, {}};
+             GiroUsoVigaReg{std::numeric_limits<double>::quiet_NaN(), 0.0, 4552.38, {}, {}};
        },
        1697},
       {"frame's beam stiffness 0", 2008,
-       [](EntradaVigaReg& e) { e.GiroFlechaUso = GiroUsoVigaReg{-1e-3, 1e-3, 0.0, {}}; }, 1697},
+       [](EntradaVigaReg& e) { e.GiroFlechaUso = GiroUsoVigaReg{-1e-3, 1e-3, 0.0, {}, {}}; }, 1697},
       {"no load pattern", 2008, [](EntradaVigaReg& e) { e.viga.tramos_carga = 0; }, 1696},
       {"end box of 3", 2008, [](EntradaVigaReg& e) { e.viga.extremo_izq = 3; }, 1696},
       {"a + b beyond L", 2008,
@@ -2366,7 +2367,7 @@ TEST(CalcVigaReg, SpanUseLoadLiftsAnUnloadedCantileverTip) {
   EXPECT_GT(antes.VolIzq.FlechaActiva, 0.005);
   EXPECT_TRUE(std::count(antes.avisos.begin(), antes.avisos.end(), Aviso{1597, {}}));
   const double theta = 9.38534e-3, EIb = 4552.38;
-  er.GiroFlechaUso = GiroUsoVigaReg{-theta, theta, EIb, {}};
+  er.GiroFlechaUso = GiroUsoVigaReg{-theta, theta, EIb, {}, {}};
   const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   // Section values (E Ie of the span, Iv and d of the root) as the other
@@ -2416,7 +2417,7 @@ TEST(CalcVigaReg, SpanUseLoadLiftsAnUnloadedCantileverTip) {
   er.GiroIzq = 0;
   // The rise wins only where it is the larger magnitude: a turn of a
   // hundredth of it leaves the drop as it was.
-  er.GiroFlechaUso = GiroUsoVigaReg{-theta / 100, theta / 100, EIb, {}};
+  er.GiroFlechaUso = GiroUsoVigaReg{-theta / 100, theta / 100, EIb, {}, {}};
   const ResultadoVigaReg poco = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
   EXPECT_EQ(poco.VolIzq.FlechaActiva, antes.VolIzq.FlechaActiva);
   EXPECT_EQ(poco.VolIzq.FlechaTotal, antes.VolIzq.FlechaTotal);
@@ -2450,7 +2451,7 @@ TEST(CalcVigaReg, TipLoadOfUnknownNatureNeverHoldsTheRiseDown) {
     er.viga.P_voladizo_izq = P;
     const double sin_punta = -theta * 0.7 / 0.5;
     er.GiroIzq = sin_punta + 2e-3;  // counterclockwise: the left tip drops
-    er.GiroFlechaUso = GiroUsoVigaReg{-theta, theta, EIb, std::array{sin_punta, 0.0}};
+    er.GiroFlechaUso = GiroUsoVigaReg{-theta, theta, EIb, std::array{sin_punta, 0.0}, {}};
     const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
     const ResultadoViga::FlechaVoladizo& v = r.VolIzq;
@@ -2675,6 +2676,99 @@ TEST(CalcVigaReg, HeavierFloorNeverRelievesTheSpanPointLoad) {
       flexion = r.CoefFlexion, cortante = r.CoefCortante;
     }
   }
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+// The cantilever tip's use share dropping it, beside a continuous far end:
+// two bays of 5.00 on the timber frame's rigid pins (the three-moment
+// equation gives them by hand), a cantilever c = 2.00 beyond one of them,
+// q = 3 t/m on every beam, the bay beside the cantilever chosen; a floor
+// all of use load (1.0 t/m2, category A: psi2 0.3, psi1 0.5), so that every
+// deflection is the use share's. The use load where it drops the tip most
+// (CTE DB SE 4.3.3.1): on the cantilever and on the other bay, off the
+// chosen one. Hogging h positive: h_C = q c2/2 = 6 at the root; at the
+// middle support 2 h_B (5 + 5) + 5 h_C = q 5^3/4 = 93.75, h_B = 63.75/20 =
+// 3.1875. The bare bay between them turns the root by E I theta = h_C L/3
+// + h_B L/6 = 10 + 2.65625 = 12.65625 (the free root under its own moment
+// alone gives 10: the loaded neighbour turns it 26.6 % further). The tip:
+// its own bending q c^4/8 = 6 over the root's E Iv, and c theta =
+// 25.3125 over the span's E Ie (the frame's bar, gross, is stiffer: 3e6 x
+// 0.3 x 0.393^3/12 = 4552.38 t m2), E = 8500 x 33^(1/3) x 100 t/m2 both:
+// d = 6/(E Iv) + 25.3125/(E Ie). The whole use load at once with its psi2
+// share creeping, lambda = 1/(1 + 50 rho') of the root's 2 o 12 bottom
+// bars (2.2619e-4 m2 over 0.30 d): active d (1 + 0.3 x 0.8 lambda), total
+// (1 + 2 lambda) d (0.3 + 0.2). The free root's 10 read them 18 % short.
+TEST(CalcVigaReg, ALoadedNeighbourTurnsTheCantileversRootForItsUseShare) {
+  DatosPlanta o = prueba::VigaRegPlantaParteUso(1.0);
+  for (const bool derecha : {true, false}) {
+    SCOPED_TRACE(derecha);
+    EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, derecha ? 0.0 : 2.0, 30, 39.3, 3e6);
+    if (derecha) p.cotas[5] = 2.0;
+    p.vano = derecha ? 2 : 1;
+    EntradaVigaReg er = VigaRegCortante();
+    er.viga.q1 = 3.0;
+    er.viga.barras[derecha ? 4 : 1] = {4, 16, true};
+    (derecha ? er.viga.extremo_der : er.viga.extremo_izq) = kExtremoVoladizo;
+    (derecha ? er.viga.long_der : er.viga.long_izq) = 2.0;
+    (derecha ? er.viga.long_izq : er.viga.long_der) = 5.0;
+    er.viga.P_voladizo_izq = er.viga.P_voladizo_der = 0.0;
+    er = prueba::ConPortico(er, p, o);
+    const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    // Section values (E Ie of the span, Iv and d of the root) as the other
+    // tests check them.
+    const ResultadoViga::FlechaVoladizo& v = derecha ? r.VolDer : r.VolIzq;
+    const double E = 850000.0 * std::cbrt(33.0);
+    const double d = 6.0 / (E * v.InerciaEq) + 25.3125 / (E * r.InerciaEquivalente);
+    const double lam = 1.0 / (1.0 + 50.0 * 2.2619e-4 / (0.30 * v.CantoUtil));
+    EXPECT_NEAR(v.FlechaActiva, d * (1.0 + 0.24 * lam), 1e-4 * d);
+    EXPECT_NEAR(v.FlechaTotal, (1.0 + 2.0 * lam) * d * 0.5, 1e-4 * d);
+  }
+}
+
+// The self-check's bound on the tip's drop, on the same two bays with a
+// light load, q = 0.5 t/m, that leaves the beam uncracked (the root's 0.5
+// x 2^2/2 = 1 t m below the section's cracking moment), where the gross
+// section the bound takes is the check's own. Its own model superposes,
+// the bay bare: the cantilever alone, h_C = 1 and 20 h_B + 5 = 0, E I
+// theta = 5/3 - 0.208333 = 1.458333; the other bay alone, 20 h_B =
+// 0.5 x 125/4, h_B = 0.78125, E I theta = 0.651042: 2.109375 in all, the
+// hand's 12.65625 x 0.5/3. The tip: (0.5 x 16/8 + 2 x 2.109375)/(E Ig) =
+// 5.21875/(E Ig) weighted by the use share's 1 + 0.24 lambda (lambda the
+// least the bars allow). The free root read c h_C L/3 = 3.333333 in place of
+// 4.21875, the tip 4.333333/(E Ig): 17 % under, past the bound's spare.
+TEST(CalcVigaReg, TheTipDropsAtLeastByTheUseLoadsDropOnTheBoundsOwnFrame) {
+  const DatosPlanta o = prueba::VigaRegPlantaParteUso(1.0);
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, 0.0, 30, 39.3, 3e6);
+  p.cotas[5] = 2.0;
+  p.vano = 2;
+  p.q = 0.5;
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.q1 = 0.5;
+  er.viga.extremo_der = kExtremoVoladizo;
+  er.viga.long_der = 2.0;
+  er.viga.long_izq = 5.0;
+  er.viga.P_voladizo_der = 0.0;
+  er = prueba::ConPortico(er, p, o);
+  ASSERT_TRUE(er.GiroFlechaUso && er.GiroFlechaUso->baja);
+  FactoresNivelPortico(p, 1.35, 1.5, false);
+  const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.VolDer.InerciaEq, r.VolDer.InerciaBruta);
+  EXPECT_FALSE(CotaBajadaPuntaPorticoVigaReg(p, er, o, r)) << r.VolDer.FlechaActiva;
+  // Without the frame's drop run the tip's use share takes the free root.
+  EntradaVigaReg libre = er;
+  libre.GiroFlechaUso->baja.reset();
+  const ResultadoVigaReg rl = Calc_viga_reg(libre, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(rl.calculado);
+  const auto fallo = CotaBajadaPuntaPorticoVigaReg(p, libre, o, rl);
+  ASSERT_TRUE(fallo) << rl.VolDer.FlechaActiva;
+  EXPECT_NE(fallo->find("right cantilever's tip"), std::string::npos) << *fallo;
 }
 
 }  // namespace

@@ -234,7 +234,11 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
     // The beam's bar as the frame builds it: its gross section (cm4) at
     // the frame's modulus (t/m2).
     const double I = p.ancho_viga * std::pow(p.canto_viga, 3) / 12.0 * 1e-8;
-    v.GiroFlechaUso = GiroUsoVigaReg{giros.izq, giros.der, p.E * I, {}};
+    v.GiroFlechaUso = GiroUsoVigaReg{giros.izq, giros.der, p.E * I, {}, {}};
+    // The tips' drop: the use share where it turns each root most.
+    const GirosUsoPortico baja = GirosBajadaUsoVoladizosPortico(p, c.var / GQ);
+    if (baja.error != 0) return FalloDeGiros(baja);
+    v.GiroFlechaUso->baja = std::array<double, 2>{baja.izq, baja.der};
     // Under the rise a downward tip load may be absent (its nature is
     // never asked): the permanent shares stand with the whole load's turns
     // less the downward tips, which would hold the tips down.
@@ -669,6 +673,15 @@ void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                const Mayoracion g = CoefMayoracion(d.viga.viga.control);
                FactoresNivelPortico(p, g.gammaG, g.gammaQ, false);
                return CotaSubidaPorticoVigaReg(p, d.viga, d.obra, r);
+             }));
+  a.Cota("a cantilever's tip drops at least by the use load's drop on the bound's own frame (the "
+         "cantilever and the root-turning beams loaded, the span bare)",
+         CotaDeUltimoCalculo<FrmVigRegHorm>(
+             [](const DatosVentanaVigaReg& d, const ResultadoVigaReg& r) {
+               EntradaPortico p = d.entrada_portico;
+               const Mayoracion g = CoefMayoracion(d.viga.viga.control);
+               FactoresNivelPortico(p, g.gammaG, g.gammaQ, false);
+               return CotaBajadaPuntaPorticoVigaReg(p, d.viga, d.obra, r);
              }));
   a.Cota("a span its cantilevers lift reads no less lift than its sound line",
          CotaDeUltimoCalculo<FrmVigRegHorm>(

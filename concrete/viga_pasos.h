@@ -155,6 +155,9 @@ struct PasosViga {
   // The same frame's turn of each root under the whole load (the same
   // sense and E I), whose permanent shares stand under the rise.
   std::optional<std::array<double, 2>> giro_total_raiz{};
+  // And the root's turn under the use share where it drops each tip most
+  // (the same sense and E I as giro_uso_raiz, that share of the load).
+  std::optional<std::array<double, 2>> giro_baja_uso_raiz{};
   // The top groups placed by the span's design law (AbscisasBarrasSuperiores)
   // in the continuous and existing beams; the regular beam keeps the scaled
   // diagram until it calls the search with its frame's law.

@@ -1074,6 +1074,44 @@ GirosUsoPortico GirosUsoVoladizosPortico(const EntradaPortico& p, double parte_u
   return g;
 }
 
+GirosUsoPortico GirosBajadaUsoVoladizosPortico(const EntradaPortico& p, double parte_uso) {
+  GirosUsoPortico g;
+  const int np = std::max(p.Nplan + p.Nsot, 0), nv = PorticoNumVanos(p.lista_tramos);
+  const bool izq = p.cotas[0] > 0, der = nv < 5 && p.cotas[5] > 0;
+  if (!izq && !der) return g;
+  const auto viga = [&](int r, int j) {
+    return static_cast<size_t>(r) < p.factor_viga.size()
+               ? p.factor_viga[static_cast<size_t>(r)][static_cast<size_t>(j)]
+               : 1.0;
+  };
+  const auto punta = [&](int r, int t) {
+    return static_cast<size_t>(r) < p.factor_puntual.size()
+               ? p.factor_puntual[static_cast<size_t>(r)][static_cast<size_t>(t)]
+               : 1.0;
+  };
+  for (int r = 0; r < np; ++r)
+    for (int k = 0; k <= 8; ++k) {
+      // One load of one level: a beam (0..6) or a tip (7 left, 8 right).
+      const bool existe = k == 0 || k == 7 ? izq : k == 6 || k == 8 ? der : k <= nv;
+      const double P = k == 7 ? p.P_vuelo_izq : p.P_vuelo_der;
+      const double f = k <= 6 ? viga(r, k) : punta(r, k - 7);
+      if (!existe || f == 0.0 || (k >= 7 && P == 0.0) || (r == p.planta && k == p.vano)) continue;
+      EntradaPortico c = p;
+      c.factor_viga.assign(static_cast<size_t>(np), {});
+      c.factor_puntual.assign(static_cast<size_t>(np), {});
+      c.factor_puntual_vano.clear();
+      if (k <= 6)
+        c.factor_viga[static_cast<size_t>(r)][static_cast<size_t>(k)] = f * parte_uso;
+      else
+        c.factor_puntual[static_cast<size_t>(r)][static_cast<size_t>(k - 7)] = f * parte_uso;
+      const ResultadoPortico m = Portico(c);
+      if (m.error != 0) return ConFallo(m, g);
+      g.izq += std::max(0.0, static_cast<double>(m.GiroIzq));
+      g.der += std::min(0.0, static_cast<double>(m.GiroDer));
+    }
+  return g;
+}
+
 ResultadoPortico FalloDeGiros(const GirosUsoPortico& g) { return ConFallo(g, ResultadoPortico{}); }
 
 CortantesPortico CortantesEnvolvente(const EnvolventePortico& env) {

@@ -297,6 +297,18 @@ struct GirosUsoPortico {
   double izq = 0, der = 0;
 };
 GirosUsoPortico GirosUsoVoladizosPortico(const EntradaPortico& p, double parte_uso);
+// The use load where it drops a cantilever's tip (CTE DB SE 4.3.3.1): on
+// the cantilever and where the frame carries its root's turn further. The
+// frame is linear: each level's beams, its cantilevers and its spans, and
+// each level's tip loads are run on their own (`parte_uso` of the frame's
+// loads at each one's factor in the run), and each end of the chosen beam
+// takes the sum of the turns that drop a cantilever beyond it: `izq` the
+// left end's counterclockwise (0 or more), `der` the right end's clockwise
+// (0 or less), in GiroIzq/GiroDer's sense. The chosen span turns the root
+// back and stays bare; a loaded neighbour hogs the far support and turns
+// the root past the free root's turn under its own cantilever alone; an
+// upward tip, its nature never asked, is left off.
+GirosUsoPortico GirosBajadaUsoVoladizosPortico(const EntradaPortico& p, double parte_uso);
 // The failed run of those turns as the frame's own result (its box and title).
 ResultadoPortico FalloDeGiros(const GirosUsoPortico& g);
 // The failed run of an envelope as the frame's own result (its box and title).

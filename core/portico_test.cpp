@@ -1062,6 +1062,37 @@ TEST_F(PorticoTest, UseLoadOnTheSpansTurnsTheRootsBack) {
   EXPECT_EQ(cero.der, 0.0);
 }
 
+// The use load where it drops a cantilever's tip: two bays of 5.00 on the
+// timber frame's rigid pins, a cantilever of 2.00 beyond the chosen bay, q
+// 3, half of it the use share (1.5 on each beam run). Superposed, the
+// chosen bay bare, hogging h positive (three moments, 20 h_B + 5 h_C =
+// 1.5 x 125/4 x [the other bay loaded]):
+//   the cantilever alone: h_C = 1.5 x 2^2/2 = 3, h_B = -0.75, E I theta =
+//   3 x 5/3 - 0.75 x 5/6 = 4.375; the other bay alone: h_B = 2.34375, E I
+//   theta = 1.953125; in all 6.328125 = 12.65625/2, over E I = 3e6 x 0.3
+//   x 0.393^3/12 = 4552.38: 1.390068e-3, clockwise at a right root,
+//   counterclockwise at a left one.
+// A downward tip P = 1 at half adds its own run, h_C = 1, h_B = -0.25:
+// 5/3 - 0.208333 = 1.458333, 7.786458/4552.38 = 1.710413e-3; an upward one
+// lifts and is left off.
+TEST_F(PorticoTest, UseLoadDropsTheTipWithTheNeighbourLoadedAndTheSpanBare) {
+  for (const bool derecha : {true, false}) {
+    SCOPED_TRACE(derecha);
+    EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, derecha ? 0.0 : 2.0, 30, 39.3, 3e6);
+    if (derecha) p.cotas[5] = 2.0;
+    p.vano = derecha ? 2 : 1;
+    const double signo = derecha ? -1.0 : 1.0;
+    for (const auto& [P, theta] : {std::pair{0.0, 1.390068e-3}, std::pair{1.0, 1.710413e-3},
+                                   std::pair{-1.0, 1.390068e-3}}) {
+      SCOPED_TRACE(P);
+      (derecha ? p.P_vuelo_der : p.P_vuelo_izq) = P;
+      const GirosUsoPortico g = GirosBajadaUsoVoladizosPortico(p, 0.5);
+      ASSERT_EQ(g.error, 0) << g.mensaje;
+      EXPECT_NEAR(derecha ? g.der : g.izq, signo * theta, 1e-7);  // the frame's single precision
+    }
+  }
+}
+
 // The frame's q loads the neighbouring spans whole and the chosen span
 // only over its first stretch: more of it hogs both supports more than the
 // stretch sags the span (the regular beam's self-check declares the rise).

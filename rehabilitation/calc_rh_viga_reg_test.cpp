@@ -147,6 +147,35 @@ TEST(RhVigaRegCalc, SpanUseLoadLiftsTheTipAsTheNewDesignBeam) {
   EXPECT_TRUE(r.FlechaVoladizoFalla);
 }
 
+// The existing beam's cantilever tip, its use share beside a continuous far
+// end, as the new-design one (concrete/calc_viga_reg_test.cpp works it by
+// hand): two bays of 5.00 on the timber frame's pins, a right cantilever of
+// 2.00 beyond the chosen one, q 3 t/m, a floor all of use load; the use
+// load on the cantilever and the other bay turns the root by E I theta =
+// 12.65625 (h_C = 6, h_B = 3.1875): d = 6/(E Iv) + 25.3125/(E Ie), active
+// d (1 + 0.24 lambda), lambda of the root's 2 o 12 bottom bars.
+TEST(RhVigaRegCalc, ALoadedNeighbourTurnsTheCantileversRootForItsUseShare) {
+  prueba::PackEspanol pack;
+  const DatosPlanta o = prueba::VigaRegPlantaParteUso(1.0);
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, 0.0, 30, 39.3, 3e6);
+  p.cotas[5] = 2.0;
+  p.vano = 2;
+  EntradaVigaReg er = prueba::VigaRegCortante();
+  er.viga.q1 = 3.0;
+  er.viga.barras[4] = {4, 16, true};
+  er.viga.extremo_der = kExtremoVoladizo;
+  er.viga.long_der = 2.0;
+  er.viga.long_izq = 5.0;
+  er.viga.P_voladizo_der = 0.0;
+  er = prueba::ConPortico(er, p, o);
+  const ResultadoRhVigaReg r = Calc_Rh_viga_reg(ComoExistente(er), o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  const double E = 850000.0 * std::cbrt(33.0);
+  const double d = 6.0 / (E * r.VolDer.InerciaEq) + 25.3125 / (E * r.InerciaEquivalente);
+  const double lam = 1.0 / (1.0 + 50.0 * 2.2619e-4 / (0.30 * r.VolDer.CantoUtil));
+  EXPECT_NEAR(r.VolDer.FlechaActiva, d * (1.0 + 0.24 * lam), 1e-4 * d);
+}
+
 // Capacities mode of beam (a), the forces typed as plain figures (those of
 // its bars at fyd 41000/1.15 = 35652.2: 2 o 16 top = 2*2.0106e-4*35652.2 =
 // 14.34 t, bottom 3 o 16 = 21.50 t, stirrups 3.584 t both legs).

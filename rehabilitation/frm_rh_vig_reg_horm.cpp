@@ -259,6 +259,16 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                FactoresNivelPortico(p, m.gammaG, m.gammaQ, false);
                return CotaSubidaPorticoVigaReg(p, EntradaVigaRegDeRh(d.rh, d.unidades), d.obra, r);
              }));
+  a.Cota("a cantilever's tip drops at least by the use load's drop on the bound's own frame (the "
+         "cantilever and the root-turning beams loaded, the span bare)",
+         CotaDeUltimoCalculo<FrmRhVigRegHorm>(
+             [](const DatosVentanaRhVigaReg& d, const ResultadoRhVigaReg& r) {
+               const MaterialesDados m = MaterialesDeRhViga(d.rh.rh, d.unidades);
+               EntradaPortico p = d.entrada_portico;
+               FactoresNivelPortico(p, m.gammaG, m.gammaQ, false);
+               return CotaBajadaPuntaPorticoVigaReg(p, EntradaVigaRegDeRh(d.rh, d.unidades),
+                                                    d.obra, r);
+             }));
   a.Cota("a span its cantilevers lift reads no less lift than its sound line",
          CotaDeUltimoCalculo<FrmRhVigRegHorm>(
              [](const DatosVentanaRhVigaReg& d, const ResultadoRhVigaReg& r) {

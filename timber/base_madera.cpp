@@ -236,8 +236,8 @@ FlechasMadera FlechasPuntaMadera(double propia, const GirosRaizPortico& giro, do
   const double c = vuelo, luz = 2 * vuelo;
   // Pushed down, each share the larger of the root free to turn and the
   // clamped one (the column holds it somewhere between): the permanent
-  // shares at the fully loaded frame's turn, the use share at the turn of
-  // the root free under the cantilever's moment, the span unloaded.
+  // shares at the fully loaded frame's turn, the use share at the frame's
+  // turn with the use load where it drops the tip most, the span unloaded.
   const FlechasMadera baja = FlechasDiferidasMadera(
       propia + c * std::max(0.0, giro.carga), propia + c * std::max(0.0, giro.voladizo), luz, b, o);
   // Lifted: the use share on the span alone turns the root back, the

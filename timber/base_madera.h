@@ -226,9 +226,11 @@ FlechasMadera FlechasPuntaMadera(const FlechasMadera& baja, const FlechasMadera&
 // A cantilever's root turned by a frame that holds it (the regular beam,
 // core/portico.h), each turn characteristic in rad, positive where it drops
 // the tip: `carga` the fully loaded frame's (G + Q everywhere), `voladizo`
-// that of the root free to turn under the cantilever's own load (its use
-// load on, the span's off: GiroRaizVoladizoEI without the span's relief,
-// over E I), `uso` the span's use share alone lifting it most
+// the frame's under the use load where it drops the tip most (the
+// cantilever loaded, the span bare, the loads beyond where they turn the
+// root further: GirosBajadaUsoVoladizosPortico over its share; without the
+// frame's runs the root free under the cantilever's own load,
+// GiroRaizVoladizoEI without the span's relief, over E I), `uso` the span's use share alone lifting it most
 // (GirosUsoVoladizosPortico, the share `parte_uso` of the whole load), and
 // `escala` the bound max(1, E I of the frame's bar / E I of the beam) on a
 // turn that lifts.

@@ -30,7 +30,8 @@ std::optional<Aviso> ValidaVigaRegMadera(const EntradaVigaRegMadera& e) {
     for (const auto& m : *pares)
       if (!TodosFinitos({m[0], m[1]})) return refusa(1819);
   if (const auto& g = e.GiroFlechaUso;
-      g && (!TodosFinitos({g->izq, g->der, g->parte_uso}) || g->parte_uso < 0))
+      g && (!TodosFinitos({g->izq, g->der, g->parte_uso, g->baja_izq, g->baja_der}) ||
+            g->parte_uso < 0))
     return refusa(1819);
   for (const auto& g : e.GiroSinPuntas)
     if (g && !TodosFinitos({(*g)[0], (*g)[1]})) return refusa(1819);
@@ -237,6 +238,11 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
     if (const auto& g = e.GiroFlechaUso) {
       giro.uso = izquierda ? g->izq : -g->der;
       giro.parte_uso = g->parte_uso;
+      // The use share drops the tip as the frame turns the root with the
+      // use load where it drops it most: a loaded neighbour hogs the far
+      // support and turns the root past the free root's own turn. The
+      // frame carried that share of the whole load.
+      if (g->parte_uso > 0) giro.voladizo = (izquierda ? g->baja_izq : -g->baja_der) / g->parte_uso;
     }
     // The frame's bar is this beam's gross section at its class's mean
     // modulus E0,mean (ModuloPortico), as is E I here: a lifting turn's
@@ -371,7 +377,10 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
     const double parte_uso = obra.sobrecarga / (G + Q);
     const GirosUsoPortico giros = GirosUsoVoladizosPortico(p, parte_uso);
     if (giros.error != 0) return FalloDeGiros(giros);
-    e.GiroFlechaUso = EntradaVigaRegMadera::GiroUso{giros.izq, giros.der, parte_uso};
+    const GirosUsoPortico baja = GirosBajadaUsoVoladizosPortico(p, parte_uso);
+    if (baja.error != 0) return FalloDeGiros(baja);
+    e.GiroFlechaUso =
+        EntradaVigaRegMadera::GiroUso{giros.izq, giros.der, parte_uso, baja.izq, baja.der};
   }
   if (e.clase_servicio < 1 || e.clase_servicio > 3) return ok;
   const std::array<CombinacionMadera, 2> comb = CombinacionesTabiquesVariables(e.clase_servicio, obra);

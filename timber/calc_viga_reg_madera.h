@@ -129,8 +129,13 @@ struct EntradaVigaRegMadera {
   // counterclockwise positive as GiroIzq/GiroDer), and that share
   // `parte_uso` of the load q the frame carried; unset: no tip rises
   // (VoladizosFavorablesMadera).
+  // `baja_izq`/`baja_der` the same share's turns where it drops each tip
+  // most (GirosBajadaUsoVoladizosPortico: the cantilever loaded, the span
+  // bare, the loads beyond where they turn the root further; the same
+  // sense as izq/der).
   struct GiroUso {
     double izq = 0, der = 0, parte_uso = 0;
+    double baja_izq = 0, baja_der = 0;
   };
   std::optional<GiroUso> GiroFlechaUso;
   // The whole load's end turns (GiroIzq/GiroDer's sense) with the upward tip

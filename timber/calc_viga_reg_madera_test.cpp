@@ -1814,5 +1814,28 @@ TEST(CalcVigaRegMadera, ATipLoadThatMayBeAbsentNeverEasesTheTip) {
   }
 }
 
+// The tip's use share beside a continuous far end: the bay of 4.00 at q
+// 1.50 beside a right cantilever c = 2.00 (no tip load) on the frame's
+// pins, E I = 7e5 x 0.1 x 0.6^3/12 = 1260 t m2; the whole-load figures,
+// per share (PuntaDeMano's weights). Hogging h positive, h_C = q c2/2 = 3:
+// - every beam loaded (the permanent shares): 2 h_B (4 + 4) + 4 h_C =
+//   2 q 4^3/4, h_B = (48 - 12)/16 = 2.25; the loaded bay turns the root by
+//   E I theta = h_C L/3 + h_B L/6 - q L^3/24 = 4 + 1.5 - 4 = 1.5 (a drop):
+//   Fp = (q c^4/8 + c theta) / E I = (3 + 3)/1260;
+// - the use load where it drops the tip most (CTE DB SE 4.3.3.1): on the
+//   cantilever and the other bay, off this one: 16 h_B + 12 = 24, h_B =
+//   0.75, E I theta = 4 + 0.5 = 4.5: Fu = (3 + 9)/1260 (the root free
+//   under its own moment alone, h_C L/3 = 4, read 11/1260).
+// Active 0.762162 x 6/1260 + 0.318919 x 12/1260 = 8.4/1260 = 6.66667e-3
+// (the drop governs: the span's use share alone lifts the tip by c (q
+// L^3/24 - 1.5 L/6)/E I = 6/1260 of the whole load, less than it drops).
+TEST(CalcVigaRegMadera, ALoadedNeighbourTurnsTheCantileversRootForItsUseShare) {
+  const DatosPlanta o = PlantaMadera();
+  const ResultadoVigaRegMadera r = calcVigaRegMadera(BahiaJuntoAVoladizo(o, 2.0, 0.0), o);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EsPunta(r.FlechaPuntaDer, PuntaDeMano(6.0 / 1260, 12.0 / 1260));
+  EXPECT_NEAR(r.FlechaPuntaDer.activa, 6.66667e-3, 1e-7);  // the frame's single precision
+}
+
 }  // namespace
 }  // namespace zv

@@ -9,7 +9,9 @@
 #include "core/autocomprobacion_cuando.h"
 #include "core/cota_portico.h"
 #include "core/datos_generales.h"
+#include "core/cte_combinacion.h"
 #include "core/globales.h"
+#include "core/madera.h"
 #include "core/mensajes.h"
 #include "core/nombres.h"
 #include "core/numeros.h"
@@ -92,6 +94,69 @@ std::optional<std::string> CotaPorticoMadera(const DatosVentanaVigaRegMadera& d,
   if (r.FlechaCargaUso < f * (1 - 2e-3) - 1e-5)
     return "the span's use-share deflection " + FormatoDec2Punto(r.FlechaCargaUso * 100) +
            " cm below the alternate spans' " + FormatoDec2Punto(f * 100) + " cm";
+  return std::nullopt;
+}
+
+// The self-check's bound on each cantilever's tip beyond the chosen span:
+// the chosen level's beam on its pins (as above), the use load where it
+// drops the tip most (CTE DB SE 4.3.3.1), each span and each cantilever's
+// line load run on its own by the three-moment equation and kept where it
+// turns the root to drop the tip (the chosen span bare: E I theta = h_root
+// L/3 + h_far L/6, hogging positive); the tip loads left out (an upward
+// one may be absent, a downward one only drops it more). The tip drops by
+// its own bending q c^4/8 and c theta over E I; the active deflection is by
+// size at least the permanent shares' own bending and the use share's
+// whole drop, weighted as the clause weighs the floor's shares (CTE DB SE-M
+// kdef of the typed service class on the permanent loads, psi2 of the use
+// category creeping the use load).
+std::optional<std::string> CotaPuntaPorticoMadera(const DatosVentanaVigaRegMadera& d,
+                                                  const ResultadoVigaRegMadera& r) {
+  if (!r.calculado) return std::nullopt;
+  const EntradaPortico& p = d.entrada_portico;
+  const EntradaVigaRegMadera& e = d.viga;
+  const DatosPlanta& o = d.obra;
+  const double GQ = o.peso_propio + o.concargas + o.sobrecarga + o.tabiqueria;
+  if (!(GQ > 0) || !(o.sobrecarga > 0) || e.clase_servicio < 1 || e.clase_servicio > 3)
+    return std::nullopt;
+  const int nv = p.lista_tramos == 0 ? 5 : 4 - p.lista_tramos;
+  if (p.vano < 1 || p.vano > nv) return std::nullopt;
+  std::vector<double> luces;
+  for (int j = 1; j <= nv; ++j) luces.push_back(p.cotas[static_cast<size_t>(std::min(j, 4))]);
+  const double L = luces[static_cast<size_t>(p.vano - 1)];
+  const double EI = p.E * e.ancho * std::pow(e.canto, 3) / 12;
+  if (!(EI > 0) || !(L > 0)) return std::nullopt;
+  const double kdef = CoefMadera(e.clase_servicio, "P").k2;
+  const double psi2 = o.categoria_uso.empty() ? 0.0 : CoefPsiUso(o.categoria_uso[0]).psi2;
+  const double peso_perm =
+      (o.peso_propio * kdef + (o.concargas + o.tabiqueria) * (1 + kdef)) / GQ;
+  const double peso_uso = o.sobrecarga / GQ * FactorUsoFlechaActiva(psi2, kdef);
+  const double cL = p.cotas[0], cR = nv < 5 ? p.cotas[5] : 0.0;
+  for (const bool izq : {true, false}) {
+    const double c = izq ? cL : cR;
+    if (!(c > 0) || (izq ? p.vano != 1 : p.vano != nv) ||
+        (izq ? e.extremo_izq : e.extremo_der) != kRegMaderaExtremoVoladizo)
+      continue;
+    // Each load on its own: a span (1..nv), or a cantilever's line (0, nv + 1).
+    double giro = 0.0;
+    for (int j = 0; j <= nv + 1; ++j) {
+      if (j == p.vano || (j == 0 && !(cL > 0)) || (j == nv + 1 && !(cR > 0))) continue;
+      std::vector<double> w(static_cast<size_t>(nv), 0.0);
+      if (j >= 1 && j <= nv) w[static_cast<size_t>(j - 1)] = e.q;
+      const double Mi = j == 0 ? -e.q * cL * cL / 2 : 0.0;
+      const double Md = j == nv + 1 ? -e.q * cR * cR / 2 : 0.0;
+      const std::array<double, 2> M = MomentosTresMomentos(luces, w, p.vano, Mi, Md);
+      const double cerca = -(izq ? M[0] : M[1]), lejos = -(izq ? M[1] : M[0]);
+      giro += std::max(0.0, cerca * L / 3 + lejos * L / 6);
+    }
+    const double propia = e.q * std::pow(c, 4) / 8 / EI;
+    const double cota = peso_perm * propia + peso_uso * (propia + c * giro / EI);
+    const FlechasMadera& f = izq ? r.FlechaPuntaIzq : r.FlechaPuntaDer;
+    if (std::fabs(f.activa) >= cota * (1 - 2e-3)) continue;
+    return std::string(izq ? "left" : "right") + " cantilever's tip: active deflection " +
+           FormatoDec2Punto(1000 * f.activa) +
+           " mm, below the use load's drop on the chosen level's pins " +
+           FormatoDec2Punto(1000 * cota) + " mm";
+  }
   return std::nullopt;
 }
 
@@ -443,6 +508,9 @@ void FrmVigRegMad::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Cota("each support's hogging and end shear at least their influence's (one frame run per "
          "beam), the span's use-share deflection at least the alternate spans'",
          CotaDeUltimoCalculo<FrmVigRegMad>(CotaPorticoMadera));
+  a.Cota("a cantilever's tip drops at least by the use load's drop on the chosen level's pins "
+         "(the cantilever and the root-turning beams loaded, the span bare)",
+         CotaDeUltimoCalculo<FrmVigRegMad>(CotaPuntaPorticoMadera));
   a.Cota(kCotaCortanteMadera,
          CotaDeUltimoCalculo<FrmVigRegMad>(
              [](const DatosVentanaVigaRegMadera& d, const ResultadoVigaRegMadera& r) {
