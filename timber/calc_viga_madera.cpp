@@ -1127,6 +1127,85 @@ std::optional<double> FiguraVanoEmpujadoMadera(const EntradaVigaMadera& e, const
   return L / peor;
 }
 
+std::optional<double> FiguraFlexionVanoVoladizosMadera(const EntradaVigaMadera& e,
+                                                       const DatosPlanta& obra,
+                                                       const ResultadoVigaMadera& r, bool fuego) {
+  const bool vI = e.extremo_izq == kMaderaExtremoVoladizo,
+             vD = e.extremo_der == kMaderaExtremoVoladizo;
+  if (!r.calculado || e.momentos_dados || (!vI && !vD) ||
+      e.extremo_izq == kMaderaExtremoContinuo || e.extremo_der == kMaderaExtremoContinuo)
+    return std::nullopt;
+  const double L = e.luz, b = e.ancho, h = e.canto;
+  double G = 0.0, Q = 0.0;
+  CargasMadera(obra, G, Q);
+  if (!(L > 0) || !(b > 0) || !(h > 0) || !(G + Q > 0)) return std::nullopt;
+  std::vector<TramoCargaVano> tramos;
+  std::vector<std::pair<double, double>> puntos;
+  LeyTramosVigaMadera(e, &tramos, &puntos);
+  const double cI = vI ? e.vuelo_izq : 0.0, cD = vD ? e.vuelo_der : 0.0;
+  const double qI = tramos.front().q, qD = tramos.back().q;
+  // The span's largest design moment under the line loads at `linea` and
+  // the point loads at `punta`: each root's hogging with its whole load,
+  // the span's sagging between the roots' sure shares (`segura` of their
+  // line load, the tip load absent).
+  const auto momento = [&](double linea, double punta, double segura) {
+    std::vector<TramoCargaVano> t = tramos;
+    for (TramoCargaVano& x : t) x.q *= linea;
+    std::vector<std::pair<double, double>> p = puntos;
+    for (auto& x : p) x.second *= punta;
+    const LeyVanoSimple ley(L, std::move(t), std::move(p));
+    const double raiz_izq = linea * qI * cI * cI / 2.0 + punta * e.P_vuelo_izq * cI;
+    const double raiz_der = linea * qD * cD * cD / 2.0 + punta * e.P_vuelo_der * cD;
+    const double seg_izq = segura * qI * cI * cI / 2.0, seg_der = segura * qD * cD * cD / 2.0;
+    double M = std::max({0.0, raiz_izq, raiz_der});
+    constexpr int n = 4000;
+    std::vector<double> x;
+    for (int i = 0; i <= n; ++i) x.push_back(L * i / n);
+    for (const TramoCargaVano& s : tramos) x.push_back(s.x1);
+    for (const double xi : x) M = std::max(M, ley(xi) - seg_izq * (1.0 - xi / L) - seg_der * xi / L);
+    return M;
+  };
+  const ClaseMadera& clase = ClaseResistMadera(e.clase_resistente);
+  const double ksys = e.conectada ? 1.1 : 1.0;
+  if (fuego) {
+    // The fire combination (CTE DB SI annex E): every gamma 1.00, the
+    // floor's loads at eta_fi, a point load at 1.00, the roots' sure share
+    // their permanent part; the reduced section by the clause's routine.
+    const double eta = EtaFuegoMadera(e.uso_publico, G, Q);
+    EntradaFuegoMadera f;
+    f.tiempo = e.tiempo_fuego;
+    f.uso_publico = e.uso_publico;
+    f.carbonizacion = clase.carbonizacion;
+    f.nombre_clase = clase.nombre;
+    f.fmk = clase.fmk;
+    f.fvk = clase.fvk;
+    f.ksys = ksys;
+    f.ancho = b;
+    f.canto = h;
+    f.G = G;
+    f.Q = Q;
+    f.fuerzas_incendio = true;
+    f.M_incendio = momento(eta, std::max(eta, 1.0), G / (G + Q));
+    const FuegoMadera x = CalculaFuegoMadera(f);
+    if (x.consumida || !x.coef_flexion) return std::nullopt;
+    return x.coef_flexion;
+  }
+  // Each persistent combination (CTE DB SE 4.2.2) with its kmod (CTE DB
+  // SE-M 2.2.3): the line loads at its weighted factor, the point loads,
+  // their nature not asked, at its larger factor, the roots' sure share the
+  // permanent part at 0.8; f_m,d = ksys kmod f_m,k / 1.3 over W = b h2/6.
+  std::optional<double> peor;
+  for (const CombinacionMadera& c : CombinacionesMadera(e.clase_servicio, G, Q)) {
+    if (!(c.gamma > 0)) continue;
+    const double M = momento(c.gamma, FactorAccionSinNaturaleza(c.gamma_G, c.gamma_Q),
+                             kGammaGFavorable * G / (G + Q));
+    if (!(M > 0)) continue;
+    const double coef = ksys * c.kmod * clase.fmk * 100.0 / 1.3 * (b * h * h / 6.0) / M;
+    if (!peor || coef < *peor) peor = coef;
+  }
+  return peor;
+}
+
 std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, const DatosPlanta& obra,
                                                 const ResultadoVigaMadera& r) {
   const bool vI = e.extremo_izq == kMaderaExtremoVoladizo,

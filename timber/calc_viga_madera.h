@@ -51,6 +51,19 @@ std::optional<std::string> CotaContinuidadVigaMadera(const EntradaVigaMadera& e,
 std::optional<double> FiguraVanoEmpujadoMadera(const EntradaVigaMadera& e, const DatosPlanta& obra,
                                                const ResultadoVigaMadera& r);
 
+// The self-check's sound bending coefficient of a cantilevered span with no
+// continuous end and no typed moments, cold (the smaller of the persistent
+// combinations) or in fire (the reduced section, CalculaFuegoMadera): the
+// class's strength over the largest design moment, each root's hogging
+// under its end stretch's line load and its tip load, and the span's
+// sagging under the typed stretches and point loads by statics, between
+// the roots' sure shares (their line load's permanent part at its
+// favourable factor, the tip load absent). Nothing outside that beam or
+// for a burnt-out section.
+std::optional<double> FiguraFlexionVanoVoladizosMadera(const EntradaVigaMadera& e,
+                                                       const DatosPlanta& obra,
+                                                       const ResultadoVigaMadera& r, bool fuego);
+
 // The self-check's sound figure of a span its cantilevers lift (no typed
 // moments; no continuous end but into the other span of a two-span beam,
 // options 6 and 7, by the three-moment equation), L over its largest upward active

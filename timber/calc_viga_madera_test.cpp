@@ -2428,5 +2428,55 @@ TEST(CalcVigaMadera, ABurntOutSectionsCantileverRootIsBoundInColdOnly) {
   EXPECT_EQ(CotaRaizVoladizoVigaMadera(e, PlantaMadera(), r), std::nullopt);
 }
 
+// More of the first stretch's load on a short stretch beside a cantilever
+// eases the span's bending: the root's sure share of it (the permanent part
+// at 0.8 in cold, at 1.00 in fire) lowers the whole span's sagging line by
+// (1 - x/L) f q c2/2, while the stretch adds only (1 - x/L) gamma q a2/2
+// beyond it. The window and the sound figure both at the hand value.
+// C24 20 x 50 (W = 0.0083333 m3), L 5.5, a 1.0 m left cantilever, 0.5 m of
+// q1 then 5.0 m of 2 t/m, no point or tip load; floor G 0.54, Q 0.20.
+// Simple span, x >= 0.5: RA = (q1 x 0.5 x 5.25 + 2 x 5 x 2.5)/5.5,
+// M(x) = RA x - 0.5 q1 (x - 0.25) - (x - 0.5)^2.
+// Cold, 1.35 G + 1.5 Q: gamma = 1.029/0.74 = 1.390541, the root's sure
+// share f = 0.8 x 0.54/0.74 = 0.583784 of q1 c2/2. Sagging Ms(x) = gamma
+// M(x) - f q1 0.5 (1 - x/5.5), largest where gamma (RA - 0.5 q1 + 1 - 2x)
+// + f q1 0.5/5.5 = 0.
+//   q1 = 4: RA 6.454545, x 2.803605, M 7.682190, Ms = 1.390541 x 7.682190
+//   - 1.167568 x 0.490254 = 10.109992 (root 1.390541 x 2 = 2.781081 less);
+//   f_m,d = 0.8 x 24 x 100/1.3 = 1476.923 t/m2, 12.307692/10.109992 =
+//   1.217379. The permanent-only combination (gamma 0.985135, kmod 0.6)
+//   reads 9.230769/6.996563 = 1.319329, more.
+//   q1 = 6: RA 7.409091, x 2.819043, M 7.801456, Ms 10.109992 -> 9.994551,
+//   12.307692/9.994551 = 1.231440 (rises); permanent-only 1.350715.
+// Fire, 60 min: eta = (0.54 + 0.5 x 0.20)/0.74 = 0.864865, the sure share
+// 0.54/0.74 = 0.729730; d_ef = 0.8 x 60 + 7 = 55 mm, 90 x 445 mm, W_fi =
+// 0.09 x 0.445^2/6 = 0.00297038; f_m,fi = 1.25 x 24 x 100 = 3000 t/m2.
+//   q1 = 4: x 2.880682, M 7.664482, Ms = 0.864865 x 7.664482 - 1.459459 x
+//   0.476240 = 5.933689, 8.911125/5.933689 = 1.501785.
+//   q1 = 6: x 2.934659, M 7.761614, Ms 5.691653, 1.565648 (rises).
+TEST(CalcVigaMadera, AShortFirstStretchBesideACantileverEasesTheSpansBendingByTheRootsSureShare) {
+  struct Caso {
+    double q1, frio, fuego;
+  };
+  for (const Caso& c : {Caso{4.0, 1.217379, 1.501785}, Caso{6.0, 1.231440, 1.565648}}) {
+    SCOPED_TRACE(c.q1);
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.tramos_carga = 2;
+    e.long_carga1 = 0.5;
+    e.q1 = c.q1, e.q2 = 2.0, e.P1 = 0.0;
+    e.extremo_izq = kMaderaExtremoVoladizo;
+    e.vuelo_izq = 1.0;
+    e.P_vuelo_izq = 0.0;
+    const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.CoefFlexion.value_or(0.0), c.frio, 2e-5);
+    EXPECT_NEAR(r.fuego.coef_flexion.value_or(0.0), c.fuego, 2e-5);
+    EXPECT_NEAR(FiguraFlexionVanoVoladizosMadera(e, PlantaMadera(), r, false).value_or(0.0),
+                c.frio, 2e-5);
+    EXPECT_NEAR(FiguraFlexionVanoVoladizosMadera(e, PlantaMadera(), r, true).value_or(0.0),
+                c.fuego, 2e-5);
+  }
+}
+
 }  // namespace
 }  // namespace zv
