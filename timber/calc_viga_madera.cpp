@@ -624,6 +624,18 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   // The lifted span's permanent end moments (characteristic, hogging
   // positive): beside a continuous support the beam that lifts it most.
   double sube_izq = MkI / g, sube_der = MkD / g;
+  // The same, the span's own loads turning the continuous support by their
+  // true end rotations (GiroApoyoVanoEI), not their uniform equivalent's:
+  // the span's own lift. Per unit equivalent load, what the stretches and
+  // point loads turn beyond w L3/24 (none for one uniform load).
+  double vano_sube_izq = sube_izq, vano_sube_der = sube_der;
+  const auto giros_propios = [&](ExtremosFlechaContinua& x, const std::function<double(double)>& ley,
+                                 double M0) {
+    if (e.tramos_carga == 1 || !(M0 > 0.0)) return;
+    const double por_carga = L2 / (8.0 * M0);
+    x.giro_propio_izq = GiroApoyoVanoEI(L, ley, true) * por_carga - L2 * L / 24.0;
+    x.giro_propio_der = GiroApoyoVanoEI(L, ley, false) * por_carga - L2 * L / 24.0;
+  };
   if ((cont_izq || cont_der) && wk > 0.0) {
     const int op = e.situacion;
     // The roots carried over to the continuous support: the span pushed
@@ -644,6 +656,11 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     // that lifts it most: an upward deflection fails by its size.
     if (cont_izq) sube_izq = wk * m_sube.permanente_sube_izq / g;
     if (cont_der) sube_der = wk * m_sube.permanente_sube_der / g;
+    ExtremosFlechaContinua x_propio = x;
+    giros_propios(x_propio, iso_k, vano_k.M0);
+    const MomentosFlechaContinua m_propio = vigas(x_propio);
+    if (cont_izq) vano_sube_izq = wk * m_propio.permanente_sube_izq / g;
+    if (cont_der) vano_sube_der = wk * m_propio.permanente_sube_der / g;
     r.FlechaCargaUso = empujado(CoefFlechaMomentosExtremos(m.uso_izq / L2, m.uso_der / L2) / 5.0 * base,
                                 wk * m.uso_izq, wk * m.uso_der) / g;
     r.FlechaCargaUsoPico = r.FlechaCargaUso;
@@ -854,12 +871,13 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     // continuity too), the worse. Where only they bend the span, a
     // vanishing equivalent load keeps the roots' carry-over exact.
     const std::vector<double> propia_lineal = LineaElasticaVanoSimpleEI(L, iso_lineal, n * fino);
-    double lineal_izq = sube_izq, lineal_der = sube_der;
+    double lineal_izq = vano_sube_izq, lineal_der = vano_sube_der;
     if ((cont_izq || cont_der) && wk > 0.0) {
       const double wl = std::max(8.0 * g * vano_lineal.M0 / L2, 1e-9 * wk);
       ExtremosFlechaContinua x;
       if (ext_izq == kMaderaExtremoVoladizo) x.raiz_izq = MkI / wl;
       if (ext_der == kMaderaExtremoVoladizo) x.raiz_der = MkD / wl;
+      giros_propios(x, iso_lineal, vano_lineal.M0);
       const int op = e.situacion;
       const MomentosFlechaContinua m = MomentosFlechaVanoContinuo(
           L, cont_izq, cont_der, op == 1 || op == 7 ? La : 0.0, op == 3 || op == 6 ? La : 0.0,
@@ -873,7 +891,7 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
       const double uso = -ElevacionMomentosExtremosEI(s, uso_sube->first, uso_sube->second, L) / EI;
       const double todo =
           std::min(propia[static_cast<size_t>(j * fino)] -
-                       ElevacionMomentosExtremosEI(s, sube_izq, sube_der, L),
+                       ElevacionMomentosExtremosEI(s, vano_sube_izq, vano_sube_der, L),
                    propia_lineal[static_cast<size_t>(j * fino)] -
                        ElevacionMomentosExtremosEI(s, lineal_izq, lineal_der, L)) /
           EI;
@@ -1212,15 +1230,15 @@ std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, cons
              vD = e.extremo_der == kMaderaExtremoVoladizo;
   const bool cI = e.extremo_izq == kMaderaExtremoContinuo,
              cD = e.extremo_der == kMaderaExtremoContinuo;
-  // A continuous far end only into the other span of a two-span beam,
-  // whose statics the three-moment equation closes.
+  // A continuous far end into the other span of a two-span beam (options 6
+  // and 7), or into a beam that goes on beyond it (options 0 and 4: a
+  // neighbour as long as the span and spans like it, 2 to 5 in all).
   const bool dos_vanos = (e.situacion == 7 && cI && vD) || (e.situacion == 6 && cD && vI);
-  if (!r.calculado || e.momentos_dados || (!vI && !vD) || ((cI || cD) && !dos_vanos))
-    return std::nullopt;
+  const bool sigue = !dos_vanos && ((cI && vD) || (cD && vI));
+  if (!r.calculado || e.momentos_dados || (!vI && !vD) || (cI && cD)) return std::nullopt;
   const double L = e.luz;
   const double EI = RigidezMaderaRectangular(e.clase_resistente, e.ancho, e.canto);
-  const double GQ = r.base.CargaPerm + r.base.CargaVar;
-  if (!(L > 0) || !(EI > 0) || !(GQ > 0)) return std::nullopt;
+  if (!(L > 0) || !(EI > 0)) return std::nullopt;
   // The simple span's moment at x under the typed stretches and point loads.
   std::vector<TramoCargaVano> tramos;
   std::vector<std::pair<double, double>> puntos;
@@ -1236,12 +1254,17 @@ std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, cons
       suma += (i == 0 || i == n ? 1.0 : i % 2 ? 4.0 : 2.0) * f(L * i / n);
     return suma * (L / n) / 3.0;
   };
-  // The continuous support of a two-span beam (hogging positive), the
-  // neighbour La under the span's uniform equivalent w = 8 M0 / L2 and its
-  // far end simple: M_root L + 2 M_B (L + La) = 6 (integral of the simple
-  // moment times the distance from the root)/L + w La3/4; with the span
-  // loaded (the permanent shares) and with it bare (the use share lifting
-  // it, on the cantilever and on the neighbour).
+  // The continuous support (hogging positive), the neighbours under the
+  // span's uniform equivalent w = 8 M0 / L2, for each beam the figure
+  // reads: with the span loaded (the permanent shares) and with it bare
+  // (the use share lifting it, on the cantilever and on the spans beyond
+  // the support where they hog it). A two-span beam, its far end simple:
+  // M_root L + 2 M_B (L + La) = 6 (integral of the simple moment times the
+  // distance from the root)/L + w La3/4. A beam that goes on, each of 2 to
+  // 5 spans by the three-moment equation (MomentosLejanoSubidaVoladizo):
+  // loaded, every span and the root carried over, todos + traspaso M_root;
+  // bare, the neighbours that hog the support and the root, todos -
+  // alternos + traspaso M_root (the span's own load cancels).
   // The span's point loads, their nature never asked, may be absent (CTE
   // DB SE table 4.1): the permanent shares' line with them standing and
   // with the downward ones absent, each station the more upward.
@@ -1249,51 +1272,60 @@ std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, cons
   const double La =
       dos_vanos ? e.luz_adyacente[static_cast<size_t>(CajaTramoAdyacente(e.situacion))] : 0.0;
   if (dos_vanos && !(La > 0)) return std::nullopt;
-  std::vector<double> Mvuelo(n + 1);
-  const auto lineas = [&](const LeyVanoSimple& ley, bool con_vuelo) {
-    double MB_todo = 0.0, MB_uso = 0.0;
+  const double raiz = cD ? MI : MD;
+  const auto apoyos = [&](const LeyVanoSimple& ley) {
+    std::vector<std::pair<double, double>> v;
+    if (!dos_vanos && !sigue) return std::vector<std::pair<double, double>>{{0.0, 0.0}};
+    double M0 = 0.0;
+    for (int i = 0; i <= n; ++i) M0 = std::max(M0, ley(L * i / n));
+    const double w = 8.0 * M0 / (L * L);
     if (dos_vanos) {
-      double M0 = 0.0;
-      for (int i = 0; i <= n; ++i) M0 = std::max(M0, ley(L * i / n));
-      const double w = 8.0 * M0 / (L * L);
-      const double raiz = cD ? MI : MD;
       const double momento_propio =
           simpson([&](double x) { return ley(x) * (cD ? x : L - x); }) * 6.0 / L;
       const double vecino = w * La * La * La / 4.0 - raiz * L;
-      MB_todo = (momento_propio + vecino) / (2.0 * (L + La));
-      MB_uso = vecino / (2.0 * (L + La));
+      v.emplace_back((momento_propio + vecino) / (2.0 * (L + La)), vecino / (2.0 * (L + La)));
+      return v;
     }
-    // Deflection at s by virtual work: the integral of M(x) m_s(x) / EI, m_s
-    // the simple span's moment of a unit load at s (Simpson, n intervals).
-    std::vector<double> Mtodo(n + 1);
+    const double giro_lejos = GiroApoyoVanoEI(L, [&ley](double x) { return ley(x); }, cI);
+    for (const MomentoLejanoSubida& m : MomentosLejanoSubidaVoladizo(L, 0.0, w, giro_lejos))
+      v.emplace_back(m.todos + m.traspaso * raiz, m.todos - m.alternos + m.traspaso * raiz);
+    return v;
+  };
+  // Deflection at s by virtual work: the integral of M(x) m_s(x) / EI, m_s
+  // the simple span's moment of a unit load at s (Simpson, n intervals).
+  const auto linea = [&](const LeyVanoSimple* ley, double MB) {
+    std::vector<double> M(n + 1);
     for (int i = 0; i <= n; ++i) {
       const double x = L * i / n;
-      const double extremos = -MI * (1.0 - x / L) - MD * x / L;
-      if (con_vuelo) Mvuelo[i] = extremos - MB_uso * (MBi * (1.0 - x / L) + MBd * x / L);
-      Mtodo[i] = ley(x) + extremos - MB_todo * (MBi * (1.0 - x / L) + MBd * x / L);
+      M[i] = (ley ? (*ley)(x) : 0.0) - MI * (1.0 - x / L) - MD * x / L -
+             MB * (MBi * (1.0 - x / L) + MBd * x / L);
     }
-    return Mtodo;
+    return M;
   };
-  const std::vector<double> Mtodo = lineas(simple, true);
   std::vector<std::pair<double, double>> puntos_sube = puntos;
   for (auto& p : puntos_sube) p.second = std::min(p.second, 0.0);
-  const std::vector<double> Mtodo_sube = lineas(LeyVanoSimple(L, tramos, puntos_sube), false);
+  const LeyVanoSimple simple_sube(L, tramos, puntos_sube);
+  const std::vector<std::pair<double, double>> con = apoyos(simple), sin = apoyos(simple_sube);
+  struct Vigas {
+    std::vector<double> todo, todo_sube, vuelo;
+  };
+  std::vector<Vigas> vigas;
+  for (size_t k = 0; k < con.size() && k < sin.size(); ++k)
+    vigas.push_back({linea(&simple, con[k].first), linea(&simple_sube, sin[k].first),
+                     linea(nullptr, con[k].second)});
   const auto flecha = [&](const std::vector<double>& M, double s) {
     return FlechaTrabajoVirtualEI(M, L, s) / EI;
   };
-  // The active deflection (CTE DB SE 4.3.3.1; creep by CTE DB SE-M): every
-  // permanent share under the whole load, the self-weight's creep and the
-  // other permanent loads' whole final deflection; the use share with the
-  // cantilevers loaded and the span not, its quasi-permanent part creeping.
-  const BaseMadera& b = r.base;
-  const double kdef = b.KdefPermanente;
-  const double perm = (obra.peso_propio * kdef + (obra.concargas + obra.tabiqueria) * (1 + kdef)) / GQ;
-  const double uso = obra.sobrecarga / GQ * (1.0 + kdef * b.escalones[5] / 100.0);
+  // The active deflection (CTE DB SE 4.3.3.1; creep by CTE DB SE-M, from
+  // the typed boxes, ActivaMaderaCota): every permanent share under the
+  // whole load, the use share with the cantilevers loaded and the span not;
+  // one beam for both shares, the one that lifts the station most.
   double peor = 0.0;
   for (int j = 1; j < 200; ++j) {
     const double s = L * j / 200.0;
-    peor = std::min(peor, perm * std::min(flecha(Mtodo, s), flecha(Mtodo_sube, s)) +
-                              uso * flecha(Mvuelo, s));
+    for (const Vigas& v : vigas)
+      peor = std::min(peor, ActivaMaderaCota(std::min(flecha(v.todo, s), flecha(v.todo_sube, s)),
+                                             flecha(v.vuelo, s), obra, e.clase_servicio));
   }
   if (!(peor < 0.0)) return std::nullopt;
   return L / -peor;

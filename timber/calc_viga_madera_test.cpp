@@ -2478,5 +2478,62 @@ TEST(CalcVigaMadera, AShortFirstStretchBesideACantileverEasesTheSpansBendingByTh
   }
 }
 
+// A cantilever lifting an end span whose far support is continuous into a
+// beam that goes on: the sound lifted figure takes each beam of 2 to 5
+// spans like the span, by the three-moment equation (hogging positive,
+// M_A L + 4 L M_B + L M_C = 6 EI theta_B + the neighbour's w L3/4), the
+// one that lifts most. C24 20 x 50, EI = 2291.667 t m2, L 5.5; the line by
+// virtual work, EI y(x) = integral of (m(x) - M_A (1 - x/L) - M_B x/L)
+// times the unit load's moment; active weights 0.762162 (permanent) and
+// 0.318919 (use; kdef 0.6, psi2 0.3).
+// - Uniform 2.1 t/m, a 2.75 m cantilever with a 4 t tip: M_A = 2.1 x
+//   2.75^2/2 + 4 x 2.75 = 18.940625, w L2 = 63.525. Every span loaded
+//   (permanent): two spans M_B = 63.525/8 - 18.940625/4 = 3.205469; three,
+//   3.75 M_B = 3/8 w L2 - M_A, 1.301667 (four 1.732868, five 1.611842).
+//   The span bare, the neighbour loaded (use): two spans w L2/16 - M_A/4 =
+//   -0.764844; three, the third bare, 3.75 M_B = 3/16 w L2 - M_A, -1.874583
+//   (four -1.670257, five -1.731579). Two spans hog B most in both. Closed
+//   form EI y = q x (L3 - 2 L x2 + x3)/24 - M_A x (L - x)(2L - x)/(6L) -
+//   M_B x (L2 - x2)/(6L): at x = 2.1029 permanent -0.0080211 m, use
+//   -0.0153693 m, active -0.0110150 m, L/499.3.
+// - The stretches 0.5 m of 4, 4.0 m of 1 and 1.0 m of 3 t/m, a 2.75 m
+//   cantilever under 4 t/m (the self-check's seed 2 beam): RA = 4.363636,
+//   M0 = 4.475207 at x = 3.86, w = 8 M0/L2 = 1.183526, EI theta_B =
+//   (1/L) integral m x dx = 8.789773, M_A = 15.125. Permanent M_B: two
+//   spans (6 x 8.789773 + 1.183526 x 5.5^3/4 - 15.125 x 5.5)/22 = 0.853564
+//   (three -0.282920, four -0.044440, five -0.112974); use, the span bare:
+//   two spans (1.183526 x 5.5^3/4 - 83.1875)/22 = -1.543647 (three
+//   -2.243251, four -2.133394, five -2.168334). Two spans lift most: at
+//   x = 2.09 permanent -0.0074531 m, use -0.0115960 m, active -0.0093787 m,
+//   L/586.4 (three spans L/639.0).
+// The window lifts the span at least as far.
+TEST(CalcVigaMadera, TheSoundLiftedFigureBesideAContinuousEndTakesTheBeamsThatGoOn) {
+  struct Caso {
+    const char* que;
+    int tramos;
+    double vuelo, P_vuelo, L_f, activa;
+  };
+  const Caso casos[] = {{"uniform, a tip load", 1, 2.75, 4.0, 499.3, -0.0110150},
+                        {"three stretches", 3, 2.75, 0.0, 586.4, -0.0093787}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.situacion = 0;
+    e.extremo_izq = kMaderaExtremoVoladizo;
+    e.extremo_der = kMaderaExtremoContinuo;
+    e.vuelo_izq = c.vuelo;
+    e.P_vuelo_izq = c.P_vuelo;
+    e.tramos_carga = c.tramos;
+    if (c.tramos == 3) {
+      e.long_carga1 = 0.5, e.long_carga2 = 4.0;
+      e.q1 = 4.0, e.q2 = 1.0, e.q3 = 3.0, e.P1 = e.P2 = 0.0;
+    }
+    const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(FiguraVanoLevantadoMadera(e, PlantaMadera(), r).value_or(0.0), c.L_f, 0.5);
+    EXPECT_LE(r.FlechaActiva, c.activa * (1 - 1e-3));
+  }
+}
+
 }  // namespace
 }  // namespace zv

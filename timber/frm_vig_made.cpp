@@ -593,7 +593,7 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         return r.FlechaActiva < 0.0 && FiguraVanoLevantadoMadera(d.viga, d.obra, r);
       });
   const std::string cuando_levantado = std::string(kCuandoVanoLevantado) +
-                                       ", no end continuous but into a two-span beam's other span";
+                                       ", a continuous end only beside a cantilever";
   for (const char* caja : {"TxtQ(0)", "TxtQ(4)"})
     DeclaraCargaVanoLevantable<FrmVigMade>(a, caja)
         .Cuando(cuando_levantado, levantado)
