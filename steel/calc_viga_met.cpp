@@ -1069,13 +1069,22 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
         if (((combinacion & 1) && empuje_en[0] == 0.0) ||
             ((combinacion & 2) && empuje_en[1] == 0.0))
           continue;
+        // The span's own loads turn a continuous support by their true end
+        // rotations, not their uniform equivalent's: stretches heavy at the
+        // cantilever's end hog it more and lift the span more.
+        const bool propios = e.tramos_carga != 1 && (cont_izq || cont_der);
         MomentosFlechaContinua m_tip = m_cont;
-        if ((combinacion != 0 || ausentes) && wa > 0.0) {
+        if ((combinacion != 0 || ausentes || propios) && wa > 0.0) {
           ExtremosFlechaContinua x = extremos;
           const double raiz = M_alivio + e_izq + e_der;
           if (sI == kExtremoVoladizo) x.raiz_izq = raiz / wa;
           if (sD == kExtremoVoladizo) x.raiz_der = raiz / wa;
           x.tope_izq = extremos.tope_izq * ws / wa, x.tope_der = extremos.tope_der * ws / wa;
+          if (propios) {
+            const std::function<double(double)>& ley = ausentes ? sin_bajan.iso : tipico.iso;
+            x.giro_propio_izq = GiroApoyoVanoEI(L, ley, true) / wa - L * L * L / 24.0;
+            x.giro_propio_der = GiroApoyoVanoEI(L, ley, false) / wa - L * L * L / 24.0;
+          }
           m_tip =
               MomentosFlechaVanoContinuo(L, cont_izq, cont_der, 0.0, 0.0, false, false, false, x);
         }
