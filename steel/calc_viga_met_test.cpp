@@ -374,6 +374,13 @@ TEST_F(VigaMet, ACantileversRiseBesideAContinuousEndTurnsAsTheContinuousBeam) {
 // five -2.168334). Two spans lift most: by virtual work at x = 2.145,
 // permanent -0.0097105 m, use -0.0151707 m; active (0.24 fG + 0.20 fQ)/0.74
 // = -0.0072495 m. The window lifts it at least as far.
+// The tip drops as the same beam turns its root: EI theta_A = (1/L)
+// integral m (L - x) dx = 8.460227; EI drop = q c4/8 + c (M_A L/3 + M_B
+// L/6 - EI theta_A), permanent 28.595703 + 2.75 x (27.729167 + 0.782434 -
+// 8.460227) = 83.736979, use (the span bare, M_B -1.543647) 28.595703 +
+// 2.75 x (27.729167 - 1.415010) = 100.959635; active (0.24 x 83.736979 +
+// 0.20 x 100.959635)/0.74/1755.6 = 0.0310118 m (the uniform equivalent's
+// turn, M_B 0.693957, read it short).
 TEST_F(VigaMet, ASpanLiftedBesideAContinuousEndTurnsItByItsOwnLoadsTrueRotation) {
   EntradaVigaMet e = VigaMetDefecto();
   e.luz = 5.5, e.tramos_carga = 3, e.long_tramo1 = 0.5, e.long_tramo2 = 4.0;
@@ -385,6 +392,7 @@ TEST_F(VigaMet, ASpanLiftedBesideAContinuousEndTurnsItByItsOwnLoadsTrueRotation)
   const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
   ASSERT_TRUE(r.calculado);
   EXPECT_LE(r.Flecha.activa, -0.0072495 * (1 - 1e-3));
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.0310118, 1e-6);
 }
 
 // Case C: case A with typed support moments 8 and 2.1 m t.

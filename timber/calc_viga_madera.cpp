@@ -780,14 +780,15 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     };
     // Dropped beside a continuous far end, the root turns as the
     // continuous beam does: the far support's elastic moment of the beam
-    // that hogs it most, the root carried over (the lift's pair), for the
-    // permanent shares; the span bare with the cantilever and the neighbour
-    // loaded for the use share.
+    // that hogs it most, the root carried over and the span's own loads
+    // turning it by their true end rotation (the span's lift's pair), for
+    // the permanent shares; the span bare with the cantilever and the
+    // neighbour loaded for the use share.
     std::optional<std::pair<double, double>> lejano_continuo;
     if (continuo && wk > 0.0) {
       const int op = e.situacion;
       const bool tipado = izquierda ? (op == 3 || op == 6) : (op == 1 || op == 7);
-      lejano_continuo = {izquierda ? sube_der : sube_izq,
+      lejano_continuo = {izquierda ? vano_sube_der : vano_sube_izq,
                          MomentoContinuoVanoDescargado(L, tipado ? La : L, wk / g, raiz(izquierda),
                                                        op == 6 || op == 7)};
     }
@@ -1188,7 +1189,7 @@ std::optional<double> FiguraFlexionVanoVoladizosMadera(const EntradaVigaMadera& 
   if (fuego) {
     // The fire combination (CTE DB SI annex E): every gamma 1.00, the
     // floor's loads at eta_fi, a point load at 1.00, the roots' sure share
-    // their permanent part; the reduced section by the clause's routine.
+    // their permanent share; the reduced section by the clause's routine.
     const double eta = EtaFuegoMadera(e.uso_publico, G, Q);
     EntradaFuegoMadera f;
     f.tiempo = e.tiempo_fuego;
@@ -1211,7 +1212,7 @@ std::optional<double> FiguraFlexionVanoVoladizosMadera(const EntradaVigaMadera& 
   // Each persistent combination (CTE DB SE 4.2.2) with its kmod (CTE DB
   // SE-M 2.2.3): the line loads at its weighted factor, the point loads,
   // their nature not asked, at its larger factor, the roots' sure share the
-  // permanent part at 0.8; f_m,d = ksys kmod f_m,k / 1.3 over W = b h2/6.
+  // permanent share at 0.8; f_m,d = ksys kmod f_m,k / 1.3 over W = b h2/6.
   std::optional<double> peor;
   for (const CombinacionMadera& c : CombinacionesMadera(e.clase_servicio, G, Q)) {
     if (!(c.gamma > 0)) continue;

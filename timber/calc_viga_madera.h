@@ -57,7 +57,7 @@ std::optional<double> FiguraVanoEmpujadoMadera(const EntradaVigaMadera& e, const
 // class's strength over the largest design moment, each root's hogging
 // under its end stretch's line load and its tip load, and the span's
 // sagging under the typed stretches and point loads by statics, between
-// the roots' sure shares (their line load's permanent part at its
+// the roots' sure shares (their line load's permanent share at its
 // favourable factor, the tip load absent). Nothing outside that beam or
 // for a burnt-out section.
 std::optional<double> FiguraFlexionVanoVoladizosMadera(const EntradaVigaMadera& e,

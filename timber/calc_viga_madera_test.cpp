@@ -2429,7 +2429,7 @@ TEST(CalcVigaMadera, ABurntOutSectionsCantileverRootIsBoundInColdOnly) {
 }
 
 // More of the first stretch's load on a short stretch beside a cantilever
-// eases the span's bending: the root's sure share of it (the permanent part
+// eases the span's bending: the root's sure share of it (the permanent share
 // at 0.8 in cold, at 1.00 in fire) lowers the whole span's sagging line by
 // (1 - x/L) f q c2/2, while the stretch adds only (1 - x/L) gamma q a2/2
 // beyond it. The window and the sound figure both at the hand value.
@@ -2533,6 +2533,32 @@ TEST(CalcVigaMadera, TheSoundLiftedFigureBesideAContinuousEndTakesTheBeamsThatGo
     EXPECT_NEAR(FiguraVanoLevantadoMadera(e, PlantaMadera(), r).value_or(0.0), c.L_f, 0.5);
     EXPECT_LE(r.FlechaActiva, c.activa * (1 - 1e-3));
   }
+}
+
+// The cantilever's tip beside that continuous end drops as the same beam
+// turns its root: the far support's moment with the span's own loads by
+// their true end rotation. The three-stretch beam above: EI theta_A =
+// (1/L) integral m (L - x) dx = 8.460227; every span loaded, two spans hog
+// B most, M_B = 0.853564 (the uniform equivalent's turn read 0.693957);
+// the span bare, M_B = -1.543647 (a simple far end beyond; a fixed one,
+// 3.5 M_B = w L2/8 - M_A, sags it more). EI drop = q c4/8 + c (M_A L/3 +
+// M_B L/6 - EI theta_A): permanent 28.595703 + 2.75 x (27.729167 + 0.782435
+// - 8.460227) = 83.736979, use (the span bare) 28.595703 + 2.75 x
+// (27.729167 - 1.415010) = 100.959635; active (0.762162 x 83.736979 +
+// 0.318919 x 100.959635)/2291.667 = 0.0418992 m.
+TEST(CalcVigaMadera, ATipBesideAContinuousEndDropsAsTheBeamTurnsItsRootByTheSpansTrueLoads) {
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.situacion = 0;
+  e.extremo_izq = kMaderaExtremoVoladizo;
+  e.extremo_der = kMaderaExtremoContinuo;
+  e.vuelo_izq = 2.75;
+  e.P_vuelo_izq = 0.0;
+  e.tramos_carga = 3;
+  e.long_carga1 = 0.5, e.long_carga2 = 4.0;
+  e.q1 = 4.0, e.q2 = 1.0, e.q3 = 3.0, e.P1 = e.P2 = 0.0;
+  const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.FlechaPuntaIzq.activa, 0.0418992, 1e-6);
 }
 
 }  // namespace

@@ -539,7 +539,7 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // Cantilevers with tip loads may hog the span into an upward deflection
   // that its own line load brings down towards level.
   // The same load on the cantilever eases the span's sagging by the root's
-  // sure share (its permanent part, favourable), while on a short stretch
+  // sure share (its permanent share, favourable), while on a short stretch
   // it adds little to the span: the bending, cold and in fire, may rise
   // as far as the span's sound design moment between the roots' sure
   // shares falls.
