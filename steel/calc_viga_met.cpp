@@ -1069,13 +1069,22 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
         if (((combinacion & 1) && empuje_en[0] == 0.0) ||
             ((combinacion & 2) && empuje_en[1] == 0.0))
           continue;
+        // The span's own loads turn a continuous support by their true end
+        // rotations, not their uniform equivalent's: stretches heavy at the
+        // cantilever's end hog it more and lift the span more.
+        const bool propios = e.tramos_carga != 1 && (cont_izq || cont_der);
         MomentosFlechaContinua m_tip = m_cont;
-        if ((combinacion != 0 || ausentes) && wa > 0.0) {
+        if ((combinacion != 0 || ausentes || propios) && wa > 0.0) {
           ExtremosFlechaContinua x = extremos;
           const double raiz = M_alivio + e_izq + e_der;
           if (sI == kExtremoVoladizo) x.raiz_izq = raiz / wa;
           if (sD == kExtremoVoladizo) x.raiz_der = raiz / wa;
           x.tope_izq = extremos.tope_izq * ws / wa, x.tope_der = extremos.tope_der * ws / wa;
+          if (propios) {
+            const std::function<double(double)>& ley = ausentes ? sin_bajan.iso : tipico.iso;
+            x.giro_propio_izq = GiroApoyoVanoEI(L, ley, true) / wa - L * L * L / 24.0;
+            x.giro_propio_der = GiroApoyoVanoEI(L, ley, false) / wa - L * L * L / 24.0;
+          }
           m_tip =
               MomentosFlechaVanoContinuo(L, cont_izq, cont_der, 0.0, 0.0, false, false, false, x);
         }
@@ -1107,6 +1116,15 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // most unfavourable (CTE DB SE 4.3.3.1): on the cantilever and off the
   // span, which drops the tip, or on the span and off the cantilever, which
   // lifts it; each deflection takes the one of larger magnitude.
+  // The beam's pair with the span's own loads by their true end rotations,
+  // not their uniform equivalent's (none for one uniform load).
+  MomentosFlechaContinua m_propio = m_cont;
+  if (e.tramos_carga != 1 && (cont_izq || cont_der) && ws > 0.0) {
+    ExtremosFlechaContinua x = extremos;
+    x.giro_propio_izq = GiroApoyoVanoEI(L, tipico.iso, true) / ws - L * L * L / 24.0;
+    x.giro_propio_der = GiroApoyoVanoEI(L, tipico.iso, false) / ws - L * L * L / 24.0;
+    m_propio = MomentosFlechaVanoContinuo(L, cont_izq, cont_der, 0.0, 0.0, false, false, false, x);
+  }
   const auto vuelo = [&](bool izquierda, double a, double q, double P) {
     const int otro = izquierda ? sD : sI;
     const bool continuo = otro == kExtremoContinuo;
@@ -1124,11 +1142,12 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
       // that hogs it most, the root carried over, for the permanent shares;
       // the span bare with the cantilever and the neighbour loaded for the
       // use share.
+      // The span's own loads turn that support by their true end rotation.
       std::optional<std::pair<double, double>> lejano_continuo;
       if (continuo && !e.momentos_dados) {
         const double M_raiz = q * a * a / 2.0 + Pc * a;
         lejano_continuo = {
-            ws * (izquierda ? m_cont.permanente_sube_der : m_cont.permanente_sube_izq),
+            ws * (izquierda ? m_propio.permanente_sube_der : m_propio.permanente_sube_izq),
             MomentoContinuoVanoDescargado(L, L, ws, M_raiz, false)};
       }
       const CaidaPuntaEI c =

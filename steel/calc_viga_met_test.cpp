@@ -359,6 +359,42 @@ TEST_F(VigaMet, ACantileversRiseBesideAContinuousEndTurnsAsTheContinuousBeam) {
   EXPECT_TRUE(CotaSubidaPuntaVigaMet(e, PlantaVigaMet(), corto));
 }
 
+// A cantilever lifting an end span whose far support is continuous into a
+// beam that goes on: the span's own loads turn that support by their true
+// end rotation, not their uniform equivalent's. IPE 300, EI = 2.1e7 x
+// 8360e-8 = 1755.6 t m2, L 5.5: 0.5 m of 4, 4.0 m of 1 and 1.0 m of 3 t/m, a
+// 2.75 m left cantilever under 4 t/m. RA = 4.363636, M0 = 4.475207, w = 8 M0
+// /L2 = 1.183526 (the neighbours), EI theta_B = (1/L) integral m x dx =
+// 8.789773 (the uniform equivalent's w L3/24 = 8.204545), M_A = 15.125.
+// Three-moment, hogging positive, M_A L + 4 L M_B + L M_C = 6 EI theta_B +
+// w L3/4: every span loaded, two spans M_B = (52.738638 + 49.227273 -
+// 83.1875)/22 = 0.853564 (three -0.282920, four -0.044440, five
+// -0.112974); the span bare and the neighbour loaded (use), two spans
+// (49.227273 - 83.1875)/22 = -1.543647 (three -2.243251, four -2.133394,
+// five -2.168334). Two spans lift most: by virtual work at x = 2.145,
+// permanent -0.0097105 m, use -0.0151707 m; active (0.24 fG + 0.20 fQ)/0.74
+// = -0.0072495 m. The window lifts it at least as far.
+// The tip drops as the same beam turns its root: EI theta_A = (1/L)
+// integral m (L - x) dx = 8.460227; EI drop = q c4/8 + c (M_A L/3 + M_B
+// L/6 - EI theta_A), permanent 28.595703 + 2.75 x (27.729167 + 0.782434 -
+// 8.460227) = 83.736979, use (the span bare, M_B -1.543647) 28.595703 +
+// 2.75 x (27.729167 - 1.415010) = 100.959635; active (0.24 x 83.736979 +
+// 0.20 x 100.959635)/0.74/1755.6 = 0.0310118 m (the uniform equivalent's
+// turn, M_B 0.693957, read it short).
+TEST_F(VigaMet, ASpanLiftedBesideAContinuousEndTurnsItByItsOwnLoadsTrueRotation) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.luz = 5.5, e.tramos_carga = 3, e.long_tramo1 = 0.5, e.long_tramo2 = 4.0;
+  e.q1 = 4.0, e.q2 = 1.0, e.q3 = 3.0, e.P1 = e.P2 = 0.0;
+  e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = 8360, e.iy_cm4 = 604;
+  e.esp_ala_cm = 1.07, e.esp_alma_cm = 0.71;
+  e.extremo_izq = kExtremoVoladizo, e.extremo_der = kExtremoContinuo;
+  e.luz_izq = 2.75, e.P_voladizo_izq = 0.0;
+  const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_LE(r.Flecha.activa, -0.0072495 * (1 - 1e-3));
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.0310118, 1e-6);
+}
+
 // Case C: case A with typed support moments 8 and 2.1 m t.
 //   largest span moment with w = 2.92014 at x = 2.75 + (8 - 2.1) / (5.5 w) =
 //   3.117355: w x (5.5 - x) / 2 - 8 (1 - x / 5.5) - 2.1 x / 5.5 = 6.18880;

@@ -624,6 +624,18 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   // The lifted span's permanent end moments (characteristic, hogging
   // positive): beside a continuous support the beam that lifts it most.
   double sube_izq = MkI / g, sube_der = MkD / g;
+  // The same, the span's own loads turning the continuous support by their
+  // true end rotations (GiroApoyoVanoEI), not their uniform equivalent's:
+  // the span's own lift. Per unit equivalent load, what the stretches and
+  // point loads turn beyond w L3/24 (none for one uniform load).
+  double vano_sube_izq = sube_izq, vano_sube_der = sube_der;
+  const auto giros_propios = [&](ExtremosFlechaContinua& x, const std::function<double(double)>& ley,
+                                 double M0) {
+    if (e.tramos_carga == 1 || !(M0 > 0.0)) return;
+    const double por_carga = L2 / (8.0 * M0);
+    x.giro_propio_izq = GiroApoyoVanoEI(L, ley, true) * por_carga - L2 * L / 24.0;
+    x.giro_propio_der = GiroApoyoVanoEI(L, ley, false) * por_carga - L2 * L / 24.0;
+  };
   if ((cont_izq || cont_der) && wk > 0.0) {
     const int op = e.situacion;
     // The roots carried over to the continuous support: the span pushed
@@ -644,6 +656,11 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     // that lifts it most: an upward deflection fails by its size.
     if (cont_izq) sube_izq = wk * m_sube.permanente_sube_izq / g;
     if (cont_der) sube_der = wk * m_sube.permanente_sube_der / g;
+    ExtremosFlechaContinua x_propio = x;
+    giros_propios(x_propio, iso_k, vano_k.M0);
+    const MomentosFlechaContinua m_propio = vigas(x_propio);
+    if (cont_izq) vano_sube_izq = wk * m_propio.permanente_sube_izq / g;
+    if (cont_der) vano_sube_der = wk * m_propio.permanente_sube_der / g;
     r.FlechaCargaUso = empujado(CoefFlechaMomentosExtremos(m.uso_izq / L2, m.uso_der / L2) / 5.0 * base,
                                 wk * m.uso_izq, wk * m.uso_der) / g;
     r.FlechaCargaUsoPico = r.FlechaCargaUso;
@@ -763,14 +780,15 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     };
     // Dropped beside a continuous far end, the root turns as the
     // continuous beam does: the far support's elastic moment of the beam
-    // that hogs it most, the root carried over (the lift's pair), for the
-    // permanent shares; the span bare with the cantilever and the neighbour
-    // loaded for the use share.
+    // that hogs it most, the root carried over and the span's own loads
+    // turning it by their true end rotation (the span's lift's pair), for
+    // the permanent shares; the span bare with the cantilever and the
+    // neighbour loaded for the use share.
     std::optional<std::pair<double, double>> lejano_continuo;
     if (continuo && wk > 0.0) {
       const int op = e.situacion;
       const bool tipado = izquierda ? (op == 3 || op == 6) : (op == 1 || op == 7);
-      lejano_continuo = {izquierda ? sube_der : sube_izq,
+      lejano_continuo = {izquierda ? vano_sube_der : vano_sube_izq,
                          MomentoContinuoVanoDescargado(L, tipado ? La : L, wk / g, raiz(izquierda),
                                                        op == 6 || op == 7)};
     }
@@ -854,12 +872,13 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     // continuity too), the worse. Where only they bend the span, a
     // vanishing equivalent load keeps the roots' carry-over exact.
     const std::vector<double> propia_lineal = LineaElasticaVanoSimpleEI(L, iso_lineal, n * fino);
-    double lineal_izq = sube_izq, lineal_der = sube_der;
+    double lineal_izq = vano_sube_izq, lineal_der = vano_sube_der;
     if ((cont_izq || cont_der) && wk > 0.0) {
       const double wl = std::max(8.0 * g * vano_lineal.M0 / L2, 1e-9 * wk);
       ExtremosFlechaContinua x;
       if (ext_izq == kMaderaExtremoVoladizo) x.raiz_izq = MkI / wl;
       if (ext_der == kMaderaExtremoVoladizo) x.raiz_der = MkD / wl;
+      giros_propios(x, iso_lineal, vano_lineal.M0);
       const int op = e.situacion;
       const MomentosFlechaContinua m = MomentosFlechaVanoContinuo(
           L, cont_izq, cont_der, op == 1 || op == 7 ? La : 0.0, op == 3 || op == 6 ? La : 0.0,
@@ -873,7 +892,7 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
       const double uso = -ElevacionMomentosExtremosEI(s, uso_sube->first, uso_sube->second, L) / EI;
       const double todo =
           std::min(propia[static_cast<size_t>(j * fino)] -
-                       ElevacionMomentosExtremosEI(s, sube_izq, sube_der, L),
+                       ElevacionMomentosExtremosEI(s, vano_sube_izq, vano_sube_der, L),
                    propia_lineal[static_cast<size_t>(j * fino)] -
                        ElevacionMomentosExtremosEI(s, lineal_izq, lineal_der, L)) /
           EI;
@@ -1127,21 +1146,100 @@ std::optional<double> FiguraVanoEmpujadoMadera(const EntradaVigaMadera& e, const
   return L / peor;
 }
 
+std::optional<double> FiguraFlexionVanoVoladizosMadera(const EntradaVigaMadera& e,
+                                                       const DatosPlanta& obra,
+                                                       const ResultadoVigaMadera& r, bool fuego) {
+  const bool vI = e.extremo_izq == kMaderaExtremoVoladizo,
+             vD = e.extremo_der == kMaderaExtremoVoladizo;
+  if (!r.calculado || e.momentos_dados || (!vI && !vD) ||
+      e.extremo_izq == kMaderaExtremoContinuo || e.extremo_der == kMaderaExtremoContinuo)
+    return std::nullopt;
+  const double L = e.luz, b = e.ancho, h = e.canto;
+  double G = 0.0, Q = 0.0;
+  CargasMadera(obra, G, Q);
+  if (!(L > 0) || !(b > 0) || !(h > 0) || !(G + Q > 0)) return std::nullopt;
+  std::vector<TramoCargaVano> tramos;
+  std::vector<std::pair<double, double>> puntos;
+  LeyTramosVigaMadera(e, &tramos, &puntos);
+  const double cI = vI ? e.vuelo_izq : 0.0, cD = vD ? e.vuelo_der : 0.0;
+  const double qI = tramos.front().q, qD = tramos.back().q;
+  // The span's largest design moment under the line loads at `linea` and
+  // the point loads at `punta`: each root's hogging with its whole load,
+  // the span's sagging between the roots' sure shares (`segura` of their
+  // line load, the tip load absent).
+  const auto momento = [&](double linea, double punta, double segura) {
+    std::vector<TramoCargaVano> t = tramos;
+    for (TramoCargaVano& x : t) x.q *= linea;
+    std::vector<std::pair<double, double>> p = puntos;
+    for (auto& x : p) x.second *= punta;
+    const LeyVanoSimple ley(L, std::move(t), std::move(p));
+    const double raiz_izq = linea * qI * cI * cI / 2.0 + punta * e.P_vuelo_izq * cI;
+    const double raiz_der = linea * qD * cD * cD / 2.0 + punta * e.P_vuelo_der * cD;
+    const double seg_izq = segura * qI * cI * cI / 2.0, seg_der = segura * qD * cD * cD / 2.0;
+    double M = std::max({0.0, raiz_izq, raiz_der});
+    constexpr int n = 4000;
+    std::vector<double> x;
+    for (int i = 0; i <= n; ++i) x.push_back(L * i / n);
+    for (const TramoCargaVano& s : tramos) x.push_back(s.x1);
+    for (const double xi : x) M = std::max(M, ley(xi) - seg_izq * (1.0 - xi / L) - seg_der * xi / L);
+    return M;
+  };
+  const ClaseMadera& clase = ClaseResistMadera(e.clase_resistente);
+  const double ksys = e.conectada ? 1.1 : 1.0;
+  if (fuego) {
+    // The fire combination (CTE DB SI annex E): every gamma 1.00, the
+    // floor's loads at eta_fi, a point load at 1.00, the roots' sure share
+    // their permanent share; the reduced section by the clause's routine.
+    const double eta = EtaFuegoMadera(e.uso_publico, G, Q);
+    EntradaFuegoMadera f;
+    f.tiempo = e.tiempo_fuego;
+    f.uso_publico = e.uso_publico;
+    f.carbonizacion = clase.carbonizacion;
+    f.nombre_clase = clase.nombre;
+    f.fmk = clase.fmk;
+    f.fvk = clase.fvk;
+    f.ksys = ksys;
+    f.ancho = b;
+    f.canto = h;
+    f.G = G;
+    f.Q = Q;
+    f.fuerzas_incendio = true;
+    f.M_incendio = momento(eta, std::max(eta, 1.0), G / (G + Q));
+    const FuegoMadera x = CalculaFuegoMadera(f);
+    if (x.consumida || !x.coef_flexion) return std::nullopt;
+    return x.coef_flexion;
+  }
+  // Each persistent combination (CTE DB SE 4.2.2) with its kmod (CTE DB
+  // SE-M 2.2.3): the line loads at its weighted factor, the point loads,
+  // their nature not asked, at its larger factor, the roots' sure share the
+  // permanent share at 0.8; f_m,d = ksys kmod f_m,k / 1.3 over W = b h2/6.
+  std::optional<double> peor;
+  for (const CombinacionMadera& c : CombinacionesMadera(e.clase_servicio, G, Q)) {
+    if (!(c.gamma > 0)) continue;
+    const double M = momento(c.gamma, FactorAccionSinNaturaleza(c.gamma_G, c.gamma_Q),
+                             kGammaGFavorable * G / (G + Q));
+    if (!(M > 0)) continue;
+    const double coef = ksys * c.kmod * clase.fmk * 100.0 / 1.3 * (b * h * h / 6.0) / M;
+    if (!peor || coef < *peor) peor = coef;
+  }
+  return peor;
+}
+
 std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, const DatosPlanta& obra,
                                                 const ResultadoVigaMadera& r) {
   const bool vI = e.extremo_izq == kMaderaExtremoVoladizo,
              vD = e.extremo_der == kMaderaExtremoVoladizo;
   const bool cI = e.extremo_izq == kMaderaExtremoContinuo,
              cD = e.extremo_der == kMaderaExtremoContinuo;
-  // A continuous far end only into the other span of a two-span beam,
-  // whose statics the three-moment equation closes.
+  // A continuous far end into the other span of a two-span beam (options 6
+  // and 7), or into a beam that goes on beyond it (options 0 and 4: a
+  // neighbour as long as the span and spans like it, 2 to 5 in all).
   const bool dos_vanos = (e.situacion == 7 && cI && vD) || (e.situacion == 6 && cD && vI);
-  if (!r.calculado || e.momentos_dados || (!vI && !vD) || ((cI || cD) && !dos_vanos))
-    return std::nullopt;
+  const bool sigue = !dos_vanos && ((cI && vD) || (cD && vI));
+  if (!r.calculado || e.momentos_dados || (!vI && !vD) || (cI && cD)) return std::nullopt;
   const double L = e.luz;
   const double EI = RigidezMaderaRectangular(e.clase_resistente, e.ancho, e.canto);
-  const double GQ = r.base.CargaPerm + r.base.CargaVar;
-  if (!(L > 0) || !(EI > 0) || !(GQ > 0)) return std::nullopt;
+  if (!(L > 0) || !(EI > 0)) return std::nullopt;
   // The simple span's moment at x under the typed stretches and point loads.
   std::vector<TramoCargaVano> tramos;
   std::vector<std::pair<double, double>> puntos;
@@ -1157,12 +1255,17 @@ std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, cons
       suma += (i == 0 || i == n ? 1.0 : i % 2 ? 4.0 : 2.0) * f(L * i / n);
     return suma * (L / n) / 3.0;
   };
-  // The continuous support of a two-span beam (hogging positive), the
-  // neighbour La under the span's uniform equivalent w = 8 M0 / L2 and its
-  // far end simple: M_root L + 2 M_B (L + La) = 6 (integral of the simple
-  // moment times the distance from the root)/L + w La3/4; with the span
-  // loaded (the permanent shares) and with it bare (the use share lifting
-  // it, on the cantilever and on the neighbour).
+  // The continuous support (hogging positive), the neighbours under the
+  // span's uniform equivalent w = 8 M0 / L2, for each beam the figure
+  // reads: with the span loaded (the permanent shares) and with it bare
+  // (the use share lifting it, on the cantilever and on the spans beyond
+  // the support where they hog it). A two-span beam, its far end simple:
+  // M_root L + 2 M_B (L + La) = 6 (integral of the simple moment times the
+  // distance from the root)/L + w La3/4. A beam that goes on, each of 2 to
+  // 5 spans by the three-moment equation (MomentosLejanoSubidaVoladizo):
+  // loaded, every span and the root carried over, todos + traspaso M_root;
+  // bare, the neighbours that hog the support and the root, todos -
+  // alternos + traspaso M_root (the span's own load cancels).
   // The span's point loads, their nature never asked, may be absent (CTE
   // DB SE table 4.1): the permanent shares' line with them standing and
   // with the downward ones absent, each station the more upward.
@@ -1170,51 +1273,60 @@ std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, cons
   const double La =
       dos_vanos ? e.luz_adyacente[static_cast<size_t>(CajaTramoAdyacente(e.situacion))] : 0.0;
   if (dos_vanos && !(La > 0)) return std::nullopt;
-  std::vector<double> Mvuelo(n + 1);
-  const auto lineas = [&](const LeyVanoSimple& ley, bool con_vuelo) {
-    double MB_todo = 0.0, MB_uso = 0.0;
+  const double raiz = cD ? MI : MD;
+  const auto apoyos = [&](const LeyVanoSimple& ley) {
+    std::vector<std::pair<double, double>> v;
+    if (!dos_vanos && !sigue) return std::vector<std::pair<double, double>>{{0.0, 0.0}};
+    double M0 = 0.0;
+    for (int i = 0; i <= n; ++i) M0 = std::max(M0, ley(L * i / n));
+    const double w = 8.0 * M0 / (L * L);
     if (dos_vanos) {
-      double M0 = 0.0;
-      for (int i = 0; i <= n; ++i) M0 = std::max(M0, ley(L * i / n));
-      const double w = 8.0 * M0 / (L * L);
-      const double raiz = cD ? MI : MD;
       const double momento_propio =
           simpson([&](double x) { return ley(x) * (cD ? x : L - x); }) * 6.0 / L;
       const double vecino = w * La * La * La / 4.0 - raiz * L;
-      MB_todo = (momento_propio + vecino) / (2.0 * (L + La));
-      MB_uso = vecino / (2.0 * (L + La));
+      v.emplace_back((momento_propio + vecino) / (2.0 * (L + La)), vecino / (2.0 * (L + La)));
+      return v;
     }
-    // Deflection at s by virtual work: the integral of M(x) m_s(x) / EI, m_s
-    // the simple span's moment of a unit load at s (Simpson, n intervals).
-    std::vector<double> Mtodo(n + 1);
+    const double giro_lejos = GiroApoyoVanoEI(L, [&ley](double x) { return ley(x); }, cI);
+    for (const MomentoLejanoSubida& m : MomentosLejanoSubidaVoladizo(L, 0.0, w, giro_lejos))
+      v.emplace_back(m.todos + m.traspaso * raiz, m.todos - m.alternos + m.traspaso * raiz);
+    return v;
+  };
+  // Deflection at s by virtual work: the integral of M(x) m_s(x) / EI, m_s
+  // the simple span's moment of a unit load at s (Simpson, n intervals).
+  const auto linea = [&](const LeyVanoSimple* ley, double MB) {
+    std::vector<double> M(n + 1);
     for (int i = 0; i <= n; ++i) {
       const double x = L * i / n;
-      const double extremos = -MI * (1.0 - x / L) - MD * x / L;
-      if (con_vuelo) Mvuelo[i] = extremos - MB_uso * (MBi * (1.0 - x / L) + MBd * x / L);
-      Mtodo[i] = ley(x) + extremos - MB_todo * (MBi * (1.0 - x / L) + MBd * x / L);
+      M[i] = (ley ? (*ley)(x) : 0.0) - MI * (1.0 - x / L) - MD * x / L -
+             MB * (MBi * (1.0 - x / L) + MBd * x / L);
     }
-    return Mtodo;
+    return M;
   };
-  const std::vector<double> Mtodo = lineas(simple, true);
   std::vector<std::pair<double, double>> puntos_sube = puntos;
   for (auto& p : puntos_sube) p.second = std::min(p.second, 0.0);
-  const std::vector<double> Mtodo_sube = lineas(LeyVanoSimple(L, tramos, puntos_sube), false);
+  const LeyVanoSimple simple_sube(L, tramos, puntos_sube);
+  const std::vector<std::pair<double, double>> con = apoyos(simple), sin = apoyos(simple_sube);
+  struct Vigas {
+    std::vector<double> todo, todo_sube, vuelo;
+  };
+  std::vector<Vigas> vigas;
+  for (size_t k = 0; k < con.size() && k < sin.size(); ++k)
+    vigas.push_back({linea(&simple, con[k].first), linea(&simple_sube, sin[k].first),
+                     linea(nullptr, con[k].second)});
   const auto flecha = [&](const std::vector<double>& M, double s) {
     return FlechaTrabajoVirtualEI(M, L, s) / EI;
   };
-  // The active deflection (CTE DB SE 4.3.3.1; creep by CTE DB SE-M): every
-  // permanent share under the whole load, the self-weight's creep and the
-  // other permanent loads' whole final deflection; the use share with the
-  // cantilevers loaded and the span not, its quasi-permanent part creeping.
-  const BaseMadera& b = r.base;
-  const double kdef = b.KdefPermanente;
-  const double perm = (obra.peso_propio * kdef + (obra.concargas + obra.tabiqueria) * (1 + kdef)) / GQ;
-  const double uso = obra.sobrecarga / GQ * (1.0 + kdef * b.escalones[5] / 100.0);
+  // The active deflection (CTE DB SE 4.3.3.1; creep by CTE DB SE-M, from
+  // the typed boxes, ActivaMaderaCota): every permanent share under the
+  // whole load, the use share with the cantilevers loaded and the span not;
+  // one beam for both shares, the one that lifts the station most.
   double peor = 0.0;
   for (int j = 1; j < 200; ++j) {
     const double s = L * j / 200.0;
-    peor = std::min(peor, perm * std::min(flecha(Mtodo, s), flecha(Mtodo_sube, s)) +
-                              uso * flecha(Mvuelo, s));
+    for (const Vigas& v : vigas)
+      peor = std::min(peor, ActivaMaderaCota(std::min(flecha(v.todo, s), flecha(v.todo_sube, s)),
+                                             flecha(v.vuelo, s), obra, e.clase_servicio));
   }
   if (!(peor < 0.0)) return std::nullopt;
   return L / -peor;

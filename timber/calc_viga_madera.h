@@ -51,15 +51,31 @@ std::optional<std::string> CotaContinuidadVigaMadera(const EntradaVigaMadera& e,
 std::optional<double> FiguraVanoEmpujadoMadera(const EntradaVigaMadera& e, const DatosPlanta& obra,
                                                const ResultadoVigaMadera& r);
 
+// The self-check's sound bending coefficient of a cantilevered span with no
+// continuous end and no typed moments, cold (the smaller of the persistent
+// combinations) or in fire (the reduced section, CalculaFuegoMadera): the
+// class's strength over the largest design moment, each root's hogging
+// under its end stretch's line load and its tip load, and the span's
+// sagging under the typed stretches and point loads by statics, between
+// the roots' sure shares (their line load's permanent share at its
+// favourable factor, the tip load absent). Nothing outside that beam or
+// for a burnt-out section.
+std::optional<double> FiguraFlexionVanoVoladizosMadera(const EntradaVigaMadera& e,
+                                                       const DatosPlanta& obra,
+                                                       const ResultadoVigaMadera& r, bool fuego);
+
 // The self-check's sound figure of a span its cantilevers lift (no typed
-// moments; no continuous end but into the other span of a two-span beam,
-// options 6 and 7, by the three-moment equation), L over its largest upward active
-// deflection: the elastic line of the simple span by virtual work under
-// the typed stretches and point loads and the cantilevers' root moments,
-// read along the span; the permanent shares under every load, the use
-// share with the cantilevers loaded and the span not (a span's use load
-// may be absent, its permanent load stands). Nothing where no point of
-// the span rises.
+// moments; a continuous far end into the other span of a two-span beam,
+// options 6 and 7, or into a beam that goes on, options 0 and 4, each of
+// 2 to 5 spans like the span, by the three-moment equation), L over its
+// largest upward active deflection: the elastic line of the simple span
+// by virtual work under the typed stretches and point loads, the
+// cantilevers' root moments and the far support's, read along the span;
+// the permanent shares under every load, the use share with the
+// cantilevers loaded and the span not (a span's use load may be absent,
+// its permanent load stands), the spans beyond where they hog the far
+// support; one beam for both shares. Nothing where no point of the span
+// rises.
 std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, const DatosPlanta& obra,
                                                 const ResultadoVigaMadera& r);
 

@@ -2428,5 +2428,138 @@ TEST(CalcVigaMadera, ABurntOutSectionsCantileverRootIsBoundInColdOnly) {
   EXPECT_EQ(CotaRaizVoladizoVigaMadera(e, PlantaMadera(), r), std::nullopt);
 }
 
+// More of the first stretch's load on a short stretch beside a cantilever
+// eases the span's bending: the root's sure share of it (the permanent share
+// at 0.8 in cold, at 1.00 in fire) lowers the whole span's sagging line by
+// (1 - x/L) f q c2/2, while the stretch adds only (1 - x/L) gamma q a2/2
+// beyond it. The window and the sound figure both at the hand value.
+// C24 20 x 50 (W = 0.0083333 m3), L 5.5, a 1.0 m left cantilever, 0.5 m of
+// q1 then 5.0 m of 2 t/m, no point or tip load; floor G 0.54, Q 0.20.
+// Simple span, x >= 0.5: RA = (q1 x 0.5 x 5.25 + 2 x 5 x 2.5)/5.5,
+// M(x) = RA x - 0.5 q1 (x - 0.25) - (x - 0.5)^2.
+// Cold, 1.35 G + 1.5 Q: gamma = 1.029/0.74 = 1.390541, the root's sure
+// share f = 0.8 x 0.54/0.74 = 0.583784 of q1 c2/2. Sagging Ms(x) = gamma
+// M(x) - f q1 0.5 (1 - x/5.5), largest where gamma (RA - 0.5 q1 + 1 - 2x)
+// + f q1 0.5/5.5 = 0.
+//   q1 = 4: RA 6.454545, x 2.803605, M 7.682190, Ms = 1.390541 x 7.682190
+//   - 1.167568 x 0.490254 = 10.109992 (root 1.390541 x 2 = 2.781081 less);
+//   f_m,d = 0.8 x 24 x 100/1.3 = 1476.923 t/m2, 12.307692/10.109992 =
+//   1.217379. The permanent-only combination (gamma 0.985135, kmod 0.6)
+//   reads 9.230769/6.996563 = 1.319329, more.
+//   q1 = 6: RA 7.409091, x 2.819043, M 7.801456, Ms 10.109992 -> 9.994551,
+//   12.307692/9.994551 = 1.231440 (rises); permanent-only 1.350715.
+// Fire, 60 min: eta = (0.54 + 0.5 x 0.20)/0.74 = 0.864865, the sure share
+// 0.54/0.74 = 0.729730; d_ef = 0.8 x 60 + 7 = 55 mm, 90 x 445 mm, W_fi =
+// 0.09 x 0.445^2/6 = 0.00297038; f_m,fi = 1.25 x 24 x 100 = 3000 t/m2.
+//   q1 = 4: x 2.880682, M 7.664482, Ms = 0.864865 x 7.664482 - 1.459459 x
+//   0.476240 = 5.933689, 8.911125/5.933689 = 1.501785.
+//   q1 = 6: x 2.934659, M 7.761614, Ms 5.691653, 1.565648 (rises).
+TEST(CalcVigaMadera, AShortFirstStretchBesideACantileverEasesTheSpansBendingByTheRootsSureShare) {
+  struct Caso {
+    double q1, frio, fuego;
+  };
+  for (const Caso& c : {Caso{4.0, 1.217379, 1.501785}, Caso{6.0, 1.231440, 1.565648}}) {
+    SCOPED_TRACE(c.q1);
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.tramos_carga = 2;
+    e.long_carga1 = 0.5;
+    e.q1 = c.q1, e.q2 = 2.0, e.P1 = 0.0;
+    e.extremo_izq = kMaderaExtremoVoladizo;
+    e.vuelo_izq = 1.0;
+    e.P_vuelo_izq = 0.0;
+    const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.CoefFlexion.value_or(0.0), c.frio, 2e-5);
+    EXPECT_NEAR(r.fuego.coef_flexion.value_or(0.0), c.fuego, 2e-5);
+    EXPECT_NEAR(FiguraFlexionVanoVoladizosMadera(e, PlantaMadera(), r, false).value_or(0.0),
+                c.frio, 2e-5);
+    EXPECT_NEAR(FiguraFlexionVanoVoladizosMadera(e, PlantaMadera(), r, true).value_or(0.0),
+                c.fuego, 2e-5);
+  }
+}
+
+// A cantilever lifting an end span whose far support is continuous into a
+// beam that goes on: the sound lifted figure takes each beam of 2 to 5
+// spans like the span, by the three-moment equation (hogging positive,
+// M_A L + 4 L M_B + L M_C = 6 EI theta_B + the neighbour's w L3/4), the
+// one that lifts most. C24 20 x 50, EI = 2291.667 t m2, L 5.5; the line by
+// virtual work, EI y(x) = integral of (m(x) - M_A (1 - x/L) - M_B x/L)
+// times the unit load's moment; active weights 0.762162 (permanent) and
+// 0.318919 (use; kdef 0.6, psi2 0.3).
+// - Uniform 2.1 t/m, a 2.75 m cantilever with a 4 t tip: M_A = 2.1 x
+//   2.75^2/2 + 4 x 2.75 = 18.940625, w L2 = 63.525. Every span loaded
+//   (permanent): two spans M_B = 63.525/8 - 18.940625/4 = 3.205469; three,
+//   3.75 M_B = 3/8 w L2 - M_A, 1.301667 (four 1.732868, five 1.611842).
+//   The span bare, the neighbour loaded (use): two spans w L2/16 - M_A/4 =
+//   -0.764844; three, the third bare, 3.75 M_B = 3/16 w L2 - M_A, -1.874583
+//   (four -1.670257, five -1.731579). Two spans hog B most in both. Closed
+//   form EI y = q x (L3 - 2 L x2 + x3)/24 - M_A x (L - x)(2L - x)/(6L) -
+//   M_B x (L2 - x2)/(6L): at x = 2.1029 permanent -0.0080211 m, use
+//   -0.0153693 m, active -0.0110150 m, L/499.3.
+// - The stretches 0.5 m of 4, 4.0 m of 1 and 1.0 m of 3 t/m, a 2.75 m
+//   cantilever under 4 t/m (the self-check's seed 2 beam): RA = 4.363636,
+//   M0 = 4.475207 at x = 3.86, w = 8 M0/L2 = 1.183526, EI theta_B =
+//   (1/L) integral m x dx = 8.789773, M_A = 15.125. Permanent M_B: two
+//   spans (6 x 8.789773 + 1.183526 x 5.5^3/4 - 15.125 x 5.5)/22 = 0.853564
+//   (three -0.282920, four -0.044440, five -0.112974); use, the span bare:
+//   two spans (1.183526 x 5.5^3/4 - 83.1875)/22 = -1.543647 (three
+//   -2.243251, four -2.133394, five -2.168334). Two spans lift most: at
+//   x = 2.09 permanent -0.0074531 m, use -0.0115960 m, active -0.0093787 m,
+//   L/586.4 (three spans L/639.0).
+// The window lifts the span at least as far.
+TEST(CalcVigaMadera, TheSoundLiftedFigureBesideAContinuousEndTakesTheBeamsThatGoOn) {
+  struct Caso {
+    const char* que;
+    int tramos;
+    double vuelo, P_vuelo, L_f, activa;
+  };
+  const Caso casos[] = {{"uniform, a tip load", 1, 2.75, 4.0, 499.3, -0.0110150},
+                        {"three stretches", 3, 2.75, 0.0, 586.4, -0.0093787}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.situacion = 0;
+    e.extremo_izq = kMaderaExtremoVoladizo;
+    e.extremo_der = kMaderaExtremoContinuo;
+    e.vuelo_izq = c.vuelo;
+    e.P_vuelo_izq = c.P_vuelo;
+    e.tramos_carga = c.tramos;
+    if (c.tramos == 3) {
+      e.long_carga1 = 0.5, e.long_carga2 = 4.0;
+      e.q1 = 4.0, e.q2 = 1.0, e.q3 = 3.0, e.P1 = e.P2 = 0.0;
+    }
+    const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(FiguraVanoLevantadoMadera(e, PlantaMadera(), r).value_or(0.0), c.L_f, 0.5);
+    EXPECT_LE(r.FlechaActiva, c.activa * (1 - 1e-3));
+  }
+}
+
+// The cantilever's tip beside that continuous end drops as the same beam
+// turns its root: the far support's moment with the span's own loads by
+// their true end rotation. The three-stretch beam above: EI theta_A =
+// (1/L) integral m (L - x) dx = 8.460227; every span loaded, two spans hog
+// B most, M_B = 0.853564 (the uniform equivalent's turn read 0.693957);
+// the span bare, M_B = -1.543647 (a simple far end beyond; a fixed one,
+// 3.5 M_B = w L2/8 - M_A, sags it more). EI drop = q c4/8 + c (M_A L/3 +
+// M_B L/6 - EI theta_A): permanent 28.595703 + 2.75 x (27.729167 + 0.782435
+// - 8.460227) = 83.736979, use (the span bare) 28.595703 + 2.75 x
+// (27.729167 - 1.415010) = 100.959635; active (0.762162 x 83.736979 +
+// 0.318919 x 100.959635)/2291.667 = 0.0418992 m.
+TEST(CalcVigaMadera, ATipBesideAContinuousEndDropsAsTheBeamTurnsItsRootByTheSpansTrueLoads) {
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.situacion = 0;
+  e.extremo_izq = kMaderaExtremoVoladizo;
+  e.extremo_der = kMaderaExtremoContinuo;
+  e.vuelo_izq = 2.75;
+  e.P_vuelo_izq = 0.0;
+  e.tramos_carga = 3;
+  e.long_carga1 = 0.5, e.long_carga2 = 4.0;
+  e.q1 = 4.0, e.q2 = 1.0, e.q3 = 3.0, e.P1 = e.P2 = 0.0;
+  const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.FlechaPuntaIzq.activa, 0.0418992, 1e-6);
+}
+
 }  // namespace
 }  // namespace zv

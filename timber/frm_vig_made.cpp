@@ -538,17 +538,45 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       "the span sags, no end continuous, and the stretch loads a cantilever";
   // Cantilevers with tip loads may hog the span into an upward deflection
   // that its own line load brings down towards level.
-  DeclaraCargaVanoLevantable<FrmVigMade>(a, "TxtQ(1)")
-      .CuandoPara("TxtRes3", kCuandoVanoLevantado, CuandoVanoLevantado<FrmVigMade>())
-      .CuandoPara("TxtRes3", kCuandoEmpujado, empujado_junto_voladizo(1), kFiguraEmpujado);
-  // Still open: the first stretch's load on the left cantilever relieves a
-  // sagging span's design moment by the root's sure share, in cold and in
-  // fire (a variation of the stored beam of short end stretches beside a
-  // 1.5 m cantilever: 0.58 -> 0.59 at 1.01 times); no sound figure bounds
-  // that relief yet.
-  a.Pendiente("TxtQ(1)", {"TxtRes1", "txtResF1"},
-              "the first stretch's load on the left cantilever relieves a sagging span's "
-              "bending, no sound bound yet");
+  // The same load on the cantilever eases the span's sagging by the root's
+  // sure share (its permanent share, favourable), while on a short stretch
+  // it adds little to the span: the bending, cold and in fire, may rise
+  // as far as the span's sound design moment between the roots' sure
+  // shares falls.
+  constexpr const char* kFiguraFlexion = "sound bending coefficient of the cantilevered span";
+  constexpr const char* kFiguraFlexionFuego =
+      "sound fire bending coefficient of the cantilevered span";
+  for (const bool fuego : {false, true})
+    a.Figura(fuego ? kFiguraFlexionFuego : kFiguraFlexion,
+             FiguraDeUltimoCalculo<FrmVigMade>(
+                 [fuego](const DatosVentanaVigaMadera& d, const ResultadoVigaMadera& r) {
+                   return FiguraFlexionVanoVoladizosMadera(d.viga, d.obra, r, fuego);
+                 }));
+  // Whether stretch `tramo` (1 to 3) ends the span at a cantilever, no end
+  // continuous and no typed moments (the bending's sound figure stands).
+  const auto junto_voladizo = [](int tramo) {
+    return CuandoDeUltimoCalculo<FrmVigMade>(
+        [tramo](const DatosVentanaVigaMadera& d, const ResultadoVigaMadera& r) {
+          const EntradaVigaMadera& e = d.viga;
+          const bool izquierda = tramo == 1 && e.extremo_izq == kMaderaExtremoVoladizo;
+          const bool derecha = tramo == e.tramos_carga && e.extremo_der == kMaderaExtremoVoladizo;
+          return (izquierda || derecha) &&
+                 FiguraFlexionVanoVoladizosMadera(e, d.obra, r, false).has_value();
+        });
+  };
+  constexpr const char* kCuandoFlexion =
+      "no end continuous, no typed moments, and the stretch loads a cantilever";
+  const auto alivia_flexion = [&](Autocomprobacion::DatoAccion& x, int tramo) {
+    x.suben.insert(x.suben.end(), {"TxtRes1", "txtResF1"});
+    x.razon += "; on a cantilever it eases the span's bending by the root's sure share";
+    x.CuandoPara("TxtRes1", kCuandoFlexion, junto_voladizo(tramo), kFiguraFlexion)
+        .CuandoPara("txtResF1", kCuandoFlexion, junto_voladizo(tramo), kFiguraFlexionFuego);
+  };
+  alivia_flexion(
+      DeclaraCargaVanoLevantable<FrmVigMade>(a, "TxtQ(1)")
+          .CuandoPara("TxtRes3", kCuandoVanoLevantado, CuandoVanoLevantado<FrmVigMade>())
+          .CuandoPara("TxtRes3", kCuandoEmpujado, empujado_junto_voladizo(1), kFiguraEmpujado),
+      1);
   // The other stretches' line loads lift nothing: they bring a lifted span
   // down towards level by their permanent shares alone (their use share
   // may be absent, and the lifting arrangement takes it off); the point
@@ -565,7 +593,7 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         return r.FlechaActiva < 0.0 && FiguraVanoLevantadoMadera(d.viga, d.obra, r);
       });
   const std::string cuando_levantado = std::string(kCuandoVanoLevantado) +
-                                       ", no end continuous but into a two-span beam's other span";
+                                       ", a continuous end only beside a cantilever";
   for (const char* caja : {"TxtQ(0)", "TxtQ(4)"})
     DeclaraCargaVanoLevantable<FrmVigMade>(a, caja)
         .Cuando(cuando_levantado, levantado)
@@ -573,9 +601,12 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // The last stretch (TxtQ(2) of two, TxtQ(3) of three) loads the right
   // cantilever too.
   for (const int tramo : {2, 3})
-    DeclaraCargaVanoLevantable<FrmVigMade>(a, "TxtQ(" + std::to_string(tramo) + ")")
-        .CuandoPara("TxtRes3", cuando_levantado, levantado, kFiguraLevantado)
-        .CuandoPara("TxtRes3", kCuandoEmpujado, empujado_junto_voladizo(tramo), kFiguraEmpujado);
+    alivia_flexion(
+        DeclaraCargaVanoLevantable<FrmVigMade>(a, "TxtQ(" + std::to_string(tramo) + ")")
+            .CuandoPara("TxtRes3", cuando_levantado, levantado, kFiguraLevantado)
+            .CuandoPara("TxtRes3", kCuandoEmpujado, empujado_junto_voladizo(tramo),
+                        kFiguraEmpujado),
+        tramo);
   DeclaraMomentosDados<FrmVigMade>(
       a,
       {{"TxtRes1", "the span's moment governs the bending"},
