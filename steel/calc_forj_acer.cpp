@@ -820,9 +820,24 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
       // spans whose support hogs most (two spans beside an end span, q L2/8
       // against three spans' q L2/10), whose carry-over is the quarter
       // above: an upward deflection fails by its size, and the beam that
-      // pushes the span down most lifts it least.
-      perm[0] += w * m_flecha.permanente_sube_izq;
-      perm[1] += w * m_flecha.permanente_sube_der;
+      // pushes the span down most lifts it least. With the span's point
+      // load absent only this span loses its share: the neighbours' loads
+      // are others, which stand and hog the support. That beam's pair with
+      // the span's own share of the point load's equivalent taken off
+      // (a further load of its own, negative) and the neighbours' kept.
+      const double wP = w - q;
+      ExtremosFlechaContinua sin_puntual;
+      sin_puntual.carga = w;
+      sin_puntual.giro_propio_izq = sin_puntual.giro_propio_der = -wP * L * L * L / 24.0;
+      const MomentosFlechaContinua m_sin =
+          wP > 0.0 ? MomentosFlechaVanoContinuo(L, izq_continuo, der_continuo, La_izq, La_der,
+                                                false, e.situacion == 1, e.situacion == 3,
+                                                sin_puntual)
+                   : MomentosFlechaContinua{};
+      const double cont_con[2] = {w * m_flecha.permanente_sube_izq,
+                                  w * m_flecha.permanente_sube_der};
+      const double cont_sin[2] = {wP > 0.0 ? m_sin.permanente_sube_izq : cont_con[0],
+                                  wP > 0.0 ? m_sin.permanente_sube_der : cont_con[1]};
       // Judged where the active deflection rises most (a root's moment
       // lifts the span most nearer its own end, where the span's load bends
       // it less than at mid-span), the span's own loads, which relieve
@@ -842,7 +857,6 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
           L,
           [&](double x) { return x <= a ? e.P * x * (L - a) / L : e.P * a * (L - x) / L; },
           n * fino);
-      const double wP = w - q;
       double flex = c / (E * r.InerciaX);
       if (r.FlexionLateral == kForjAcerEsviada) flex += s / (E * r.InerciaY);
       const double k_sube = CoefFlechaMomentosExtremos(m_flecha.permanente_sube_izq / (L * L),
@@ -857,13 +871,14 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
         const double ld = x * (1 - x) * (1 + x) * L * L / 6.0 * flex;
         const double t = 3.0 * x - std::floor(3.0 * x);
         const double entre_tirantes = tercio * 16.0 / 5.0 * t * (1 - 2 * t * t + t * t * t);
-        const double puntual =
-            propia_P[static_cast<size_t>(j * fino)] * flex + entre_tirantes * wP / w -
-            wP * (m_flecha.permanente_sube_izq * li + m_flecha.permanente_sube_der * ld);
+        // The point load standing against absent: its own line, its share
+        // between the rods and the continuity it adds.
+        const double puntual = propia_P[static_cast<size_t>(j * fino)] * flex +
+                               entre_tirantes * wP / w - (cont_con[0] - cont_sin[0]) * li -
+                               (cont_con[1] - cont_sin[1]) * ld;
         const FlechasMet f =
             reparte(propia[static_cast<size_t>(j * fino)] * flex + entre_tirantes * q / w -
-                        (perm[0] - wP * m_flecha.permanente_sube_izq) * li -
-                        (perm[1] - wP * m_flecha.permanente_sube_der) * ld +
+                        (perm[0] + cont_sin[0]) * li - (perm[1] + cont_sin[1]) * ld +
                         std::min(puntual, 0.0),
                     -uso[0] * li - uso[1] * ld);
         if (j == 1 || f.activa < sube.activa) sube = f;
@@ -1196,14 +1211,15 @@ std::optional<double> FiguraVanoVoladizosForjAcer(const EntradaForjadoAcer& e,
   v.w = q + 8.0 * P * a * (L - a) / (L * L * L);
   v.w_uso = v.w;
   // The point load's nature is not asked: in the lift a downward one may
-  // be absent.
+  // be absent from the span. The neighbours' loads are others: standing,
+  // they hog the continuous support and lift the span further.
   const double Ps = std::min(P, 0.0);
   v.ley_sube = [=](double x) {
     return q * x * (L - x) / 2.0 + (x <= a ? Ps * x * (L - a) / L : Ps * a * (L - x) / L);
   };
   v.RI_sube = q * L / 2.0 + Ps * (L - a) / L;
   v.RD_sube = q * L / 2.0 + Ps * a / L;
-  v.w_sube = q + 8.0 * Ps * a * (L - a) / (L * L * L);
+  v.w_sube = v.w;
   const auto raiz = [&](bool vuelo, double cv, double Pv, double& cargas, double& punta,
                         double& empuje) {
     if (!vuelo) return;

@@ -398,40 +398,56 @@ TEST(CalcForjAcer, ASpanItsLongNeighbourLiftsStandsBareOfItsUseLoad) {
 // total (0.54 fG + 0.2 fQ)/0.74 = -0.0106112, frequent (0.54 fG + 0.1
 // fQ)/0.74 = -0.0087934 (the line load alone on the neighbour read the
 // active -0.0064613: short). That is the point load standing; its nature
-// is not asked, and absent (below) the span loses its own line and the
-// point load's share of the every-span continuity, M_B = 2 x 0.518 x 9/8
-// - 1.178348 = -0.595598, the use share's neighbour still loaded as above:
-// at s = 0.607 y = 0.518 x 81/24 x 0.607 (1 - 2 x 0.607^2 + 0.607^3) =
-// 0.516534, b = 0.498452, c = 0.575027: EI fG = 0.516534 + 0.296877 -
-// 2.710322 = -1.896911, fG = -0.0103946; EI fQ = 0.255194 - 2.710322 =
-// -2.455128, fQ = -0.0134535. Active (0.24 fG + 0.2 fQ)/0.74 = -0.0070073,
-// total (0.54 fG + 0.2 fQ)/0.74 = -0.0112214, frequent (0.54 fG + 0.1
-// fQ)/0.74 = -0.0094033: the more upward, kept.
+// is not asked, and absent (below) the span loses its own line and its own
+// share of the every-span continuity, while the neighbour keeps its load
+// w: M_B = (1.184667 + 0.518) x 27/4/12 - 1.178348 = -0.220598, the use
+// share's neighbour loaded as above: at s = 0.600 y = 0.518 x 81/24 x 0.6
+// (1 - 0.72 + 0.216) = 0.520279, b = 0.504, c = 0.576: EI fG = 0.520279 +
+// 0.111181 - 2.714913 = -2.083453, fG = -0.0114168; EI fQ = 0.258034 -
+// 2.714913 = -2.456879, fQ = -0.0134631. Active (0.24 fG + 0.2 fQ)/0.74 =
+// -0.0073414, total (0.54 fG + 0.2 fQ)/0.74 = -0.0119699, frequent (0.54
+// fG + 0.1 fQ)/0.74 = -0.0101505: the more upward, kept.
 TEST(CalcForjAcer, ALiftedSpansNeighbourCarriesTheContinuitysLoad) {
   EntradaForjadoAcer e = Ipe160LevantadoPorSuVoladizo();
   e.situacion = 4;
   e.P = 1.0, e.distancia_carga = 1.5;
   const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.Flecha.activa, -0.0070073, 1e-7);
-  EXPECT_NEAR(r.Flecha.total, -0.0112214, 1e-7);
-  EXPECT_NEAR(r.Flecha.frecuente, -0.0094033, 1e-7);
+  EXPECT_NEAR(r.Flecha.activa, -0.0073414, 1e-7);
+  EXPECT_NEAR(r.Flecha.total, -0.0119699, 1e-7);
+  EXPECT_NEAR(r.Flecha.frecuente, -0.0101505, 1e-7);
 }
 
-// Still to mend: the span's own point load absent takes the neighbour's
-// share of the every-span continuity away with it, though the neighbour's
-// load is another load that may stand (it hogs the support and lifts the
-// span). Two equal spans, the neighbour under w = 1.184667, the span under
-// q = 0.518 alone: M_B = (1.184667 + 0.518) x 27/4/12 - 1.178348 =
-// -0.220598; at s = 0.600 the active lift reads -0.0073414 (total
-// -0.0119699, frequent -0.0101505) against the window's -0.0070073.
-TEST(CalcForjAcer, DISABLED_ASpanPointLoadAbsentLeavesTheNeighboursLoadStanding) {
-  EntradaForjadoAcer e = Ipe160LevantadoPorSuVoladizo();
-  e.situacion = 4;
-  e.P = 1.0, e.distancia_carga = 1.5;
-  const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
-  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.Flecha.activa, -0.0073414, 1e-6);
+// The span's own point load absent takes only its own share of the
+// every-span continuity away: the neighbour's load is another load that
+// stands and hogs the support, lifting the span (taking the neighbour's
+// share with it read -0.0070073 for the central load). The two spans above,
+// the neighbour under w, the span under q = 0.518 alone, M_B = (w + 0.518)
+// x 27/4/12 - 1.178348, the use share's (w 27/4 - 14.140170)/12:
+//   1 t at 1.5: w = 1.184667, the figures above (-0.0073414 at s = 0.600);
+//   1 t at 1.0: w = 0.518 + 8 x 1 x 2/27 = 1.110593, M_B = 1.628593 x
+//   0.5625 - 1.178348 = -0.262265, use (7.496500 - 14.140170)/12 =
+//   -0.553639; at s = 0.601 y = 0.519759, b = 0.503218, c = 0.575877: EI
+//   fG = 0.519759 + 0.131976 - 2.714331 = -2.062596, fG = -0.0113025; EI
+//   fQ = 0.278601 - 2.714331 = -2.435730, fQ = -0.0133472. Active
+//   (0.24 fG + 0.2 fQ)/0.74 = -0.0072730, total -0.0118551, frequent
+//   -0.0100515.
+TEST(CalcForjAcer, ASpanPointLoadAbsentLeavesTheNeighboursLoadStanding) {
+  struct Caso {
+    double a, activa, total, frecuente;
+  };
+  for (const Caso& k : {Caso{1.5, -0.0073414, -0.0119699, -0.0101505},
+                        Caso{1.0, -0.0072730, -0.0118551, -0.0100515}}) {
+    SCOPED_TRACE(k.a);
+    EntradaForjadoAcer e = Ipe160LevantadoPorSuVoladizo();
+    e.situacion = 4;
+    e.P = 1.0, e.distancia_carga = k.a;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.Flecha.activa, k.activa, 1e-6);
+    EXPECT_NEAR(r.Flecha.total, k.total, 1e-6);
+    EXPECT_NEAR(r.Flecha.frecuente, k.frecuente, 1e-6);
+  }
 }
 
 
@@ -455,7 +471,8 @@ TEST(CalcForjAcer, DISABLED_ASpanPointLoadAbsentLeavesTheNeighboursLoadStanding)
 //   equivalent 8 x 0.75/9 = 0.666667 t/m hogs that support by 0.666667 x
 //   9/8 = 0.75 t m, lifting s = 0.614 by 0.75 x 0.492731 = 0.369548/EI,
 //   while its own line sags it there by 1.5 x 1.158 (9 - 2.25 -
-//   1.340964)/18 = 0.521964/EI: a net sag, absent.
+//   1.340964)/18 = 0.521964/EI: a net sag, absent, the neighbour's share
+//   of that hogging (half of it) standing: -0.0073414 (above).
 TEST(CalcForjAcer, ASpanPointLoadThatMayBeAbsentNeverHoldsALiftDown) {
   struct Caso {
     int situacion;
@@ -463,7 +480,7 @@ TEST(CalcForjAcer, ASpanPointLoadThatMayBeAbsentNeverHoldsALiftDown) {
   };
   for (const Caso& k : {Caso{5, 1.5, -0.0128000, -0.0079270, -0.0107857},
                         Caso{5, 1.0, -0.0128000, -0.0079270, -0.0107857},
-                        Caso{4, 1.5, -0.0112214, -0.0070073, -0.0094033}}) {
+                        Caso{4, 1.5, -0.0119699, -0.0073414, -0.0101505}}) {
     SCOPED_TRACE(testing::Message() << k.situacion << " " << k.a);
     EntradaForjadoAcer e = Ipe160LevantadoPorSuVoladizo();
     e.situacion = k.situacion;
@@ -487,7 +504,8 @@ TEST(CalcForjAcer, ASpanPointLoadThatMayBeAbsentNeverHoldsALiftDown) {
 //   between the neighbour's far end simple and fixed, -1.180183): up
 //   -0.0067321, 3/0.0067321 = 445.63;
 //   1 t in the span at 1.5, isolated or beside the continuous support: it
-//   may be absent, and only sags the lift (above), 378.45 and 445.63.
+//   may be absent, and only sags the lift (above), 378.45 alone; beside
+//   the support the neighbour's load stands (above): 3/0.0073414 = 408.64.
 // On a slope, or without a cantilever, there is none.
 TEST(CalcForjAcer, TheSoundFigureOfASpanBesideItsCantileversByHand) {
   struct Caso {
@@ -495,7 +513,7 @@ TEST(CalcForjAcer, TheSoundFigureOfASpanBesideItsCantileversByHand) {
     double P, figura;
   };
   for (const Caso& k : {Caso{5, 0.0, 3.0 / 0.0079270}, Caso{4, 0.0, 3.0 / 0.0067321},
-                        Caso{5, 1.0, 3.0 / 0.0079270}, Caso{4, 1.0, 3.0 / 0.0070073}}) {
+                        Caso{5, 1.0, 3.0 / 0.0079270}, Caso{4, 1.0, 3.0 / 0.0073414}}) {
     SCOPED_TRACE(testing::Message() << k.situacion << " " << k.P);
     EntradaForjadoAcer e = Ipe160LevantadoPorSuVoladizo();
     e.situacion = k.situacion;
