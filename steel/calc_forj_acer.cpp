@@ -166,6 +166,21 @@ double VecinoTecleadoForjAcer(const EntradaForjadoAcer& e, bool izquierda) {
                    : (e.situacion == 3 ? e.luz_adyacente_der : 0.0);
 }
 
+// The neighbours' design loads (t/m): the span's equivalent load, as the
+// continuity's deflection takes it, its line share split as the floor's
+// mix, gG G permanent, and its point load's share (at the larger factor,
+// its nature not asked) with the use load, placed where it hurts
+// (CargaVecinosEquivalente). On their line loads alone the neighbours
+// hogged the shared support less than a span like this one does.
+CargaVecinos VecinosForjAcer(const EntradaForjadoAcer& e, double gG, double gQ) {
+  const double L = e.luz, a = e.distancia_carga;
+  const double lineal = gG * e.G + gQ * e.Q;
+  const double w =
+      lineal + FactorAccionSinNaturaleza(gG, gQ) * 8.0 * e.P * a * (L - a) / (L * L * L);
+  if (!(w > 0.0) || !(lineal > 0.0)) return {gG * e.G, gQ * e.Q};
+  return CargaVecinosEquivalente(w, lineal / w, gG * e.G / lineal);
+}
+
 // The joist's three-moment statics over the spans it knows, the use load
 // where it is most unfavourable (EnvolventeVanoContinuo): an interior span
 // (`tipo` 4) between the typed neighbour (options 1 and 3) and a span equal
@@ -355,9 +370,10 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   // law's largest moment stands (none for the coefficients of the hinges).
   double EL = 0, ER = 0;
   EnvolventeContinua estatica;
+  const CargaVecinos vecinos = VecinosForjAcer(e, r.GammaG, r.GammaQ);
   const auto estatica_del_vano = [&] {
     return EstaticaForjAcer(e, r.TipoTramo, iso, g * ((L - a) * P / L + L * q / 2.0),
-                            g * (P * a / L + L * q / 2.0), r.GammaG * e.G, r.GammaQ * e.Q);
+                            g * (P * a / L + L * q / 2.0), vecinos.g, vecinos.q);
   };
   std::optional<double> abscisa_vano;
   double xm = 0.0;
@@ -462,10 +478,12 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
         // the two, and the span's shear there grows by the difference over
         // L. The span keeps its hinge's sagging. A neighbour box left at 0
         // is an end span as long as this one, whose hinge still exceeds
-        // the span's own (16/11.65).
+        // the span's own (16/11.65). That span carries the equivalent load
+        // of this one, its point load's share too (VecinosForjAcer).
+        const double w_vecino = q + 8.0 * P * a * (L - a) / (L * L * L);
         const auto vecino = [&](double tecleada) {
           const double La = tecleada > 0.0 ? tecleada : L;
-          return q * La * La / DivisorMomentoContinuidad(true, false);
+          return w_vecino * La * La / DivisorMomentoContinuidad(true, false);
         };
         if (e.situacion == 1) MapI = std::max(MapI, vecino(e.luz_adyacente_izq));
         if (e.situacion == 3) MapD = std::max(MapD, vecino(e.luz_adyacente_der));
@@ -655,8 +673,7 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     const bool cI = r.TipoTramo == 3 || r.TipoTramo == 4;
     const bool cD = r.TipoTramo == 2 || r.TipoTramo == 4;
     const EnvolventeContinua vecinos_cargados =
-        cI || cD ? EstaticaForjAcer(e, r.TipoTramo, alivio_vano, 0.0, 0.0, r.GammaG * e.G,
-                                    r.GammaQ * e.Q)
+        cI || cD ? EstaticaForjAcer(e, r.TipoTramo, alivio_vano, 0.0, 0.0, vecinos.g, vecinos.q)
                  : EnvolventeContinua{};
     const auto vano = [&](ResultadoForjadoAcer& d, double MnI, double MnD) {
       const auto pandea = [&](const std::function<double(double)>& ley_vano, double Mizq,
@@ -1104,14 +1121,16 @@ std::optional<std::string> CotaContinuidadForjAcer(const EntradaForjadoAcer& e,
     // An interior span beside the typed end span of options 1 and 3 (0:
     // one as long as the span): that span's own mechanism, its far end
     // simple, puts its hinges at the shared support and in its span at
-    // (3 - 2 sqrt 2)/2 w La2 = w La2/11.657, w its design line load 1.35 G
-    // + gamma_q Q (CTE DB SE table 4.1) from the typed boxes. The support
-    // they share carries that hinge wherever it is larger than this span's.
+    // (3 - 2 sqrt 2)/2 w La2 = w La2/11.657, w its design load from the
+    // typed boxes: the line loads 1.35 G + gamma_q Q (CTE DB SE table 4.1)
+    // and this span's point load spread as the load of the same simple
+    // moment, at the larger factor. The support they share carries that
+    // hinge wherever it is larger than this span's.
     if (tipo == 4 && (e.situacion == 1 || e.situacion == 3)) {
       const bool izq_vecino = e.situacion == 1;
       const double tecleada = izq_vecino ? e.luz_adyacente_izq : e.luz_adyacente_der;
       const double La = tecleada > 0.0 ? tecleada : L;
-      const double w = g * q;
+      const double w = g * q + P * g * 8.0 * a * (L - a) / (L * L * L);
       const double Mvecino = w * La * La * (3.0 - 2.0 * std::sqrt(2.0)) / 2.0;
       const double Mapoyo = std::max(izq_vecino ? r.MomentoIzq : r.MomentoDer, r.MomentoVano);
       if (Mapoyo < 0.995 * Mvecino)
@@ -1124,9 +1143,12 @@ std::optional<std::string> CotaContinuidadForjAcer(const EntradaForjadoAcer& e,
     mecanismo.Mvano = Mp;
     return CotaVanoContinuo(mecanismo, {{}, {}, {}, {}, r.MomentoVano, {}}, que);
   }
-  const EnvolventeContinua estatica =
-      EstaticaForjAcer(e, tipo, iso, g * ((L - a) * P / L + L * q / 2.0),
-                       g * (P * a / L + L * q / 2.0), gG * e.G, gQ * e.Q);
+  // The neighbours under the span's loads: 1.35 G, and the use load with
+  // the point load spread as the load of the same simple moment, at the
+  // larger factor, both placed where they hurt.
+  const EnvolventeContinua estatica = EstaticaForjAcer(
+      e, tipo, iso, g * ((L - a) * P / L + L * q / 2.0), g * (P * a / L + L * q / 2.0), gG * e.G,
+      gQ * e.Q + P * g * 8.0 * a * (L - a) / (L * L * L));
   const bool izq = tipo == 3 || tipo == 4, der = tipo == 2 || tipo == 4;
   return CotaVanoContinuo(
       estatica,

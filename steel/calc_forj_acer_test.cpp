@@ -1375,29 +1375,38 @@ TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
   // 32 M_B + 8 M_C = 6 (188.992 + 199.492), 8 M_B + 32 M_C = 6 (196.492 +
   // 76.032), M_B = 7688.472/120 = 64.0706; right, 32 M_B + 8 M_C = 6
   // (76.032 + 199.492), 8 M_B + 32 M_C = 6 (196.492 + 188.992), M_C =
-  // 7598.472/120 = 63.3206. The beam beyond unknown, four spans govern
-  // (equations over 8): left, 8 / this / 8 / 8, q on 1, 2 and 4: 4 M_B +
-  // M_C = 291.363, M_B + 4 M_C + M_D = (1178.952 + 456.192)/8 = 204.393,
-  // M_C + 4 M_D = 198.768: M_B + 3.75 M_C = 154.701, 14 M_B = 937.91, M_B
-  // = 66.9934, M_C = 23.389, V = 2.25 + 35.436 + 43.604/8 = 43.1366; right,
-  // 8 / 8 / this / 8, q on 1, 3 and 4: 4 M_A + M_B = 198.768, M_A + 4 M_B
-  // + M_C = 206.643, M_B + 4 M_C = 289.113: 3.75 M_B + M_C = 156.951, 14
-  // M_C = 927.22, M_C = 66.2302.
+  // 7598.472/120 = 63.3206. The beam beyond unknown, four spans govern,
+  // the neighbours under this span's equivalent load, its point load's
+  // share 1.5 x 8 x 2 x 2 x 6/512 = 0.5625 with the use load: loaded
+  // 3.564 + 5.295 + 0.5625 = 9.4215 (x 16 = 150.744 over 8), bare 3.564
+  // (57.024); this span 149.619 at its left, 147.369 at its right
+  // (equations over 8): left, 8 / this / 8 / 8, the use load on 1, 2 and
+  // 4: 4 M_B + M_C = 300.363, M_B + 4 M_C + M_D = 204.393, M_C + 4 M_D =
+  // 207.768: M_B + 3.75 M_C = 152.451, 14 M_B = 973.91025, M_B =
+  // 69.565018, M_C = 22.102929, V = 2.25 + 35.436 + 47.462089/8 =
+  // 43.618761; right, 8 / 8 / this / 8, on 1, 3 and 4: 4 M_A + M_B =
+  // 207.768, M_A + 4 M_B + M_C = 206.643, M_B + 4 M_C = 298.113: 3.75 M_B
+  // + M_C = 154.701, 14 M_C = 963.22275, M_C = 68.801625. (On their line
+  // loads alone the neighbours gave 66.9934, 66.2302 and 43.1366.)
   e.situacion = 2, e.clase = 3;
   e.luz = 8, e.G = 2.64, e.Q = 3.53, e.P = 2, e.distancia_carga = 2;
   const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.MomentoIzq, 66.9934, 2e-3);
-  EXPECT_NEAR(r.MomentoDer, 66.2302, 2e-3);
-  EXPECT_NEAR(r.MomentoDiseno, 66.9934, 2e-3);
-  EXPECT_NEAR(r.CortanteIzq, 43.1366, 2e-3);
+  EXPECT_NEAR(r.MomentoIzq, 69.5650, 2e-3);
+  EXPECT_NEAR(r.MomentoDer, 68.8016, 2e-3);
+  EXPECT_NEAR(r.MomentoDiseno, 69.5650, 2e-3);
+  EXPECT_NEAR(r.CortanteIzq, 43.6188, 2e-3);
   // An end span's point load at its propped end: L 6, P 3 t 2 m from the
   // simple end: P a b (L + a)/(2 L2) = 3 x 2 x 4 x 8 / 72 = 2.6667 at 1.5
-  // on top of 8 x 36 / 8 = 36 at 1.43625: 4.0 + 51.705 = 55.705.
+  // on top of 8 x 36 / 8 = 36 at 1.43625: 4.0 + 51.705 = 55.705. Its
+  // neighbour carries its equivalent load too, 11.49 + 1.5 x 8 x 3 x 2 x
+  // 4/216 = 12.823333 t/m: two spans both loaded, 4 L M_B = 11.49 x 54 +
+  // 1.5 x 3 x 2 x 4 x 8/6 + 12.823333 x 54 = 620.46 + 48 + 692.46,
+  // M_B = 1360.92/24 = 56.705, which stands.
   e.situacion = 0, e.luz = 6, e.G = 3.4, e.Q = 4.6, e.P = 3, e.distancia_carga = 2;
-  EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoDiseno, 55.705, 2e-3);
+  EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoDiseno, 56.705, 2e-3);
   e.situacion = 4, e.distancia_carga = 4;
-  EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoDiseno, 55.705, 2e-3);
+  EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoDiseno, 56.705, 2e-3);
 }
 
 // A better class never reads below a worse one: classes 1 and 2 resist
@@ -1465,6 +1474,58 @@ TEST(CalcForjAcer, AClassOneSpanCarriesItsLongerNeighboursHingeAtTheSharedSuppor
     ignora.MomentoIzq = ignora.MomentoDer = 0.0;
     ignora.MomentoVano = ignora.MomentoDiseno = 11.21222;
     EXPECT_EQ(CotaContinuidadForjAcer(e, ignora).has_value(), c.Md > 11.3);
+  }
+}
+
+// The neighbours of the continuity carry the span's equivalent load, its
+// point load's share with the use load (placed where it hurts, its nature
+// not asked), as the continuity's deflection and the sibling beams take
+// them: on their line loads alone they hogged the shared support less.
+// Ipe160 joist, L 4.5, G 0.378, Q 0.14, 1 t at 2 m from the left: g =
+// (1.35 x 0.378 + 1.5 x 0.14)/0.518 = 0.7203/0.518 = 1.390541, the point
+// load at 1.5; the neighbour's design load 0.7203 + 1.5 x 8 x 1 x 2 x
+// 2.5/91.125 = 0.7203 + 0.658436 = 1.378736 t/m.
+//   Class 2, the first span (right support continuous): of the 2 to 5
+//   spans two hog it most, both loaded: 4 L M_B = 0.7203 x 91.125/4 + 1.5
+//   x 2 x 2.5 x 6.5/4.5 + 1.378736 x 91.125/4 = 16.409334 + 10.833333 +
+//   31.409334 = 58.652001, M_B = 3.258445 (the propped span's
+//   coefficient 1.390541 x (0.518 x 20.25/8 + 1.078717 x 2 x 2.5 x
+//   6.5/40.5) = 3.026963 and the neighbour on its line load, 2.425111,
+//   fall short); V = 1.5 x 2/4.5 + 0.7203 x 2.25 + 3.258445/4.5 =
+//   0.666667 + 1.620675 + 0.724099 = 3.011441.
+//   Class 1, option 1 (typed left neighbour 6 m, the end span): its hinge
+//   1.378736 x 36/11.65 = 4.260472 at the shared support (on its line
+//   load, 0.7203 x 36/11.65 = 2.225820); the other support keeps the
+//   span's own hinge 0.7203 x 20.25/16 + 1.5 x 2 x 2.5/9 = 0.911630 +
+//   0.833333 = 1.744963. V there 0.7203 x 2.25 + 1.5 x 2.5/4.5 +
+//   (4.260472 - 1.744963)/4.5 = 1.620675 + 0.833333 + 0.559002 =
+//   3.013010; option 3 (the neighbour at the right) 1.620675 + 0.666667 +
+//   0.559002 = 2.846344.
+// The self-check's continuity bound names the neighbours on their line
+// loads alone (3.026963; 2.225820, short of the 6 m end span's mechanism
+// 1.378736 x 36 x 0.0857864 = 4.257967).
+TEST(CalcForjAcer, TheNeighboursCarryTheSpansPointLoadShare) {
+  struct Caso {
+    int situacion, clase;
+    double Li, Ld, M, V, lineal;
+    bool izq;
+  };
+  for (const Caso& k : {Caso{0, 2, 0, 0, 3.258445, 3.011441, 3.026963, false},
+                        Caso{1, 1, 6, 0, 4.260472, 3.013010, 2.225820, true},
+                        Caso{3, 1, 0, 6, 4.260472, 2.846344, 2.225820, false}}) {
+    SCOPED_TRACE(testing::Message() << k.situacion << " class " << k.clase);
+    EntradaForjadoAcer e = Ipe160();
+    e.P = 1.0;
+    e.situacion = k.situacion, e.clase = k.clase;
+    e.luz_adyacente_izq = k.Li, e.luz_adyacente_der = k.Ld;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(k.izq ? r.MomentoIzq : r.MomentoDer, k.M, 1e-5);
+    EXPECT_NEAR(k.izq ? r.CortanteIzq : r.CortanteDer, k.V, 1e-5);
+    EXPECT_FALSE(CotaContinuidadForjAcer(e, r).has_value());
+    ResultadoForjadoAcer lineal = r;
+    (k.izq ? lineal.MomentoIzq : lineal.MomentoDer) = k.lineal;
+    EXPECT_TRUE(CotaContinuidadForjAcer(e, lineal).has_value());
   }
 }
 
