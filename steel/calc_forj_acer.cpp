@@ -732,6 +732,25 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   r.CoefFlechaPermanente = k.permanente;
   r.CoefFlechaUso = k.uso;
   const double L4 = L * L * L * L;
+  // The lift's continuity every span loaded (the beam of 2 to 5 spans whose
+  // supports hog most), t m: with the span's point load standing, w times
+  // the unit pair; absent, only this span loses its share, the neighbours'
+  // loads being others, which stand and hog the supports. That beam's pair
+  // with the span's own share of the point load's equivalent taken off (a
+  // further load of its own, negative), the neighbours' kept.
+  const double w_cont = r.CargaEquivalente, wP = w_cont - q;
+  ExtremosFlechaContinua sin_puntual;
+  sin_puntual.carga = w_cont;
+  sin_puntual.giro_propio_izq = sin_puntual.giro_propio_der = -wP * L * L * L / 24.0;
+  const MomentosFlechaContinua m_sin =
+      wP > 0.0 && (izq_continuo || der_continuo)
+          ? MomentosFlechaVanoContinuo(L, izq_continuo, der_continuo, La_izq, La_der, false,
+                                       e.situacion == 1, e.situacion == 3, sin_puntual)
+          : MomentosFlechaContinua{};
+  const double cont_con[2] = {w_cont * m_flecha.permanente_sube_izq,
+                              w_cont * m_flecha.permanente_sube_der};
+  const double cont_sin[2] = {wP > 0.0 ? m_sin.permanente_sube_izq : cont_con[0],
+                              wP > 0.0 ? m_sin.permanente_sube_der : cont_con[1]};
   const auto flecha = [&](double kf) {
     const double fx = kf / 384.0 * r.CargaEquivalente * L4 / (E * r.InerciaX);
     double fy = 0.0;
@@ -762,7 +781,13 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   {
     const double mI = m_flecha.permanente_sube_izq / (L * L);
     const double mD = m_flecha.permanente_sube_der / (L * L);
-    if (r.TipoTramo != 1 && !r.VueloIzq && !r.VueloDer && 1.0 - 4.8 * (mI + mD) <= 0.0) {
+    // The span's point load, its nature never asked, may be absent: the
+    // span then keeps its line load alone (q/w of the equivalent load) and
+    // the pair that keeps the neighbours' loads, and lifts further.
+    const double k_sin = q / w_cont;
+    const double sI = cont_sin[0] / (w_cont * L * L), sD = cont_sin[1] / (w_cont * L * L);
+    if (r.TipoTramo != 1 && !r.VueloIzq && !r.VueloDer &&
+        (1.0 - 4.8 * (mI + mD) <= 0.0 || k_sin - 4.8 * (sI + sD) <= 0.0)) {
       std::vector<std::pair<double, double>> usos = MomentosUsoVanoDescargado(
           L, izq_continuo, der_continuo, La_izq, La_der, false,
           e.situacion == 1, e.situacion == 3);
@@ -774,13 +799,18 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
         const double x = static_cast<double>(j) / n;
         const double y0 = FlechaVanoMomentosExtremosEn(x, 0.0, 0.0);
         const double fG = flecha(384.0 * FlechaVanoMomentosExtremosEn(x, mI, mD));
+        const double fG_sin =
+            flecha(384.0 * (FlechaVanoMomentosExtremosEn(x, sI, sD) - (1.0 - k_sin) * y0));
         for (const auto& [ui, ud] : usos) {
           const double yu = FlechaVanoMomentosExtremosEn(x, ui / (L * L), ud / (L * L)) - y0;
-          const FlechasMet f =
-              VigaMetReparteTecleada(fG, flecha(384.0 * yu), o, r.Escalon5, r.Escalon6, e.G,
-                                     e.Q, r.CargaEquivalente - q);
-          if (primera || std::abs(f.activa) > std::abs(sube.activa)) sube = f;
-          primera = false;
+          for (const bool con : {true, false}) {
+            if (!con && !(wP > 0.0)) continue;
+            const FlechasMet f = VigaMetReparteTecleada(con ? fG : fG_sin, flecha(384.0 * yu), o,
+                                                        r.Escalon5, r.Escalon6, e.G, e.Q,
+                                                        con ? wP : 0.0);
+            if (primera || std::abs(f.activa) > std::abs(sube.activa)) sube = f;
+            primera = false;
+          }
         }
       }
       r.Flecha = FlechasMetPunta(r.Flecha, sube, sube);
@@ -837,24 +867,8 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
       // spans whose support hogs most (two spans beside an end span, q L2/8
       // against three spans' q L2/10), whose carry-over is the quarter
       // above: an upward deflection fails by its size, and the beam that
-      // pushes the span down most lifts it least. With the span's point
-      // load absent only this span loses its share: the neighbours' loads
-      // are others, which stand and hog the support. That beam's pair with
-      // the span's own share of the point load's equivalent taken off
-      // (a further load of its own, negative) and the neighbours' kept.
-      const double wP = w - q;
-      ExtremosFlechaContinua sin_puntual;
-      sin_puntual.carga = w;
-      sin_puntual.giro_propio_izq = sin_puntual.giro_propio_der = -wP * L * L * L / 24.0;
-      const MomentosFlechaContinua m_sin =
-          wP > 0.0 ? MomentosFlechaVanoContinuo(L, izq_continuo, der_continuo, La_izq, La_der,
-                                                false, e.situacion == 1, e.situacion == 3,
-                                                sin_puntual)
-                   : MomentosFlechaContinua{};
-      const double cont_con[2] = {w * m_flecha.permanente_sube_izq,
-                                  w * m_flecha.permanente_sube_der};
-      const double cont_sin[2] = {wP > 0.0 ? m_sin.permanente_sube_izq : cont_con[0],
-                                  wP > 0.0 ? m_sin.permanente_sube_der : cont_con[1]};
+      // pushes the span down most lifts it least; with the point load
+      // absent, the pair that keeps the neighbours' loads (cont_sin).
       // Judged where the active deflection rises most (a root's moment
       // lifts the span most nearer its own end, where the span's load bends
       // it less than at mid-span), the span's own loads, which relieve
@@ -1262,8 +1276,7 @@ std::optional<std::string> CotaSubidaVanoVecinosForjAcer(const EntradaForjadoAce
                                                          const ResultadoForjadoAcer& r) {
   const double L = e.luz;
   const double S = o.peso_propio + o.concargas + o.tabiqueria + o.sobrecarga;
-  if (!r.calculado || r.sin_comprobar || e.pendiente != 0.0 || e.P != 0.0 || !(L > 0.0) ||
-      !(S > 0.0))
+  if (!r.calculado || r.sin_comprobar || e.pendiente != 0.0 || !(L > 0.0) || !(S > 0.0))
     return std::nullopt;
   // The span options as in the continuity's bound: 0 the first span, 1 the
   // second (its typed left neighbour the end span), 2 interior, 3 the last
@@ -1282,12 +1295,23 @@ std::optional<std::string> CotaSubidaVanoVecinosForjAcer(const EntradaForjadoAce
   constexpr double kE = 2.1e7;
   const double EI = kE * e.ix_cm4 * 1e-8;
   const double w = e.G + e.Q;
+  // The neighbours under the span's loads, its point load spread as the
+  // load of the same simple moment; the span's point load, its nature not
+  // asked, standing or absent (the neighbours' loads are others, and stand),
+  // the more upward.
+  const double a = std::clamp(e.distancia_carga, 0.0, L);
+  const double w_vecinos = w + 8.0 * e.P * a * (L - a) / (L * L * L);
   // CTE DB SE 4.3.3.1: the active deflection follows the partitions, the
   // permanent shares after them and the use load whole.
   const double fp = (o.concargas + o.tabiqueria) / S, fu = o.sobrecarga / S;
-  const std::optional<double> sana =
-      SubidaSanaVanoVecinos(L, izq, der, Li, Ld, sit != 1, sit != 3, EI, w, {}, w,
-                            [&](double p, double u) { return fp * p + fu * u; });
+  const auto activa = [&](double p, double u) { return fp * p + fu * u; };
+  std::optional<double> sana =
+      SubidaSanaVanoVecinos(L, izq, der, Li, Ld, sit != 1, sit != 3, EI, w, {}, w_vecinos, activa);
+  if (e.P != 0.0) {
+    const std::optional<double> con = SubidaSanaVanoVecinos(
+        L, izq, der, Li, Ld, sit != 1, sit != 3, EI, w, {{a, e.P}}, w_vecinos, activa);
+    if (con && (!sana || *con < *sana)) sana = con;
+  }
   return CotaSubidaVanoVecinos(r.Flecha.activa, sana,
                                "joist " + FormatoDec2Punto(L) + " m, span option " +
                                    std::to_string(sit) + ", beside its neighbours");

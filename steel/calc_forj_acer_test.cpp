@@ -377,6 +377,46 @@ TEST(CalcForjAcer, ASpanItsLongNeighbourLiftsStandsBareOfItsUseLoad) {
   }
 }
 
+// A span its long neighbours lift, with a point load on it: the point
+// load's nature is never asked, so the lift is read with it absent from
+// the span too, the neighbours still under the span's equivalent load
+// (their loads are others, which stand). L 5.5 beside the 12 m end span
+// (option 1; option 3 its mirror), 0.5 t at mid-span: w = 0.518 + 8 x 0.5
+// x 2.75^2/166.375 = 0.699818, EI = 182.49, b = L^2 s (1 - s)(2 - s)/6,
+// c = L^2 s (1 - s^2)/6 from the neighbour's side. The point load absent,
+// every span loaded, three spans [12, 5.5, 5.5] hog most: 35 M1 + 5.5 M2
+// = 0.699818 x 432 + 0.518 x 41.59375 = 323.867017, 5.5 M1 + 22 M2 =
+// 21.545563 + 29.108062 = 50.653625: M1 = 9.255126, M2 = -0.011344; the
+// use load off the span, on the 12 m span and the one beyond: 35 M1 +
+// 5.5 M2 = 302.321455, 5.5 M1 + 22 M2 = 29.108062: M1 = 8.774556, M2 =
+// -0.870545. At s = 0.395 (x = 2.1725): y = 0.518 x 2.1725 (166.375 - 11
+// x 4.719756 + 10.253670)/24 = 5.847689, b = 1.933756, c = 1.680741: EI
+// fG = 5.847689 - 17.897154 + 0.019066 = -12.030398, EI fQ = -16.967848
+// + 1.463161 = -15.504687; active (0.24 EI fG + 0.2 EI fQ)/(0.74 x
+// 182.49) = (-2.887296 - 3.100937)/135.0426 = -0.0443433 m (L/124
+// upward). Standing, the point load's own line sags the span more than
+// its share of the continuity lifts it; spread over the span as its
+// equivalent load the window read -0.0421814, short. The self-check's
+// bound of a span its neighbours lift names that reading.
+TEST(CalcForjAcer, ASpanItsNeighboursLiftReadsItsPointLoadAbsent) {
+  for (const int situacion : {1, 3}) {
+    SCOPED_TRACE(situacion);
+    EntradaForjadoAcer e = Ipe160();
+    e.luz = 5.5;
+    e.situacion = situacion;
+    e.luz_adyacente_izq = situacion == 1 ? 12.0 : 0.0;
+    e.luz_adyacente_der = situacion == 3 ? 12.0 : 0.0;
+    e.P = 0.5, e.distancia_carga = 2.75;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.Flecha.activa, -0.0443433, 2e-6);
+    EXPECT_FALSE(CotaSubidaVanoVecinosForjAcer(e, PlantaIpe(), r).has_value());
+    ResultadoForjadoAcer corta = r;
+    corta.Flecha.activa = -0.0421814;
+    EXPECT_TRUE(CotaSubidaVanoVecinosForjAcer(e, PlantaIpe(), corta).has_value());
+  }
+}
+
 // Lifted by its cantilever with the span bare of its use load, the span's
 // continuous support hogs under its neighbour's load, and the neighbour (as
 // long as the span) carries what the continuity gives every span: the
