@@ -155,9 +155,14 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
     const std::array<double, 3> vanos = {op == 1 ? La : L, L, op == 3 ? La : L};
     return MomentosApoyoSobrecargaPatron(vanos, 1, w_propio, g_vecino, q_vecino);
   };
-  const auto esfuerzos = [&](double qv, double Pv, double g_vec, double q_vec) {
+  const auto esfuerzos = [&](double qv, double Pv, double g_vec, double q_vec_lineal) {
     EsfuerzosVano f;
     const double w = 8.0 * (Pv * a * (L - a) / L + qv * L * L / 8.0) / (L * L);
+    // The neighbours carry this span's equivalent load, as the mean formula
+    // below takes it: its point load's share, its nature not asked, with
+    // the use load, placed where it hurts (CargaVecinosEquivalente's rule).
+    // On their line loads alone they hogged the shared supports less.
+    const double q_vec = q_vec_lineal + (w - qv);
     const auto apoyo = [&](double k) { return w * (L * L * L + La * La * La) / (k * (L + La)); };
     if (izq_continuo) f.MI = apoyo(op == 7 ? 8.0 : 10.0);
     if (der_continuo) f.MD = apoyo(op == 6 ? 8.0 : 10.0);
@@ -476,8 +481,12 @@ std::optional<std::string> CotaContinuidadForjadoMadera(const EntradaForjadoMade
   const auto modelo = [&](int i) {
     const CombinacionMadera& k = r.base.combinaciones[static_cast<size_t>(i)];
     const double g = e.G * k.gamma_G, q = e.Q * k.gamma_Q;
-    return EnvolventeVanoContinuo(ModeloForjadoMadera(
-        e, r.LuzAdyacente, g + q, e.P * FactorAccionSinNaturaleza(k.gamma_G, k.gamma_Q), g, q));
+    const double P = e.P * FactorAccionSinNaturaleza(k.gamma_G, k.gamma_Q);
+    // The neighbours under the span's loads: the point load spread as the
+    // load of the same simple moment, with the use load.
+    const double L = e.luz, a = e.distancia_carga;
+    const double q_vecinos = q + 8.0 * P * a * (L - a) / (L * L * L);
+    return EnvolventeVanoContinuo(ModeloForjadoMadera(e, r.LuzAdyacente, g + q, P, g, q_vecinos));
   };
   const EnvolventeContinua flexion = modelo(r.CombinacionFlexion);
   const EnvolventeContinua cortante = modelo(r.CombinacionCortante);
