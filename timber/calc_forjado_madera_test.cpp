@@ -988,7 +988,16 @@ TEST(CalcForjadoMadera, AJoistItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionI
 // bends the joist by its own line and turns its support by P a b (L +
 // b)/(6 L) = 3.781250, M_B = 38.040463 (the uniform equivalent 2.827273
 // t/m's 38.256534 and its line read -0.0233933, L/235): at s = 0.385
-// -0.0238187, L/230 upward. Beside 8.0 m with no point load the joist sags
+// -0.0238187, L/230 upward, standing. Its nature is not asked: absent, the
+// joist keeps its 2.1 t/m alone and the 12 m neighbour its 2.827273 (its
+// loads are others, which stand): 35 M_B = 2.827273 x 432 + 2.1 x
+// 41.59375 = 1308.728693, M_B = 37.392248; the use load off the joist,
+// 1221.381818/35 = 34.896623. At s = 0.396 (x = 2.178) EI y = 23.731584,
+// L2 s (1 - s)(2 - s)/6 = 1.934241, EI = 2291.6667: p = (23.731584 -
+// 72.325625)/EI = -0.0212047, u = -67.498485/EI = -0.0294539; active
+// 0.762162 p + 0.318919 u = -0.0161614 - 0.0093934 = -0.0255548, L/215
+// upward, which stands (the window read the point load standing only).
+// Beside 8.0 m with no point load the joist sags
 // at mid-span in its only beam (m = 0.207645 < 1/4.8) and rises near its
 // continuous end: pushed down 0.0033844 (L/1625), at s = 0.275 -0.0036413
 // (L/1510 upward), the larger in size. The self-check's sound lift is the
@@ -998,7 +1007,7 @@ TEST(CalcForjadoMadera, AJoistsPointLoadBendsItByItsOwnStaticsAndItRisesWherever
     double La, P, activa;
     int relacion;
   };
-  const Caso casos[] = {{12.0, 2.0, -0.0238187, -230}, {8.0, 0.0, -0.0036413, -1510}};
+  const Caso casos[] = {{12.0, 2.0, -0.0255548, -215}, {8.0, 0.0, -0.0036413, -1510}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.La);
     EntradaForjadoMadera e;
