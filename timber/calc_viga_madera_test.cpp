@@ -2299,7 +2299,15 @@ TEST(CalcVigaMadera, ASpanItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionIsLar
 //   29.871283): y_p = (29.871283 - 38.040463 x 1.927891)/2291.667 =
 //   -0.0189672, y_u = -34.896623 x 1.927891/2291.667 = -0.0293572;
 //   0.762162 x -0.0189672 + 0.318919 x -0.0293572 = -0.0238187, L/230.9
-//   upward (the uniform equivalent's line and moments: -0.0233933, L/235).
+//   upward (the uniform equivalent's line and moments: -0.0233933, L/235),
+//   the point load standing. Its nature is never asked: absent, the span
+//   under 2.1 t/m alone, the neighbour still under 2.827273 (its loads are
+//   others, which stand): 35 M_B = 2.827273 x 432 + 2.1 x 41.59375 =
+//   1308.728693, M_B = 37.392248; use M_B = 34.896623. At s = 0.396 (x =
+//   2.178): the simple line 23.731584, 1.934241: y_p = (23.731584 -
+//   72.325625)/2291.667 = -0.0212047, y_u = -67.498485/2291.667 =
+//   -0.0294539; 0.762162 y_p + 0.318919 y_u = -0.0161614 - 0.0093934 =
+//   -0.0255548, L/215 upward, which stands.
 //   3.0625 t/m on the first 2.0 m, 1.0 t/m on the other 3.5 m: R_B =
 //   (3.0625 x 2 x 4.5 + 1.0 x 3.5 x 1.75)/5.5 = 6.125 = 3.0625 x 2, zero
 //   shear at x = 2.0, M0 = 6.125 x 2 - 6.125 x 1 = 6.125, w 1.619835;
@@ -2333,7 +2341,7 @@ TEST(CalcVigaMadera, ALiftedSpansLoadsBendItByTheirOwnStaticsAndItRisesWhereverI
     int relacion;
   };
   const Caso casos[] = {
-      {"2 t at mid-span", 12.0, 2, 2.75, 2.1, 2.1, 2.0, -0.0238187, -230},
+      {"2 t at mid-span", 12.0, 2, 2.75, 2.1, 2.1, 2.0, -0.0255548, -215},
       {"two stretches", 12.0, 2, 2.0, 3.0625, 1.0, 0.0, -0.0134305, -409},
       {"beside 8 m, risen near its end", 8.0, 1, 2.0, 2.1, 1.2, 1.0, -0.0036413, -1510},
   };
