@@ -864,22 +864,25 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     const std::vector<double> propia = LineaElasticaVanoSimpleEI(L, iso_k, n * fino);
     // The span's point loads, their nature never asked, may be absent (CTE
     // DB SE table 4.1): they sag the lifted span and hold it down. It is
-    // read with them standing and absent (their equivalent load off the
-    // continuity too), the worse. Where only they bend the span, a
-    // vanishing equivalent load keeps the roots' carry-over exact.
+    // read with them standing and absent, the worse. Absent, only this
+    // span loses their share of the continuity: the neighbours' loads are
+    // others, which stand and hog the support (the whole equivalent load on
+    // them, this span's line loads by their own share, a further load of
+    // its own taking the rest off).
     const std::vector<double> propia_lineal = LineaElasticaVanoSimpleEI(L, iso_lineal, n * fino);
     double lineal_izq = sube_izq, lineal_der = sube_der;
     if ((cont_izq || cont_der) && wk > 0.0) {
-      const double wl = std::max(8.0 * g * vano_lineal.M0 / L2, 1e-9 * wk);
+      const double wl = 8.0 * g * vano_lineal.M0 / L2;
       ExtremosFlechaContinua x;
-      if (ext_izq == kMaderaExtremoVoladizo) x.raiz_izq = MkI / wl;
-      if (ext_der == kMaderaExtremoVoladizo) x.raiz_der = MkD / wl;
+      if (ext_izq == kMaderaExtremoVoladizo) x.raiz_izq = MkI / wk;
+      if (ext_der == kMaderaExtremoVoladizo) x.raiz_der = MkD / wk;
+      x.giro_propio_izq = x.giro_propio_der = (wl / wk - 1.0) * L2 * L / 24.0;
       const int op = e.situacion;
       const MomentosFlechaContinua m = MomentosFlechaVanoContinuo(
           L, cont_izq, cont_der, op == 1 || op == 7 ? La : 0.0, op == 3 || op == 6 ? La : 0.0,
           op == 6 || op == 7, op == 1, op == 3, x);
-      if (cont_izq) lineal_izq = wl * m.permanente_sube_izq / g;
-      if (cont_der) lineal_der = wl * m.permanente_sube_der / g;
+      if (cont_izq) lineal_izq = wk * m.permanente_sube_izq / g;
+      if (cont_der) lineal_der = wk * m.permanente_sube_der / g;
     }
     double peor = 0.0;
     for (int j = 1; j < n; ++j) {
@@ -1185,12 +1188,14 @@ std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, cons
       dos_vanos ? e.luz_adyacente[static_cast<size_t>(CajaTramoAdyacente(e.situacion))] : 0.0;
   if (dos_vanos && !(La > 0)) return std::nullopt;
   std::vector<double> Mvuelo(n + 1);
+  // The neighbour under the span's whole loads' equivalent, in both
+  // readings: its loads are others, which stand.
+  double M0_todo = 0.0;
+  for (int i = 0; i <= n; ++i) M0_todo = std::max(M0_todo, simple(L * i / n));
   const auto lineas = [&](const LeyVanoSimple& ley, bool con_vuelo) {
     double MB_todo = 0.0, MB_uso = 0.0;
     if (dos_vanos) {
-      double M0 = 0.0;
-      for (int i = 0; i <= n; ++i) M0 = std::max(M0, ley(L * i / n));
-      const double w = 8.0 * M0 / (L * L);
+      const double w = 8.0 * M0_todo / (L * L);
       const double raiz = cD ? MI : MD;
       const double momento_propio =
           simpson([&](double x) { return ley(x) * (cD ? x : L - x); }) * 6.0 / L;

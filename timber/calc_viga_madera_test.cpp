@@ -2436,5 +2436,43 @@ TEST(CalcVigaMadera, ABurntOutSectionsCantileverRootIsBoundInColdOnly) {
   EXPECT_EQ(CotaRaizVoladizoVigaMadera(e, PlantaMadera(), r), std::nullopt);
 }
 
+// A span its cantilever lifts beside a continuous support, with a point
+// load on it: the point load's nature is never asked, so the lift is read
+// with it absent too, and then only this span loses its share of the
+// continuity; the neighbour's load is another load, which stands and hogs
+// the support. The hand beam (L 5.5, 2.1 t/m, EI 2291.667, weights
+// 0.762162 and 0.318919) as the last span of two beside 5.5 m, its right
+// cantilever of 1.5 m with 8 t at the tip (root M = 2.1 x 2.25/2 + 12 =
+// 14.3625), 2 t at mid-span: w = 2.1 + 8 x 2 x 2.75^2/166.375 = 2.827273.
+// Absent, every span loaded: M_B = (2.827273 + 2.1) x 30.25/16 -
+// 14.3625/4 = 9.315625 - 3.590625 = 5.725 (the neighbour on the line load
+// too read 4.35); the use load off the span: (2.827273 x 41.59375 -
+// 78.99375)/22 = 1.754688. At s = 0.593 from the continuous end: the line
+// 23.988468, s (1 - s)(2 - s) L2/6 = 1.712053, s (1 - s2) L2/6 = 1.938380:
+// y_p = (23.988468 - 9.801506 - 27.839988)/2291.667 = -0.0059577, y_u =
+// -(3.004119 + 27.839988)/2291.667 = -0.0134592; active 0.762162 y_p +
+// 0.318919 y_u = -0.0045407 - 0.0042924 = -0.0088331 (L/623 upward; the
+// window read -0.0080606). The self-check's figure of the span beside its
+// cantilever is the same.
+TEST(CalcVigaMadera, ALiftedSpansPointLoadAbsentLeavesTheNeighboursLoadStanding) {
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.situacion = 7;
+  e.extremo_izq = kMaderaExtremoContinuo;
+  e.extremo_der = kMaderaExtremoVoladizo;
+  e.vuelo_izq = e.vuelo_der = 1.5;
+  e.luz_adyacente = {5.5, 5.5, 5.5, 5.5};
+  e.P_vuelo_izq = e.P_vuelo_der = 8;
+  e.tramos_carga = 2;
+  e.long_carga1 = 2.75;
+  e.q1 = e.q2 = 2.1;
+  e.P1 = 2.0;
+  const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.FlechaActiva, -0.0088331, 2e-7);
+  const std::optional<double> figura = FiguraVanoLevantadoMadera(e, PlantaMadera(), r);
+  ASSERT_TRUE(figura.has_value());
+  EXPECT_NEAR(5.5 / *figura, 0.0088331, 2e-6);
+}
+
 }  // namespace
 }  // namespace zv
