@@ -166,6 +166,21 @@ double VecinoTecleadoForjAcer(const EntradaForjadoAcer& e, bool izquierda) {
                    : (e.situacion == 3 ? e.luz_adyacente_der : 0.0);
 }
 
+// The neighbours' design loads (t/m): the span's equivalent load, as the
+// continuity's deflection takes it, its line share split as the floor's
+// mix, gG G permanent, and its point load's share (at the larger factor,
+// its nature not asked) with the use load, placed where it hurts
+// (CargaVecinosEquivalente). On their line loads alone the neighbours
+// hogged the shared support less than a span like this one does.
+CargaVecinos VecinosForjAcer(const EntradaForjadoAcer& e, double gG, double gQ) {
+  const double L = e.luz, a = e.distancia_carga;
+  const double lineal = gG * e.G + gQ * e.Q;
+  const double w =
+      lineal + FactorAccionSinNaturaleza(gG, gQ) * 8.0 * e.P * a * (L - a) / (L * L * L);
+  if (!(w > 0.0) || !(lineal > 0.0)) return {gG * e.G, gQ * e.Q};
+  return CargaVecinosEquivalente(w, lineal / w, gG * e.G / lineal);
+}
+
 // The joist's three-moment statics over the spans it knows, the use load
 // where it is most unfavourable (EnvolventeVanoContinuo): an interior span
 // (`tipo` 4) between the typed neighbour (options 1 and 3) and a span equal
@@ -355,9 +370,10 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   // law's largest moment stands (none for the coefficients of the hinges).
   double EL = 0, ER = 0;
   EnvolventeContinua estatica;
+  const CargaVecinos vecinos = VecinosForjAcer(e, r.GammaG, r.GammaQ);
   const auto estatica_del_vano = [&] {
     return EstaticaForjAcer(e, r.TipoTramo, iso, g * ((L - a) * P / L + L * q / 2.0),
-                            g * (P * a / L + L * q / 2.0), r.GammaG * e.G, r.GammaQ * e.Q);
+                            g * (P * a / L + L * q / 2.0), vecinos.g, vecinos.q);
   };
   std::optional<double> abscisa_vano;
   double xm = 0.0;
@@ -462,10 +478,12 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
         // the two, and the span's shear there grows by the difference over
         // L. The span keeps its hinge's sagging. A neighbour box left at 0
         // is an end span as long as this one, whose hinge still exceeds
-        // the span's own (16/11.65).
+        // the span's own (16/11.65). That span carries the equivalent load
+        // of this one, its point load's share too (VecinosForjAcer).
+        const double w_vecino = q + 8.0 * P * a * (L - a) / (L * L * L);
         const auto vecino = [&](double tecleada) {
           const double La = tecleada > 0.0 ? tecleada : L;
-          return q * La * La / DivisorMomentoContinuidad(true, false);
+          return w_vecino * La * La / DivisorMomentoContinuidad(true, false);
         };
         if (e.situacion == 1) MapI = std::max(MapI, vecino(e.luz_adyacente_izq));
         if (e.situacion == 3) MapD = std::max(MapD, vecino(e.luz_adyacente_der));
@@ -655,8 +673,7 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     const bool cI = r.TipoTramo == 3 || r.TipoTramo == 4;
     const bool cD = r.TipoTramo == 2 || r.TipoTramo == 4;
     const EnvolventeContinua vecinos_cargados =
-        cI || cD ? EstaticaForjAcer(e, r.TipoTramo, alivio_vano, 0.0, 0.0, r.GammaG * e.G,
-                                    r.GammaQ * e.Q)
+        cI || cD ? EstaticaForjAcer(e, r.TipoTramo, alivio_vano, 0.0, 0.0, vecinos.g, vecinos.q)
                  : EnvolventeContinua{};
     const auto vano = [&](ResultadoForjadoAcer& d, double MnI, double MnD) {
       const auto pandea = [&](const std::function<double(double)>& ley_vano, double Mizq,
@@ -715,6 +732,25 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   r.CoefFlechaPermanente = k.permanente;
   r.CoefFlechaUso = k.uso;
   const double L4 = L * L * L * L;
+  // The lift's continuity every span loaded (the beam of 2 to 5 spans whose
+  // supports hog most), t m: with the span's point load standing, w times
+  // the unit pair; absent, only this span loses its share, the neighbours'
+  // loads being others, which stand and hog the supports. That beam's pair
+  // with the span's own share of the point load's equivalent taken off (a
+  // further load of its own, negative), the neighbours' kept.
+  const double w_cont = r.CargaEquivalente, wP = w_cont - q;
+  ExtremosFlechaContinua sin_puntual;
+  sin_puntual.carga = w_cont;
+  sin_puntual.giro_propio_izq = sin_puntual.giro_propio_der = -wP * L * L * L / 24.0;
+  const MomentosFlechaContinua m_sin =
+      wP > 0.0 && (izq_continuo || der_continuo)
+          ? MomentosFlechaVanoContinuo(L, izq_continuo, der_continuo, La_izq, La_der, false,
+                                       e.situacion == 1, e.situacion == 3, sin_puntual)
+          : MomentosFlechaContinua{};
+  const double cont_con[2] = {w_cont * m_flecha.permanente_sube_izq,
+                              w_cont * m_flecha.permanente_sube_der};
+  const double cont_sin[2] = {wP > 0.0 ? m_sin.permanente_sube_izq : cont_con[0],
+                              wP > 0.0 ? m_sin.permanente_sube_der : cont_con[1]};
   const auto flecha = [&](double kf) {
     const double fx = kf / 384.0 * r.CargaEquivalente * L4 / (E * r.InerciaX);
     double fy = 0.0;
@@ -745,7 +781,13 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   {
     const double mI = m_flecha.permanente_sube_izq / (L * L);
     const double mD = m_flecha.permanente_sube_der / (L * L);
-    if (r.TipoTramo != 1 && !r.VueloIzq && !r.VueloDer && 1.0 - 4.8 * (mI + mD) <= 0.0) {
+    // The span's point load, its nature never asked, may be absent: the
+    // span then keeps its line load alone (q/w of the equivalent load) and
+    // the pair that keeps the neighbours' loads, and lifts further.
+    const double k_sin = q / w_cont;
+    const double sI = cont_sin[0] / (w_cont * L * L), sD = cont_sin[1] / (w_cont * L * L);
+    if (r.TipoTramo != 1 && !r.VueloIzq && !r.VueloDer &&
+        (1.0 - 4.8 * (mI + mD) <= 0.0 || k_sin - 4.8 * (sI + sD) <= 0.0)) {
       std::vector<std::pair<double, double>> usos = MomentosUsoVanoDescargado(
           L, izq_continuo, der_continuo, La_izq, La_der, false,
           e.situacion == 1, e.situacion == 3);
@@ -757,13 +799,18 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
         const double x = static_cast<double>(j) / n;
         const double y0 = FlechaVanoMomentosExtremosEn(x, 0.0, 0.0);
         const double fG = flecha(384.0 * FlechaVanoMomentosExtremosEn(x, mI, mD));
+        const double fG_sin =
+            flecha(384.0 * (FlechaVanoMomentosExtremosEn(x, sI, sD) - (1.0 - k_sin) * y0));
         for (const auto& [ui, ud] : usos) {
           const double yu = FlechaVanoMomentosExtremosEn(x, ui / (L * L), ud / (L * L)) - y0;
-          const FlechasMet f =
-              VigaMetReparteTecleada(fG, flecha(384.0 * yu), o, r.Escalon5, r.Escalon6, e.G,
-                                     e.Q, r.CargaEquivalente - q);
-          if (primera || std::abs(f.activa) > std::abs(sube.activa)) sube = f;
-          primera = false;
+          for (const bool con : {true, false}) {
+            if (!con && !(wP > 0.0)) continue;
+            const FlechasMet f = VigaMetReparteTecleada(con ? fG : fG_sin, flecha(384.0 * yu), o,
+                                                        r.Escalon5, r.Escalon6, e.G, e.Q,
+                                                        con ? wP : 0.0);
+            if (primera || std::abs(f.activa) > std::abs(sube.activa)) sube = f;
+            primera = false;
+          }
         }
       }
       r.Flecha = FlechasMetPunta(r.Flecha, sube, sube);
@@ -820,9 +867,8 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
       // spans whose support hogs most (two spans beside an end span, q L2/8
       // against three spans' q L2/10), whose carry-over is the quarter
       // above: an upward deflection fails by its size, and the beam that
-      // pushes the span down most lifts it least.
-      perm[0] += w * m_flecha.permanente_sube_izq;
-      perm[1] += w * m_flecha.permanente_sube_der;
+      // pushes the span down most lifts it least; with the point load
+      // absent, the pair that keeps the neighbours' loads (cont_sin).
       // Judged where the active deflection rises most (a root's moment
       // lifts the span most nearer its own end, where the span's load bends
       // it less than at mid-span), the span's own loads, which relieve
@@ -842,7 +888,6 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
           L,
           [&](double x) { return x <= a ? e.P * x * (L - a) / L : e.P * a * (L - x) / L; },
           n * fino);
-      const double wP = w - q;
       double flex = c / (E * r.InerciaX);
       if (r.FlexionLateral == kForjAcerEsviada) flex += s / (E * r.InerciaY);
       const double k_sube = CoefFlechaMomentosExtremos(m_flecha.permanente_sube_izq / (L * L),
@@ -857,13 +902,14 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
         const double ld = x * (1 - x) * (1 + x) * L * L / 6.0 * flex;
         const double t = 3.0 * x - std::floor(3.0 * x);
         const double entre_tirantes = tercio * 16.0 / 5.0 * t * (1 - 2 * t * t + t * t * t);
-        const double puntual =
-            propia_P[static_cast<size_t>(j * fino)] * flex + entre_tirantes * wP / w -
-            wP * (m_flecha.permanente_sube_izq * li + m_flecha.permanente_sube_der * ld);
+        // The point load standing against absent: its own line, its share
+        // between the rods and the continuity it adds.
+        const double puntual = propia_P[static_cast<size_t>(j * fino)] * flex +
+                               entre_tirantes * wP / w - (cont_con[0] - cont_sin[0]) * li -
+                               (cont_con[1] - cont_sin[1]) * ld;
         const FlechasMet f =
             reparte(propia[static_cast<size_t>(j * fino)] * flex + entre_tirantes * q / w -
-                        (perm[0] - wP * m_flecha.permanente_sube_izq) * li -
-                        (perm[1] - wP * m_flecha.permanente_sube_der) * ld +
+                        (perm[0] + cont_sin[0]) * li - (perm[1] + cont_sin[1]) * ld +
                         std::min(puntual, 0.0),
                     -uso[0] * li - uso[1] * ld);
         if (j == 1 || f.activa < sube.activa) sube = f;
@@ -1089,14 +1135,16 @@ std::optional<std::string> CotaContinuidadForjAcer(const EntradaForjadoAcer& e,
     // An interior span beside the typed end span of options 1 and 3 (0:
     // one as long as the span): that span's own mechanism, its far end
     // simple, puts its hinges at the shared support and in its span at
-    // (3 - 2 sqrt 2)/2 w La2 = w La2/11.657, w its design line load 1.35 G
-    // + gamma_q Q (CTE DB SE table 4.1) from the typed boxes. The support
-    // they share carries that hinge wherever it is larger than this span's.
+    // (3 - 2 sqrt 2)/2 w La2 = w La2/11.657, w its design load from the
+    // typed boxes: the line loads 1.35 G + gamma_q Q (CTE DB SE table 4.1)
+    // and this span's point load spread as the load of the same simple
+    // moment, at the larger factor. The support they share carries that
+    // hinge wherever it is larger than this span's.
     if (tipo == 4 && (e.situacion == 1 || e.situacion == 3)) {
       const bool izq_vecino = e.situacion == 1;
       const double tecleada = izq_vecino ? e.luz_adyacente_izq : e.luz_adyacente_der;
       const double La = tecleada > 0.0 ? tecleada : L;
-      const double w = g * q;
+      const double w = g * q + P * g * 8.0 * a * (L - a) / (L * L * L);
       const double Mvecino = w * La * La * (3.0 - 2.0 * std::sqrt(2.0)) / 2.0;
       const double Mapoyo = std::max(izq_vecino ? r.MomentoIzq : r.MomentoDer, r.MomentoVano);
       if (Mapoyo < 0.995 * Mvecino)
@@ -1109,9 +1157,12 @@ std::optional<std::string> CotaContinuidadForjAcer(const EntradaForjadoAcer& e,
     mecanismo.Mvano = Mp;
     return CotaVanoContinuo(mecanismo, {{}, {}, {}, {}, r.MomentoVano, {}}, que);
   }
-  const EnvolventeContinua estatica =
-      EstaticaForjAcer(e, tipo, iso, g * ((L - a) * P / L + L * q / 2.0),
-                       g * (P * a / L + L * q / 2.0), gG * e.G, gQ * e.Q);
+  // The neighbours under the span's loads: 1.35 G, and the use load with
+  // the point load spread as the load of the same simple moment, at the
+  // larger factor, both placed where they hurt.
+  const EnvolventeContinua estatica = EstaticaForjAcer(
+      e, tipo, iso, g * ((L - a) * P / L + L * q / 2.0), g * (P * a / L + L * q / 2.0), gG * e.G,
+      gQ * e.Q + P * g * 8.0 * a * (L - a) / (L * L * L));
   const bool izq = tipo == 3 || tipo == 4, der = tipo == 2 || tipo == 4;
   return CotaVanoContinuo(
       estatica,
@@ -1196,14 +1247,15 @@ std::optional<double> FiguraVanoVoladizosForjAcer(const EntradaForjadoAcer& e,
   v.w = q + 8.0 * P * a * (L - a) / (L * L * L);
   v.w_uso = v.w;
   // The point load's nature is not asked: in the lift a downward one may
-  // be absent.
+  // be absent from the span. The neighbours' loads are others: standing,
+  // they hog the continuous support and lift the span further.
   const double Ps = std::min(P, 0.0);
   v.ley_sube = [=](double x) {
     return q * x * (L - x) / 2.0 + (x <= a ? Ps * x * (L - a) / L : Ps * a * (L - x) / L);
   };
   v.RI_sube = q * L / 2.0 + Ps * (L - a) / L;
   v.RD_sube = q * L / 2.0 + Ps * a / L;
-  v.w_sube = q + 8.0 * Ps * a * (L - a) / (L * L * L);
+  v.w_sube = v.w;
   const auto raiz = [&](bool vuelo, double cv, double Pv, double& cargas, double& punta,
                         double& empuje) {
     if (!vuelo) return;
@@ -1224,8 +1276,7 @@ std::optional<std::string> CotaSubidaVanoVecinosForjAcer(const EntradaForjadoAce
                                                          const ResultadoForjadoAcer& r) {
   const double L = e.luz;
   const double S = o.peso_propio + o.concargas + o.tabiqueria + o.sobrecarga;
-  if (!r.calculado || r.sin_comprobar || e.pendiente != 0.0 || e.P != 0.0 || !(L > 0.0) ||
-      !(S > 0.0))
+  if (!r.calculado || r.sin_comprobar || e.pendiente != 0.0 || !(L > 0.0) || !(S > 0.0))
     return std::nullopt;
   // The span options as in the continuity's bound: 0 the first span, 1 the
   // second (its typed left neighbour the end span), 2 interior, 3 the last
@@ -1244,12 +1295,23 @@ std::optional<std::string> CotaSubidaVanoVecinosForjAcer(const EntradaForjadoAce
   constexpr double kE = 2.1e7;
   const double EI = kE * e.ix_cm4 * 1e-8;
   const double w = e.G + e.Q;
+  // The neighbours under the span's loads, its point load spread as the
+  // load of the same simple moment; the span's point load, its nature not
+  // asked, standing or absent (the neighbours' loads are others, and stand),
+  // the more upward.
+  const double a = std::clamp(e.distancia_carga, 0.0, L);
+  const double w_vecinos = w + 8.0 * e.P * a * (L - a) / (L * L * L);
   // CTE DB SE 4.3.3.1: the active deflection follows the partitions, the
   // permanent shares after them and the use load whole.
   const double fp = (o.concargas + o.tabiqueria) / S, fu = o.sobrecarga / S;
-  const std::optional<double> sana =
-      SubidaSanaVanoVecinos(L, izq, der, Li, Ld, sit != 1, sit != 3, EI, w, {}, w,
-                            [&](double p, double u) { return fp * p + fu * u; });
+  const auto activa = [&](double p, double u) { return fp * p + fu * u; };
+  std::optional<double> sana =
+      SubidaSanaVanoVecinos(L, izq, der, Li, Ld, sit != 1, sit != 3, EI, w, {}, w_vecinos, activa);
+  if (e.P != 0.0) {
+    const std::optional<double> con = SubidaSanaVanoVecinos(
+        L, izq, der, Li, Ld, sit != 1, sit != 3, EI, w, {{a, e.P}}, w_vecinos, activa);
+    if (con && (!sana || *con < *sana)) sana = con;
+  }
   return CotaSubidaVanoVecinos(r.Flecha.activa, sana,
                                "joist " + FormatoDec2Punto(L) + " m, span option " +
                                    std::to_string(sit) + ", beside its neighbours");

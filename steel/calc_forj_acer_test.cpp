@@ -377,6 +377,46 @@ TEST(CalcForjAcer, ASpanItsLongNeighbourLiftsStandsBareOfItsUseLoad) {
   }
 }
 
+// A span its long neighbours lift, with a point load on it: the point
+// load's nature is never asked, so the lift is read with it absent from
+// the span too, the neighbours still under the span's equivalent load
+// (their loads are others, which stand). L 5.5 beside the 12 m end span
+// (option 1; option 3 its mirror), 0.5 t at mid-span: w = 0.518 + 8 x 0.5
+// x 2.75^2/166.375 = 0.699818, EI = 182.49, b = L^2 s (1 - s)(2 - s)/6,
+// c = L^2 s (1 - s^2)/6 from the neighbour's side. The point load absent,
+// every span loaded, three spans [12, 5.5, 5.5] hog most: 35 M1 + 5.5 M2
+// = 0.699818 x 432 + 0.518 x 41.59375 = 323.867017, 5.5 M1 + 22 M2 =
+// 21.545563 + 29.108062 = 50.653625: M1 = 9.255126, M2 = -0.011344; the
+// use load off the span, on the 12 m span and the one beyond: 35 M1 +
+// 5.5 M2 = 302.321455, 5.5 M1 + 22 M2 = 29.108062: M1 = 8.774556, M2 =
+// -0.870545. At s = 0.395 (x = 2.1725): y = 0.518 x 2.1725 (166.375 - 11
+// x 4.719756 + 10.253670)/24 = 5.847689, b = 1.933756, c = 1.680741: EI
+// fG = 5.847689 - 17.897154 + 0.019066 = -12.030398, EI fQ = -16.967848
+// + 1.463161 = -15.504687; active (0.24 EI fG + 0.2 EI fQ)/(0.74 x
+// 182.49) = (-2.887296 - 3.100937)/135.0426 = -0.0443433 m (L/124
+// upward). Standing, the point load's own line sags the span more than
+// its share of the continuity lifts it; spread over the span as its
+// equivalent load the window read -0.0421814, short. The self-check's
+// bound of a span its neighbours lift names that reading.
+TEST(CalcForjAcer, ASpanItsNeighboursLiftReadsItsPointLoadAbsent) {
+  for (const int situacion : {1, 3}) {
+    SCOPED_TRACE(situacion);
+    EntradaForjadoAcer e = Ipe160();
+    e.luz = 5.5;
+    e.situacion = situacion;
+    e.luz_adyacente_izq = situacion == 1 ? 12.0 : 0.0;
+    e.luz_adyacente_der = situacion == 3 ? 12.0 : 0.0;
+    e.P = 0.5, e.distancia_carga = 2.75;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.Flecha.activa, -0.0443433, 2e-6);
+    EXPECT_FALSE(CotaSubidaVanoVecinosForjAcer(e, PlantaIpe(), r).has_value());
+    ResultadoForjadoAcer corta = r;
+    corta.Flecha.activa = -0.0421814;
+    EXPECT_TRUE(CotaSubidaVanoVecinosForjAcer(e, PlantaIpe(), corta).has_value());
+  }
+}
+
 // Lifted by its cantilever with the span bare of its use load, the span's
 // continuous support hogs under its neighbour's load, and the neighbour (as
 // long as the span) carries what the continuity gives every span: the
@@ -398,40 +438,56 @@ TEST(CalcForjAcer, ASpanItsLongNeighbourLiftsStandsBareOfItsUseLoad) {
 // total (0.54 fG + 0.2 fQ)/0.74 = -0.0106112, frequent (0.54 fG + 0.1
 // fQ)/0.74 = -0.0087934 (the line load alone on the neighbour read the
 // active -0.0064613: short). That is the point load standing; its nature
-// is not asked, and absent (below) the span loses its own line and the
-// point load's share of the every-span continuity, M_B = 2 x 0.518 x 9/8
-// - 1.178348 = -0.595598, the use share's neighbour still loaded as above:
-// at s = 0.607 y = 0.518 x 81/24 x 0.607 (1 - 2 x 0.607^2 + 0.607^3) =
-// 0.516534, b = 0.498452, c = 0.575027: EI fG = 0.516534 + 0.296877 -
-// 2.710322 = -1.896911, fG = -0.0103946; EI fQ = 0.255194 - 2.710322 =
-// -2.455128, fQ = -0.0134535. Active (0.24 fG + 0.2 fQ)/0.74 = -0.0070073,
-// total (0.54 fG + 0.2 fQ)/0.74 = -0.0112214, frequent (0.54 fG + 0.1
-// fQ)/0.74 = -0.0094033: the more upward, kept.
+// is not asked, and absent (below) the span loses its own line and its own
+// share of the every-span continuity, while the neighbour keeps its load
+// w: M_B = (1.184667 + 0.518) x 27/4/12 - 1.178348 = -0.220598, the use
+// share's neighbour loaded as above: at s = 0.600 y = 0.518 x 81/24 x 0.6
+// (1 - 0.72 + 0.216) = 0.520279, b = 0.504, c = 0.576: EI fG = 0.520279 +
+// 0.111181 - 2.714913 = -2.083453, fG = -0.0114168; EI fQ = 0.258034 -
+// 2.714913 = -2.456879, fQ = -0.0134631. Active (0.24 fG + 0.2 fQ)/0.74 =
+// -0.0073414, total (0.54 fG + 0.2 fQ)/0.74 = -0.0119699, frequent (0.54
+// fG + 0.1 fQ)/0.74 = -0.0101505: the more upward, kept.
 TEST(CalcForjAcer, ALiftedSpansNeighbourCarriesTheContinuitysLoad) {
   EntradaForjadoAcer e = Ipe160LevantadoPorSuVoladizo();
   e.situacion = 4;
   e.P = 1.0, e.distancia_carga = 1.5;
   const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.Flecha.activa, -0.0070073, 1e-7);
-  EXPECT_NEAR(r.Flecha.total, -0.0112214, 1e-7);
-  EXPECT_NEAR(r.Flecha.frecuente, -0.0094033, 1e-7);
+  EXPECT_NEAR(r.Flecha.activa, -0.0073414, 1e-7);
+  EXPECT_NEAR(r.Flecha.total, -0.0119699, 1e-7);
+  EXPECT_NEAR(r.Flecha.frecuente, -0.0101505, 1e-7);
 }
 
-// Still to mend: the span's own point load absent takes the neighbour's
-// share of the every-span continuity away with it, though the neighbour's
-// load is another load that may stand (it hogs the support and lifts the
-// span). Two equal spans, the neighbour under w = 1.184667, the span under
-// q = 0.518 alone: M_B = (1.184667 + 0.518) x 27/4/12 - 1.178348 =
-// -0.220598; at s = 0.600 the active lift reads -0.0073414 (total
-// -0.0119699, frequent -0.0101505) against the window's -0.0070073.
-TEST(CalcForjAcer, DISABLED_ASpanPointLoadAbsentLeavesTheNeighboursLoadStanding) {
-  EntradaForjadoAcer e = Ipe160LevantadoPorSuVoladizo();
-  e.situacion = 4;
-  e.P = 1.0, e.distancia_carga = 1.5;
-  const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
-  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.Flecha.activa, -0.0073414, 1e-6);
+// The span's own point load absent takes only its own share of the
+// every-span continuity away: the neighbour's load is another load that
+// stands and hogs the support, lifting the span (taking the neighbour's
+// share with it read -0.0070073 for the central load). The two spans above,
+// the neighbour under w, the span under q = 0.518 alone, M_B = (w + 0.518)
+// x 27/4/12 - 1.178348, the use share's (w 27/4 - 14.140170)/12:
+//   1 t at 1.5: w = 1.184667, the figures above (-0.0073414 at s = 0.600);
+//   1 t at 1.0: w = 0.518 + 8 x 1 x 2/27 = 1.110593, M_B = 1.628593 x
+//   0.5625 - 1.178348 = -0.262265, use (7.496500 - 14.140170)/12 =
+//   -0.553639; at s = 0.601 y = 0.519759, b = 0.503218, c = 0.575877: EI
+//   fG = 0.519759 + 0.131976 - 2.714331 = -2.062596, fG = -0.0113025; EI
+//   fQ = 0.278601 - 2.714331 = -2.435730, fQ = -0.0133472. Active
+//   (0.24 fG + 0.2 fQ)/0.74 = -0.0072730, total -0.0118551, frequent
+//   -0.0100515.
+TEST(CalcForjAcer, ASpanPointLoadAbsentLeavesTheNeighboursLoadStanding) {
+  struct Caso {
+    double a, activa, total, frecuente;
+  };
+  for (const Caso& k : {Caso{1.5, -0.0073414, -0.0119699, -0.0101505},
+                        Caso{1.0, -0.0072730, -0.0118551, -0.0100515}}) {
+    SCOPED_TRACE(k.a);
+    EntradaForjadoAcer e = Ipe160LevantadoPorSuVoladizo();
+    e.situacion = 4;
+    e.P = 1.0, e.distancia_carga = k.a;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.Flecha.activa, k.activa, 1e-6);
+    EXPECT_NEAR(r.Flecha.total, k.total, 1e-6);
+    EXPECT_NEAR(r.Flecha.frecuente, k.frecuente, 1e-6);
+  }
 }
 
 
@@ -455,7 +511,8 @@ TEST(CalcForjAcer, DISABLED_ASpanPointLoadAbsentLeavesTheNeighboursLoadStanding)
 //   equivalent 8 x 0.75/9 = 0.666667 t/m hogs that support by 0.666667 x
 //   9/8 = 0.75 t m, lifting s = 0.614 by 0.75 x 0.492731 = 0.369548/EI,
 //   while its own line sags it there by 1.5 x 1.158 (9 - 2.25 -
-//   1.340964)/18 = 0.521964/EI: a net sag, absent.
+//   1.340964)/18 = 0.521964/EI: a net sag, absent, the neighbour's share
+//   of that hogging (half of it) standing: -0.0073414 (above).
 TEST(CalcForjAcer, ASpanPointLoadThatMayBeAbsentNeverHoldsALiftDown) {
   struct Caso {
     int situacion;
@@ -463,7 +520,7 @@ TEST(CalcForjAcer, ASpanPointLoadThatMayBeAbsentNeverHoldsALiftDown) {
   };
   for (const Caso& k : {Caso{5, 1.5, -0.0128000, -0.0079270, -0.0107857},
                         Caso{5, 1.0, -0.0128000, -0.0079270, -0.0107857},
-                        Caso{4, 1.5, -0.0112214, -0.0070073, -0.0094033}}) {
+                        Caso{4, 1.5, -0.0119699, -0.0073414, -0.0101505}}) {
     SCOPED_TRACE(testing::Message() << k.situacion << " " << k.a);
     EntradaForjadoAcer e = Ipe160LevantadoPorSuVoladizo();
     e.situacion = k.situacion;
@@ -487,7 +544,8 @@ TEST(CalcForjAcer, ASpanPointLoadThatMayBeAbsentNeverHoldsALiftDown) {
 //   between the neighbour's far end simple and fixed, -1.180183): up
 //   -0.0067321, 3/0.0067321 = 445.63;
 //   1 t in the span at 1.5, isolated or beside the continuous support: it
-//   may be absent, and only sags the lift (above), 378.45 and 445.63.
+//   may be absent, and only sags the lift (above), 378.45 alone; beside
+//   the support the neighbour's load stands (above): 3/0.0073414 = 408.64.
 // On a slope, or without a cantilever, there is none.
 TEST(CalcForjAcer, TheSoundFigureOfASpanBesideItsCantileversByHand) {
   struct Caso {
@@ -495,7 +553,7 @@ TEST(CalcForjAcer, TheSoundFigureOfASpanBesideItsCantileversByHand) {
     double P, figura;
   };
   for (const Caso& k : {Caso{5, 0.0, 3.0 / 0.0079270}, Caso{4, 0.0, 3.0 / 0.0067321},
-                        Caso{5, 1.0, 3.0 / 0.0079270}, Caso{4, 1.0, 3.0 / 0.0070073}}) {
+                        Caso{5, 1.0, 3.0 / 0.0079270}, Caso{4, 1.0, 3.0 / 0.0073414}}) {
     SCOPED_TRACE(testing::Message() << k.situacion << " " << k.P);
     EntradaForjadoAcer e = Ipe160LevantadoPorSuVoladizo();
     e.situacion = k.situacion;
@@ -1357,29 +1415,38 @@ TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
   // 32 M_B + 8 M_C = 6 (188.992 + 199.492), 8 M_B + 32 M_C = 6 (196.492 +
   // 76.032), M_B = 7688.472/120 = 64.0706; right, 32 M_B + 8 M_C = 6
   // (76.032 + 199.492), 8 M_B + 32 M_C = 6 (196.492 + 188.992), M_C =
-  // 7598.472/120 = 63.3206. The beam beyond unknown, four spans govern
-  // (equations over 8): left, 8 / this / 8 / 8, q on 1, 2 and 4: 4 M_B +
-  // M_C = 291.363, M_B + 4 M_C + M_D = (1178.952 + 456.192)/8 = 204.393,
-  // M_C + 4 M_D = 198.768: M_B + 3.75 M_C = 154.701, 14 M_B = 937.91, M_B
-  // = 66.9934, M_C = 23.389, V = 2.25 + 35.436 + 43.604/8 = 43.1366; right,
-  // 8 / 8 / this / 8, q on 1, 3 and 4: 4 M_A + M_B = 198.768, M_A + 4 M_B
-  // + M_C = 206.643, M_B + 4 M_C = 289.113: 3.75 M_B + M_C = 156.951, 14
-  // M_C = 927.22, M_C = 66.2302.
+  // 7598.472/120 = 63.3206. The beam beyond unknown, four spans govern,
+  // the neighbours under this span's equivalent load, its point load's
+  // share 1.5 x 8 x 2 x 2 x 6/512 = 0.5625 with the use load: loaded
+  // 3.564 + 5.295 + 0.5625 = 9.4215 (x 16 = 150.744 over 8), bare 3.564
+  // (57.024); this span 149.619 at its left, 147.369 at its right
+  // (equations over 8): left, 8 / this / 8 / 8, the use load on 1, 2 and
+  // 4: 4 M_B + M_C = 300.363, M_B + 4 M_C + M_D = 204.393, M_C + 4 M_D =
+  // 207.768: M_B + 3.75 M_C = 152.451, 14 M_B = 973.91025, M_B =
+  // 69.565018, M_C = 22.102929, V = 2.25 + 35.436 + 47.462089/8 =
+  // 43.618761; right, 8 / 8 / this / 8, on 1, 3 and 4: 4 M_A + M_B =
+  // 207.768, M_A + 4 M_B + M_C = 206.643, M_B + 4 M_C = 298.113: 3.75 M_B
+  // + M_C = 154.701, 14 M_C = 963.22275, M_C = 68.801625. (On their line
+  // loads alone the neighbours gave 66.9934, 66.2302 and 43.1366.)
   e.situacion = 2, e.clase = 3;
   e.luz = 8, e.G = 2.64, e.Q = 3.53, e.P = 2, e.distancia_carga = 2;
   const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.MomentoIzq, 66.9934, 2e-3);
-  EXPECT_NEAR(r.MomentoDer, 66.2302, 2e-3);
-  EXPECT_NEAR(r.MomentoDiseno, 66.9934, 2e-3);
-  EXPECT_NEAR(r.CortanteIzq, 43.1366, 2e-3);
+  EXPECT_NEAR(r.MomentoIzq, 69.5650, 2e-3);
+  EXPECT_NEAR(r.MomentoDer, 68.8016, 2e-3);
+  EXPECT_NEAR(r.MomentoDiseno, 69.5650, 2e-3);
+  EXPECT_NEAR(r.CortanteIzq, 43.6188, 2e-3);
   // An end span's point load at its propped end: L 6, P 3 t 2 m from the
   // simple end: P a b (L + a)/(2 L2) = 3 x 2 x 4 x 8 / 72 = 2.6667 at 1.5
-  // on top of 8 x 36 / 8 = 36 at 1.43625: 4.0 + 51.705 = 55.705.
+  // on top of 8 x 36 / 8 = 36 at 1.43625: 4.0 + 51.705 = 55.705. Its
+  // neighbour carries its equivalent load too, 11.49 + 1.5 x 8 x 3 x 2 x
+  // 4/216 = 12.823333 t/m: two spans both loaded, 4 L M_B = 11.49 x 54 +
+  // 1.5 x 3 x 2 x 4 x 8/6 + 12.823333 x 54 = 620.46 + 48 + 692.46,
+  // M_B = 1360.92/24 = 56.705, which stands.
   e.situacion = 0, e.luz = 6, e.G = 3.4, e.Q = 4.6, e.P = 3, e.distancia_carga = 2;
-  EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoDiseno, 55.705, 2e-3);
+  EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoDiseno, 56.705, 2e-3);
   e.situacion = 4, e.distancia_carga = 4;
-  EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoDiseno, 55.705, 2e-3);
+  EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoDiseno, 56.705, 2e-3);
 }
 
 // A better class never reads below a worse one: classes 1 and 2 resist
@@ -1447,6 +1514,58 @@ TEST(CalcForjAcer, AClassOneSpanCarriesItsLongerNeighboursHingeAtTheSharedSuppor
     ignora.MomentoIzq = ignora.MomentoDer = 0.0;
     ignora.MomentoVano = ignora.MomentoDiseno = 11.21222;
     EXPECT_EQ(CotaContinuidadForjAcer(e, ignora).has_value(), c.Md > 11.3);
+  }
+}
+
+// The neighbours of the continuity carry the span's equivalent load, its
+// point load's share with the use load (placed where it hurts, its nature
+// not asked), as the continuity's deflection and the sibling beams take
+// them: on their line loads alone they hogged the shared support less.
+// Ipe160 joist, L 4.5, G 0.378, Q 0.14, 1 t at 2 m from the left: g =
+// (1.35 x 0.378 + 1.5 x 0.14)/0.518 = 0.7203/0.518 = 1.390541, the point
+// load at 1.5; the neighbour's design load 0.7203 + 1.5 x 8 x 1 x 2 x
+// 2.5/91.125 = 0.7203 + 0.658436 = 1.378736 t/m.
+//   Class 2, the first span (right support continuous): of the 2 to 5
+//   spans two hog it most, both loaded: 4 L M_B = 0.7203 x 91.125/4 + 1.5
+//   x 2 x 2.5 x 6.5/4.5 + 1.378736 x 91.125/4 = 16.409334 + 10.833333 +
+//   31.409334 = 58.652001, M_B = 3.258445 (the propped span's
+//   coefficient 1.390541 x (0.518 x 20.25/8 + 1.078717 x 2 x 2.5 x
+//   6.5/40.5) = 3.026963 and the neighbour on its line load, 2.425111,
+//   fall short); V = 1.5 x 2/4.5 + 0.7203 x 2.25 + 3.258445/4.5 =
+//   0.666667 + 1.620675 + 0.724099 = 3.011441.
+//   Class 1, option 1 (typed left neighbour 6 m, the end span): its hinge
+//   1.378736 x 36/11.65 = 4.260472 at the shared support (on its line
+//   load, 0.7203 x 36/11.65 = 2.225820); the other support keeps the
+//   span's own hinge 0.7203 x 20.25/16 + 1.5 x 2 x 2.5/9 = 0.911630 +
+//   0.833333 = 1.744963. V there 0.7203 x 2.25 + 1.5 x 2.5/4.5 +
+//   (4.260472 - 1.744963)/4.5 = 1.620675 + 0.833333 + 0.559002 =
+//   3.013010; option 3 (the neighbour at the right) 1.620675 + 0.666667 +
+//   0.559002 = 2.846344.
+// The self-check's continuity bound names the neighbours on their line
+// loads alone (3.026963; 2.225820, short of the 6 m end span's mechanism
+// 1.378736 x 36 x 0.0857864 = 4.257967).
+TEST(CalcForjAcer, TheNeighboursCarryTheSpansPointLoadShare) {
+  struct Caso {
+    int situacion, clase;
+    double Li, Ld, M, V, lineal;
+    bool izq;
+  };
+  for (const Caso& k : {Caso{0, 2, 0, 0, 3.258445, 3.011441, 3.026963, false},
+                        Caso{1, 1, 6, 0, 4.260472, 3.013010, 2.225820, true},
+                        Caso{3, 1, 0, 6, 4.260472, 2.846344, 2.225820, false}}) {
+    SCOPED_TRACE(testing::Message() << k.situacion << " class " << k.clase);
+    EntradaForjadoAcer e = Ipe160();
+    e.P = 1.0;
+    e.situacion = k.situacion, e.clase = k.clase;
+    e.luz_adyacente_izq = k.Li, e.luz_adyacente_der = k.Ld;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(k.izq ? r.MomentoIzq : r.MomentoDer, k.M, 1e-5);
+    EXPECT_NEAR(k.izq ? r.CortanteIzq : r.CortanteDer, k.V, 1e-5);
+    EXPECT_FALSE(CotaContinuidadForjAcer(e, r).has_value());
+    ResultadoForjadoAcer lineal = r;
+    (k.izq ? lineal.MomentoIzq : lineal.MomentoDer) = k.lineal;
+    EXPECT_TRUE(CotaContinuidadForjAcer(e, lineal).has_value());
   }
 }
 

@@ -417,9 +417,12 @@ void FrmForjAcer::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                  [levantado, junto_voladizos](const Formulario& f) {
                    return levantado(f) && !junto_voladizos(f);
                  });
-    if (std::string(caja) == "TxtQ(0)") d.Tipico(500);
+    // The span's point load: its nature is never asked.
+    if (std::string(caja) == "TxtQ(0)") d.Tipico(500).PuedeFaltar();
   }
-  for (const char* caja : {"TxtQ(3)", "TxtQ(4)"}) a.Accion(caja);
+  // The tip loads, whose nature is never asked either: typed, the joist
+  // never reads better than with them absent.
+  for (const char* caja : {"TxtQ(3)", "TxtQ(4)"}) a.Accion(caja).PuedeFaltar();
   // A longer typed neighbour brings more load onto the shared support: its
   // shear never falls, while its hogging may relieve the span's sagging and
   // deflection.

@@ -155,9 +155,14 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
     const std::array<double, 3> vanos = {op == 1 ? La : L, L, op == 3 ? La : L};
     return MomentosApoyoSobrecargaPatron(vanos, 1, w_propio, g_vecino, q_vecino);
   };
-  const auto esfuerzos = [&](double qv, double Pv, double g_vec, double q_vec) {
+  const auto esfuerzos = [&](double qv, double Pv, double g_vec, double q_vec_lineal) {
     EsfuerzosVano f;
     const double w = 8.0 * (Pv * a * (L - a) / L + qv * L * L / 8.0) / (L * L);
+    // The neighbours carry this span's equivalent load, as the mean formula
+    // below takes it: its point load's share, its nature not asked, with
+    // the use load, placed where it hurts (CargaVecinosEquivalente's rule).
+    // On their line loads alone they hogged the shared supports less.
+    const double q_vec = q_vec_lineal + (w - qv);
     const auto apoyo = [&](double k) { return w * (L * L * L + La * La * La) / (k * (L + La)); };
     if (izq_continuo) f.MI = apoyo(op == 7 ? 8.0 : 10.0);
     if (der_continuo) f.MD = apoyo(op == 6 ? 8.0 : 10.0);
@@ -350,8 +355,8 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
   if ((izq_continuo || der_continuo) && CargaEquivalenteK > 0.0) {
     constexpr int n = 1000, fino = 4;
     const bool puntual = e.P != 0.0;
-    MomentosFlechaContinua mp = mf;
-    std::vector<double> propia;
+    MomentosFlechaContinua mp = mf, mp_sin = mf;
+    std::vector<double> propia, propia_sin;
     if (puntual) {
       const auto ley = [&](double x) {
         return (G + Q) * x * (L - x) / 2.0 + e.P * (x <= a ? x * (L - a) / L : a * (L - x) / L);
@@ -363,19 +368,35 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
                                       op == 1 || op == 7 ? La : 0.0, op == 3 || op == 6 ? La : 0.0,
                                       op == 6 || op == 7, op == 1, op == 3, xp);
       propia = LineaElasticaVanoSimpleEI(L, ley, n * fino);
+      // Its nature not asked, the point load may be absent: the span keeps
+      // its line loads, the neighbours their loads (others, which stand),
+      // and the pair of that loading (this span's own share of the
+      // equivalent load taken off as a further load of its own, negative).
+      const auto ley_sin = [&](double x) { return (G + Q) * x * (L - x) / 2.0; };
+      ExtremosFlechaContinua xs;
+      xs.giro_propio_izq = xs.giro_propio_der =
+          ((G + Q) / CargaEquivalenteK - 1.0) * L2 * L / 24.0;
+      mp_sin = MomentosFlechaVanoContinuo(L, izq_continuo, der_continuo,
+                                          op == 1 || op == 7 ? La : 0.0,
+                                          op == 3 || op == 6 ? La : 0.0, op == 6 || op == 7,
+                                          op == 1, op == 3, xs);
+      propia_sin = LineaElasticaVanoSimpleEI(L, ley_sin, n * fino);
     }
     // The line per unit load (w L4/(E I)) at station j, s = j/n, under the
     // joist's loads and the pair (a, b) per unit w L2.
-    const auto linea = [&](int j, double s, double mi, double md) {
-      return puntual ? propia[static_cast<size_t>(j * fino)] / wL4 -
+    const auto linea = [&](int j, double s, double mi, double md, bool sin = false) {
+      return puntual ? (sin ? propia_sin : propia)[static_cast<size_t>(j * fino)] / wL4 -
                            ElevacionMomentosExtremosEI(s, mi, md, 1.0)
                      : FlechaVanoMomentosExtremosEn(s, mi, md);
     };
     const std::pair<double, double> pares[] = {
         {mp.permanente_sube_izq / L2, mp.permanente_sube_der / L2},
         {mp.permanente_izq / L2, mp.permanente_der / L2}};
+    const std::pair<double, double> par_sin = {mp_sin.permanente_sube_izq / L2,
+                                               mp_sin.permanente_sube_der / L2};
     const bool baja_sube = !(linea(n / 2, 0.5, pares[1].first, pares[1].second) > 0.0);
-    const bool medio = baja_sube || !(linea(n / 2, 0.5, pares[0].first, pares[0].second) > 0.0);
+    const bool medio = baja_sube || !(linea(n / 2, 0.5, pares[0].first, pares[0].second) > 0.0) ||
+                       (puntual && !(linea(n / 2, 0.5, par_sin.first, par_sin.second, true) > 0.0));
     const std::vector<std::pair<double, double>> descargado = MomentosUsoVanoDescargado(
         L, izq_continuo, der_continuo, op == 1 || op == 7 ? La : 0.0,
         op == 3 || op == 6 ? La : 0.0, op == 6 || op == 7, op == 1, op == 3);
@@ -387,11 +408,13 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
           flecha(384.0 * FlechaVanoMomentosExtremosEn(s, mf.uso_izq / L2, mf.uso_der / L2))};
       for (const auto& [ui, ud] : descargado)
         usos.push_back(flecha(-384.0 * ElevacionMomentosExtremosEI(s, ui / L2, ud / L2, 1.0)));
-      for (size_t i = 0; i < n_pares; ++i) {
-        const double p = flecha(384.0 * linea(j, s, pares[i].first, pares[i].second));
+      for (size_t i = 0; i < n_pares + (puntual ? 1 : 0); ++i) {
+        const bool sin = i == n_pares;
+        const std::pair<double, double> par = sin ? par_sin : pares[i];
+        const double p = flecha(384.0 * linea(j, s, par.first, par.second, sin));
         for (const double u : usos) {
-          const FlechasMadera k = FlechasDiferidasMaderaTecleadas(p, u, L, r.base, obra, G, Q,
-                                                                 CargaEquivalenteK - G - Q);
+          const FlechasMadera k = FlechasDiferidasMaderaTecleadas(
+              p, u, L, r.base, obra, G, Q, sin ? 0.0 : CargaEquivalenteK - G - Q);
           // Where no beam lifts it at mid-span, only a rise stands against
           // the joist pushed down.
           if (primero ||
@@ -476,8 +499,12 @@ std::optional<std::string> CotaContinuidadForjadoMadera(const EntradaForjadoMade
   const auto modelo = [&](int i) {
     const CombinacionMadera& k = r.base.combinaciones[static_cast<size_t>(i)];
     const double g = e.G * k.gamma_G, q = e.Q * k.gamma_Q;
-    return EnvolventeVanoContinuo(ModeloForjadoMadera(
-        e, r.LuzAdyacente, g + q, e.P * FactorAccionSinNaturaleza(k.gamma_G, k.gamma_Q), g, q));
+    const double P = e.P * FactorAccionSinNaturaleza(k.gamma_G, k.gamma_Q);
+    // The neighbours under the span's loads: the point load spread as the
+    // load of the same simple moment, with the use load.
+    const double L = e.luz, a = e.distancia_carga;
+    const double q_vecinos = q + 8.0 * P * a * (L - a) / (L * L * L);
+    return EnvolventeVanoContinuo(ModeloForjadoMadera(e, r.LuzAdyacente, g + q, P, g, q_vecinos));
   };
   const EnvolventeContinua flexion = modelo(r.CombinacionFlexion);
   const EnvolventeContinua cortante = modelo(r.CombinacionCortante);
@@ -587,18 +614,26 @@ std::optional<double> SubidaSanaForjadoMadera(const EntradaForjadoMadera& e,
   // The point load's share of the span's simple moment, spread over the
   // other spans with the line loads.
   const double otras = 8.0 * e.P * a * (L - a) / (L * L * L);
-  std::vector<std::pair<double, double>> puntuales;
-  if (e.P != 0.0) puntuales.push_back({a, e.P});
-  return SubidaSanaVanoVecinos(L, izq, der, fin_izq ? La : 0.0, fin_der ? La : 0.0, !fin_izq,
-                               !fin_der, EI, e.G + e.Q, puntuales, e.G + e.Q + otras,
-                               [&](double p, double u) {
-                                 const double planta = ActivaMaderaCota(p, u, o, e.clase_servicio);
-                                 if (!(e.G + e.Q > 0.0)) return planta;
-                                 return FlechaPuntaMayor(
-                                     planta, ActivaMaderaCota(
-                                                 p, u, PlantaConCargasTecleadas(o, e.G, e.Q, otras),
-                                                 e.clase_servicio));
-                               });
+  // The point load, its nature not asked, standing or absent from the
+  // span (the neighbours' loads are others, and stand): the more upward.
+  std::optional<double> sana;
+  for (const bool con : {true, false}) {
+    if (!con && e.P == 0.0) continue;
+    std::vector<std::pair<double, double>> puntuales;
+    if (con && e.P != 0.0) puntuales.push_back({a, e.P});
+    const double tecleadas = con ? otras : 0.0;
+    const std::optional<double> f = SubidaSanaVanoVecinos(
+        L, izq, der, fin_izq ? La : 0.0, fin_der ? La : 0.0, !fin_izq, !fin_der, EI, e.G + e.Q,
+        puntuales, e.G + e.Q + otras, [&](double p, double u) {
+          const double planta = ActivaMaderaCota(p, u, o, e.clase_servicio);
+          if (!(e.G + e.Q > 0.0)) return planta;
+          return FlechaPuntaMayor(
+              planta, ActivaMaderaCota(p, u, PlantaConCargasTecleadas(o, e.G, e.Q, tecleadas),
+                                       e.clase_servicio));
+        });
+    if (f && (!sana || *f < *sana)) sana = f;
+  }
+  return sana;
 }
 
 std::optional<std::string> CotaSubidaForjadoMadera(const EntradaForjadoMadera& e,

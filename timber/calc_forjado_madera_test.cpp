@@ -274,36 +274,30 @@ TEST(CalcForjMadera, PointLoadSpanSituationsAndShears) {
   // x = (0.61875 - 0.15)/0.225 = 2.083333, M = 0.61875*2.083333 -
   // 0.225*2.083333^2/2 - 0.15*(2.083333 - 1.125) = 1.289063 - 0.488281 -
   // 0.14375 = 0.657031 (the mean-free sum of peaks was 0.696094).
-  // Option 2, three spans of L by the three-moment equation: this span w
-  // 0.291667, the neighbours g 0.135 and the use load 0.09 where it hogs
-  // each support most (the point load stands on this span only): 4 M_B +
-  // M_C = (0.225 + 0.291667)·L²/4 = 2.615625, M_B + 4 M_C = (0.291667 +
-  // 0.135)·5.0625 = 2.16: M_B = (4 x 2.615625 - 2.16)/15 = 0.5535 each (the
-  // mean formula read wL²/10 = 0.590625, the point load's equivalent on the
-  // neighbours too), Md 0.5535. Option 6 with L: right wL^2/8 = M0, left 0,
-  // span M0/2. Option 7 with L: the same at the left. Option 0, the end
-  // span of a longer joist, its third span mirroring it: the use load on
-  // this span and the next, off the third, 4 M_B + M_C = (0.291667 + 0.225)
-  // L²/4 = 2.615625, M_B + 4 M_C = (0.225 + 0.135) L²/4 = 1.8225, M_B =
-  // (4 x 2.615625 - 1.8225)/15 = 0.576 (the every-span wL²/10 read
-  // 0.590625 with the point load's equivalent on the neighbours too).
+  // The neighbours carry this span's equivalent load, its point load's
+  // share 0.291667 - 0.225 = 0.066667 with the use load, placed where it
+  // hurts (the point load's nature is not asked): g 0.135, use 0.156667.
+  // Option 6 with L: right wL^2/8 = M0, left 0, span M0/2. Option 7 with
+  // L: the same at the left.
   // The joist beyond the spans shown is not known: the worst of 2 to 5
   // spans, this span by its true end rotations, E I phi = 0.225 x 4.5^3/24
-  // + 0.15 x 4.5^2/16 = 0.854297 + 0.189844 = 1.044141 (6 phi 6.264844).
-  // Option 2, four spans, the use load on spans 1, 2 and 4: 4 M_B + M_C =
-  // (0.225 x 4.5^3/4 + 6.264844)/4.5 = 2.53125, M_B + 4 M_C + M_D =
-  // (6.264844 + 0.135 x 4.5^3/4)/4.5 = 2.075625, M_C + 4 M_D = 0.36 x
-  // 5.0625 = 1.8225: M_B = 0.562299 (three spans 0.5535). Option 0, two
-  // spans: 4 M_B L = 6 phi + 0.225 L^3/4, M_B = (6.264844 + 5.125781)/18 =
-  // 0.632813 (three spans 0.576).
+  // + 0.15 x 4.5^2/16 = 0.854297 + 0.189844 = 1.044141 (6 phi 6.264844); a
+  // loaded neighbour 0.291667 x 4.5^3/4 = 6.644531, a bare one 0.135 x
+  // 22.78125 = 3.075469. Option 2, four spans, the use load on spans 1, 2
+  // and 4: 4 M_B + M_C = (6.644531 + 6.264844)/4.5 = 2.86875, M_B + 4 M_C
+  // + M_D = (6.264844 + 3.075469)/4.5 = 2.075625, M_C + 4 M_D = (3.075469
+  // + 6.644531)/4.5 = 2.16: M_B + 3.75 M_C = 1.535625, 14 M_B = 9.222188,
+  // M_B = 0.658728. Option 0, two spans both loaded: 4 M_B L = 6.264844 +
+  // 6.644531, M_B = 12.909375/18 = 0.717188. (On their line loads alone the
+  // neighbours gave 0.562299 and 0.632813.)
   const double M0 = 0.738281;
   const Caso casos[] = {
       {"isolated, midspan", 5, 2.25, 0.1, M0, 0, 0, M0, 1},
       {"isolated, quarter", 5, 1.125, 0.1, 0.696094, 0, 0, 0.657031, 1},
-      {"interior", 2, 2.25, 0.1, M0, 0.562299, 0.562299, 0.562299, 4},
+      {"interior", 2, 2.25, 0.1, M0, 0.658728, 0.658728, 0.658728, 4},
       {"two-span left", 6, 2.25, 0.1, M0, 0, M0, M0, 2},
       {"two-span right", 7, 2.25, 0.1, M0, M0, 0, M0, 3},
-      {"first of a continuous joist", 0, 2.25, 0.1, M0, 0, 0.632813, 0.632813, 2},
+      {"first of a continuous joist", 0, 2.25, 0.1, M0, 0, 0.717188, 0.717188, 2},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -391,25 +385,27 @@ TEST(CalcForjMadera, TheSpanMomentUnderAPointLoadBesideTheContinuousSupport) {
 // A point load near a continuous support hogs that support by its true
 // end rotation, which its uniform equivalent does not cover there: the
 // hand joist's interior span (option 2, three spans of 4.5) with P 0.1 at
-// a = 0.45 (P_d 0.15, b 4.05), q_d 0.225, neighbours g 0.135 and the use
-// load 0.09 beside the support. w = 0.225 + 8·0.15·0.45·4.05/4.5³ = 0.249.
+// a = 0.45 (P_d 0.15, b 4.05), q_d 0.225. w = 0.225 + 8·0.15·0.45·4.05/4.5³
+// = 0.249; the neighbours under it, g 0.135 and the use load with the
+// point load's share, 0.09 + 0.024 = 0.114, beside the support.
 // Six EI times the end rotations: uniform w L³/4 = 5.672531 at each end;
 // true q L³/4 + P a b (L + b)/L = 5.125781 + 0.519413 = 5.645194 at the
 // near end, 5.125781 + P a b (L + a)/L = 5.426494 at the far one; loaded
-// neighbour 5.125781, bare 3.075469. Equal spans: 4 M_B + M_C = R_B/4.5,
-// M_B + 4 M_C = R_C/4.5, so M_B = (4 R_B − R_C)/67.5:
-//   uniform (4·10.798313 − 8.748000)/67.5 = 0.510300;
-//   true    (4·10.770975 − 8.501963)/67.5 = 0.512325, which stands.
-// The far support: true (4·10.552275 − 8.720663)/67.5 = 0.496125 < 0.510300.
+// neighbour 0.249 x 22.78125 = 5.672531, bare 3.075469. Equal spans: 4 M_B
+// + M_C = R_B/4.5, M_B + 4 M_C = R_C/4.5, so M_B = (4 R_B − R_C)/67.5:
+//   uniform (4·11.345063 − 8.748000)/67.5 = 0.542700;
+//   true    (4·11.317725 − 8.501963)/67.5 = 0.544725, which stands.
+// The far support: true (4·11.099025 − 8.720663)/67.5 = 0.528525 < 0.542700.
 // The joist beyond not known, four spans govern each support, by the true
 // rotations: B with the use load on spans 1, 2 and 4, 4 M_B + M_C =
-// (5.125781 + 5.645194)/4.5 = 2.393550, M_B + 4 M_C + M_D = (5.426494 +
-// 3.075469)/4.5 = 1.889325, M_C + 4 M_D = (3.075469 + 5.125781)/4.5 =
-// 1.8225: M_B + 3.75 M_C = 1.4337, M_C = 2.39355 − 4 M_B, 14 M_B =
-// 7.542113, M_B = 0.538722; the far support mirrored (this span third of
-// four, the use load on 1, 3 and 4): 4 M_B + M_C = 1.8225, M_B + 4 M_C +
+// (5.672531 + 5.645194)/4.5 = 2.515050, M_B + 4 M_C + M_D = (5.426494 +
+// 3.075469)/4.5 = 1.889325, M_C + 4 M_D = (3.075469 + 5.672531)/4.5 =
+// 1.944: M_B + 3.75 M_C = 1.403325, M_C = 2.51505 − 4 M_B, 14 M_B =
+// 8.028113, M_B = 0.573437; the far support mirrored (this span third of
+// four, the use load on 1, 3 and 4): 4 M_B + M_C = 1.944, M_B + 4 M_C +
 // M_D = (3.075469 + 5.645194)/4.5 = 1.937925, M_C + 4 M_D = (5.426494 +
-// 5.125781)/4.5 = 2.344950: M_D = 0.522233.
+// 5.672531)/4.5 = 2.466450: M_D = 0.556947. (With the neighbours on their
+// line loads alone, 0.538722 and 0.522233.)
 TEST(CalcForjMadera, APointLoadNearAContinuousSupportHogsItByItsTrueRotation) {
   EntradaForjadoMadera e = ViguetaMano();
   e.situacion = 2;
@@ -419,9 +415,9 @@ TEST(CalcForjMadera, APointLoadNearAContinuousSupportHogsItByItsTrueRotation) {
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_EQ(r.CombinacionFlexion, 0);
   EXPECT_NEAR(r.CargaEquivalente, 0.249, 1e-9);
-  EXPECT_NEAR(r.MomentoApoyoIzq, 0.538722, 2e-6);
-  EXPECT_NEAR(r.MomentoApoyoDer, 0.522233, 2e-6);
-  EXPECT_NEAR(r.MomentoDiseno, 0.538722, 2e-6);
+  EXPECT_NEAR(r.MomentoApoyoIzq, 0.573437, 2e-6);
+  EXPECT_NEAR(r.MomentoApoyoDer, 0.556947, 2e-6);
+  EXPECT_NEAR(r.MomentoDiseno, 0.573437, 2e-6);
   EXPECT_FALSE(CotaContinuidadForjadoMadera(e, r).has_value());
 }
 
@@ -992,7 +988,16 @@ TEST(CalcForjadoMadera, AJoistItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionI
 // bends the joist by its own line and turns its support by P a b (L +
 // b)/(6 L) = 3.781250, M_B = 38.040463 (the uniform equivalent 2.827273
 // t/m's 38.256534 and its line read -0.0233933, L/235): at s = 0.385
-// -0.0238187, L/230 upward. Beside 8.0 m with no point load the joist sags
+// -0.0238187, L/230 upward, standing. Its nature is not asked: absent, the
+// joist keeps its 2.1 t/m alone and the 12 m neighbour its 2.827273 (its
+// loads are others, which stand): 35 M_B = 2.827273 x 432 + 2.1 x
+// 41.59375 = 1308.728693, M_B = 37.392248; the use load off the joist,
+// 1221.381818/35 = 34.896623. At s = 0.396 (x = 2.178) EI y = 23.731584,
+// L2 s (1 - s)(2 - s)/6 = 1.934241, EI = 2291.6667: p = (23.731584 -
+// 72.325625)/EI = -0.0212047, u = -67.498485/EI = -0.0294539; active
+// 0.762162 p + 0.318919 u = -0.0161614 - 0.0093934 = -0.0255548, L/215
+// upward, which stands (the window read the point load standing only).
+// Beside 8.0 m with no point load the joist sags
 // at mid-span in its only beam (m = 0.207645 < 1/4.8) and rises near its
 // continuous end: pushed down 0.0033844 (L/1625), at s = 0.275 -0.0036413
 // (L/1510 upward), the larger in size. The self-check's sound lift is the
@@ -1002,7 +1007,7 @@ TEST(CalcForjadoMadera, AJoistsPointLoadBendsItByItsOwnStaticsAndItRisesWherever
     double La, P, activa;
     int relacion;
   };
-  const Caso casos[] = {{12.0, 2.0, -0.0238187, -230}, {8.0, 0.0, -0.0036413, -1510}};
+  const Caso casos[] = {{12.0, 2.0, -0.0255548, -215}, {8.0, 0.0, -0.0036413, -1510}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.La);
     EntradaForjadoMadera e;

@@ -696,30 +696,43 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
         ext_der != kMaderaExtremoVoladizo) {
       constexpr int n = 1000, fino = 4;
       const bool uniforme = e.tramos_carga == 1;
-      MomentosFlechaContinua mp = m;
-      std::vector<double> propia;
+      MomentosFlechaContinua mp = m, mp_sin = m;
+      std::vector<double> propia, propia_sin;
+      // The point loads, their nature never asked, may be absent: the span
+      // then bends under its line loads alone, the neighbours keeping their
+      // load (others, which stand), and lifts further.
+      const bool con_puntuales = !uniforme && vano_lineal.M0 < vano_k.M0;
       if (!uniforme) {
-        ExtremosFlechaContinua xp;
+        ExtremosFlechaContinua xp, xs;
         const double por_carga = L2 / (8.0 * vano_k.M0);
         xp.giro_propio_izq = GiroApoyoVanoEI(L, iso_k, true) * por_carga - L2 * L / 24.0;
         xp.giro_propio_der = GiroApoyoVanoEI(L, iso_k, false) * por_carga - L2 * L / 24.0;
         mp = vigas(xp);
         propia = LineaElasticaVanoSimpleEI(L, iso_k, n * fino);
+        if (con_puntuales) {
+          xs.giro_propio_izq = GiroApoyoVanoEI(L, iso_lineal, true) * por_carga - L2 * L / 24.0;
+          xs.giro_propio_der = GiroApoyoVanoEI(L, iso_lineal, false) * por_carga - L2 * L / 24.0;
+          mp_sin = vigas(xs);
+          propia_sin = LineaElasticaVanoSimpleEI(L, iso_lineal, n * fino);
+        }
       }
       const double escala = wk * L2 * L2 / EI / g;
       // The line at station j (s = j/n) under the span's loads and the
       // pair (a, b) per unit wk L2, characteristic.
-      const auto linea = [&](int j, double s, double a, double b_) {
+      const auto linea = [&](int j, double s, double a, double b_, bool sin = false) {
         return uniforme ? FlechaVanoMomentosExtremosEn(s, a, b_) * escala
-                        : propia[static_cast<size_t>(j * fino)] / EI -
+                        : (sin ? propia_sin : propia)[static_cast<size_t>(j * fino)] / EI -
                               ElevacionMomentosExtremosEI(s, a, b_, 1.0) * escala;
       };
       const double mi = cont_izq ? mp.permanente_izq / L2 : 0.0;
       const double md = cont_der ? mp.permanente_der / L2 : 0.0;
       const double si = cont_izq ? mp.permanente_sube_izq / L2 : 0.0;
       const double sd = cont_der ? mp.permanente_sube_der / L2 : 0.0;
+      const double si_sin = cont_izq ? mp_sin.permanente_sube_izq / L2 : 0.0;
+      const double sd_sin = cont_der ? mp_sin.permanente_sube_der / L2 : 0.0;
       const bool baja_sube = !(linea(n / 2, 0.5, mi, md) > 0.0);
-      const bool medio = baja_sube || !(linea(n / 2, 0.5, si, sd) > 0.0);
+      const bool medio = baja_sube || !(linea(n / 2, 0.5, si, sd) > 0.0) ||
+                         (con_puntuales && !(linea(n / 2, 0.5, si_sin, sd_sin, true) > 0.0));
       const std::vector<std::pair<double, double>> descargado = MomentosUsoVanoDescargado(
           L, cont_izq, cont_der, op == 1 || op == 7 ? La : 0.0, op == 3 || op == 6 ? La : 0.0,
           op == 6 || op == 7, op == 1, op == 3);
@@ -734,8 +747,9 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
             FlechaVanoMomentosExtremosEn(s, m.uso_izq / L2, m.uso_der / L2) * escala};
         for (const auto& [ui, ud] : descargado)
           usos.push_back(-ElevacionMomentosExtremosEI(s, ui / L2, ud / L2, 1.0) * escala);
-        for (size_t k = 0; k < n_pares; ++k) {
-          const double p = linea(j, s, pares[k].first, pares[k].second);
+        for (size_t k = 0; k < n_pares + (con_puntuales ? 1 : 0); ++k) {
+          const double p = k == n_pares ? linea(j, s, si_sin, sd_sin, true)
+                                        : linea(j, s, pares[k].first, pares[k].second);
           for (const double u : usos) {
             const double activa = FlechasDiferidasMadera(p, u, L, b, obra).activa;
             // Where no beam lifts it at mid-span, only a rise stands
@@ -868,23 +882,28 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     const std::vector<double> propia = LineaElasticaVanoSimpleEI(L, iso_k, n * fino);
     // The span's point loads, their nature never asked, may be absent (CTE
     // DB SE table 4.1): they sag the lifted span and hold it down. It is
-    // read with them standing and absent (their equivalent load off the
-    // continuity too), the worse. Where only they bend the span, a
-    // vanishing equivalent load keeps the roots' carry-over exact.
+    // read with them standing and absent, the worse. Absent, only this
+    // span loses their share of the continuity: the neighbours' loads are
+    // others, which stand and hog the support (the whole equivalent load on
+    // them, this span's line loads by their own share, a further load of
+    // its own taking the rest off).
     const std::vector<double> propia_lineal = LineaElasticaVanoSimpleEI(L, iso_lineal, n * fino);
     double lineal_izq = vano_sube_izq, lineal_der = vano_sube_der;
     if ((cont_izq || cont_der) && wk > 0.0) {
-      const double wl = std::max(8.0 * g * vano_lineal.M0 / L2, 1e-9 * wk);
       ExtremosFlechaContinua x;
-      if (ext_izq == kMaderaExtremoVoladizo) x.raiz_izq = MkI / wl;
-      if (ext_der == kMaderaExtremoVoladizo) x.raiz_der = MkD / wl;
-      giros_propios(x, iso_lineal, vano_lineal.M0);
+      // The neighbours carry the span's whole loads' equivalent (their loads
+      // are others, which stand); the span its line loads alone, by their
+      // true end turns (per unit of that equivalent).
+      if (ext_izq == kMaderaExtremoVoladizo) x.raiz_izq = MkI / wk;
+      if (ext_der == kMaderaExtremoVoladizo) x.raiz_der = MkD / wk;
+      x.giro_propio_izq = GiroApoyoVanoEI(L, iso_lineal, true) * g / wk - L2 * L / 24.0;
+      x.giro_propio_der = GiroApoyoVanoEI(L, iso_lineal, false) * g / wk - L2 * L / 24.0;
       const int op = e.situacion;
       const MomentosFlechaContinua m = MomentosFlechaVanoContinuo(
           L, cont_izq, cont_der, op == 1 || op == 7 ? La : 0.0, op == 3 || op == 6 ? La : 0.0,
           op == 6 || op == 7, op == 1, op == 3, x);
-      if (cont_izq) lineal_izq = wl * m.permanente_sube_izq / g;
-      if (cont_der) lineal_der = wl * m.permanente_sube_der / g;
+      if (cont_izq) lineal_izq = wk * m.permanente_sube_izq / g;
+      if (cont_der) lineal_der = wk * m.permanente_sube_der / g;
     }
     double peor = 0.0;
     for (int j = 1; j < n; ++j) {
@@ -1274,12 +1293,15 @@ std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, cons
       dos_vanos ? e.luz_adyacente[static_cast<size_t>(CajaTramoAdyacente(e.situacion))] : 0.0;
   if (dos_vanos && !(La > 0)) return std::nullopt;
   const double raiz = cD ? MI : MD;
+  // The neighbours under the span's whole loads' equivalent in every
+  // reading: their loads are others, which stand when the span's own point
+  // loads are absent.
+  double M0_todo = 0.0;
+  for (int i = 0; i <= n; ++i) M0_todo = std::max(M0_todo, simple(L * i / n));
+  const double w = 8.0 * M0_todo / (L * L);
   const auto apoyos = [&](const LeyVanoSimple& ley) {
     std::vector<std::pair<double, double>> v;
     if (!dos_vanos && !sigue) return std::vector<std::pair<double, double>>{{0.0, 0.0}};
-    double M0 = 0.0;
-    for (int i = 0; i <= n; ++i) M0 = std::max(M0, ley(L * i / n));
-    const double w = 8.0 * M0 / (L * L);
     if (dos_vanos) {
       const double momento_propio =
           simpson([&](double x) { return ley(x) * (cD ? x : L - x); }) * 6.0 / L;
@@ -1357,11 +1379,21 @@ std::optional<double> SubidaSanaVigaMadera(const EntradaVigaMadera& entrada,
   double M0 = 0.0;
   for (int j = 0; j <= 4000; ++j) M0 = std::max(M0, momento(L * j / 4000.0));
   const double w_vecinos = 8.0 * M0 / (L * L);
-  return SubidaSanaVanoVecinos(
-      L, cI, cD, fin_izq ? La : 0.0, fin_der ? La : 0.0, !fin_izq, !fin_der, EI, 0.0, puntuales,
-      w_vecinos,
-      [&](double p, double u) { return ActivaMaderaCota(p, u, obra, e.clase_servicio); },
-      tramos);
+  const auto activa = [&](double p, double u) {
+    return ActivaMaderaCota(p, u, obra, e.clase_servicio);
+  };
+  std::optional<double> sana =
+      SubidaSanaVanoVecinos(L, cI, cD, fin_izq ? La : 0.0, fin_der ? La : 0.0, !fin_izq, !fin_der,
+                            EI, 0.0, puntuales, w_vecinos, activa, tramos);
+  // The point loads, their nature never asked, may be absent from the span
+  // (the neighbours' loads are others, and stand): the more upward.
+  if (!puntuales.empty()) {
+    const std::optional<double> sin =
+        SubidaSanaVanoVecinos(L, cI, cD, fin_izq ? La : 0.0, fin_der ? La : 0.0, !fin_izq,
+                              !fin_der, EI, 0.0, {}, w_vecinos, activa, tramos);
+    if (sin && (!sana || *sin < *sana)) sana = sin;
+  }
+  return sana;
 }
 
 std::optional<std::string> CotaSubidaPuntaVigaMadera(const EntradaVigaMadera& entrada,

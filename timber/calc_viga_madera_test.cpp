@@ -2299,7 +2299,15 @@ TEST(CalcVigaMadera, ASpanItsNeighbourLiftsIsJudgedWhereItsActiveDeflectionIsLar
 //   29.871283): y_p = (29.871283 - 38.040463 x 1.927891)/2291.667 =
 //   -0.0189672, y_u = -34.896623 x 1.927891/2291.667 = -0.0293572;
 //   0.762162 x -0.0189672 + 0.318919 x -0.0293572 = -0.0238187, L/230.9
-//   upward (the uniform equivalent's line and moments: -0.0233933, L/235).
+//   upward (the uniform equivalent's line and moments: -0.0233933, L/235),
+//   the point load standing. Its nature is never asked: absent, the span
+//   under 2.1 t/m alone, the neighbour still under 2.827273 (its loads are
+//   others, which stand): 35 M_B = 2.827273 x 432 + 2.1 x 41.59375 =
+//   1308.728693, M_B = 37.392248; use M_B = 34.896623. At s = 0.396 (x =
+//   2.178): the simple line 23.731584, 1.934241: y_p = (23.731584 -
+//   72.325625)/2291.667 = -0.0212047, y_u = -67.498485/2291.667 =
+//   -0.0294539; 0.762162 y_p + 0.318919 y_u = -0.0161614 - 0.0093934 =
+//   -0.0255548, L/215 upward, which stands.
 //   3.0625 t/m on the first 2.0 m, 1.0 t/m on the other 3.5 m: R_B =
 //   (3.0625 x 2 x 4.5 + 1.0 x 3.5 x 1.75)/5.5 = 6.125 = 3.0625 x 2, zero
 //   shear at x = 2.0, M0 = 6.125 x 2 - 6.125 x 1 = 6.125, w 1.619835;
@@ -2333,7 +2341,7 @@ TEST(CalcVigaMadera, ALiftedSpansLoadsBendItByTheirOwnStaticsAndItRisesWhereverI
     int relacion;
   };
   const Caso casos[] = {
-      {"2 t at mid-span", 12.0, 2, 2.75, 2.1, 2.1, 2.0, -0.0238187, -230},
+      {"2 t at mid-span", 12.0, 2, 2.75, 2.1, 2.1, 2.0, -0.0255548, -215},
       {"two stretches", 12.0, 2, 2.0, 3.0625, 1.0, 0.0, -0.0134305, -409},
       {"beside 8 m, risen near its end", 8.0, 1, 2.0, 2.1, 1.2, 1.0, -0.0036413, -1510},
   };
@@ -2559,6 +2567,44 @@ TEST(CalcVigaMadera, ATipBesideAContinuousEndDropsAsTheBeamTurnsItsRootByTheSpan
   const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.FlechaPuntaIzq.activa, 0.0418992, 1e-6);
+}
+
+// A span its cantilever lifts beside a continuous support, with a point
+// load on it: the point load's nature is never asked, so the lift is read
+// with it absent too, and then only this span loses its share of the
+// continuity; the neighbour's load is another load, which stands and hogs
+// the support. The hand beam (L 5.5, 2.1 t/m, EI 2291.667, weights
+// 0.762162 and 0.318919) as the last span of two beside 5.5 m, its right
+// cantilever of 1.5 m with 8 t at the tip (root M = 2.1 x 2.25/2 + 12 =
+// 14.3625), 2 t at mid-span: w = 2.1 + 8 x 2 x 2.75^2/166.375 = 2.827273.
+// Absent, every span loaded: M_B = (2.827273 + 2.1) x 30.25/16 -
+// 14.3625/4 = 9.315625 - 3.590625 = 5.725 (the neighbour on the line load
+// too read 4.35); the use load off the span: (2.827273 x 41.59375 -
+// 78.99375)/22 = 1.754688. At s = 0.593 from the continuous end: the line
+// 23.988468, s (1 - s)(2 - s) L2/6 = 1.712053, s (1 - s2) L2/6 = 1.938380:
+// y_p = (23.988468 - 9.801506 - 27.839988)/2291.667 = -0.0059577, y_u =
+// -(3.004119 + 27.839988)/2291.667 = -0.0134592; active 0.762162 y_p +
+// 0.318919 y_u = -0.0045407 - 0.0042924 = -0.0088331 (L/623 upward; the
+// window read -0.0080606). The self-check's figure of the span beside its
+// cantilever is the same.
+TEST(CalcVigaMadera, ALiftedSpansPointLoadAbsentLeavesTheNeighboursLoadStanding) {
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.situacion = 7;
+  e.extremo_izq = kMaderaExtremoContinuo;
+  e.extremo_der = kMaderaExtremoVoladizo;
+  e.vuelo_izq = e.vuelo_der = 1.5;
+  e.luz_adyacente = {5.5, 5.5, 5.5, 5.5};
+  e.P_vuelo_izq = e.P_vuelo_der = 8;
+  e.tramos_carga = 2;
+  e.long_carga1 = 2.75;
+  e.q1 = e.q2 = 2.1;
+  e.P1 = 2.0;
+  const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.FlechaActiva, -0.0088331, 2e-7);
+  const std::optional<double> figura = FiguraVanoLevantadoMadera(e, PlantaMadera(), r);
+  ASSERT_TRUE(figura.has_value());
+  EXPECT_NEAR(5.5 / *figura, 0.0088331, 2e-6);
 }
 
 }  // namespace
