@@ -159,9 +159,9 @@ void VigaMetPandeoLateral(const EntradaVigaMet& e, ResultadoVigaMet& r,
 
 // The first upward point load (1: P1, 2: P2; 0 none) under which the simple
 // span would hog: the line loads' law `lineal` times their favourable
-// share, a downward point load at 0.8, an upward one at its design value
-// gP, taken at the point loads' sections, where a law concave between them
-// is least.
+// share, a downward point load not at all (its nature not asked, it may be
+// absent), an upward one at its design value gP, taken at the point loads'
+// sections, where a law concave between them is least.
 int VigaMetPuntualQueInvierte(const EntradaVigaMet& e, const std::function<double(double)>& lineal,
                               double favorable, double gP) {
   const double L = e.luz;
@@ -175,7 +175,7 @@ int VigaMetPuntualQueInvierte(const EntradaVigaMet& e, const std::function<doubl
     const double x = seccion.first;
     double M = favorable * lineal(x);
     for (const auto& [a, P] : cargas)
-      M += FactorPuntualSegunSentido(P, kGammaGFavorable, gP) * P *
+      M += FactorPuntualSegunSentido(P, 0.0, gP) * P *
            (x <= a ? x * (L - a) : a * (L - x)) / L;
     if (M < 0.0) return static_cast<int>(sube - cargas.begin()) + 1;
   }
@@ -243,8 +243,8 @@ CargasVanoMet CargasVanoMetDe(const EntradaVigaMet& e, const std::function<doubl
 
 // A continuous span's model from the typed boxes, apart from the
 // calculation: its design law at the floor's typed mix (1.35 permanent,
-// the typed use factor), a point load down at the larger factor and up at
-// the sure 0.8, its simple reactions and face shears, the neighbours under
+// the typed use factor), a point load down at the larger factor and up not
+// at all (it may be absent), its simple reactions and face shears, the neighbours under
 // its line loads' equivalent uniform load split as that mix, and the sure
 // root of a cantilever at its other end. Not valid with typed moments or
 // no continuous end.
@@ -266,9 +266,9 @@ ModeloTecleadoVigaMet ModeloTecleado(const EntradaVigaMet& e, const DatosPlanta&
   const double g = (perm + var) / (carga_perm + carga_var);
   const double parte = perm / (perm + var);
   // A point load, its nature not asked, pushes down at the larger factor;
-  // one pushing up is sure only at the permanent action's favourable 0.8.
+  // one pushing up may be a variable action, sure at 0 (CTE DB SE table 4.1).
   const double gP = FactorAccionSinNaturaleza(kVigaMetGammaG, e.gamma_q);
-  const auto puntual = [&](double P) { return (P > 0.0 ? gP : kGammaGFavorable) * P; };
+  const auto puntual = [&](double P) { return (P > 0.0 ? gP : 0.0) * P; };
   const CargasVanoMet cargas = CargasVanoMetDe(e, puntual);
   const auto& tramos = cargas.tramos;
   const auto& puntos = cargas.puntos;
@@ -563,16 +563,17 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // factor where they push down (FactorAccionSinNaturaleza): the line
   // loads' weighted factor falls as the permanent load grows, so more load
   // read a lighter design point load. An upward one relieves the span's
-  // sagging, its supports' hogging and their shears only by what is sure to
-  // stand there: the favourable factor 0.8 of the permanent action it may
-  // be (CTE DB SE table 4.1), as an upward tip relieves its root; at 1.5 it
-  // overstated that relief by nearly twice. The ultimate laws are g times
+  // sagging, its supports' hogging and their shears by what is sure to
+  // stand there, and nothing of it is: it may be a variable action, and a
+  // favourable variable action counts at 0 (CTE DB SE table 4.1), as an
+  // upward tip relieves its root not at all. The ultimate laws are g times
   // `vano`, whose point loads are scaled to their design value; the
-  // deflections take the typed loads, and the use-load pattern the line
-  // loads' share alone.
+  // deflections take the typed loads, an upward one absent where it would
+  // ease the sag or the root's turn back (`tipico`), and the use-load
+  // pattern the line loads' share alone.
   const double gP = FactorAccionSinNaturaleza(r.GammaG, r.GammaQ);
-  const Isostatico vano = isostatico(gP / g, kGammaGFavorable / g);
-  const Isostatico tipico = isostatico(1.0, 1.0);
+  const Isostatico vano = isostatico(gP / g, 0.0);
+  const Isostatico tipico = isostatico(1.0, 0.0);
   // The line loads alone, and with the upward point loads at design (they
   // add to the hogging), for the span's sure relief of its cantilevers.
   const Isostatico solo_lineal = isostatico(0.0, 0.0), ascendentes = isostatico(gP / g, gP / g, true);
@@ -587,8 +588,8 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // as its relief stops being one: the span would hog between its supports
   // (checked nowhere: the span is taken sagging) and lift off a simple one.
   // The simple span under the upward loads at their design value, the line
-  // loads at their favourable share and a downward point load at 0.8 (the
-  // use load and a point load may be absent), concave between the point
+  // loads at their favourable share and a downward point load not at all
+  // (the use load and a point load may be absent), concave between the point
   // loads, is least at one of them: below zero there, it is refused,
   // naming the first upward load.
   if (const int n = VigaMetPuntualQueInvierte(e, solo_lineal.iso, favorable, gP)) {
@@ -857,30 +858,60 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // span's own sagging is the larger part of its diagram (beside a simple
   // end), taking it away raises C1 and every span loaded keeps governing.
   {
-    const auto segura = [&](double x) {
-      return favorable * solo_lineal.iso(x) + g * (ascendentes.iso(x) - solo_lineal.iso(x));
+    // A span point load's nature is never asked: it may be absent. Each
+    // law is read with the point loads of each sense standing (at their
+    // design value) and absent, the smallest coefficient kept: an upward
+    // one adds to the hogging but eases the sagging a buckling stretch
+    // between the columns takes (its design moment and C1), a downward one
+    // the other way round.
+    const bool bajan = std::any_of(puntuales.begin(), puntuales.end(), [&](double x) {
+      return tipico.iso(x) > solo_lineal.iso(x) + 1e-12;
+    });
+    const bool suben = std::any_of(puntuales.begin(), puntuales.end(), [&](double x) {
+      return ascendentes.iso(x) < solo_lineal.iso(x) - 1e-12;
+    });
+    std::vector<Isostatico> presencias;
+    for (const double kB : {gP / g, 0.0})
+      for (const double kS : {gP / g, 0.0})
+        if ((kB != 0.0 || bajan) && (kS != 0.0 || suben)) presencias.push_back(isostatico(kB, kS));
+    const auto segura_con = [&](bool con_subida) {
+      return [&, con_subida](double x) {
+        return favorable * solo_lineal.iso(x) +
+               (con_subida ? g * (ascendentes.iso(x) - solo_lineal.iso(x)) : 0.0);
+      };
     };
     const bool alivio_vano = r.TipoTramo == 1 && !e.momentos_dados;
-    const auto ley = [&](double x) { return alivio_vano ? segura(x) : g * pandeo.iso(x); };
+    std::vector<std::function<double(double)>> leyes, seguras = {segura_con(true)};
+    if (suben) seguras.push_back(segura_con(false));
+    if (alivio_vano) {
+      leyes = seguras;
+    } else {
+      for (const Isostatico& p : presencias)
+        leyes.push_back([&g, iso = p.iso](double x) { return g * iso(x); });
+    }
     const bool vI = sI == kExtremoVoladizo, vD = sD == kExtremoVoladizo;
     const bool cI = sI == kExtremoContinuo, cD = sD == kExtremoContinuo;
     const bool patron = !e.momentos_dados && (cI || cD);
-    EnvolventeContinua vecinos_cargados;
+    std::vector<EnvolventeContinua> vecinos_cargados;
     if (patron) {
-      VanoContinuoCarga c;
-      c.ley = segura;
-      c.quiebros = puntuales;
-      c.g = vecinos.g;
-      c.q = vecinos.q;
-      vecinos_cargados = EnvolventeVanoExtremos(c, L, cI, cD, L, L);
+      for (const auto& segura : seguras) {
+        VanoContinuoCarga c;
+        c.ley = segura;
+        c.quiebros = puntuales;
+        c.g = vecinos.g;
+        c.q = vecinos.q;
+        vecinos_cargados.push_back(EnvolventeVanoExtremos(c, L, cI, cD, L, L));
+      }
     }
     const auto ambas = [&](ResultadoVigaMet& d, double MLd, double MRd) {
-      VigaMetPandeoLateral(e, d, ley, MLd, MRd, vI, vD);
+      for (const auto& ley : leyes) VigaMetPandeoLateral(e, d, ley, MLd, MRd, vI, vD);
       if (!patron) return;
-      const bool est = vecinos_cargados.valida;
-      VigaMetPandeoLateral(e, d, segura,
-                           cI && est ? std::max(MLd, vecinos_cargados.MI) : MLd,
-                           cD && est ? std::max(MRd, vecinos_cargados.MD) : MRd, vI, vD);
+      for (size_t i = 0; i < seguras.size(); ++i) {
+        const EnvolventeContinua& v = vecinos_cargados[i];
+        const bool est = v.valida;
+        VigaMetPandeoLateral(e, d, seguras[i], cI && est ? std::max(MLd, v.MI) : MLd,
+                             cD && est ? std::max(MRd, v.MD) : MRd, vI, vD);
+      }
     };
     const ResultadoVigaMet antes = r;
     ambas(r, r.MomentoIzqDiseno, r.MomentoDerDiseno);
@@ -1502,10 +1533,9 @@ std::optional<double> FiguraPandeoLateralVigaMet(const EntradaVigaMet& e, const 
   // the larger of the elastic coefficient's w L2/8 (beside a simple end)
   // or w L2/10 and the worst of the 2 to 5 spans' statics.
   if (e.clase == 1 && continuo && menor) {
-    // The equivalent load of the simple moment, an upward point load at
-    // its sure 0.8 as the span's relief takes it.
-    const CargasVanoMet alivio =
-        CargasVanoMetDe(e, [gP](double P) { return (P > 0.0 ? gP : kGammaGFavorable) * P; });
+    // The equivalent load of the simple moment, an upward point load
+    // absent (it may be a variable action: sure at 0).
+    const CargasVanoMet alivio = CargasVanoMetDe(e, [gP](double P) { return (P > 0.0 ? gP : 0.0) * P; });
     double M0 = 0.0;
     for (int i = 0; i <= 1000; ++i) M0 = std::max(M0, alivio.Momento(L * i / 1000.0, g, true));
     const double w = 8.0 * M0 / (L * L);

@@ -1034,33 +1034,21 @@ TEST_F(VigaMet, PointLoadAtTheLargerFactor) {
   EXPECT_NEAR(c.Flecha.total, 0.0028116, 1e-7);
 }
 
-// An upward span point load relieves the span only by what is sure to
-// stand there: the favourable factor 0.8 of the permanent action it may be
-// (CTE DB SE table 4.1), as an upward tip relieves its root, not the larger
-// design factor 1.5. IPE 240 (W 3.241667e-4 m3), simple ends with 30 cm
-// columns, L 5.00, q 2 t/m on both stretches, P1 -1.5 t at 2.50; the
-// floor's gamma 1.3905405, g q = 2.781081 t/m. The upward load leaves a
-// dip under it, and the law peaks where the shear vanishes on either side:
-//   R = 2.781081 x 2.5 - 0.8 x 1.5 / 2 = 6.952703 - 0.6 = 6.352703 t,
-//   Md = R^2 / (2 g q) = 40.356831 / 5.562162 = 7.255601 m t at x 2.284
-//   (at 1.5: R 5.827703, Md 6.105920, a relief 1.875 times too large);
-//   sigma = 7.255601 / 3.241667e-4 = 22382.31, 26190.48 / 22382.31 =
-//   1.1701 (was 1.3905);
-//   left face shear 2.781081 x (2.5 - 0.15) - 0.6 = 6.535540 - 0.6 =
-//   5.935540 t (was 6.535540 - 1.125 = 5.410540).
-// The deflection takes the loads as typed, by their true line: the
-// uniform load's 5 x 2 x 5^4 / (384 x 816.9) = 0.0199242 less the
-// upward point load's 1.5 x 5^3 / (48 x 816.9) = 0.0047818: 0.0151424 m.
-// (The uniform load of the typed law's peak, w = 8 x 4.515625 / 25 =
-// 1.445 t/m, read 0.0143952: it overstates a central load's relief by a
-// quarter.)
-// P2 of three stretches (2.00, 1.00, 2.00; P1 0, P2 -1.5 at 3.00) the
-// same way: the left reaction 2.781081 x 2.5 - 0.8 x 1.5 x 2 / 5 =
-// 6.952703 - 0.48 = 6.472703, the peak where the shear vanishes,
-// x = 6.472703 / 2.781081 = 2.327405 (left of the load): 2.781081 x
-// 2.327405 x 2.672595 / 2 - 0.8 x 1.5 x 2.327405 x 2 / 5 = 8.649456 -
-// 1.117155 = 7.532301 m t.
-TEST_F(VigaMet, UpwardSpanPointLoadRelievesAtTheFavourableFactor) {
+// An upward span point load's nature is never asked: it may be a variable
+// action, and a favourable variable action counts at 0 (CTE DB SE table
+// 4.1). It relieves the span's sagging, its supports and shears and the
+// sag nothing: each as with the load absent. IPE 240 (W 3.241667e-4 m3,
+// EI 816.9), simple ends with 30 cm columns, L 5.00, q 2 t/m on every
+// stretch; the floor's gamma 1.3905405, g q = 2.781081 t/m:
+//   Md = 2.781081 x 5^2 / 8 = 8.690878 m t at mid-span (at 0.8, as the
+//   permanent action it might be, the window read 7.255601);
+//   sigma = 8.690878 / 3.241667e-4 = 26810.2, 26190.48 / 26810.2 = 0.97689
+//   (it read 1.1701: the verdict flipped);
+//   left face shear 2.781081 x (2.5 - 0.15) = 6.535540 t (read 5.935540);
+//   sag 5 x 2 x 5^4 / (384 x 816.9) = 0.0199242 m (read 0.0151424, the
+//   upward load's 1.5 x 5^3 / (48 x 816.9) = 0.0047818 taken off).
+// P2 -1.5 of three stretches (2.00, 1.00, 2.00) the same: Md 8.690878.
+TEST_F(VigaMet, AnUpwardSpanPointLoadThatMayBeAbsentRelievesNothing) {
   struct Caso {
     const char* que;
     int tramos;
@@ -1068,8 +1056,8 @@ TEST_F(VigaMet, UpwardSpanPointLoadRelievesAtTheFavourableFactor) {
     double Md, V, coef;
   };
   const Caso casos[] = {
-      {"P1 at mid-span", 2, 2.5, 0.0, -1.5, 0.0, 7.255601, 5.935540, 1.1701},
-      {"P2 of three stretches", 3, 2.0, 1.0, 0.0, -1.5, 7.532301, -1, -1},
+      {"P1 at mid-span", 2, 2.5, 0.0, -1.5, 0.0, 8.690878, 6.535540, 0.97689},
+      {"P2 of three stretches", 3, 2.0, 1.0, 0.0, -1.5, 8.690878, -1, -1},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -1084,28 +1072,72 @@ TEST_F(VigaMet, UpwardSpanPointLoadRelievesAtTheFavourableFactor) {
     EXPECT_NEAR(r.CortanteVanoIzq, c.V, 1e-6);
     ASSERT_TRUE(r.CoefFlexion);
     EXPECT_NEAR(*r.CoefFlexion, c.coef, 1e-4);
-    EXPECT_NEAR(r.Flecha.total, 0.0151424, 1e-7);
+    EXPECT_NEAR(r.Flecha.total, 0.0199242, 1e-7);
+  }
+}
+
+// Nor does a span point load ease the span's lateral buckling, which a
+// window reads under hogging with every load at its design value: an
+// upward one adds to the hogging but, standing, lowers the sagging the
+// buckling stretch between the columns takes into its design moment and
+// its C1 (IPE 240, L 5.50, q 1.42 / 1.2 t/m split at 2.00, P1 -1 there:
+// 1.5 x 1 x 2 x 3.5 / 5.5 = 1.909 t m off the sagging under it), and a
+// downward one, with typed end moments, shortens their hogging stretch.
+// Either may be absent: the coefficient with it typed is never above the
+// one with its box at 0 (the window read 1.306 against 1.024, 1.446
+// against 1.399 and 1.431 against 1.399, row by row).
+TEST_F(VigaMet, ASpanPointLoadThatMayBeAbsentNeverEasesTheLateralBuckling) {
+  struct Caso {
+    const char* que;
+    bool momentos;
+    double P1;
+  };
+  const Caso casos[] = {{"continuous left end, upward", false, -1.0},
+                        {"typed moments, upward", true, -1.0},
+                        {"typed moments, downward", true, 1.0}};
+  DatosPlanta o = PlantaVigaMet();
+  o.peso_propio = 0.25, o.concargas = 0.20, o.sobrecarga = 0.10, o.tabiqueria = 0.04;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaVigaMet e = VigaMetDefecto();
+    e.tramos_carga = 2, e.long_tramo1 = 2.0, e.q1 = c.momentos ? 2.1 : 1.42, e.q2 = 1.2;
+    e.clase = 1, e.ala_cm = 12.0, e.radio_cm = 1.5;
+    if (c.momentos) {
+      e.momentos_dados = true, e.M_apoyo_izq = 1.84, e.M_apoyo_der = 2.37;
+      e.canto_pilar_izq = 0.46;
+    } else {
+      e.extremo_izq = kExtremoContinuo, e.extremo_der = kExtremoLibre;
+    }
+    e.P1 = 0.0;
+    const ResultadoVigaMet sin = CalcVigaMet(e, o);
+    e.P1 = c.P1;
+    const ResultadoVigaMet con = CalcVigaMet(e, o);
+    ASSERT_TRUE(sin.calculado && con.calculado);
+    ASSERT_TRUE(sin.CoefLateral && con.CoefLateral);
+    EXPECT_LE(*con.CoefLateral, *sin.CoefLateral + 1e-12);
+    EXPECT_LE(*con.CoefFlexion, *sin.CoefFlexion + 1e-12);
   }
 }
 
 // Where the upward load at its design value 1.5, against the line loads'
 // favourable share (0.8 x 0.54 / 0.74 = 0.583784 of q: the use load may be
-// absent) and a downward point load at 0.8, would make the simple span
+// absent), a downward point load not at all (it may be absent too), would make the simple span
 // hog, the span would lift and hog where the check, which takes it
 // sagging, looks at nothing: refused, naming the upward load. L 5, q 1 t/m:
 //   P1 at 2.50: 0.583784 x 5^2 / 8 = 1.824324 against 1.5 |P| 5 / 4: the
 //   span reverses beyond |P| = 1.824324 / 1.875 = 0.972973 t (-0.97 is
 //   checked, -0.98 and -2 refused);
-//   three stretches 2, 1, 2 with P1 0.5 down and P2 -3 at 3.00: at 3.00
-//   0.583784 x 3 x 2 / 2 + 0.8 x 0.5 x 2 x 2 / 5 - 1.5 x 3 x 3 x 2 / 5 =
-//   1.751351 + 0.32 - 5.4 = -3.328649: refused naming P2.
+//   three stretches 2, 1, 2 with P1 0.5 down and P2 at 3.00: at 3.00
+//   0.583784 x 3 x 2 / 2 - 1.5 |P2| x 3 x 2 / 5 = 1.751351 - 1.8 |P2|,
+//   reversed beyond |P2| = 0.972973 whatever P1: -3 and -1 refused naming
+//   P2 (P1's 0.5 at 0.8, 0.8 x 0.5 x 2 x 2 / 5 = 0.32, held -1 checked).
 TEST_F(VigaMet, UpwardSpanPointLoadThatReversesTheSpanIsRefused) {
   struct Caso {
     int tramos;
     double P1, P2;
     int refusada;  // 0 checked, 1 naming P1, 2 naming P2
   };
-  const Caso casos[] = {{2, -0.97, 0, 0}, {2, -0.98, 0, 1}, {2, -2.0, 0, 1}, {3, 0.5, -3.0, 2}};
+  const Caso casos[] = {{2, -0.97, 0, 0}, {2, -0.98, 0, 1}, {2, -2.0, 0, 1}, {3, 0.5, -3.0, 2}, {3, 0.5, -1.0, 2}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << c.P1 << " " << c.P2);
     EntradaVigaMet e = VigaMetDefecto();
@@ -1122,12 +1154,11 @@ TEST_F(VigaMet, UpwardSpanPointLoadThatReversesTheSpanIsRefused) {
 }
 
 // P1 stepped from -0.97 t (upward, near the reversal) to +1 t through 0,
-// where its factor switches from 0.8 to 1.5: more load never raises a
-// coefficient, and the span's design moment has no step at 0 (isolated
-// span, L 5, q 1 t/m, g q = 1.390541 t/m, P1 at 2.50): downward, at
-// mid-span, 1.390541 x 25 / 8 + 1.5 P 5 / 4; upward, beside the dip under
-// the load, R^2 / (2 g q) with R = 1.390541 x 2.5 + 0.8 P / 2; both
-// 4.345439 at P = 0.
+// where its factor switches from 0 (it may be absent) to 1.5: more load
+// never raises a coefficient, and the span's design moment has no step at
+// 0 (isolated span, L 5, q 1 t/m, g q = 1.390541 t/m, P1 at 2.50):
+// downward, at mid-span, 1.390541 x 25 / 8 + 1.5 P 5 / 4; upward the line
+// load's alone, 1.390541 x 25 / 8 = 4.345439.
 TEST_F(VigaMet, SpanPointLoadSteppedAcrossZeroNeverRaisesACoefficient) {
   EntradaVigaMet e = VigaMetDefecto();
   e.luz = 5.0;
@@ -1139,9 +1170,7 @@ TEST_F(VigaMet, SpanPointLoadSteppedAcrossZeroNeverRaisesACoefficient) {
     SCOPED_TRACE(e.P1);
     const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-    const double R = kGamma * 2.5 + 0.8 * e.P1 / 2.0;
-    EXPECT_NEAR(r.MomentoDiseno,
-                i < 0 ? R * R / (2.0 * kGamma) : kGamma * 25.0 / 8.0 + 1.5 * e.P1 * 1.25, 1e-9);
+    EXPECT_NEAR(r.MomentoDiseno, kGamma * 25.0 / 8.0 + 1.5 * std::max(e.P1, 0.0) * 1.25, 1e-9);
     ASSERT_TRUE(r.CoefFlexion && r.CoefCortante && r.RelacionFlechaActiva);
     if (flexion) {
       EXPECT_LE(*r.CoefFlexion, *flexion + 1e-12);
@@ -2773,3 +2802,4 @@ TEST_F(VigaMet, MoreOfATypedHoggingMomentMayRaiseOnlyWhatTheSpanOrTheOtherEndGov
 }
 }  // namespace
 }  // namespace zv::acero
+
