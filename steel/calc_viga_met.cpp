@@ -1057,6 +1057,29 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // A span point load's nature is never asked: it may be absent. The line
   // loads and the upward point loads alone are sure to stand.
   const Isostatico sin_bajan = isostatico(0.0, 1.0);
+  // Typed hogging moments may lift the span, most where unequal ones lift
+  // it off the middle: the lift is read along the span by the loads' true
+  // line (their uniform equivalent, a reading on the safe side pushed
+  // down, would understate it), with a downward point load, which may be
+  // absent, absent: it would hold the lift down. The one of larger
+  // magnitude, pushed down or lifted, is kept.
+  if (e.momentos_dados) {
+    const std::vector<double> linea = LineaElasticaVanoSimpleEI(L, sin_bajan.iso, n * fino);
+    const double Mu_i = MomentoTipadoParaUso(r.MomentoIzq), Mu_d = MomentoTipadoParaUso(r.MomentoDer);
+    FlechasMet sube;
+    for (int j = 1; j < n; ++j) {
+      const double x = static_cast<double>(j) / n;
+      const double y = linea[static_cast<size_t>(j * fino)];
+      const FlechasMet f = VigaMetReparte(
+          (y - ElevacionMomentosExtremosEI(x, r.MomentoIzq, r.MomentoDer, L)) / EI,
+          (y - ElevacionMomentosExtremosEI(x, Mu_i, Mu_d, L)) / EI, o, r.Escalon5, r.Escalon6);
+      sube.total = std::min(sube.total, f.total);
+      sube.activa = std::min(sube.activa, f.activa);
+      sube.casi_permanente = std::min(sube.casi_permanente, f.casi_permanente);
+      sube.frecuente = std::min(sube.frecuente, f.frecuente);
+    }
+    r.Flecha = FlechasMetPunta(baja, sube, sube);
+  }
   if (es_vuelo(sI) || es_vuelo(sD)) {
     // One cantilever at most beside a continuous end: `M_alivio` is its root's.
     double levanta = M_alivio;
@@ -1399,6 +1422,52 @@ std::optional<double> FiguraVanoVoladizosVigaMet(const EntradaVigaMet& e, const 
   v.permanente = (o.concargas + o.tabiqueria) / S;
   v.uso = o.sobrecarga / S;
   return FiguraVanoVoladizos(v);
+}
+
+std::optional<double> FiguraVanoTecleadoVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
+                                                const ResultadoVigaMet& r) {
+  const double L = e.luz;
+  const double S = o.peso_propio + o.concargas + o.tabiqueria + o.sobrecarga;
+  if (!r.calculado || !e.momentos_dados || !(L > 0.0) || !(S > 0.0)) return std::nullopt;
+  // The structural steel's E, 210 000 N/mm2 (CTE DB SE-A 4.2) in t/m2, the
+  // figure's own; the picker's inertia is the whole section's.
+  constexpr double kE = 2.1e7;
+  const double EI = kE * e.ix_cm4 * 1e-8;
+  if (!(EI > 0.0)) return std::nullopt;
+  // Pushed down every typed load stands; lifted, a downward point load
+  // (its nature not asked) is absent.
+  const CargasVanoMet todas = CargasVanoMetDe(e, [](double P) { return P; });
+  const CargasVanoMet sube = CargasVanoMetDe(e, [](double P) { return std::min(P, 0.0); });
+  const double Mi = e.M_apoyo_izq, Md = e.M_apoyo_der;
+  const double Mui = MomentoTipadoParaUso(Mi), Mud = MomentoTipadoParaUso(Md);
+  // CTE DB SE 4.3.3.1: the active deflection follows the partitions (the
+  // other permanent loads, the partitions, the use load).
+  const double fp = (o.concargas + o.tabiqueria) / S, fu = o.sobrecarga / S;
+  // Each station's deflection E I times by virtual work: the unit load's
+  // moment x (L - x0) / L left of it, x0 (L - x) / L right, against the
+  // loads' simple law less the typed moments' straight one (Simpson).
+  constexpr int kEstaciones = 200, kTramos = 400;
+  double baja = 0.0, alza = 0.0;
+  for (int j = 1; j < kEstaciones; ++j) {
+    const double x0 = L * j / kEstaciones;
+    double yt = 0.0, ys = 0.0, yi = 0.0, yd = 0.0;
+    for (int i = 0; i <= kTramos; ++i) {
+      const double x = L * i / kTramos;
+      const double k = (i == 0 || i == kTramos) ? 1.0 : (i % 2 ? 4.0 : 2.0);
+      const double m = (x <= x0 ? x * (L - x0) : x0 * (L - x)) / L;
+      yt += k * m * todas.Momento(x, 1.0, true);
+      ys += k * m * sube.Momento(x, 1.0, true);
+      yi += k * m * (1.0 - x / L);
+      yd += k * m * x / L;
+    }
+    const double h = L / kTramos / 3.0 / EI;
+    yt *= h, ys *= h, yi *= h, yd *= h;
+    baja = std::max(baja, fp * (yt - Mi * yi - Md * yd) + fu * (yt - Mui * yi - Mud * yd));
+    alza = std::min(alza, fp * (ys - Mi * yi - Md * yd) + fu * (ys - Mui * yi - Mud * yd));
+  }
+  const double f = std::max(baja, -alza);
+  if (!(f > 0.0)) return std::nullopt;
+  return L / f;
 }
 
 std::optional<std::string> CotaSubidaPuntaVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,

@@ -95,6 +95,15 @@ std::optional<std::string> CotaMomentosDadosVigaMet(const EntradaVigaMet& e,
 std::optional<double> FiguraVanoVoladizosVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
                                                  const ResultadoVigaMet& r);
 
+// The self-check's sound L/f of a span under typed end moments, apart from
+// the check: its elastic line by virtual work under its typed stretches
+// and point loads less the typed moments' (the use share's by
+// MomentoTipadoParaUso), along the span, the larger in size of the span
+// pushed down (every load standing) and lifted (a downward point load
+// absent). Nothing without typed moments.
+std::optional<double> FiguraVanoTecleadoVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
+                                                const ResultadoVigaMet& r);
+
 // The self-check's sound lateral buckling coefficient of a single rolled I
 // or H profile, apart from the check's closed-form diagram factor: the
 // span between the forks at its columns under its design law (its

@@ -637,6 +637,42 @@ TEST_F(VigaMet, TypedMomentsAndLoadsGrownTogetherNeverReadSafer) {
   }
 }
 
+// Typed hogging moments that lift the span: a downward span point load,
+// its nature never asked, may be absent and never holds the lift down, and
+// unequal moments lift it most off the middle. IPE 240 (EI 816.9), L
+// 4.00, q 0.5 t/m on both stretches split at 2.00, P1 1 t there; floor
+// 0.30 / 0.14 / 0.20 / 0.10 (perm 0.54, S 0.74, active 0.24 of the
+// permanent). E I times, P1 absent: the line load sags 0.5 x 4^4 / 24 s
+// (1 - 2 s2 + s3) = 5.333333 s (1 - 2 s2 + s3), a typed moment M lifts M
+// 16 s (1 - s)(2 - s) / 6 from its end, the use share's by its half.
+//   Mi = Md = 3, mid-span: fG = 1.666667 - 6 = -4.333333, fQ = 1.666667 -
+//   3 = -1.333333; active (-4.333333 x 0.24 - 1.333333 x 0.2) / 0.74 /
+//   816.9 = -0.0021616, total (-4.333333 x 0.54 - 0.266667) / 604.506 =
+//   -0.0043121. Standing, P1 read through its uniform equivalent (M0 2,
+//   w 1: 3.333333) held it at -0.0009484, less than half the lift.
+//   Mi = 6, Md = 0: at s 0.3804 the line 1.553250, the lift 16 x 0.3804 x
+//   0.6196 x 1.6196 = 6.107631, fG -4.554381, fQ -1.500566, active
+//   -0.0023046 (the middle's -0.0021615 read 6 % short); the total at s
+//   0.3866, fG -4.556955, fQ -1.496177: -0.0045657.
+TEST_F(VigaMet, ASpanPointLoadThatMayBeAbsentNeverHoldsATypedMomentsLiftDown) {
+  struct Caso {
+    double Mi, Md, activa, total;
+  };
+  for (const Caso& c : {Caso{3.0, 3.0, -0.0021616, -0.0043121},
+                        Caso{6.0, 0.0, -0.0023046, -0.0045657}}) {
+    for (const double P1 : {0.0, 1.0}) {
+      SCOPED_TRACE(testing::Message() << c.Mi << " " << P1);
+      EntradaVigaMet e = VigaMetDefecto();
+      e.luz = 4.0, e.tramos_carga = 2, e.long_tramo1 = 2.0, e.q1 = e.q2 = 0.5, e.P1 = P1;
+      e.momentos_dados = true, e.M_apoyo_izq = c.Mi, e.M_apoyo_der = c.Md;
+      const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+      ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+      EXPECT_NEAR(r.Flecha.activa, c.activa, 2e-7);
+      EXPECT_NEAR(r.Flecha.total, c.total, 2e-7);
+    }
+  }
+}
+
 // A typed moment that sags the span adds to its deflection as typed: case
 // A with -2 m t at the left end, 0 at the right: 0.0306295 + 2 x
 // 0.0023144 = 0.0352583, active x 0.44/0.74 = 0.0209644, 5.5 / 0.0209644
@@ -2400,6 +2436,47 @@ TEST_F(VigaMet, ASpanPointLoadThatMayBeAbsentNeverEasesATipsDrop) {
     const ResultadoVigaMet r = CalcVigaMet(e, o);
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
     EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.0240677, 2e-7);
+  }
+}
+
+// Beside a continuous far end the span point load's arrangement that drops
+// the tip most is the load absent: standing at a from the root (b = L - a)
+// it turns the root back by P a b (L + b) / (6 L) and hogs the far
+// support B by P a b (L + a) / (4 L2) in two spans (three moments), which
+// drops the tip by that times L/6, P a b (L + a) / (24 L): the net turn
+// P a b (a - 3 L - 4 b) / (24 L) is never a drop; clamped at B (P a b (L +
+// a) / (2 L2)) still P a b (a - L - 2 b) / (12 L). The window's equivalent
+// load model hogs B by at most 8 P a b / L2 x L2 / 8 = P a b / L, which
+// turns the root by P a b / 6 <= P a b (L + b) / (6 L). The window turns
+// the root back by the sure loads alone and hogs B with the point load's
+// equivalent too: above the sound drop, never below it.
+// F5d's beam (IPE 300, EI 1755.6, L 4, left cantilever 2.5, q 4.5, floor
+// 0.30 / 0.10 / 0.502 / 0.098) with the right end continuous, E I times:
+// the root M = 4.5 x 2.5^2 / 2 = 14.0625; P1 absent, two spans hog B most,
+// 4.5 x 16 / 8 - 14.0625 / 4 = 5.484375, the root turns 14.0625 x 4 / 3 +
+// 5.484375 x 4 / 6 - 4.5 x 64 / 24 = 18.75 + 3.65625 - 12 = 10.40625, the
+// tip d_G = (21.97266 + 2.5 x 10.40625) / 1755.6 = 0.0273344; the span
+// bare with the neighbour loaded, B 4.5 - 3.515625 = 0.984375, d_Q =
+// (21.97266 + 2.5 (18.75 + 0.65625)) / 1755.6 = 0.0401505; active 0.198
+// d_G + 0.502 d_Q = 0.0255678. P1 4 at mid-span standing reads more (its
+// equivalent 6.5 t/m hogs B 9.484375 and 2.984375: 0.0272728).
+TEST_F(VigaMet, ATipBesideAContinuousFarEndDropsAtLeastAsWithTheSpanPointLoadAbsent) {
+  for (const double P1 : {0.0, 4.0}) {
+    SCOPED_TRACE(P1);
+    EntradaVigaMet e = VigaMetDefecto();
+    e.luz = 4.0, e.tramos_carga = 2, e.long_tramo1 = 2.0, e.q1 = e.q2 = 4.5, e.P1 = P1;
+    e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = 8360, e.iy_cm4 = 604;
+    e.esp_ala_cm = 1.07, e.esp_alma_cm = 0.71;
+    e.extremo_izq = kExtremoVoladizo, e.extremo_der = kExtremoContinuo;
+    e.luz_izq = 2.5, e.P_voladizo_izq = 0.0;
+    DatosPlanta o = PlantaVigaMet();
+    o.peso_propio = 0.30, o.concargas = 0.10, o.sobrecarga = 0.502, o.tabiqueria = 0.098;
+    const ResultadoVigaMet r = CalcVigaMet(e, o);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    if (P1 == 0.0) {
+      EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.0255678, 2e-7);
+    }
+    EXPECT_GE(r.FlechaVueloIzq.activa, 0.0255678 - 2e-7);
   }
 }
 

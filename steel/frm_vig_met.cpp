@@ -393,20 +393,26 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {
         return acero::FiguraVanoVoladizosVigaMet(d.viga, d.planta, r).has_value();
       });
-  // Typed hogging moments may lift the span too (no sound figure yet: the
-  // rise as before).
-  const auto levantado = CuandoVanoLevantado<FrmVigMet>(
-      [](const acero::ResultadoVigaMet& r) { return r.Flecha.activa; });
-  constexpr const char* kLevantadoTecleados = "the span lifted with its end moments typed";
-  const auto levantado_tecleados = [levantado, momentos_tecleados](const Formulario& f) {
-    return momentos_tecleados(f) && levantado(f);
-  };
   // The line load of a stretch also stands on the cantilever beside it
   // (the first stretch's on the left one, the last's on the right one):
   // more of it hogs that root, which relieves the span's sagging and the
   // other face's shear by its sure share, so the bending may rise where
   // the span's sagging governs it, and the shear where the other face
   // governs it.
+  // Typed hogging moments may lift the span too: its loads bring it down
+  // towards level only as far as its sound line under the typed moments
+  // rises (FiguraVanoTecleadoVigaMet, a downward point load absent).
+  constexpr const char* kFiguraTecleados = "sound L/f of the span under its typed moments";
+  a.Figura(kFiguraTecleados, FiguraDeUltimoCalculo<FrmVigMet>(
+                                 [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {
+                                   return acero::FiguraVanoTecleadoVigaMet(d.viga, d.planta, r);
+                                 }));
+  const auto levantado = CuandoVanoLevantado<FrmVigMet>(
+      [](const acero::ResultadoVigaMet& r) { return r.Flecha.activa; });
+  constexpr const char* kLevantadoTecleados = "the span lifted with its end moments typed";
+  const auto levantado_tecleados = [levantado, momentos_tecleados](const Formulario& f) {
+    return momentos_tecleados(f) && levantado(f);
+  };
   const auto en_voladizo = [](const Formulario& f, int tramo, bool izquierda) {
     const int tramos = f.C("CmTramos").ListIndex() + 1;
     const int extremo = f.C(izquierda ? "ChVigIzq" : "ChVigDer").Value();
@@ -430,7 +436,7 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         a, caja, "TxtRes3", [](const acero::ResultadoVigaMet& r) { return r.Flecha.activa; });
     q.razon += "; a cantilever beside the span relieves its sag by its load's permanent share";
     q.CuandoPara("TxtRes3", kJuntoVoladizos, junto_voladizos, kFiguraVoladizos);
-    q.CuandoPara("TxtRes3", kLevantadoTecleados, levantado_tecleados);
+    q.CuandoPara("TxtRes3", kLevantadoTecleados, levantado_tecleados, kFiguraTecleados);
     q.suben.push_back("TxtRes1");
     q.suben.push_back("TxtRes2");
     q.razon += "; on a cantilever it relieves the span's sagging and the other face's shear";
@@ -465,9 +471,8 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     a.Accion(caja, Autocomprobacion::Efecto::Ambos,
              "with the end moments typed and held, more span load shortens their hogging "
              "stretch's lateral buckling",
-             {"TxtRes1", "TxtRes3"})
+             {"TxtRes1"})
         .Cuando(kMomentosTecleados, momentos_tecleados)
-        .CuandoPara("TxtRes3", kLevantadoTecleados, levantado_tecleados)
         .Tipico(1)
         .PuedeFaltar();
   // A tip load hogs its cantilever's root, the end of the span beside it:
