@@ -1366,7 +1366,10 @@ std::optional<std::string> CotaMomentosDadosVigaMet(const EntradaVigaMet& e,
   if (!(S > 0)) return std::nullopt;
   const double activa = (simple - M / 16.0) * (o.concargas + o.tabiqueria) / S +
                         (simple - M / 32.0) * o.sobrecarga / S;
-  if (r.Flecha.activa >= activa - 0.005 * std::fabs(activa) - 1e-7) return std::nullopt;
+  // The window judges the deflection of larger size, pushed down or lifted
+  // along the span (unequal moments lift it off the middle): its figure
+  // is at least as large in size as the middle's.
+  if (std::fabs(r.Flecha.activa) >= 0.995 * std::fabs(activa) - 1e-7) return std::nullopt;
   return "active deflection " + FormatoDec2Punto(100 * r.Flecha.activa) +
          " cm below the use share's " + FormatoDec2Punto(100 * activa) + " cm";
 }

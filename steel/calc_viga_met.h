@@ -76,11 +76,12 @@ std::optional<std::string> CotaFlechaContinuaVigaMet(const EntradaVigaMet& e,
 
 // The sound bound of a span under typed end moments and one load stretch:
 // the moments are every span's continuity, and the use load on this span
-// alone halves them at most, so the active deflection is not below the
-// simple span's 5 q L4/(384 E I) less (MI + MD) L2/(16 E I) for the
-// permanent shares and half that for the use share, E I rebuilt from the
-// structural steel's modulus and the picker's inertia. The breach, or
-// nothing.
+// alone halves them at most, so the active deflection is not smaller in
+// size than the simple span's 5 q L4/(384 E I) less (MI + MD) L2/(16 E I)
+// at mid-span for the permanent shares and half that for the use share
+// (pushed down or lifted, the window judges the larger in size along the
+// span), E I rebuilt from the structural steel's modulus and the picker's
+// inertia. The breach, or nothing.
 std::optional<std::string> CotaMomentosDadosVigaMet(const EntradaVigaMet& e,
                                                     const ResultadoVigaMet& r,
                                                     const DatosPlanta& o);

@@ -610,6 +610,10 @@ TEST_F(VigaMet, APairsTypedMomentsBoundTakesThePickersInertiaOnce) {
     EXPECT_FALSE(CotaMomentosDadosVigaMet(e, r, o).has_value()) << c.perfiles;
     r.Flecha.activa = c.activa / 2;
     EXPECT_TRUE(CotaMomentosDadosVigaMet(e, r, o).has_value()) << c.perfiles;
+    // Unequal moments may lift the span off the middle by more than the
+    // middle sags: that larger deflection is judged, on the safe side.
+    r.Flecha.activa = -1.5 * c.activa;
+    EXPECT_FALSE(CotaMomentosDadosVigaMet(e, r, o).has_value()) << c.perfiles;
   }
 }
 
