@@ -903,7 +903,7 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
         vecinos_cargados.push_back(EnvolventeVanoExtremos(c, L, cI, cD, L, L));
       }
     }
-    const auto ambas = [&](ResultadoVigaMet& d, double MLd, double MRd) {
+    const auto leyes_de = [&](ResultadoVigaMet& d, double MLd, double MRd) {
       for (const auto& ley : leyes) VigaMetPandeoLateral(e, d, ley, MLd, MRd, vI, vD);
       if (!patron) return;
       for (size_t i = 0; i < seguras.size(); ++i) {
@@ -912,6 +912,18 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
         VigaMetPandeoLateral(e, d, seguras[i], cI && est ? std::max(MLd, v.MI) : MLd,
                              cD && est ? std::max(MRd, v.MD) : MRd, vI, vD);
       }
+    };
+    // A downward tip load, its nature never asked, may be absent too: it
+    // hogs its root and reshapes the span's diagram, which may raise C1
+    // faster than the moment. Each law with the tips standing and absent.
+    const auto sin_punta = [&](bool vuelo, double luz, double q, double P, double Md) {
+      return vuelo && P > 0.0 ? MomentoRaizVoladizo(g * q, luz, 0.0, gP, 0.0) : Md;
+    };
+    const auto ambas = [&](ResultadoVigaMet& d, double MLd, double MRd) {
+      leyes_de(d, MLd, MRd);
+      const double MLs = sin_punta(vI, r.LuzIzq, r.CargaIzq, r.PuntualIzq, MLd);
+      const double MRs = sin_punta(vD, r.LuzDer, r.CargaDer, r.PuntualDer, MRd);
+      if (MLs != MLd || MRs != MRd) leyes_de(d, MLs, MRs);
     };
     const ResultadoVigaMet antes = r;
     ambas(r, r.MomentoIzqDiseno, r.MomentoDerDiseno);

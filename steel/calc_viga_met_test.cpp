@@ -445,9 +445,10 @@ TEST_F(VigaMet, TypedMomentsRelieveTheUseShareByHalf) {
 //    plastic 0.63 x 1.3905405 x 5.5^2/11.65 = 2.2747 t m governs the
 //    span's buckling): a tip of 0.15 and 0.30 t hogs the left end towards
 //    the right one's, the span's diagram nears reverse curvature and its
-//    factor rises (the closed form's C1 1.61 -> 1.81 -> 2.04): the window's
-//    coefficient rises, and the energy method's rises no less and stays
-//    above it.
+//    factor rises (the closed form's C1 1.61 -> 1.81 -> 2.04), and the
+//    energy method's figure with it; the tip, its nature never asked, may
+//    be absent, so the window's coefficient keeps the bare root's (it rose
+//    with the tip before) and stays below the figure.
 TEST_F(VigaMet, TheSoundLateralBucklingFigureByHandAndAsATipGrows) {
   const DatosPlanta o = PlantaVigaMet();
   EntradaVigaMet e = VigaMetDefecto();
@@ -484,7 +485,7 @@ TEST_F(VigaMet, TheSoundLateralBucklingFigureByHandAndAsATipGrows) {
     const double f = FiguraPandeoLateralVigaMet(e, o, t).value_or(0);
     EXPECT_GE(f, *t.CoefLateral) << P;
     if (P > 0) {
-      EXPECT_GT(*t.CoefLateral, previo) << P;
+      EXPECT_NEAR(*t.CoefLateral, previo, 1e-12) << P;
       EXPECT_GE(f / figura_previa, *t.CoefLateral / previo) << P;
     }
     previo = *t.CoefLateral, figura_previa = f;
@@ -1123,18 +1124,20 @@ TEST_F(VigaMet, AnUpwardSpanPointLoadThatMayBeAbsentRelievesNothing) {
 // its C1 (IPE 240, L 5.50, q 1.42 / 1.2 t/m split at 2.00, P1 -1 there:
 // 1.5 x 1 x 2 x 3.5 / 5.5 = 1.909 t m off the sagging under it), and a
 // downward one, with typed end moments, shortens their hogging stretch.
-// Either may be absent: the coefficient with it typed is never above the
-// one with its box at 0 (the window read 1.306 against 1.024, 1.446
+// A tip load's root hogging reshapes the diagram too (its C1 may rise
+// faster than the moment). Each may be absent: the coefficient with it
+// typed is never above the one with its box at 0 (the window read 1.306 against 1.024, 1.446
 // against 1.399 and 1.431 against 1.399, row by row).
 TEST_F(VigaMet, ASpanPointLoadThatMayBeAbsentNeverEasesTheLateralBuckling) {
   struct Caso {
     const char* que;
     bool momentos;
-    double P1;
+    double P1, Pv;
   };
-  const Caso casos[] = {{"continuous left end, upward", false, -1.0},
-                        {"typed moments, upward", true, -1.0},
-                        {"typed moments, downward", true, 1.0}};
+  const Caso casos[] = {{"continuous left end, upward", false, -1.0, 0.0},
+                        {"typed moments, upward", true, -1.0, 0.0},
+                        {"typed moments, downward", true, 1.0, 0.0},
+                        {"a tip beside a continuous end", false, 0.0, 1.153}};
   DatosPlanta o = PlantaVigaMet();
   o.peso_propio = 0.25, o.concargas = 0.20, o.sobrecarga = 0.10, o.tabiqueria = 0.04;
   for (const Caso& c : casos) {
@@ -1145,12 +1148,16 @@ TEST_F(VigaMet, ASpanPointLoadThatMayBeAbsentNeverEasesTheLateralBuckling) {
     if (c.momentos) {
       e.momentos_dados = true, e.M_apoyo_izq = 1.84, e.M_apoyo_der = 2.37;
       e.canto_pilar_izq = 0.46;
+    } else if (c.Pv > 0.0) {
+      e.tramos_carga = 1, e.q1 = 1.21;
+      e.extremo_izq = kExtremoVoladizo, e.extremo_der = kExtremoContinuo;
+      e.canto_pilar_izq = 0.39;
     } else {
       e.extremo_izq = kExtremoContinuo, e.extremo_der = kExtremoLibre;
     }
-    e.P1 = 0.0;
+    e.P1 = 0.0, e.P_voladizo_izq = 0.0;
     const ResultadoVigaMet sin = CalcVigaMet(e, o);
-    e.P1 = c.P1;
+    e.P1 = c.P1, e.P_voladizo_izq = c.Pv;
     const ResultadoVigaMet con = CalcVigaMet(e, o);
     ASSERT_TRUE(sin.calculado && con.calculado);
     ASSERT_TRUE(sin.CoefLateral && con.CoefLateral);
