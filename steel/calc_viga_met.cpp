@@ -476,8 +476,6 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
       M0 = L * L * q / 8.0;
       x0 = L / 2.0;
       s.RI = s.RD = q * L / 2.0;
-      s.VI = q * L / 2.0 - q * cI / 2.0;
-      s.VD = q * L / 2.0 - q * cD / 2.0;
     } else if (e.tramos_carga == 2) {
       // The second stretch is what the first leaves of the span, whatever
       // the window's second length says.
@@ -508,8 +506,6 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
               return R * x - q1 * a * (x - a / 2.0) - P1 * (x - a) - q2 * (x - a) * (x - a) / 2.0;
             },
             M0, x0);
-      s.VI = R - q1 * cI / 2.0;
-      s.VD = s.RD - q2 * cD / 2.0;
     } else {
       const double a = r.LongTramo1 = e.long_tramo1;
       const double b = r.LongTramo2 = e.long_tramo2;
@@ -554,9 +550,14 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
                      P2 * (x - a - b) - q3 * (x - a - b) * (x - a - b) / 2.0;
             },
             M0, x0);
-      s.VI = R - q1 * cI / 2.0;
-      s.VD = s.RD - q3 * cD / 2.0;
     }
+    // A column face's shear: the reaction less the loads within half the
+    // column off it, each stretch only as far as it reaches (the end
+    // stretch's load taken over the whole half column read a short,
+    // heavy one where a lighter one stands), a point load there going
+    // straight into the support.
+    s.VI = viso(std::min(cI / 2.0, L), false);
+    s.VD = -viso(std::max(L - cD / 2.0, 0.0), true);
     return s;
   };
   // The point loads, whose nature the window does not ask, at the larger

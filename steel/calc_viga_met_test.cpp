@@ -1117,6 +1117,28 @@ TEST_F(VigaMet, AnUpwardSpanPointLoadThatMayBeAbsentRelievesNothing) {
   }
 }
 
+// A column face's shear is the reaction less the loads within half the
+// column off it: the end stretch's only as far as it reaches. Three
+// stretches 2.00 + 2.00 on L 4.00 leave the third none, so under the right
+// half column (0.15 m) stands the second's 2 t/m, not the third's 10:
+// q1 0.5, q2 2, simple ends, R_A = (0.5 x 2 x 3 + 2 x 2 x 1)/4 = 1.75,
+// R_B = 1 + 4 - 1.75 = 3.25; right face 3.25 - 2 x 0.15 = 2.95, times g
+// 1.3905405: 4.102095 t (the third stretch's load taken there read 3.25 -
+// 10 x 0.15 = 1.75, 2.433446: 41 % short). A point load at the support,
+// within half the column, goes straight into it: P2 1 t at 4.00 adds to
+// R_B and leaves the face as it was.
+TEST_F(VigaMet, AColumnFacesShearTakesTheLoadsWithinHalfTheColumn) {
+  for (const double P2 : {0.0, 1.0}) {
+    SCOPED_TRACE(P2);
+    EntradaVigaMet e = VigaMetDefecto();
+    e.luz = 4.0, e.tramos_carga = 3, e.long_tramo1 = 2.0, e.long_tramo2 = 2.0;
+    e.q1 = 0.5, e.q2 = 2.0, e.q3 = 10.0, e.P1 = 0.0, e.P2 = P2;
+    const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.CortanteVanoDer, kGamma * 2.95, 1e-6);
+  }
+}
+
 // Nor does a span point load ease the span's lateral buckling, which a
 // window reads under hogging with every load at its design value: an
 // upward one adds to the hogging but, standing, lowers the sagging the
