@@ -393,12 +393,6 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {
         return acero::FiguraVanoVoladizosVigaMet(d.viga, d.planta, r).has_value();
       });
-  // The line load of a stretch also stands on the cantilever beside it
-  // (the first stretch's on the left one, the last's on the right one):
-  // more of it hogs that root, which relieves the span's sagging and the
-  // other face's shear by its sure share, so the bending may rise where
-  // the span's sagging governs it, and the shear where the other face
-  // governs it.
   // Typed hogging moments may lift the span too: its loads bring it down
   // towards level only as far as its sound line under the typed moments
   // rises (FiguraVanoTecleadoVigaMet, a downward point load absent).
@@ -413,6 +407,12 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   const auto levantado_tecleados = [levantado, momentos_tecleados](const Formulario& f) {
     return momentos_tecleados(f) && levantado(f);
   };
+  // The line load of a stretch also stands on the cantilever beside it
+  // (the first stretch's on the left one, the last's on the right one):
+  // more of it hogs that root, which relieves the span's sagging and the
+  // other face's shear by its sure share, so the bending may rise where
+  // the span's sagging governs it, and the shear where the other face
+  // governs it.
   const auto en_voladizo = [](const Formulario& f, int tramo, bool izquierda) {
     const int tramos = f.C("CmTramos").ListIndex() + 1;
     const int extremo = f.C(izquierda ? "ChVigIzq" : "ChVigDer").Value();
