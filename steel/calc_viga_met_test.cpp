@@ -674,6 +674,9 @@ TEST_F(VigaMet, ASpanPointLoadThatMayBeAbsentNeverHoldsATypedMomentsLiftDown) {
       ASSERT_TRUE(r.calculado) << r.rechazo.msg;
       EXPECT_NEAR(r.Flecha.activa, c.activa, 2e-7);
       EXPECT_NEAR(r.Flecha.total, c.total, 2e-7);
+      // The self-check's sound figure, by virtual work from the boxes: the
+      // same lift, L / |active|.
+      EXPECT_NEAR(FiguraVanoTecleadoVigaMet(e, PlantaVigaMet(), r).value_or(0), 4.0 / -c.activa, 0.5);
     }
   }
 }
