@@ -159,9 +159,9 @@ void VigaMetPandeoLateral(const EntradaVigaMet& e, ResultadoVigaMet& r,
 
 // The first upward point load (1: P1, 2: P2; 0 none) under which the simple
 // span would hog: the line loads' law `lineal` times their favourable
-// share, a downward point load at 0.8, an upward one at its design value
-// gP, taken at the point loads' sections, where a law concave between them
-// is least.
+// share, a downward point load not at all (its nature not asked, it may be
+// absent), an upward one at its design value gP, taken at the point loads'
+// sections, where a law concave between them is least.
 int VigaMetPuntualQueInvierte(const EntradaVigaMet& e, const std::function<double(double)>& lineal,
                               double favorable, double gP) {
   const double L = e.luz;
@@ -175,7 +175,7 @@ int VigaMetPuntualQueInvierte(const EntradaVigaMet& e, const std::function<doubl
     const double x = seccion.first;
     double M = favorable * lineal(x);
     for (const auto& [a, P] : cargas)
-      M += FactorPuntualSegunSentido(P, kGammaGFavorable, gP) * P *
+      M += FactorPuntualSegunSentido(P, 0.0, gP) * P *
            (x <= a ? x * (L - a) : a * (L - x)) / L;
     if (M < 0.0) return static_cast<int>(sube - cargas.begin()) + 1;
   }
@@ -243,8 +243,8 @@ CargasVanoMet CargasVanoMetDe(const EntradaVigaMet& e, const std::function<doubl
 
 // A continuous span's model from the typed boxes, apart from the
 // calculation: its design law at the floor's typed mix (1.35 permanent,
-// the typed use factor), a point load down at the larger factor and up at
-// the sure 0.8, its simple reactions and face shears, the neighbours under
+// the typed use factor), a point load down at the larger factor and up not
+// at all (it may be absent), its simple reactions and face shears, the neighbours under
 // its line loads' equivalent uniform load split as that mix, and the sure
 // root of a cantilever at its other end. Not valid with typed moments or
 // no continuous end.
@@ -266,9 +266,9 @@ ModeloTecleadoVigaMet ModeloTecleado(const EntradaVigaMet& e, const DatosPlanta&
   const double g = (perm + var) / (carga_perm + carga_var);
   const double parte = perm / (perm + var);
   // A point load, its nature not asked, pushes down at the larger factor;
-  // one pushing up is sure only at the permanent action's favourable 0.8.
+  // one pushing up may be a variable action, sure at 0 (CTE DB SE table 4.1).
   const double gP = FactorAccionSinNaturaleza(kVigaMetGammaG, e.gamma_q);
-  const auto puntual = [&](double P) { return (P > 0.0 ? gP : kGammaGFavorable) * P; };
+  const auto puntual = [&](double P) { return (P > 0.0 ? gP : 0.0) * P; };
   const CargasVanoMet cargas = CargasVanoMetDe(e, puntual);
   const auto& tramos = cargas.tramos;
   const auto& puntos = cargas.puntos;
@@ -476,8 +476,6 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
       M0 = L * L * q / 8.0;
       x0 = L / 2.0;
       s.RI = s.RD = q * L / 2.0;
-      s.VI = q * L / 2.0 - q * cI / 2.0;
-      s.VD = q * L / 2.0 - q * cD / 2.0;
     } else if (e.tramos_carga == 2) {
       // The second stretch is what the first leaves of the span, whatever
       // the window's second length says.
@@ -508,8 +506,6 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
               return R * x - q1 * a * (x - a / 2.0) - P1 * (x - a) - q2 * (x - a) * (x - a) / 2.0;
             },
             M0, x0);
-      s.VI = R - q1 * cI / 2.0;
-      s.VD = s.RD - q2 * cD / 2.0;
     } else {
       const double a = r.LongTramo1 = e.long_tramo1;
       const double b = r.LongTramo2 = e.long_tramo2;
@@ -554,25 +550,31 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
                      P2 * (x - a - b) - q3 * (x - a - b) * (x - a - b) / 2.0;
             },
             M0, x0);
-      s.VI = R - q1 * cI / 2.0;
-      s.VD = s.RD - q3 * cD / 2.0;
     }
+    // A column face's shear: the reaction less the loads within half the
+    // column off it, each stretch only as far as it reaches (the end
+    // stretch's load taken over the whole half column read a short,
+    // heavy one where a lighter one stands), a point load there going
+    // straight into the support.
+    s.VI = viso(std::min(cI / 2.0, L), false);
+    s.VD = -viso(std::max(L - cD / 2.0, 0.0), true);
     return s;
   };
   // The point loads, whose nature the window does not ask, at the larger
   // factor where they push down (FactorAccionSinNaturaleza): the line
   // loads' weighted factor falls as the permanent load grows, so more load
   // read a lighter design point load. An upward one relieves the span's
-  // sagging, its supports' hogging and their shears only by what is sure to
-  // stand there: the favourable factor 0.8 of the permanent action it may
-  // be (CTE DB SE table 4.1), as an upward tip relieves its root; at 1.5 it
-  // overstated that relief by nearly twice. The ultimate laws are g times
+  // sagging, its supports' hogging and their shears by what is sure to
+  // stand there, and nothing of it is: it may be a variable action, and a
+  // favourable variable action counts at 0 (CTE DB SE table 4.1), as an
+  // upward tip relieves its root not at all. The ultimate laws are g times
   // `vano`, whose point loads are scaled to their design value; the
-  // deflections take the typed loads, and the use-load pattern the line
-  // loads' share alone.
+  // deflections take the typed loads, an upward one absent where it would
+  // ease the sag or the root's turn back (`tipico`), and the use-load
+  // pattern the line loads' share alone.
   const double gP = FactorAccionSinNaturaleza(r.GammaG, r.GammaQ);
-  const Isostatico vano = isostatico(gP / g, kGammaGFavorable / g);
-  const Isostatico tipico = isostatico(1.0, 1.0);
+  const Isostatico vano = isostatico(gP / g, 0.0);
+  const Isostatico tipico = isostatico(1.0, 0.0);
   // The line loads alone, and with the upward point loads at design (they
   // add to the hogging), for the span's sure relief of its cantilevers.
   const Isostatico solo_lineal = isostatico(0.0, 0.0), ascendentes = isostatico(gP / g, gP / g, true);
@@ -587,8 +589,8 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // as its relief stops being one: the span would hog between its supports
   // (checked nowhere: the span is taken sagging) and lift off a simple one.
   // The simple span under the upward loads at their design value, the line
-  // loads at their favourable share and a downward point load at 0.8 (the
-  // use load and a point load may be absent), concave between the point
+  // loads at their favourable share and a downward point load not at all
+  // (the use load and a point load may be absent), concave between the point
   // loads, is least at one of them: below zero there, it is refused,
   // naming the first upward load.
   if (const int n = VigaMetPuntualQueInvierte(e, solo_lineal.iso, favorable, gP)) {
@@ -857,30 +859,72 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // span's own sagging is the larger part of its diagram (beside a simple
   // end), taking it away raises C1 and every span loaded keeps governing.
   {
-    const auto segura = [&](double x) {
-      return favorable * solo_lineal.iso(x) + g * (ascendentes.iso(x) - solo_lineal.iso(x));
+    // A span point load's nature is never asked: it may be absent. Each
+    // law is read with the point loads of each sense standing (at their
+    // design value) and absent, the smallest coefficient kept: an upward
+    // one adds to the hogging but eases the sagging a buckling stretch
+    // between the columns takes (its design moment and C1), a downward one
+    // the other way round.
+    const bool bajan = std::any_of(puntuales.begin(), puntuales.end(), [&](double x) {
+      return tipico.iso(x) > solo_lineal.iso(x) + 1e-12;
+    });
+    const bool suben = std::any_of(puntuales.begin(), puntuales.end(), [&](double x) {
+      return ascendentes.iso(x) < solo_lineal.iso(x) - 1e-12;
+    });
+    std::vector<Isostatico> presencias;
+    for (const double kB : {gP / g, 0.0})
+      for (const double kS : {gP / g, 0.0})
+        if ((kB != 0.0 || bajan) && (kS != 0.0 || suben)) presencias.push_back(isostatico(kB, kS));
+    const auto segura_con = [&](bool con_subida) {
+      return [&, con_subida](double x) {
+        return favorable * solo_lineal.iso(x) +
+               (con_subida ? g * (ascendentes.iso(x) - solo_lineal.iso(x)) : 0.0);
+      };
     };
     const bool alivio_vano = r.TipoTramo == 1 && !e.momentos_dados;
-    const auto ley = [&](double x) { return alivio_vano ? segura(x) : g * pandeo.iso(x); };
+    std::vector<std::function<double(double)>> leyes, seguras = {segura_con(true)};
+    if (suben) seguras.push_back(segura_con(false));
+    if (alivio_vano) {
+      leyes = seguras;
+    } else {
+      for (const Isostatico& p : presencias)
+        leyes.push_back([&g, iso = p.iso](double x) { return g * iso(x); });
+    }
     const bool vI = sI == kExtremoVoladizo, vD = sD == kExtremoVoladizo;
     const bool cI = sI == kExtremoContinuo, cD = sD == kExtremoContinuo;
     const bool patron = !e.momentos_dados && (cI || cD);
-    EnvolventeContinua vecinos_cargados;
+    std::vector<EnvolventeContinua> vecinos_cargados;
     if (patron) {
-      VanoContinuoCarga c;
-      c.ley = segura;
-      c.quiebros = puntuales;
-      c.g = vecinos.g;
-      c.q = vecinos.q;
-      vecinos_cargados = EnvolventeVanoExtremos(c, L, cI, cD, L, L);
+      for (const auto& segura : seguras) {
+        VanoContinuoCarga c;
+        c.ley = segura;
+        c.quiebros = puntuales;
+        c.g = vecinos.g;
+        c.q = vecinos.q;
+        vecinos_cargados.push_back(EnvolventeVanoExtremos(c, L, cI, cD, L, L));
+      }
     }
-    const auto ambas = [&](ResultadoVigaMet& d, double MLd, double MRd) {
-      VigaMetPandeoLateral(e, d, ley, MLd, MRd, vI, vD);
+    const auto leyes_de = [&](ResultadoVigaMet& d, double MLd, double MRd) {
+      for (const auto& ley : leyes) VigaMetPandeoLateral(e, d, ley, MLd, MRd, vI, vD);
       if (!patron) return;
-      const bool est = vecinos_cargados.valida;
-      VigaMetPandeoLateral(e, d, segura,
-                           cI && est ? std::max(MLd, vecinos_cargados.MI) : MLd,
-                           cD && est ? std::max(MRd, vecinos_cargados.MD) : MRd, vI, vD);
+      for (size_t i = 0; i < seguras.size(); ++i) {
+        const EnvolventeContinua& v = vecinos_cargados[i];
+        const bool est = v.valida;
+        VigaMetPandeoLateral(e, d, seguras[i], cI && est ? std::max(MLd, v.MI) : MLd,
+                             cD && est ? std::max(MRd, v.MD) : MRd, vI, vD);
+      }
+    };
+    // A downward tip load, its nature never asked, may be absent too: it
+    // hogs its root and reshapes the span's diagram, which may raise C1
+    // faster than the moment. Each law with the tips standing and absent.
+    const auto sin_punta = [&](bool vuelo, double luz, double q, double P, double Md) {
+      return vuelo && P > 0.0 ? MomentoRaizVoladizo(g * q, luz, 0.0, gP, 0.0) : Md;
+    };
+    const auto ambas = [&](ResultadoVigaMet& d, double MLd, double MRd) {
+      leyes_de(d, MLd, MRd);
+      const double MLs = sin_punta(vI, r.LuzIzq, r.CargaIzq, r.PuntualIzq, MLd);
+      const double MRs = sin_punta(vD, r.LuzDer, r.CargaDer, r.PuntualDer, MRd);
+      if (MLs != MLd || MRs != MRd) leyes_de(d, MLs, MRs);
     };
     const ResultadoVigaMet antes = r;
     ambas(r, r.MomentoIzqDiseno, r.MomentoDerDiseno);
@@ -1026,6 +1070,29 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // A span point load's nature is never asked: it may be absent. The line
   // loads and the upward point loads alone are sure to stand.
   const Isostatico sin_bajan = isostatico(0.0, 1.0);
+  // Typed hogging moments may lift the span, most where unequal ones lift
+  // it off the middle: the lift is read along the span by the loads' true
+  // line (their uniform equivalent, a reading on the safe side pushed
+  // down, would understate it), with a downward point load, which may be
+  // absent, absent: it would hold the lift down. The one of larger
+  // magnitude, pushed down or lifted, is kept.
+  if (e.momentos_dados) {
+    const std::vector<double> linea = LineaElasticaVanoSimpleEI(L, sin_bajan.iso, n * fino);
+    const double Mu_i = MomentoTipadoParaUso(r.MomentoIzq), Mu_d = MomentoTipadoParaUso(r.MomentoDer);
+    FlechasMet sube;
+    for (int j = 1; j < n; ++j) {
+      const double x = static_cast<double>(j) / n;
+      const double y = linea[static_cast<size_t>(j * fino)];
+      const FlechasMet f = VigaMetReparte(
+          (y - ElevacionMomentosExtremosEI(x, r.MomentoIzq, r.MomentoDer, L)) / EI,
+          (y - ElevacionMomentosExtremosEI(x, Mu_i, Mu_d, L)) / EI, o, r.Escalon5, r.Escalon6);
+      sube.total = std::min(sube.total, f.total);
+      sube.activa = std::min(sube.activa, f.activa);
+      sube.casi_permanente = std::min(sube.casi_permanente, f.casi_permanente);
+      sube.frecuente = std::min(sube.frecuente, f.frecuente);
+    }
+    r.Flecha = FlechasMetPunta(baja, sube, sube);
+  }
   if (es_vuelo(sI) || es_vuelo(sD)) {
     // One cantilever at most beside a continuous end: `M_alivio` is its root's.
     double levanta = M_alivio;
@@ -1331,7 +1398,10 @@ std::optional<std::string> CotaMomentosDadosVigaMet(const EntradaVigaMet& e,
   if (!(S > 0)) return std::nullopt;
   const double activa = (simple - M / 16.0) * (o.concargas + o.tabiqueria) / S +
                         (simple - M / 32.0) * o.sobrecarga / S;
-  if (r.Flecha.activa >= activa - 0.005 * std::fabs(activa) - 1e-7) return std::nullopt;
+  // The window judges the deflection of larger size, pushed down or lifted
+  // along the span (unequal moments lift it off the middle): its figure
+  // is at least as large in size as the middle's.
+  if (std::fabs(r.Flecha.activa) >= 0.995 * std::fabs(activa) - 1e-7) return std::nullopt;
   return "active deflection " + FormatoDec2Punto(100 * r.Flecha.activa) +
          " cm below the use share's " + FormatoDec2Punto(100 * activa) + " cm";
 }
@@ -1387,6 +1457,52 @@ std::optional<double> FiguraVanoVoladizosVigaMet(const EntradaVigaMet& e, const 
   v.permanente = (o.concargas + o.tabiqueria) / S;
   v.uso = o.sobrecarga / S;
   return FiguraVanoVoladizos(v);
+}
+
+std::optional<double> FiguraVanoTecleadoVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
+                                                const ResultadoVigaMet& r) {
+  const double L = e.luz;
+  const double S = o.peso_propio + o.concargas + o.tabiqueria + o.sobrecarga;
+  if (!r.calculado || !e.momentos_dados || !(L > 0.0) || !(S > 0.0)) return std::nullopt;
+  // The structural steel's E, 210 000 N/mm2 (CTE DB SE-A 4.2) in t/m2, the
+  // figure's own; the picker's inertia is the whole section's.
+  constexpr double kE = 2.1e7;
+  const double EI = kE * e.ix_cm4 * 1e-8;
+  if (!(EI > 0.0)) return std::nullopt;
+  // Pushed down every typed load stands; lifted, a downward point load
+  // (its nature not asked) is absent.
+  const CargasVanoMet todas = CargasVanoMetDe(e, [](double P) { return P; });
+  const CargasVanoMet sube = CargasVanoMetDe(e, [](double P) { return std::min(P, 0.0); });
+  const double Mi = e.M_apoyo_izq, Md = e.M_apoyo_der;
+  const double Mui = MomentoTipadoParaUso(Mi), Mud = MomentoTipadoParaUso(Md);
+  // CTE DB SE 4.3.3.1: the active deflection follows the partitions (the
+  // other permanent loads, the partitions, the use load).
+  const double fp = (o.concargas + o.tabiqueria) / S, fu = o.sobrecarga / S;
+  // Each station's deflection E I times by virtual work: the unit load's
+  // moment x (L - x0) / L left of it, x0 (L - x) / L right, against the
+  // loads' simple law less the typed moments' straight one (Simpson).
+  constexpr int kEstaciones = 200, kTramos = 400;
+  double baja = 0.0, alza = 0.0;
+  for (int j = 1; j < kEstaciones; ++j) {
+    const double x0 = L * j / kEstaciones;
+    double yt = 0.0, ys = 0.0, yi = 0.0, yd = 0.0;
+    for (int i = 0; i <= kTramos; ++i) {
+      const double x = L * i / kTramos;
+      const double k = (i == 0 || i == kTramos) ? 1.0 : (i % 2 ? 4.0 : 2.0);
+      const double m = (x <= x0 ? x * (L - x0) : x0 * (L - x)) / L;
+      yt += k * m * todas.Momento(x, 1.0, true);
+      ys += k * m * sube.Momento(x, 1.0, true);
+      yi += k * m * (1.0 - x / L);
+      yd += k * m * x / L;
+    }
+    const double h = L / kTramos / 3.0 / EI;
+    yt *= h, ys *= h, yi *= h, yd *= h;
+    baja = std::max(baja, fp * (yt - Mi * yi - Md * yd) + fu * (yt - Mui * yi - Mud * yd));
+    alza = std::min(alza, fp * (ys - Mi * yi - Md * yd) + fu * (ys - Mui * yi - Mud * yd));
+  }
+  const double f = std::max(baja, -alza);
+  if (!(f > 0.0)) return std::nullopt;
+  return L / f;
 }
 
 std::optional<std::string> CotaSubidaPuntaVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
@@ -1521,10 +1637,9 @@ std::optional<double> FiguraPandeoLateralVigaMet(const EntradaVigaMet& e, const 
   // the larger of the elastic coefficient's w L2/8 (beside a simple end)
   // or w L2/10 and the worst of the 2 to 5 spans' statics.
   if (e.clase == 1 && continuo && menor) {
-    // The equivalent load of the simple moment, an upward point load at
-    // its sure 0.8 as the span's relief takes it.
-    const CargasVanoMet alivio =
-        CargasVanoMetDe(e, [gP](double P) { return (P > 0.0 ? gP : kGammaGFavorable) * P; });
+    // The equivalent load of the simple moment, an upward point load
+    // absent (it may be a variable action: sure at 0).
+    const CargasVanoMet alivio = CargasVanoMetDe(e, [gP](double P) { return (P > 0.0 ? gP : 0.0) * P; });
     double M0 = 0.0;
     for (int i = 0; i <= 1000; ++i) M0 = std::max(M0, alivio.Momento(L * i / 1000.0, g, true));
     const double w = 8.0 * M0 / (L * L);

@@ -76,11 +76,12 @@ std::optional<std::string> CotaFlechaContinuaVigaMet(const EntradaVigaMet& e,
 
 // The sound bound of a span under typed end moments and one load stretch:
 // the moments are every span's continuity, and the use load on this span
-// alone halves them at most, so the active deflection is not below the
-// simple span's 5 q L4/(384 E I) less (MI + MD) L2/(16 E I) for the
-// permanent shares and half that for the use share, E I rebuilt from the
-// structural steel's modulus and the picker's inertia. The breach, or
-// nothing.
+// alone halves them at most, so the active deflection is not smaller in
+// size than the simple span's 5 q L4/(384 E I) less (MI + MD) L2/(16 E I)
+// at mid-span for the permanent shares and half that for the use share
+// (pushed down or lifted, the window judges the larger in size along the
+// span), E I rebuilt from the structural steel's modulus and the picker's
+// inertia. The breach, or nothing.
 std::optional<std::string> CotaMomentosDadosVigaMet(const EntradaVigaMet& e,
                                                     const ResultadoVigaMet& r,
                                                     const DatosPlanta& o);
@@ -94,6 +95,15 @@ std::optional<std::string> CotaMomentosDadosVigaMet(const EntradaVigaMet& e,
 // cantilever.
 std::optional<double> FiguraVanoVoladizosVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
                                                  const ResultadoVigaMet& r);
+
+// The self-check's sound L/f of a span under typed end moments, apart from
+// the check: its elastic line by virtual work under its typed stretches
+// and point loads less the typed moments' (the use share's by
+// MomentoTipadoParaUso), along the span, the larger in size of the span
+// pushed down (every load standing) and lifted (a downward point load
+// absent). Nothing without typed moments.
+std::optional<double> FiguraVanoTecleadoVigaMet(const EntradaVigaMet& e, const DatosPlanta& o,
+                                                const ResultadoVigaMet& r);
 
 // The self-check's sound lateral buckling coefficient of a single rolled I
 // or H profile, apart from the check's closed-form diagram factor: the

@@ -481,9 +481,10 @@ TEST_F(VigaMet, TypedMomentsRelieveTheUseShareByHalf) {
 //    plastic 0.63 x 1.3905405 x 5.5^2/11.65 = 2.2747 t m governs the
 //    span's buckling): a tip of 0.15 and 0.30 t hogs the left end towards
 //    the right one's, the span's diagram nears reverse curvature and its
-//    factor rises (the closed form's C1 1.61 -> 1.81 -> 2.04): the window's
-//    coefficient rises, and the energy method's rises no less and stays
-//    above it.
+//    factor rises (the closed form's C1 1.61 -> 1.81 -> 2.04), and the
+//    energy method's figure with it; the tip, its nature never asked, may
+//    be absent, so the window's coefficient keeps the bare root's (it rose
+//    with the tip before) and stays below the figure.
 TEST_F(VigaMet, TheSoundLateralBucklingFigureByHandAndAsATipGrows) {
   const DatosPlanta o = PlantaVigaMet();
   EntradaVigaMet e = VigaMetDefecto();
@@ -520,7 +521,7 @@ TEST_F(VigaMet, TheSoundLateralBucklingFigureByHandAndAsATipGrows) {
     const double f = FiguraPandeoLateralVigaMet(e, o, t).value_or(0);
     EXPECT_GE(f, *t.CoefLateral) << P;
     if (P > 0) {
-      EXPECT_GT(*t.CoefLateral, previo) << P;
+      EXPECT_NEAR(*t.CoefLateral, previo, 1e-12) << P;
       EXPECT_GE(f / figura_previa, *t.CoefLateral / previo) << P;
     }
     previo = *t.CoefLateral, figura_previa = f;
@@ -646,6 +647,10 @@ TEST_F(VigaMet, APairsTypedMomentsBoundTakesThePickersInertiaOnce) {
     EXPECT_FALSE(CotaMomentosDadosVigaMet(e, r, o).has_value()) << c.perfiles;
     r.Flecha.activa = c.activa / 2;
     EXPECT_TRUE(CotaMomentosDadosVigaMet(e, r, o).has_value()) << c.perfiles;
+    // Unequal moments may lift the span off the middle by more than the
+    // middle sags: that larger deflection is judged, on the safe side.
+    r.Flecha.activa = -1.5 * c.activa;
+    EXPECT_FALSE(CotaMomentosDadosVigaMet(e, r, o).has_value()) << c.perfiles;
   }
 }
 
@@ -670,6 +675,45 @@ TEST_F(VigaMet, TypedMomentsAndLoadsGrownTogetherNeverReadSafer) {
     ASSERT_TRUE(r.calculado);
     ASSERT_TRUE(r.CoefLateral.has_value());
     EXPECT_NEAR(*r.CoefLateral, *base.CoefLateral / k, 1e-9 * *base.CoefLateral);
+  }
+}
+
+// Typed hogging moments that lift the span: a downward span point load,
+// its nature never asked, may be absent and never holds the lift down, and
+// unequal moments lift it most off the middle. IPE 240 (EI 816.9), L
+// 4.00, q 0.5 t/m on both stretches split at 2.00, P1 1 t there; floor
+// 0.30 / 0.14 / 0.20 / 0.10 (perm 0.54, S 0.74, active 0.24 of the
+// permanent). E I times, P1 absent: the line load sags 0.5 x 4^4 / 24 s
+// (1 - 2 s2 + s3) = 5.333333 s (1 - 2 s2 + s3), a typed moment M lifts M
+// 16 s (1 - s)(2 - s) / 6 from its end, the use share's by its half.
+//   Mi = Md = 3, mid-span: fG = 1.666667 - 6 = -4.333333, fQ = 1.666667 -
+//   3 = -1.333333; active (-4.333333 x 0.24 - 1.333333 x 0.2) / 0.74 /
+//   816.9 = -0.0021616, total (-4.333333 x 0.54 - 0.266667) / 604.506 =
+//   -0.0043121. Standing, P1 read through its uniform equivalent (M0 2,
+//   w 1: 3.333333) held it at -0.0009484, less than half the lift.
+//   Mi = 6, Md = 0: at s 0.3804 the line 1.553250, the lift 16 x 0.3804 x
+//   0.6196 x 1.6196 = 6.107631, fG -4.554381, fQ -1.500566, active
+//   -0.0023046 (the middle's -0.0021615 read 6 % short); the total at s
+//   0.3866, fG -4.556955, fQ -1.496177: -0.0045657.
+TEST_F(VigaMet, ASpanPointLoadThatMayBeAbsentNeverHoldsATypedMomentsLiftDown) {
+  struct Caso {
+    double Mi, Md, activa, total;
+  };
+  for (const Caso& c : {Caso{3.0, 3.0, -0.0021616, -0.0043121},
+                        Caso{6.0, 0.0, -0.0023046, -0.0045657}}) {
+    for (const double P1 : {0.0, 1.0}) {
+      SCOPED_TRACE(testing::Message() << c.Mi << " " << P1);
+      EntradaVigaMet e = VigaMetDefecto();
+      e.luz = 4.0, e.tramos_carga = 2, e.long_tramo1 = 2.0, e.q1 = e.q2 = 0.5, e.P1 = P1;
+      e.momentos_dados = true, e.M_apoyo_izq = c.Mi, e.M_apoyo_der = c.Md;
+      const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+      ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+      EXPECT_NEAR(r.Flecha.activa, c.activa, 2e-7);
+      EXPECT_NEAR(r.Flecha.total, c.total, 2e-7);
+      // The self-check's sound figure, by virtual work from the boxes: the
+      // same lift, L / |active|.
+      EXPECT_NEAR(FiguraVanoTecleadoVigaMet(e, PlantaVigaMet(), r).value_or(0), 4.0 / -c.activa, 0.5);
+    }
   }
 }
 
@@ -1070,33 +1114,21 @@ TEST_F(VigaMet, PointLoadAtTheLargerFactor) {
   EXPECT_NEAR(c.Flecha.total, 0.0028116, 1e-7);
 }
 
-// An upward span point load relieves the span only by what is sure to
-// stand there: the favourable factor 0.8 of the permanent action it may be
-// (CTE DB SE table 4.1), as an upward tip relieves its root, not the larger
-// design factor 1.5. IPE 240 (W 3.241667e-4 m3), simple ends with 30 cm
-// columns, L 5.00, q 2 t/m on both stretches, P1 -1.5 t at 2.50; the
-// floor's gamma 1.3905405, g q = 2.781081 t/m. The upward load leaves a
-// dip under it, and the law peaks where the shear vanishes on either side:
-//   R = 2.781081 x 2.5 - 0.8 x 1.5 / 2 = 6.952703 - 0.6 = 6.352703 t,
-//   Md = R^2 / (2 g q) = 40.356831 / 5.562162 = 7.255601 m t at x 2.284
-//   (at 1.5: R 5.827703, Md 6.105920, a relief 1.875 times too large);
-//   sigma = 7.255601 / 3.241667e-4 = 22382.31, 26190.48 / 22382.31 =
-//   1.1701 (was 1.3905);
-//   left face shear 2.781081 x (2.5 - 0.15) - 0.6 = 6.535540 - 0.6 =
-//   5.935540 t (was 6.535540 - 1.125 = 5.410540).
-// The deflection takes the loads as typed, by their true line: the
-// uniform load's 5 x 2 x 5^4 / (384 x 816.9) = 0.0199242 less the
-// upward point load's 1.5 x 5^3 / (48 x 816.9) = 0.0047818: 0.0151424 m.
-// (The uniform load of the typed law's peak, w = 8 x 4.515625 / 25 =
-// 1.445 t/m, read 0.0143952: it overstates a central load's relief by a
-// quarter.)
-// P2 of three stretches (2.00, 1.00, 2.00; P1 0, P2 -1.5 at 3.00) the
-// same way: the left reaction 2.781081 x 2.5 - 0.8 x 1.5 x 2 / 5 =
-// 6.952703 - 0.48 = 6.472703, the peak where the shear vanishes,
-// x = 6.472703 / 2.781081 = 2.327405 (left of the load): 2.781081 x
-// 2.327405 x 2.672595 / 2 - 0.8 x 1.5 x 2.327405 x 2 / 5 = 8.649456 -
-// 1.117155 = 7.532301 m t.
-TEST_F(VigaMet, UpwardSpanPointLoadRelievesAtTheFavourableFactor) {
+// An upward span point load's nature is never asked: it may be a variable
+// action, and a favourable variable action counts at 0 (CTE DB SE table
+// 4.1). It relieves the span's sagging, its supports and shears and the
+// sag nothing: each as with the load absent. IPE 240 (W 3.241667e-4 m3,
+// EI 816.9), simple ends with 30 cm columns, L 5.00, q 2 t/m on every
+// stretch; the floor's gamma 1.3905405, g q = 2.781081 t/m:
+//   Md = 2.781081 x 5^2 / 8 = 8.690878 m t at mid-span (at 0.8, as the
+//   permanent action it might be, the window read 7.255601);
+//   sigma = 8.690878 / 3.241667e-4 = 26810.2, 26190.48 / 26810.2 = 0.97689
+//   (it read 1.1701: the verdict flipped);
+//   left face shear 2.781081 x (2.5 - 0.15) = 6.535540 t (read 5.935540);
+//   sag 5 x 2 x 5^4 / (384 x 816.9) = 0.0199242 m (read 0.0151424, the
+//   upward load's 1.5 x 5^3 / (48 x 816.9) = 0.0047818 taken off).
+// P2 -1.5 of three stretches (2.00, 1.00, 2.00) the same: Md 8.690878.
+TEST_F(VigaMet, AnUpwardSpanPointLoadThatMayBeAbsentRelievesNothing) {
   struct Caso {
     const char* que;
     int tramos;
@@ -1104,8 +1136,8 @@ TEST_F(VigaMet, UpwardSpanPointLoadRelievesAtTheFavourableFactor) {
     double Md, V, coef;
   };
   const Caso casos[] = {
-      {"P1 at mid-span", 2, 2.5, 0.0, -1.5, 0.0, 7.255601, 5.935540, 1.1701},
-      {"P2 of three stretches", 3, 2.0, 1.0, 0.0, -1.5, 7.532301, -1, -1},
+      {"P1 at mid-span", 2, 2.5, 0.0, -1.5, 0.0, 8.690878, 6.535540, 0.97689},
+      {"P2 of three stretches", 3, 2.0, 1.0, 0.0, -1.5, 8.690878, -1, -1},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -1120,28 +1152,100 @@ TEST_F(VigaMet, UpwardSpanPointLoadRelievesAtTheFavourableFactor) {
     EXPECT_NEAR(r.CortanteVanoIzq, c.V, 1e-6);
     ASSERT_TRUE(r.CoefFlexion);
     EXPECT_NEAR(*r.CoefFlexion, c.coef, 1e-4);
-    EXPECT_NEAR(r.Flecha.total, 0.0151424, 1e-7);
+    EXPECT_NEAR(r.Flecha.total, 0.0199242, 1e-7);
+  }
+}
+
+// A column face's shear is the reaction less the loads within half the
+// column off it: the end stretch's only as far as it reaches. Three
+// stretches 2.00 + 2.00 on L 4.00 leave the third none, so under the right
+// half column (0.15 m) stands the second's 2 t/m, not the third's 10:
+// q1 0.5, q2 2, simple ends, R_A = (0.5 x 2 x 3 + 2 x 2 x 1)/4 = 1.75,
+// R_B = 1 + 4 - 1.75 = 3.25; right face 3.25 - 2 x 0.15 = 2.95, times g
+// 1.3905405: 4.102095 t (the third stretch's load taken there read 3.25 -
+// 10 x 0.15 = 1.75, 2.433446: 41 % short). A point load at the support,
+// within half the column, goes straight into it: P2 1 t at 4.00 adds to
+// R_B and leaves the face as it was.
+TEST_F(VigaMet, AColumnFacesShearTakesTheLoadsWithinHalfTheColumn) {
+  for (const double P2 : {0.0, 1.0}) {
+    SCOPED_TRACE(P2);
+    EntradaVigaMet e = VigaMetDefecto();
+    e.luz = 4.0, e.tramos_carga = 3, e.long_tramo1 = 2.0, e.long_tramo2 = 2.0;
+    e.q1 = 0.5, e.q2 = 2.0, e.q3 = 10.0, e.P1 = 0.0, e.P2 = P2;
+    const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.CortanteVanoDer, kGamma * 2.95, 1e-6);
+  }
+}
+
+// Nor does a span point load ease the span's lateral buckling, which a
+// window reads under hogging with every load at its design value: an
+// upward one adds to the hogging but, standing, lowers the sagging the
+// buckling stretch between the columns takes into its design moment and
+// its C1 (IPE 240, L 5.50, q 1.42 / 1.2 t/m split at 2.00, P1 -1 there:
+// 1.5 x 1 x 2 x 3.5 / 5.5 = 1.909 t m off the sagging under it), and a
+// downward one, with typed end moments, shortens their hogging stretch.
+// A tip load's root hogging reshapes the diagram too (its C1 may rise
+// faster than the moment). Each may be absent: the coefficient with it
+// typed is never above the one with its box at 0 (the window read 1.306 against 1.024, 1.446
+// against 1.399 and 1.431 against 1.399, row by row).
+TEST_F(VigaMet, ASpanPointLoadThatMayBeAbsentNeverEasesTheLateralBuckling) {
+  struct Caso {
+    const char* que;
+    bool momentos;
+    double P1, Pv;
+  };
+  const Caso casos[] = {{"continuous left end, upward", false, -1.0, 0.0},
+                        {"typed moments, upward", true, -1.0, 0.0},
+                        {"typed moments, downward", true, 1.0, 0.0},
+                        {"a tip beside a continuous end", false, 0.0, 1.153}};
+  DatosPlanta o = PlantaVigaMet();
+  o.peso_propio = 0.25, o.concargas = 0.20, o.sobrecarga = 0.10, o.tabiqueria = 0.04;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaVigaMet e = VigaMetDefecto();
+    e.tramos_carga = 2, e.long_tramo1 = 2.0, e.q1 = c.momentos ? 2.1 : 1.42, e.q2 = 1.2;
+    e.clase = 1, e.ala_cm = 12.0, e.radio_cm = 1.5;
+    if (c.momentos) {
+      e.momentos_dados = true, e.M_apoyo_izq = 1.84, e.M_apoyo_der = 2.37;
+      e.canto_pilar_izq = 0.46;
+    } else if (c.Pv > 0.0) {
+      e.tramos_carga = 1, e.q1 = 1.21;
+      e.extremo_izq = kExtremoVoladizo, e.extremo_der = kExtremoContinuo;
+      e.canto_pilar_izq = 0.39;
+    } else {
+      e.extremo_izq = kExtremoContinuo, e.extremo_der = kExtremoLibre;
+    }
+    e.P1 = 0.0, e.P_voladizo_izq = 0.0;
+    const ResultadoVigaMet sin = CalcVigaMet(e, o);
+    e.P1 = c.P1, e.P_voladizo_izq = c.Pv;
+    const ResultadoVigaMet con = CalcVigaMet(e, o);
+    ASSERT_TRUE(sin.calculado && con.calculado);
+    ASSERT_TRUE(sin.CoefLateral && con.CoefLateral);
+    EXPECT_LE(*con.CoefLateral, *sin.CoefLateral + 1e-12);
+    EXPECT_LE(*con.CoefFlexion, *sin.CoefFlexion + 1e-12);
   }
 }
 
 // Where the upward load at its design value 1.5, against the line loads'
 // favourable share (0.8 x 0.54 / 0.74 = 0.583784 of q: the use load may be
-// absent) and a downward point load at 0.8, would make the simple span
+// absent), a downward point load not at all (it may be absent too), would make the simple span
 // hog, the span would lift and hog where the check, which takes it
 // sagging, looks at nothing: refused, naming the upward load. L 5, q 1 t/m:
 //   P1 at 2.50: 0.583784 x 5^2 / 8 = 1.824324 against 1.5 |P| 5 / 4: the
 //   span reverses beyond |P| = 1.824324 / 1.875 = 0.972973 t (-0.97 is
 //   checked, -0.98 and -2 refused);
-//   three stretches 2, 1, 2 with P1 0.5 down and P2 -3 at 3.00: at 3.00
-//   0.583784 x 3 x 2 / 2 + 0.8 x 0.5 x 2 x 2 / 5 - 1.5 x 3 x 3 x 2 / 5 =
-//   1.751351 + 0.32 - 5.4 = -3.328649: refused naming P2.
+//   three stretches 2, 1, 2 with P1 0.5 down and P2 at 3.00: at 3.00
+//   0.583784 x 3 x 2 / 2 - 1.5 |P2| x 3 x 2 / 5 = 1.751351 - 1.8 |P2|,
+//   reversed beyond |P2| = 0.972973 whatever P1: -3 and -1 refused naming
+//   P2 (P1's 0.5 at 0.8, 0.8 x 0.5 x 2 x 2 / 5 = 0.32, held -1 checked).
 TEST_F(VigaMet, UpwardSpanPointLoadThatReversesTheSpanIsRefused) {
   struct Caso {
     int tramos;
     double P1, P2;
     int refusada;  // 0 checked, 1 naming P1, 2 naming P2
   };
-  const Caso casos[] = {{2, -0.97, 0, 0}, {2, -0.98, 0, 1}, {2, -2.0, 0, 1}, {3, 0.5, -3.0, 2}};
+  const Caso casos[] = {{2, -0.97, 0, 0}, {2, -0.98, 0, 1}, {2, -2.0, 0, 1}, {3, 0.5, -3.0, 2}, {3, 0.5, -1.0, 2}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << c.P1 << " " << c.P2);
     EntradaVigaMet e = VigaMetDefecto();
@@ -1158,12 +1262,11 @@ TEST_F(VigaMet, UpwardSpanPointLoadThatReversesTheSpanIsRefused) {
 }
 
 // P1 stepped from -0.97 t (upward, near the reversal) to +1 t through 0,
-// where its factor switches from 0.8 to 1.5: more load never raises a
-// coefficient, and the span's design moment has no step at 0 (isolated
-// span, L 5, q 1 t/m, g q = 1.390541 t/m, P1 at 2.50): downward, at
-// mid-span, 1.390541 x 25 / 8 + 1.5 P 5 / 4; upward, beside the dip under
-// the load, R^2 / (2 g q) with R = 1.390541 x 2.5 + 0.8 P / 2; both
-// 4.345439 at P = 0.
+// where its factor switches from 0 (it may be absent) to 1.5: more load
+// never raises a coefficient, and the span's design moment has no step at
+// 0 (isolated span, L 5, q 1 t/m, g q = 1.390541 t/m, P1 at 2.50):
+// downward, at mid-span, 1.390541 x 25 / 8 + 1.5 P 5 / 4; upward the line
+// load's alone, 1.390541 x 25 / 8 = 4.345439.
 TEST_F(VigaMet, SpanPointLoadSteppedAcrossZeroNeverRaisesACoefficient) {
   EntradaVigaMet e = VigaMetDefecto();
   e.luz = 5.0;
@@ -1175,9 +1278,7 @@ TEST_F(VigaMet, SpanPointLoadSteppedAcrossZeroNeverRaisesACoefficient) {
     SCOPED_TRACE(e.P1);
     const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-    const double R = kGamma * 2.5 + 0.8 * e.P1 / 2.0;
-    EXPECT_NEAR(r.MomentoDiseno,
-                i < 0 ? R * R / (2.0 * kGamma) : kGamma * 25.0 / 8.0 + 1.5 * e.P1 * 1.25, 1e-9);
+    EXPECT_NEAR(r.MomentoDiseno, kGamma * 25.0 / 8.0 + 1.5 * std::max(e.P1, 0.0) * 1.25, 1e-9);
     ASSERT_TRUE(r.CoefFlexion && r.CoefCortante && r.RelacionFlechaActiva);
     if (flexion) {
       EXPECT_LE(*r.CoefFlexion, *flexion + 1e-12);
@@ -2410,6 +2511,47 @@ TEST_F(VigaMet, ASpanPointLoadThatMayBeAbsentNeverEasesATipsDrop) {
   }
 }
 
+// Beside a continuous far end the span point load's arrangement that drops
+// the tip most is the load absent: standing at a from the root (b = L - a)
+// it turns the root back by P a b (L + b) / (6 L) and hogs the far
+// support B by P a b (L + a) / (4 L2) in two spans (three moments), which
+// drops the tip by that times L/6, P a b (L + a) / (24 L): the net turn
+// P a b (a - 3 L - 4 b) / (24 L) is never a drop; clamped at B (P a b (L +
+// a) / (2 L2)) still P a b (a - L - 2 b) / (12 L). The window's equivalent
+// load model hogs B by at most 8 P a b / L2 x L2 / 8 = P a b / L, which
+// turns the root by P a b / 6 <= P a b (L + b) / (6 L). The window turns
+// the root back by the sure loads alone and hogs B with the point load's
+// equivalent too: above the sound drop, never below it.
+// F5d's beam (IPE 300, EI 1755.6, L 4, left cantilever 2.5, q 4.5, floor
+// 0.30 / 0.10 / 0.502 / 0.098) with the right end continuous, E I times:
+// the root M = 4.5 x 2.5^2 / 2 = 14.0625; P1 absent, two spans hog B most,
+// 4.5 x 16 / 8 - 14.0625 / 4 = 5.484375, the root turns 14.0625 x 4 / 3 +
+// 5.484375 x 4 / 6 - 4.5 x 64 / 24 = 18.75 + 3.65625 - 12 = 10.40625, the
+// tip d_G = (21.97266 + 2.5 x 10.40625) / 1755.6 = 0.0273344; the span
+// bare with the neighbour loaded, B 4.5 - 3.515625 = 0.984375, d_Q =
+// (21.97266 + 2.5 (18.75 + 0.65625)) / 1755.6 = 0.0401505; active 0.198
+// d_G + 0.502 d_Q = 0.0255678. P1 4 at mid-span standing reads more (its
+// equivalent 6.5 t/m hogs B 9.484375 and 2.984375: 0.0272728).
+TEST_F(VigaMet, ATipBesideAContinuousFarEndDropsAtLeastAsWithTheSpanPointLoadAbsent) {
+  for (const double P1 : {0.0, 4.0}) {
+    SCOPED_TRACE(P1);
+    EntradaVigaMet e = VigaMetDefecto();
+    e.luz = 4.0, e.tramos_carga = 2, e.long_tramo1 = 2.0, e.q1 = e.q2 = 4.5, e.P1 = P1;
+    e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = 8360, e.iy_cm4 = 604;
+    e.esp_ala_cm = 1.07, e.esp_alma_cm = 0.71;
+    e.extremo_izq = kExtremoVoladizo, e.extremo_der = kExtremoContinuo;
+    e.luz_izq = 2.5, e.P_voladizo_izq = 0.0;
+    DatosPlanta o = PlantaVigaMet();
+    o.peso_propio = 0.30, o.concargas = 0.10, o.sobrecarga = 0.502, o.tabiqueria = 0.098;
+    const ResultadoVigaMet r = CalcVigaMet(e, o);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    if (P1 == 0.0) {
+      EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.0255678, 2e-7);
+    }
+    EXPECT_GE(r.FlechaVueloIzq.activa, 0.0255678 - 2e-7);
+  }
+}
+
 // A downward span point load, its nature never asked, may be absent (CTE
 // DB SE table 4.1): it never brings a span its cantilevers lift down
 // towards level. The beam above with P 4 at the tips (3 t no longer lifts
@@ -2809,3 +2951,4 @@ TEST_F(VigaMet, MoreOfATypedHoggingMomentMayRaiseOnlyWhatTheSpanOrTheOtherEndGov
 }
 }  // namespace
 }  // namespace zv::acero
+

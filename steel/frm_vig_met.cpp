@@ -326,6 +326,15 @@ void FrmVigMet::DeclaraHermanoForjado(Autocomprobacion& a) {
                 return e && ((e->extremo_izq == acero::kExtremoVoladizo && e->P_voladizo_izq < 0) ||
                              (e->extremo_der == acero::kExtremoVoladizo && e->P_voladizo_der < 0));
               });
+  // Nor an upward span point load, which the beam takes where it adds and
+  // leaves absent where it would relieve.
+  h.DifiereEn(Autocomprobacion::kRechazoHermano,
+              "the beam takes an upward span point load, the floor refuses it",
+              [entrada](const Formulario& f) {
+                const auto* e = entrada(f);
+                return e && ((e->tramos_carga >= 2 && e->P1 < 0) ||
+                             (e->tramos_carga == 3 && e->P2 < 0));
+              });
   // A class 1 or 2 rolled I or H profile bends in the joist with its plastic
   // modulus, in the beam with its elastic one (both within the clause, the
   // beam on the safe side): where the section's own bending governs the
@@ -384,8 +393,14 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {
         return acero::FiguraVanoVoladizosVigaMet(d.viga, d.planta, r).has_value();
       });
-  // Typed hogging moments may lift the span too (no sound figure yet: the
-  // rise as before).
+  // Typed hogging moments may lift the span too: its loads bring it down
+  // towards level only as far as its sound line under the typed moments
+  // rises (FiguraVanoTecleadoVigaMet, a downward point load absent).
+  constexpr const char* kFiguraTecleados = "sound L/f of the span under its typed moments";
+  a.Figura(kFiguraTecleados, FiguraDeUltimoCalculo<FrmVigMet>(
+                                 [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {
+                                   return acero::FiguraVanoTecleadoVigaMet(d.viga, d.planta, r);
+                                 }));
   const auto levantado = CuandoVanoLevantado<FrmVigMet>(
       [](const acero::ResultadoVigaMet& r) { return r.Flecha.activa; });
   constexpr const char* kLevantadoTecleados = "the span lifted with its end moments typed";
@@ -421,7 +436,7 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         a, caja, "TxtRes3", [](const acero::ResultadoVigaMet& r) { return r.Flecha.activa; });
     q.razon += "; a cantilever beside the span relieves its sag by its load's permanent share";
     q.CuandoPara("TxtRes3", kJuntoVoladizos, junto_voladizos, kFiguraVoladizos);
-    q.CuandoPara("TxtRes3", kLevantadoTecleados, levantado_tecleados);
+    q.CuandoPara("TxtRes3", kLevantadoTecleados, levantado_tecleados, kFiguraTecleados);
     q.suben.push_back("TxtRes1");
     q.suben.push_back("TxtRes2");
     q.razon += "; on a cantilever it relieves the span's sagging and the other face's shear";
@@ -447,29 +462,19 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   }
   // A span point load adds to every effect while it pushes down, and its
   // nature never asked, it may be absent: it never holds a span its
-  // cantilevers lift down towards level. Typed upward (read with
-  // two or three load stretches) it relieves the span's sagging, the
-  // supports' hogging and shears at 0.8 and the deflection as typed, so
-  // more of it raises them, until it would reverse the span and the beam
-  // is refused.
-  for (const auto& [caja, tramos] : {std::pair{"TxtQ(0)", 2}, std::pair{"TxtQ(4)", 3}}) {
-    const auto sube = [caja, tramos](const Formulario& f) {
-      const auto P = CifraDeCaja(f, caja);
-      return P && *P < 0 && f.C("CmTramos").ListIndex() + 1 >= tramos;
-    };
+  // cantilevers lift down towards level, and typed upward (read with two
+  // or three load stretches) it relieves nothing (a favourable variable
+  // action at 0) and adds where it lifts or hogs the span, until it would
+  // reverse the span and the beam is refused. With the end moments typed
+  // and held, more of it shortens their hogging stretch's lateral buckling.
+  for (const char* caja : {"TxtQ(0)", "TxtQ(4)"})
     a.Accion(caja, Autocomprobacion::Efecto::Ambos,
-             "an upward point load relieves the span's sagging, its supports' hogging and "
-             "shears at its favourable factor 0.8, and its deflection as typed",
-             {"TxtRes1", "TxtRes2", "TxtRes3"})
-        .Cuando("the point load is typed upward", sube)
-        .CuandoPara("TxtRes1", std::string("typed upward, or ") + kMomentosTecleados,
-                    [sube, momentos_tecleados](const Formulario& f) {
-                      return sube(f) || momentos_tecleados(f);
-                    })
-        .CuandoPara("TxtRes3", "the point load is typed upward", sube)
-        .CuandoPara("TxtRes3", kLevantadoTecleados, levantado_tecleados)
-        .Tipico(1);
-  }
+             "with the end moments typed and held, more span load shortens their hogging "
+             "stretch's lateral buckling",
+             {"TxtRes1"})
+        .Cuando(kMomentosTecleados, momentos_tecleados)
+        .Tipico(1)
+        .PuedeFaltar();
   // A tip load hogs its cantilever's root, the end of the span beside it:
   // where the span's lateral buckling between the forks at its columns
   // governs the bending under another moment (the far support's), its

@@ -876,6 +876,11 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     const double M_cont = MomentoContinuoVanoDescargado(
         L, La, 8.0 * vano_k.M0 / L2, M_raiz, izquierda ? e.situacion == 6 : e.situacion == 7);
     uso_sube = izquierda ? std::pair{M_raiz, M_cont} : std::pair{M_cont, M_raiz};
+  } else if (e.momentos_dados) {
+    // Typed hogging moments may lift the span too, most off the middle
+    // where they are unequal: each share reads the loads' line less its
+    // typed moments' lift (the use share's by half, MomentoTipadoParaUso).
+    uso_sube = {MomentoTipadoParaUso(e.M_izq), MomentoTipadoParaUso(e.M_der)};
   }
   if (uso_sube) {
     constexpr int n = 1000, fino = 4;
@@ -908,13 +913,21 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     double peor = 0.0;
     for (int j = 1; j < n; ++j) {
       const double s = static_cast<double>(j) / n;
-      const double uso = -ElevacionMomentosExtremosEI(s, uso_sube->first, uso_sube->second, L) / EI;
+      // Typed moments leave the span's loads on it for the use share, whose
+      // lift is their half; a cantilever's use share lifts the bare span.
+      const double linea_uso = e.momentos_dados ? propia_lineal[static_cast<size_t>(j * fino)] : 0.0;
+      const double uso =
+          (linea_uso - ElevacionMomentosExtremosEI(s, uso_sube->first, uso_sube->second, L)) / EI;
       const double todo =
-          std::min(propia[static_cast<size_t>(j * fino)] -
-                       ElevacionMomentosExtremosEI(s, vano_sube_izq, vano_sube_der, L),
-                   propia_lineal[static_cast<size_t>(j * fino)] -
-                       ElevacionMomentosExtremosEI(s, lineal_izq, lineal_der, L)) /
-          EI;
+          e.momentos_dados
+              ? (propia_lineal[static_cast<size_t>(j * fino)] -
+                 ElevacionMomentosExtremosEI(s, e.M_izq, e.M_der, L)) /
+                    EI
+              : std::min(propia[static_cast<size_t>(j * fino)] -
+                             ElevacionMomentosExtremosEI(s, vano_sube_izq, vano_sube_der, L),
+                         propia_lineal[static_cast<size_t>(j * fino)] -
+                             ElevacionMomentosExtremosEI(s, lineal_izq, lineal_der, L)) /
+                    EI;
       const double activa = FlechasDiferidasMadera(todo, uso, L, b, obra).activa;
       if (j == 1 || activa < peor) {
         peor = activa;

@@ -795,6 +795,34 @@ TEST(CalcVigaMadera, BloquesDeCarga) {
   EXPECT_TRUE(std::isfinite(*r.CoefFlexion));
 }
 
+// Typed hogging moments that lift the span: a span point load, its nature
+// never asked, may be absent and never holds the lift down. The hand beam
+// (L 5.5, EI 2291.667: M L2 / (16 EI) = M x 0.000825 at mid-span, 2.1 t/m
+// sagging it 0.0109184) with both stretches 2.1 split at 2.75, typed 10
+// and 10: G + Q 0.0109184 - 20 x 0.000825 = -0.0055816, the use share
+// (its moments by half) 0.0109184 - 10 x 0.000825 = 0.0026684, symmetric,
+// largest at mid-span, whatever P1. Standing, 2 t there (its uniform
+// equivalent sagging 0.0037813 more) read -0.0018004 and 0.0064496, and
+// the active +0.0006847 (pushed down) against the lift's -0.0034031.
+TEST(CalcVigaMadera, ASpanPointLoadThatMayBeAbsentNeverHoldsATypedMomentsLiftDown) {
+  std::optional<double> activa;
+  for (const double P1 : {0.0, 2.0}) {
+    SCOPED_TRACE(P1);
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.momentos_dados = true, e.M_izq = e.M_der = 10;
+    e.tramos_carga = 2, e.long_carga1 = 2.75, e.q1 = e.q2 = 2.1, e.P1 = P1;
+    const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.FlechaCarga, -0.0055816, 1e-7);
+    EXPECT_NEAR(r.FlechaCargaUso, 0.0026684, 1e-7);
+    EXPECT_LT(r.FlechaActiva, 0.0);
+    if (activa) {
+      EXPECT_NEAR(r.FlechaActiva, *activa, 1e-12);
+    }
+    activa = r.FlechaActiva;
+  }
+}
+
 TEST(CalcVigaMadera, MomentosDados) {
   const DatosPlanta o = PlantaMadera();
   // W f_m,d = 0.0083333*1476.923 = 12.30769.

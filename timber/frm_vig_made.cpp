@@ -691,13 +691,18 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              }));
   // Typed moments are every span's continuity; the use load on this span
   // alone halves them at most. Rebuilt from the class's mean modulus and
-  // the section, for one load stretch over the span.
+  // the section, for one load stretch over the span, at mid-span: the
+  // span pushed down. Where they lift it more than it sags (the active
+  // deflection upward) the use share shown is the lift's, off the middle
+  // where the moments are unequal, judged on the larger side.
   a.Cota("typed moments relieve the use share by half at most",
          CotaDeUltimoCalculo<FrmVigMade>(
              [](const DatosVentanaVigaMadera& d,
                 const ResultadoVigaMadera& r) -> std::optional<std::string> {
                const EntradaVigaMadera& e = d.viga;
-               if (!r.calculado || !e.momentos_dados || e.tramos_carga != 1) return std::nullopt;
+               if (!r.calculado || !e.momentos_dados || e.tramos_carga != 1 ||
+                   r.FlechaActiva < 0.0)
+                 return std::nullopt;
                const double EI = RigidezMaderaRectangular(e.clase_resistente, e.ancho, e.canto);
                const double L = e.luz;
                if (!(EI > 0)) return std::nullopt;
