@@ -333,8 +333,11 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   // The span's other loads: a span its cantilevers lift deflects less
   // upwards under more of them.
-  for (const char* caja : {"TxtQ(0)", "TxtQ(2)", "TxtQ(3)", "TxtQ(4)"})
+  for (const char* caja : {"TxtQ(2)", "TxtQ(3)"})
     DeclaraCargaVanoLevantable<FrmRhVigHorm>(a, caja);
+  // The span's point loads, their nature never asked, may be absent.
+  for (const char* caja : {"TxtQ(0)", "TxtQ(4)"})
+    DeclaraCargaVanoLevantable<FrmRhVigHorm>(a, caja).Tipico(1).PuedeFaltar();
   // The left tip load hogs its cantilever's root, and the span it lifts
   // sags less. Its nature never asked, it may be absent: it relieves
   // neither the span's bending nor the far support's moment and shear
@@ -344,7 +347,9 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       .CuandoPara("TxtRes3", "a left cantilever and the span sags",
                   CuandoDeUltimoCalculo<FrmRhVigHorm>([](const auto& d, const ResultadoRhViga& r) {
                     return d.rh.viga.extremo_izq == kExtremoVoladizo && r.FlechaActiva > 0.0;
-                  }));
+                  }))
+      .PuedeFaltar();
+  a.Accion("TxtQ(6)").PuedeFaltar();
   SinRedondearDeUltimoCalculo<FrmRhVigHorm>(
       a, {"TxtRes1", "TxtRes2"}, [](const auto&, const auto& r) {
         return CifrasSinRedondear{r.CoefFlexion, r.CoefCortante};
