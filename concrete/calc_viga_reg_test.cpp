@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "concrete/viga_reg_prueba.h"
@@ -679,6 +680,10 @@ TEST(CalcVigaReg, RefusalsWriteNothing) {
          e.CorIzq = e.CorDer = 1.0;
        },
        1692},
+      // A gravity load the check does not model upward: a tip load whose
+      // nature is never asked, upward, may be absent as well, which the
+      // frame's runs would have to form.
+      {"upward tip load", 2008, [](EntradaVigaReg& e) { e.viga.P_voladizo_der = -0.5; }, 1693},
       {"redistribution above 100", 2008, [](EntradaVigaReg& e) { e.redistribucion = 101; }, 1759},
       {"redistribution negative", 2008, [](EntradaVigaReg& e) { e.redistribucion = -1; }, 1759},
       {"cantilever within the column", 2008,
@@ -1225,6 +1230,50 @@ TEST(CalcVigaReg, ASpanItsLongNeighbourLiftsTakesTheUseShareOffTheSpan) {
     if (!er.MomFlechaUsoSube) continue;
     EXPECT_NEAR((*er.MomFlechaUsoSube)[0], c.sube_izq, 0.01);
     EXPECT_NEAR((*er.MomFlechaUsoSube)[1], c.sube_der, 0.01);
+  }
+}
+
+// A span point load, its nature never asked, may be absent (CTE DB SE
+// table 4.1): it never holds a lifted span down. Case (c) above (the
+// first of [5, 12] beside a left cantilever of 1.50, h_A 2.25, W_G
+// 0.194462, W_U 0.890013) with the load in two stretches of 2 t/m split at
+// 2.50 and P1 there. Absent: -44.656795 as above. Typed, the span's own
+// line leaves it out (it only sags) while the frame's whole-load ends keep
+// its hogging, which only lifts the span more: three moments, its term
+// P a (L1^2 - a^2)/L1 = 3 x 2.5 x 18.75/5 = 28.125 at B, so h_B =
+// (926.5 - 11.25 + 28.125)/34 = 27.746324; the use runs bear nothing on
+// the span (y_u as above). At s 0.571 (s - 2 s3 + s4 = 0.304964, s (1 -
+// s)(2 - s) = 0.350046, s (1 - s2) = 0.384831): y_p = 50 x 0.304964 -
+// 25/6 (2.25 x 0.350046 + 27.746324 x 0.384831) = 15.248196 - 47.136485 =
+// -31.888290, active 0.194462 x -31.888290 + 0.890013 x -43.497896 =
+// -6.201062 - 38.713693 = -44.914755.
+TEST(CalcVigaReg, ASpanPointLoadThatMayBeAbsentNeverHoldsTheLiftDown) {
+  DatosPlanta o = VigaRegPlanta();
+  o.sobrecarga = 1.5;
+  o.escalones[5] = 30;
+  o.escalones[6] = 20;
+  for (const auto& [P, M_der, activa] :
+       {std::tuple{0.0, -26.919118, -44.656795}, std::tuple{3.0, -27.746324, -44.914755}}) {
+    SCOPED_TRACE(P);
+    EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, 0, 30, 39.3, 1.1e6);
+    p.cotas = {1.5, 5, 12, 5, 5, 0};
+    p.q = 2;
+    p.vano = 1;
+    EntradaVigaReg er = VigaRegCortante();
+    er.viga.long_izq = 1.5, er.viga.long_der = 12.0;
+    er.viga.extremo_izq = kExtremoVoladizo;
+    er.viga.tramos_carga = 2;
+    er.viga.long_carga1 = 2.5;
+    er.viga.q2 = 2.0;
+    er.viga.P1 = P;
+    VigaPorticoVentana::CargasVano(er.viga, kSistemaTecnico, p);
+    er = prueba::ConPortico(er, p, o);
+    ASSERT_NEAR(er.MomDer, M_der, 0.01);
+    const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    ASSERT_NEAR(r.CoefFlechaDiferida, 0.777847, 1e-6);
+    const double EI = r.ModuloHormigon * r.InerciaEquivalenteUso;
+    EXPECT_NEAR(r.FlechaActiva * EI, activa, 0.02);
   }
 }
 

@@ -429,6 +429,8 @@ void DeclaraCargasForjado(Autocomprobacion& a, std::initializer_list<const char*
       d.razon += "; a cantilever's tip the span turns up comes down towards level";
       d.suben.push_back(kFiguraPuntas);
       d.CuandoPara(kFiguraPuntas, kCuandoPuntaArriba, CuandoPuntaArriba<V>());
+      // The span's point load, its nature never asked, may be absent.
+      if (std::string(c) == "TxtQ(0)") d.PuedeFaltar();
       continue;
     }
     a.Accion(c, Autocomprobacion::Efecto::Ambos,

@@ -266,7 +266,9 @@ void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         return CifrasSinRedondear{r.CoefFlexion, r.CoefCortante};
       });
   DeclaraCargaVanoViga<FrmVigHorm>(a);
-  for (const char* caja : {"TxtQ(0)", "TxtQ(2)", "TxtQ(3)", "TxtQ(4)"}) a.Accion(caja);
+  for (const char* caja : {"TxtQ(2)", "TxtQ(3)"}) a.Accion(caja);
+  // The span's point loads, their nature never asked, may be absent.
+  for (const char* caja : {"TxtQ(0)", "TxtQ(4)"}) a.Accion(caja).Tipico(1).PuedeFaltar();
   // The tip loads, their nature never asked, may be absent.
   for (const char* caja : {"TxtQ(5)", "TxtQ(6)"}) a.Accion(caja).PuedeFaltar();
   DeclaraMomentosDadosViga<FrmVigHorm>(a);

@@ -436,7 +436,10 @@ void FrmVigPared::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         return CifrasSinRedondear{r.coef_bielas, r.Carm, r.Cmalla};
       });
   a.Accion("TxtQ(1)");
-  a.Accion("TxtQ(0)").Tipico(1);
+  // With the point load, the stretch beyond it carries its own line load.
+  a.Accion("TxtQ(2)");
+  // The point load, its nature never asked, may be absent.
+  a.Accion("TxtQ(0)").Tipico(1).PuedeFaltar();
   // The ties carry the wall's own weight, 2.5 b h: a thinner wall pulls
   // them less (TxtRes2); the meshes are held to 0.001 b fcd a face, a
   // share of the width (TxtRes3). Each only where it has bars to hold.

@@ -368,7 +368,7 @@ void VigaPorticoVentana::DeclaraPuntaVoladizo(Autocomprobacion& a, ResultadoDeVe
   // 0, and where it lifts the span it adds to the lift: no figure may
   // improve with it.
   for (const char* caja : {"TxtQ(5)", "TxtQ(6)"})
-    a.Accion(caja).Tipico(2);
+    a.Accion(caja).Tipico(2).PuedeFaltar();
 }
 
 std::optional<std::string> VigaPorticoVentana::CotaInfluencia(EntradaPortico p,
@@ -616,7 +616,9 @@ bool FrmVigRegHorm::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
-  for (const char* caja : {"TxtQ(0)", "TxtQ(2)", "TxtQ(3)", "TxtQ(4)", "TxtQ(7)"}) a.Accion(caja);
+  for (const char* caja : {"TxtQ(2)", "TxtQ(3)", "TxtQ(7)"}) a.Accion(caja);
+  // The span's point loads, their nature never asked, may be absent.
+  for (const char* caja : {"TxtQ(0)", "TxtQ(4)"}) a.Accion(caja).Tipico(1).PuedeFaltar();
   SinRedondearDeUltimoCalculo<FrmVigRegHorm>(
       a, {"TxtRes1", "TxtRes2"}, [](const auto&, const auto& r) {
         return CifrasSinRedondear{r.CoefFlexion, r.CoefCortante};

@@ -628,9 +628,10 @@ PuntasBajandoPortico ExtremosPuntasBajandoPortico(const EntradaPortico& e) {
   PuntasBajandoPortico x;
   const size_t np = static_cast<size_t>(std::max(e.Nplan + e.Nsot, 0));
   // Only a tip the frame carries on a cantilever: without one it stands
-  // on the column and moves no beam's ends.
-  const bool izq = e.P_vuelo_izq > 0 && e.cotas[0] > 0;
-  const bool der = e.P_vuelo_der > 0 && PorticoNumVanos(e.lista_tramos) < 5 && e.cotas[5] > 0;
+  // on the column and moves no beam's ends. Either way up: an upward one
+  // holds its own span's lift down and lifts the span two supports away.
+  const bool izq = e.P_vuelo_izq != 0 && e.cotas[0] > 0;
+  const bool der = e.P_vuelo_der != 0 && PorticoNumVanos(e.lista_tramos) < 5 && e.cotas[5] > 0;
   for (int k = 0; k < 4; ++k) {
     const bool sin_izq = (k & 1) != 0, sin_der = (k & 2) != 0;
     if ((sin_izq && !izq) || (sin_der && !der)) continue;
@@ -676,7 +677,7 @@ std::array<double, 2> ParPuntasFraccion(const std::vector<std::array<double, 2>>
 
 PuntasFlechaPortico FlechaPuntasBajandoPortico(const EntradaPortico& e) {
   PuntasFlechaPortico x;
-  const bool puntas = e.P_vuelo_izq > 0 || e.P_vuelo_der > 0;
+  const bool puntas = e.P_vuelo_izq != 0 || e.P_vuelo_der != 0;
   const bool izq = e.cotas[0] > 0;
   const bool der = PorticoNumVanos(e.lista_tramos) < 5 && e.cotas[5] > 0;
   if (!puntas && !izq && !der) return x;

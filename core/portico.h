@@ -160,13 +160,14 @@ struct SubidaVoladizoSoloPortico {
 SubidaVoladizoSoloPortico SubidaVoladizoSoloPorticoUso(const EntradaPortico& e);
 
 // The chosen span's end moments (t m, sagging positive) in the run `e` and
-// in its copies with each combination of its downward tip loads left out,
-// `e` itself first. A tip load's nature is never asked, so it may be absent
-// while the rest stands (CTE DB SE table 4.1): on its own span's cantilever
-// it lifts that span, through the next support it pushes the following
-// one down (three equal spans on pins: a root's hogging h carries -4 h/15
-// to the next support and h/15 to the one after), so a deflection takes
-// whichever of these pairs pushes its span down most. `fallo` holds a
+// in its copies with each combination of its tip loads left out, `e`
+// itself first. A tip load's nature is never asked, so it may be absent
+// while the rest stands (CTE DB SE table 4.1): downward, on its own span's
+// cantilever it lifts that span, through the next support it pushes the
+// following one down (three equal spans on pins: a root's hogging h
+// carries -4 h/15 to the next support and h/15 to the one after); upward,
+// the other way round. So a deflection takes whichever of these pairs
+// pushes its span down, or lifts it, most. `fallo` holds a
 // failed run (error -1, its box and title); no pair then.
 struct PuntasBajandoPortico {
   ResultadoPortico fallo;
@@ -183,8 +184,8 @@ std::array<double, 2> ParPuntasFraccion(const std::vector<std::array<double, 2>>
 // How many tips those pairs vary (0, 1 or 2).
 int PuntasDePares(const std::vector<std::array<double, 2>>& pares);
 // The deflection's runs of the frame `e` (its level factors set) where it
-// has a cantilever or a downward tip load: the fully loaded run's pairs
-// (`todo`, only with such a tip) and the use run's with the tips kept
+// has a cantilever or a tip load: the fully loaded run's pairs (`todo`,
+// only with a tip load, either way up) and the use run's with the tips kept
 // (`uso`, PorticoUsoVanoAlterno), each with every combination of the tips
 // left out; `uso` also with each cantilever's line load on and off (CTE DB
 // SE 4.3.3.1: the use load where it is most unfavourable; on one beyond the

@@ -396,6 +396,8 @@ TEST(RhVigaRegCalc, RefusalsComputeNothing) {
       {[](EntradaRhVigaReg& e) { e.rh.viga.cercos[1].separacion = 0; }, 1688},
       {[](EntradaRhVigaReg& e) { e.rh.viga.q1 = 0; }, 1795},
       {[](EntradaRhVigaReg& e) { e.MomIzq = std::nan(""); }, 1697},
+      // An upward tip load, as the new beam (Calc_viga_reg).
+      {[](EntradaRhVigaReg& e) { e.rh.viga.P_voladizo_izq = -0.5; }, 1693},
   };
   for (const Caso& c : casos) {
     EntradaRhVigaReg e = PorFuerzas();

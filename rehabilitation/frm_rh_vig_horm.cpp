@@ -333,18 +333,17 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   // The span's other loads: a span its cantilevers lift deflects less
   // upwards under more of them.
-  for (const char* caja : {"TxtQ(0)", "TxtQ(2)", "TxtQ(3)", "TxtQ(4)"})
+  for (const char* caja : {"TxtQ(2)", "TxtQ(3)"})
     DeclaraCargaVanoLevantable<FrmRhVigHorm>(a, caja);
-  // The left tip load hogs its cantilever's root, and the span it lifts
-  // sags less. Its nature never asked, it may be absent: it relieves
-  // neither the span's bending nor the far support's moment and shear
-  // (RaizSeguraVoladizo), so more of it raises no strength coefficient.
-  a.Accion("TxtQ(5)", Autocomprobacion::Efecto::Ambos, "the tip load lifts the span",
-           {"TxtRes3"})
-      .CuandoPara("TxtRes3", "a left cantilever and the span sags",
-                  CuandoDeUltimoCalculo<FrmRhVigHorm>([](const auto& d, const ResultadoRhViga& r) {
-                    return d.rh.viga.extremo_izq == kExtremoVoladizo && r.FlechaActiva > 0.0;
-                  }));
+  // The span's point loads, their nature never asked, may be absent.
+  for (const char* caja : {"TxtQ(0)", "TxtQ(4)"})
+    DeclaraCargaVanoLevantable<FrmRhVigHorm>(a, caja).Tipico(1).PuedeFaltar();
+  // A tip load hogs its cantilever's root. Its nature never asked, it may
+  // be absent: it relieves neither the span's bending nor the far support's
+  // moment and shear (RaizSeguraVoladizo), and the span pushed down stands
+  // without it (as the new beam's), so more of it raises no coefficient and
+  // typed it never reads better than absent.
+  for (const char* caja : {"TxtQ(5)", "TxtQ(6)"}) a.Accion(caja).PuedeFaltar();
   SinRedondearDeUltimoCalculo<FrmRhVigHorm>(
       a, {"TxtRes1", "TxtRes2"}, [](const auto&, const auto& r) {
         return CifrasSinRedondear{r.CoefFlexion, r.CoefCortante};

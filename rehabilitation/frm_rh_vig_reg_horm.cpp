@@ -187,6 +187,10 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // The end moments' boxes the regular beam never reads (its ends are the
   // frame's), as the concrete window's.
   for (const char* caja : {"TxtQ(7)", "TxtQ(8)"}) a.Accion(caja);
+  // The other stretches' line loads, as the new regular beam's.
+  for (const char* caja : {"TxtQ(2)", "TxtQ(3)"}) a.Accion(caja);
+  // The span's point loads, their nature never asked, may be absent.
+  for (const char* caja : {"TxtQ(0)", "TxtQ(4)"}) a.Accion(caja).Tipico(1).PuedeFaltar();
   SinRedondearDeUltimoCalculo<FrmRhVigRegHorm>(
       a, {"TxtRes1", "TxtRes2"}, [](const auto&, const auto& r) {
         return CifrasSinRedondear{r.CoefFlexion, r.CoefCortante};

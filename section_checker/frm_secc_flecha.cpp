@@ -417,13 +417,17 @@ void FrmSeccFlecha::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         return e.estado_izq == 2 || e.estado_der == 2;
       });
   constexpr const char* kCuandoVoladizo = "a cantilever at an end";
-  for (const char* caja : {"TxtQ(1)", "TxtQ(0)", "TxtQ(2)", "TxtQ(3)", "TxtQ(4)"})
-    a.Accion(caja, Autocomprobacion::Efecto::Ambos,
-             "a span its cantilevers lift deflects less upwards under more downward load, and "
-             "the end stretch's load on a cantilever relieves the span pushed down by its root",
-             {"TxtRes1", "TxtRes2"})
-        .CuandoPara("TxtRes1", kCuandoVoladizo, voladizo, kFiguraActiva)
-        .CuandoPara("TxtRes2", kCuandoVoladizo, voladizo, kFiguraLarga);
+  for (const char* caja : {"TxtQ(1)", "TxtQ(0)", "TxtQ(2)", "TxtQ(3)", "TxtQ(4)"}) {
+    auto& d = a.Accion(caja, Autocomprobacion::Efecto::Ambos,
+                       "a span its cantilevers lift deflects less upwards under more downward "
+                       "load, and the end stretch's load on a cantilever relieves the span "
+                       "pushed down by its root",
+                       {"TxtRes1", "TxtRes2"})
+                  .CuandoPara("TxtRes1", kCuandoVoladizo, voladizo, kFiguraActiva)
+                  .CuandoPara("TxtRes2", kCuandoVoladizo, voladizo, kFiguraLarga);
+    // The span's point loads, their nature never asked, may be absent.
+    if (std::string(caja) == "TxtQ(0)" || std::string(caja) == "TxtQ(4)") d.PuedeFaltar();
+  }
   // A cantilever's tip load may be absent: it relieves the span pushed down
   // by nothing, and lifts it where it stands, so a heavier one never lowers
   // the span's deflection.

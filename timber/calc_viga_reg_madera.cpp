@@ -173,11 +173,12 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   // less than at mid-span. At each station the whole load's true elastic
   // line with the frame's end moments and the use share's lift by its own
   // run's end moments; an end moment M lifts the simple span by M L2 s
-  // (1 - s)(2 - s)/(6 E I) from its own end. A downward tip, its nature not
-  // asked, may be absent here too: beside its own span it lifts it, but
-  // carried over it sags the next support and pushes a span two supports
-  // away down, so the whole load's line takes, at each station, the run
-  // with or without each tip that lifts the span most.
+  // (1 - s)(2 - s)/(6 E I) from its own end. A tip, its nature not asked,
+  // may be absent here too: a downward one beside its own span lifts it,
+  // but carried over it sags the next support and pushes a span two
+  // supports away down; an upward one holds its own span down and lifts
+  // that far span. So the whole load's line takes, at each station, the
+  // run with or without each tip that lifts the span most.
   if (e.MomFlechaUsoSube) {
     const double qL2 = r.CargaViga * L2;
     std::vector<std::array<double, 2>> enteros{{-M_izq / qL2, -M_der / qL2}};
@@ -351,7 +352,8 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
   e.MomFlechaUsoSubeOtros.insert(e.MomFlechaUsoSubeOtros.end(), solo.pares.begin(),
                                  solo.pares.end());
   // The span pushed down takes, per share, the worse of the runs with and
-  // without each downward tip; an upward one sags the root and stays.
+  // without each tip, and lifted the whole load's line likewise (an upward
+  // tip holds its own span's lift down and may be absent).
   const PuntasFlechaPortico puntas = FlechaPuntasBajandoPortico(p);
   if (puntas.fallo.error != 0) return puntas.fallo;
   e.MomFlechaPuntas = puntas.todo;

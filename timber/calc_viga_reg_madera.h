@@ -114,14 +114,15 @@ struct EntradaVigaRegMadera {
   // alternates bare, the other spans loaded, with the
   // cantilevers loaded and without; the lift takes whichever lifts most.
   std::vector<std::array<double, 2>> MomFlechaUsoSubeOtros;
-  // With a downward tip load: the end moments (characteristic) of the fully
-  // loaded run and of the use run (MomFlechaUso's, the tips kept) with each
-  // combination of the downward tips left out (ExtremosPuntasBajando-
-  // Portico). A tip's nature is not asked: on its own span's cantilever it
+  // With a tip load: the end moments (characteristic) of the fully loaded
+  // run and of the use run (MomFlechaUso's, the tips kept) with each
+  // combination of the tips left out (ExtremosPuntasBajandoPortico). A
+  // tip's nature is not asked: downward, on its own span's cantilever it
   // lifts the span and may be absent, on another's it pushes the span down
-  // through the next support and may stand. Each share of the span pushed
-  // down takes the pair that pushes it down most; empty: the fully loaded
-  // frame's and MomFlechaUso alone (the lift takes the fully loaded one).
+  // through the next support and may stand; upward, the other way round.
+  // Each share of the span pushed down takes the pair that pushes it down
+  // most, and the whole load's line lifted the one that lifts it most;
+  // empty: the fully loaded frame's and MomFlechaUso alone.
   std::vector<std::array<double, 2>> MomFlechaPuntas, MomFlechaUsoPuntas;
   // With a cantilever: the frame's turn of the beam's ends under the use
   // share alone on the spans, the cantilevers unloaded, where it lifts a
@@ -218,8 +219,8 @@ struct ResultadoVigaRegMadera {
 // alternates only (PorticoUsoVanoAlterno), every frame; with cantilevers
 // also e.MomFlechaUsoSube from the run that lifts the span most,
 // e.MomFlechaPuntas and e.MomFlechaUsoPuntas from the fully loaded and the
-// use runs with each combination of the downward tips left out (where a
-// tip is loaded), and
+// use runs with each combination of the tips left out (where a tip is
+// loaded, either way up), and
 // e.GiroFlechaUso from the runs of the floor's use share alone.
 ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosPlanta& obra,
                                            EntradaVigaRegMadera& e);

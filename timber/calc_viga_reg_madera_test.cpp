@@ -1837,5 +1837,50 @@ TEST(CalcVigaRegMadera, ALoadedNeighbourTurnsTheCantileversRootForItsUseShare) {
   EXPECT_NEAR(r.FlechaPuntaDer.activa, 6.66667e-3, 1e-7);  // the frame's single precision
 }
 
+// An upward tip load's nature is never asked either, so it may be absent
+// under the span's lift as well (CTE DB SE table 4.1): beside its own span
+// it sags the root and holds the lift down, which the absent tip does not.
+// The bay above (two bays of 4.00 on the frame's pins A, B, C, the second
+// chosen, a right cantilever of 2.00 beyond C, q 1.5 t/m, C14 10 x 60: EI
+// = 7e5 x 0.1 x 0.6^3/12 = 1260 t m2), the roof PlantaRaizVoladizo, class 1
+// (active: (0.25 x 0.6 + 0.24 x 1.6)/0.59 = 0.905085 of the whole load's
+// line, 0.10 x 1.18/0.59 = 0.2 of the use share's). Three moments, hogging
+// positive, h_A 0: 2 (4 + 4) h_B + 4 h_C = (w1 + w2) 4^3/4 = 16 (w1 + w2).
+//   whole load: h_C = 1.5 x 2^2/2 + 2 P = 3 + 2 P, h_B = 2.25 - P/2; with
+//   the tip absent 2.25 / 3;
+//   use share lifting (bay 2 bare): bay 1 and the cantilever's line, the
+//   tip only where it lifts (an upward one sags C): h_C 3, h_B = 1.5 - 3/4
+//   = 0.75, whatever P.
+// EI y = 16 (s - 2 s3 + s4) - 8/3 (h_B s (1 - s)(2 - s) + h_C s (1 - s2)),
+// s from B; the active is least at s 0.682 (s - 2 s3 + s4 = 0.263911,
+// s (1 - s)(2 - s) = 0.285843, s (1 - s2) = 0.364785):
+//   y_p = 4.222579 - 8/3 (0.643146 + 1.094356) = -0.410760 -> -0.00032600
+//   y_u = -8/3 (0.214382 + 1.094356) = -3.489969 -> -0.00276982
+//   active (0.905085 x -0.410760 + 0.2 x -3.489969)/1260 = -1.069767/1260
+//   = -0.00084902, the lift governing at P 0 and at P -0.2 alike (the tip
+//   whole, h 2.35 / 2.6, read y_p -0.097880 there and the span pushed down,
+//   +0.0006439, shown).
+// At P -0.5 the push with the tip whole governs: the whole load's line
+// at most 0.00040048 down (h 2.5 / 2), the use share's run with the
+// cantilever's line off and the tip on (h_C -1, h_B 1.75) 0.00340435:
+// 0.905085 x 0.00040048 + 0.2 x 0.00340435 = 0.0010433.
+TEST(CalcVigaRegMadera, AnUpwardTipThatMayBeAbsentNeverHoldsTheLiftDown) {
+  const DatosPlanta o = prueba::PlantaRaizVoladizo();
+  struct Caso {
+    double P, activa;
+  };
+  for (const Caso& k : {Caso{0.0, -0.00084902}, Caso{-0.2, -0.00084902},
+                        Caso{-0.5, 0.0010433}}) {
+    SCOPED_TRACE(k.P);
+    const ResultadoVigaRegMadera r = calcVigaRegMadera(BahiaJuntoAVoladizo(o, 2.0, k.P), o);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.FlechaActiva, k.activa, 2e-7);
+    if (k.activa > 0) continue;
+    ASSERT_TRUE(r.FlechaCargaSube && r.FlechaCargaUsoSube);
+    EXPECT_NEAR(*r.FlechaCargaSube, -0.00032600, 2e-7);
+    EXPECT_NEAR(*r.FlechaCargaUsoSube, -0.00276982, 2e-7);
+  }
+}
+
 }  // namespace
 }  // namespace zv

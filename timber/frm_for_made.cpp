@@ -291,7 +291,8 @@ bool FrmForMade::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmForMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3", "txtResF1", "txtResF2"});
-  a.Accion("TxtQ(0)").Tipico(200);
+  // The span's point load, its nature never asked, may be absent.
+  a.Accion("TxtQ(0)").Tipico(200).PuedeFaltar();
   a.Accion("TxtQ(1)");
   // More use load on a joist its neighbours lift: its share of the whole
   // load grows, so the permanent shares' lift, which creeps more, weighs

@@ -597,7 +597,9 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   for (const char* caja : {"TxtQ(0)", "TxtQ(4)"})
     DeclaraCargaVanoLevantable<FrmVigMade>(a, caja)
         .Cuando(cuando_levantado, levantado)
-        .ComoSube(kFiguraLevantado);
+        .ComoSube(kFiguraLevantado)
+        .Tipico(1)
+        .PuedeFaltar();
   // The last stretch (TxtQ(2) of two, TxtQ(3) of three) loads the right
   // cantilever too.
   for (const int tramo : {2, 3})
