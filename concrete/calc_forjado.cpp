@@ -1311,9 +1311,13 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
       return FlechaPuntaForjado(e, vuelo, P, L, raiz, EI, vuelo_otro, P_otro, tt != 1,
                                 limite_activa(2.0 * vuelo), es, kForjFuente);
     };
-    r.FlechaVueloIzq = punta(vol.VueloIzq, e.P_voladizo_izq, r.TL, rcIzq, vol.VueloDer,
+    // The root's top bars at the thickest one ticked over it, the shear's
+    // section (rvIzq, rvDer): a joist given by its forces knows no thinner
+    // bar than the one shown beside them, so the same steel as bars stood
+    // at their centroid, a stiffer root and another tip.
+    r.FlechaVueloIzq = punta(vol.VueloIzq, e.P_voladizo_izq, r.TL, rvIzq, vol.VueloDer,
                              e.P_voladizo_der);
-    r.FlechaVueloDer = punta(vol.VueloDer, e.P_voladizo_der, r.TR, rcDer, vol.VueloIzq,
+    r.FlechaVueloDer = punta(vol.VueloDer, e.P_voladizo_der, r.TR, rvDer, vol.VueloIzq,
                              e.P_voladizo_izq);
   }
   r.canto_suficiente = !(r.hmin > h || (r.con_flecha && r.FlechaInstTotal < 0) ||
