@@ -1052,14 +1052,7 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
       g0.activo = true;
       Mu_pos = peritaje(b, rc, e.fuerzas_dadas ? e.fuerza_inferior : ForjFuerzaGrupo(g0, fyd), 0.0);
     }
-    const auto positivo = [&](double M, double& Md, double& Mu, int aviso) {
-      if (!(M > 0.0)) return;
-      Md = M, Mu = Mu_pos;
-      if (Mu < Md) avisa(aviso);
-      r.CoefFlexion = std::min(r.CoefFlexion, Mu / Md);
-    };
-    positivo(inv.MposIzq, r.MomPositivoApoyoIzq, r.MuPositivoApoyoIzq, 2283);
-    positivo(inv.MposDer, r.MomPositivoApoyoDer, r.MuPositivoApoyoDer, 2284);
+    CompruebaPositivoApoyos(inv, Mu_pos, r);
   }
   r.VdCaraIzq = std::max(cor.VfL, inv.VfIzq), r.VdCaraDer = std::max(cor.VfR, inv.VfDer);
   r.VdCara = std::max(r.VdCaraIzq, r.VdCaraDer);

@@ -292,14 +292,7 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   {
     const double Mu_pos = peritaje(
         bf, rc, e.fuerzas_dadas ? e.fuerza_inferior : SituFuerzaGrupo(inf0, fyd), 0.0);
-    const auto positivo = [&](double M, double& Md, double& Mu, int aviso) {
-      if (!(M > 0.0)) return;
-      Md = M, Mu = Mu_pos;
-      if (Mu < Md) avisa(aviso);
-      r.CoefFlexion = std::min(r.CoefFlexion, Mu / Md);
-    };
-    positivo(inv.MposIzq, r.MomPositivoApoyoIzq, r.MuPositivoApoyoIzq, 2283);
-    positivo(inv.MposDer, r.MomPositivoApoyoDer, r.MuPositivoApoyoDer, 2284);
+    CompruebaPositivoApoyos(inv, Mu_pos, r);
   }
   const double VdL = std::max(cor.VdL, inv.VdIzq), VdR = std::max(cor.VdR, inv.VdDer);
   r.VdCaraIzq = std::max(cor.VfL, inv.VfIzq), r.VdCaraDer = std::max(cor.VfR, inv.VfDer);

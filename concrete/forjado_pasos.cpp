@@ -314,6 +314,18 @@ InversionApoyosForjado InversionApoyos(const ResultadoForjado& r, double dL, dou
   return x;
 }
 
+void CompruebaPositivoApoyos(const InversionApoyosForjado& inv, double Mu_pos,
+                             ResultadoForjado& r) {
+  const auto positivo = [&](double M, double& Md, double& Mu, int aviso) {
+    if (!(M > 0.0)) return;
+    Md = M, Mu = Mu_pos;
+    if (Mu < Md) r.avisos.push_back(Aviso{aviso, {}});
+    r.CoefFlexion = std::min(r.CoefFlexion, Mu / Md);
+  };
+  positivo(inv.MposIzq, r.MomPositivoApoyoIzq, r.MuPositivoApoyoIzq, 2283);
+  positivo(inv.MposDer, r.MomPositivoApoyoDer, r.MuPositivoApoyoDer, 2284);
+}
+
 std::optional<std::string> CotaFlechaContinuaForjado(const ResultadoForjado& r) {
   const int tt = r.TipoTramo;
   if (!r.calculado || !r.con_flecha || tt < 2 || tt > 6) return std::nullopt;

@@ -184,6 +184,13 @@ struct InversionApoyosForjado {
   double VfIzq = 0, VfDer = 0, VdIzq = 0, VdDer = 0;
 };
 InversionApoyosForjado InversionApoyos(const ResultadoForjado& r, double dL, double dR);
+// Each continuous support's sagging (InversionApoyos) against Mu_pos, the
+// capacity of the bottom bars that run over it (t m), into r: its demand
+// and capacity (MomPositivoApoyoIzq/Der, MuPositivoApoyoIzq/Der), the
+// warning 2283 (left) or 2284 (right) where it does not hold, and the
+// ratio into CoefFlexion. A support that does not sag is left as it is.
+void CompruebaPositivoApoyos(const InversionApoyosForjado& inv, double Mu_pos,
+                             ResultadoForjado& r);
 
 // The span's deflection coefficients (CoefFlechaPermanente, CoefFlechaUso)
 // not below those of the worst joist of 2 to 5 spans it may belong to, the
