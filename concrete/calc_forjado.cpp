@@ -1121,8 +1121,8 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   // Each side's joist at its first section (CortantePrimeraSeccionVigueta);
   // the coefficient rises only when both sides pass
   // (CoefCortanteConMacizados).
-  const double restoL = PrimeraSeccionConInversion(cor.VdL, inv.VdIzq, q, r.G, dL, LmL);
-  const double restoR = PrimeraSeccionConInversion(cor.VdR, inv.VdDer, q, r.G, dR, LmR);
+  const double restoL = PrimeraSeccionConInversion(cor.VdL, inv.VdIzq, q, r.gVecino, dL, LmL);
+  const double restoR = PrimeraSeccionConInversion(cor.VdR, inv.VdDer, q, r.gVecino, dR, LmR);
   r.dCortanteIzq = dL, r.dCortanteDer = dR, r.LongMacizadoIzq = LmL, r.LongMacizadoDer = LmR;
   r.VdPrimeraIzq = restoL, r.VdPrimeraDer = restoR;
   const MacizadoForjado mz = RecompruebaMacizados(restoL, capL, LmL, restoR, capR, LmR);

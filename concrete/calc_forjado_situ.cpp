@@ -360,8 +360,8 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
       r.VdCara - q * LmL < r.Vu1 && r.VdCanto - q * LmR < r.Vu1)
     avisa(913);
   // Each end with its own bars' ratio and its own shear reinforcement.
-  const double restoL = PrimeraSeccionConInversion(cor.VdL, inv.VdIzq, q, r.G, dL, LmL);
-  const double restoR = PrimeraSeccionConInversion(cor.VdR, inv.VdDer, q, r.G, dR, LmR);
+  const double restoL = PrimeraSeccionConInversion(cor.VdL, inv.VdIzq, q, r.gVecino, dL, LmL);
+  const double restoR = PrimeraSeccionConInversion(cor.VdR, inv.VdDer, q, r.gVecino, dR, LmR);
   r.dCortanteIzq = dL, r.dCortanteDer = dR, r.LongMacizadoIzq = LmL, r.LongMacizadoDer = LmR;
   r.VdPrimeraIzq = restoL, r.VdPrimeraDer = restoR;
   const double capL = r.VcuIzq + r.VsuIzq, capR = r.VcuDer + r.VsuDer;

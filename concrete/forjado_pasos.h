@@ -167,14 +167,16 @@ std::optional<std::string> CotaContinuidadForjado(const ResultadoForjado& r);
 // its shear, over the joists of 2 to 5 spans the span may belong to
 // (MomentosApoyosVanosDesconocidos: the typed neighbours, spans like them
 // beyond, far ends simple, the use load qVecino on or off each other
-// span): the span under its self-weight and finishes alone at 1.00 (its
-// use load and its point load, of no known nature, may be absent, and
-// present they would hog both its supports), the other spans' permanent
-// load at 1.00 or at gVecino, the worse. A neighbour loaded and much
+// span): the span under its self-weight and finishes alone (its use load
+// and its point load, of no known nature, may be absent, and present they
+// would hog both its supports), the floor's permanent load one action on
+// every span, at 1.00 or at its design factor (gVecino), the worse
+// (EHE art. 13.2, CTE DB SE 4.2.2). A neighbour loaded and much
 // longer than the span hogs the support beside it so far that the span
 // turns its other support into sagging (three spans 12, 3, 3 m: -1/4 of
 // the long span's hogging carried over), and its shear keeps one sign
-// along the span: V(s) = G L/2 + (ML - MR)/L - G s, reversed at the left
+// along the span: V(s) = g L/2 + (ML - MR)/L - g s (g the span's
+// permanent load in that joist), reversed at the left
 // end where it is below 0, at the right where above 0. Each continuous
 // support's largest design sagging (t m) and each end's largest reversed
 // shear (t, by size) at its face (w/2 from the axis) and at d from it;
@@ -308,8 +310,9 @@ double CortantePrimeraSeccionVigueta(double Vd, double q, double d, double Lm);
 // The first section (CortantePrimeraSeccionVigueta) of an end whose usual
 // shear at d is `Vd` and whose reversed one there is `Vinv`
 // (InversionApoyos, 0: none): a reversed shear grows in size inward, by
-// the self-weight and finishes G at 1.00 it was formed with, up to the
-// solid zone's end; the larger of both.
+// the span's permanent load `G` per m (the design one, the steepest of
+// the joists it was formed in), up to the solid zone's end; the larger
+// of both.
 double PrimeraSeccionConInversion(double Vd, double Vinv, double q, double G, double d, double Lm);
 
 // Re-check at the end of the solid zones. A side passes when its remaining
@@ -352,9 +355,10 @@ double AlcanceNegativo(double ML, double g, double L, double Mu, double M_otro =
 // How far from each continuous support (m, from its axis; 0 at a free
 // end) the span still hogs above `Mu` of that end, over the joists of 2
 // to 5 spans and the placings of the use load of InversionApoyos, the
-// span under its self-weight and finishes G alone, its least sagging, and
-// every span's permanent load at 1.00 (the floor's one permanent action,
-// as the beams' reach takes it), each
+// span under its self-weight and finishes alone, its least sagging, the
+// floor's permanent load one action on every span at 1.00 or at its
+// design factor (as the beams' reach takes it; the span's own law under
+// that load), each
 // support's moment never above what it carries (MuApoyoIzq, MuApoyoDer: a
 // support that yields holds no more), the other end's in the same joist
 // and placing (AlcanceNegativo with M_otro). A top bar runs past it by d
