@@ -344,6 +344,18 @@ void DeclaraSubidaVoladizosForjado(Autocomprobacion& a, Entrada entrada) {
          }));
 }
 
+// The far support's sagging and the reversed face shears of a floor
+// window of class V within the joists of 2 to 5 spans solved apart
+// (CotaInversionForjado), `entrada` giving the typed floor with the load
+// factors the window's combos or panel hold.
+template <class V, class Entrada>
+void DeclaraInversionForjado(Autocomprobacion& a, Entrada entrada) {
+  a.Cota("a long neighbour's sagging and reversed shear within the joists of 2 to 5 spans",
+         CotaDeUltimoCalculo<V>([entrada](const auto& d, const ResultadoForjado& r) {
+           return CotaInversionForjado(entrada(d), r);
+         }));
+}
+
 // Whether a cantilever's tip box (TxtQ(5) left, TxtQ(6) right) holds an
 // upward load, and the last calculation of a window of class V leaves the
 // bending (`flexion`) or the shear to that end's own sections: its root or

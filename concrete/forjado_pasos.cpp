@@ -346,6 +346,37 @@ namespace {
 constexpr double kHolguraCota = 0.005;
 }  // namespace
 
+std::optional<std::string> CotaInversionForjado(const EntradaForjado& e,
+                                                const ResultadoForjado& r) {
+  const int tt = e.tipo_tramo;
+  const double L = e.luz;
+  if (!r.calculado || tt < 2 || tt > 6 || !(L > 0.0)) return std::nullopt;
+  if ((e.voladizo_izq && e.long_voladizo_izq > 0.0) ||
+      (e.voladizo_der && e.long_voladizo_der > 0.0))
+    return std::nullopt;
+  const bool izq = tt >= 3, der = tt >= 2 && tt <= 5;
+  const double G = e.ppro + e.conc, q = (e.sobr + e.stab) * e.gamma_q;
+  const InversionContinuaCota c = CotaInversionDosACincoVanos(
+      L, izq, der, tt == 3 ? e.luz_adyacente_izq : 0.0, tt == 5 ? e.luz_adyacente_der : 0.0,
+      e.apoyo_izq / 200.0, e.apoyo_der / 200.0, {G, G * e.gamma_g}, q);
+  if (!c.valida) return std::nullopt;
+  const auto corto = [](double figura, double cota) {
+    return cota > 0.0 && figura < cota * (1.0 - kHolguraCota) - 1e-9;
+  };
+  const auto texto = [&](const char* que, double figura, double cota) {
+    return std::string(que) + " " + FormatoDec2Punto(figura) + " below the statics' " +
+           std::to_string(cota) + " (span " + FormatoDec2Punto(L) + " m, situation " +
+           std::to_string(tt) + ")";
+  };
+  if (corto(r.MomPositivoApoyoIzq, c.MposI))
+    return texto("left support's sagging", r.MomPositivoApoyoIzq, c.MposI);
+  if (corto(r.MomPositivoApoyoDer, c.MposD))
+    return texto("right support's sagging", r.MomPositivoApoyoDer, c.MposD);
+  if (corto(r.VdCaraIzq, c.VfI)) return texto("left face's shear", r.VdCaraIzq, c.VfI);
+  if (corto(r.VdCaraDer, c.VfD)) return texto("right face's shear", r.VdCaraDer, c.VfD);
+  return std::nullopt;
+}
+
 CarasTecleadasForjado CarasTecleadas(const EntradaForjado& e, double estribo_mm) {
   const auto fina = [](std::initializer_list<GrupoBarras> grupos) {
     double fi = 0.0;

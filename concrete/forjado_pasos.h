@@ -194,6 +194,19 @@ InversionApoyosForjado InversionApoyos(const ResultadoForjado& r, double dL, dou
 void CompruebaPositivoApoyos(const InversionApoyosForjado& inv, double Mu_pos,
                              ResultadoForjado& r);
 
+// The bound of a span's far-support sagging and reversed face shears
+// (InversionApoyos), from the typed floor `e` alone: its span, situation,
+// typed neighbour, supports' widths, per-joist loads and load factors, the
+// joists of 2 to 5 spans solved apart (CotaInversionDosACincoVanos), the
+// span bare of its use load, the others' design use load on or off, the
+// permanent load one action at 1.00 or at gamma_g on every span. Each
+// continuous support's sagging (MomPositivoApoyoIzq, Der) and each face's
+// shear (VdCaraIzq, Der) at least that statics' (0.5 % for rounding); the
+// breach, or nothing. Nothing for an isolated span or beside a cantilever
+// (its root is no part of the check's model).
+std::optional<std::string> CotaInversionForjado(const EntradaForjado& e,
+                                                const ResultadoForjado& r);
+
 // The span's deflection coefficients (CoefFlechaPermanente, CoefFlechaUso)
 // not below those of the worst joist of 2 to 5 spans it may belong to, the
 // use load patterned (CotaFlechaDosACincoVanos): the adjacent span typed
