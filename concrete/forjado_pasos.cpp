@@ -351,8 +351,9 @@ std::optional<std::string> CotaInversionForjado(const EntradaForjado& e,
   const int tt = e.tipo_tramo;
   const double L = e.luz;
   if (!r.calculado || tt < 2 || tt > 6 || !(L > 0.0)) return std::nullopt;
-  if ((e.voladizo_izq && e.long_voladizo_izq > 0.0) ||
-      (e.voladizo_der && e.long_voladizo_der > 0.0))
+  // A cantilever stands only at an end span's free end (CalculaVoladizos).
+  if ((tt == 2 && e.voladizo_izq && e.long_voladizo_izq > 0.0) ||
+      (tt == 6 && e.voladizo_der && e.long_voladizo_der > 0.0))
     return std::nullopt;
   const bool izq = tt >= 3, der = tt >= 2 && tt <= 5;
   const double G = e.ppro + e.conc, q = (e.sobr + e.stab) * e.gamma_q;
