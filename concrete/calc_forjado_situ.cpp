@@ -350,8 +350,11 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   const double Vc0R = CortanteSinCercos(b0, dR, fck, rhoR, e.ehe, e.gamma_c);
   const double xL = L / 2.0 - SituDivide(Vc0L - cor.P2 * (L - a) / L - cor.dML, q);
   const double xR = L / 2.0 - SituDivide(Vc0R - cor.P2 * a / L + cor.dMR, q);
-  r.LongCortante[0] = std::max(0.0, xL);
-  r.LongCortante[1] = std::max(0.0, xR);
+  // A shear that keeps one sign along the span (a long neighbour) needs
+  // the stirrups where its reversed size exceeds the web too.
+  const auto xi = LongitudesCortanteInvertido(inv, L, r.wL, r.wR, r.G, Vc0L, Vc0R);
+  r.LongCortante[0] = std::max({0.0, xL, xi[0]});
+  r.LongCortante[1] = std::max({0.0, xR, xi[1]});
 
   // Re-check at the end of the solid zones: the joist's first section
   // (CortantePrimeraSeccionVigueta) with the capacity of the section at d,

@@ -2454,6 +2454,37 @@ TEST(ForjadoUnidireccional, UnVecinoLargoFlectaElApoyoLejanoEInvierteSuCortante)
 
 namespace zv::forjado::unidireccional {
 
+// A rib's stirrup zones follow a reversed shear. Rib A with stirrups 1 Ø6
+// every 15 cm beside the 12 m neighbour (the case above): its shear keeps
+// one sign along the span, 4.467795 - 0.33075 s, 3.525158 at the right
+// face and growing inward. The web alone at the right end (EHE-08 art.
+// 44.2.3.2.1, its top 2 Ø12 in tension, d 0.169, b0 0.12): rho =
+// 2.261947e-4/(0.12 x 0.169) = 0.011153, xi = 1 + sqrt(200/169) = 2.088 ->
+// 2, 0.18/1.5 x 2 x (100 x 0.011153 x 25)^(1/3) = 0.24 x 3.03176 =
+// 0.727623 N/mm2 (Vmin 0.075/1.5 x 2^1.5 x 5 = 0.707107 less), Vc0 =
+// 72.7623 t/m2 x 0.12 x 0.169 = 1.475619 t, below the shear at every
+// section: the stirrups run the whole span from the right support, 3.00
+// m (the usual sign's rule, relieved by the left end's hogging, gave none).
+TEST(ForjadoUnidireccional, LosCercosSiguenAlCortanteInvertido) {
+  EntradaForjadoSitu n = NervioA();
+  n.tipo_tramo = 3;
+  n.luz = 3.0;
+  n.luz_adyacente_izq = 12.0;
+  n.inferior = {GrupoBarras{true, 2, 10}, GrupoBarras{}, GrupoBarras{}};
+  n.cercos = kCercos90;
+  n.cercos_izq = n.cercos_der = GrupoBarras{true, 1, 6};
+  n.sep_cercos_izq = n.sep_cercos_der = 15;
+  const ResultadoForjadoSitu r = CalcForjadoSitu(n);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.VdCaraDer, 3.525158, 1e-5);
+  EXPECT_GE(r.LongCortante[0], 3.0);
+  EXPECT_NEAR(r.LongCortante[1], 3.0, 1e-9);
+}
+
+}  // namespace zv::forjado::unidireccional
+
+namespace zv::forjado::unidireccional {
+
 // A continuous end's top bars run past the patterned diagram's zero and
 // anchor beyond it. An end span of 4.50 m (situation 2) whose right
 // support hogs most in the joist of two equal spans with the use load on

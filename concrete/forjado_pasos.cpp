@@ -318,6 +318,25 @@ InversionApoyosForjado InversionApoyos(const ResultadoForjado& r, double dL, dou
   return x;
 }
 
+std::array<double, 2> LongitudesCortanteInvertido(const InversionApoyosForjado& inv, double L,
+                                                  double wL, double wR, double g, double Vc0L,
+                                                  double Vc0R) {
+  std::array<double, 2> x{0.0, 0.0};
+  if (!(L > 0.0) || !(g > 0.0)) return x;
+  // Reversed at the right end: |V(s)| = VfDer + g (L - wR/2 - s).
+  if (inv.VfDer > 0.0) {
+    x[0] = std::max(x[0], L - wR / 2.0 + (inv.VfDer - Vc0L) / g);
+    if (inv.VfDer > Vc0R) x[1] = L;
+  }
+  // Reversed at the left end: |V(s)| = VfIzq + g (s - wL/2).
+  if (inv.VfIzq > 0.0) {
+    x[1] = std::max(x[1], L - wL / 2.0 + (inv.VfIzq - Vc0R) / g);
+    if (inv.VfIzq > Vc0L) x[0] = L;
+  }
+  for (double& v : x) v = std::clamp(v, 0.0, L);
+  return x;
+}
+
 void CompruebaPositivoApoyos(const InversionApoyosForjado& inv, double Mu_pos,
                              ResultadoForjado& r) {
   const auto positivo = [&](double M, double& Md, double& Mu, int aviso) {

@@ -186,6 +186,18 @@ struct InversionApoyosForjado {
   double VfIzq = 0, VfDer = 0, VdIzq = 0, VdDer = 0;
 };
 InversionApoyosForjado InversionApoyos(const ResultadoForjado& r, double dL, double dR);
+// How far from each support's axis (m, left and right) a span's shear
+// exceeds what its web takes alone (Vc0L, Vc0R, t) where the shear keeps
+// one sign along it (InversionApoyos, `inv`): reversed at the right end,
+// its size VfDer at the right face grows inward by the span's permanent
+// load g per m, so the right zone is the whole span where VfDer > Vc0R,
+// and the left zone runs to where it falls to Vc0L, w_R/2 + (VfDer -
+// Vc0L)/g short of the right axis; mirrored for the left end. `g` the
+// least the span's permanent load may be (G at 1.00: the gentlest slope,
+// the longest zone). Never beyond the span; 0 where nothing is reversed.
+std::array<double, 2> LongitudesCortanteInvertido(const InversionApoyosForjado& inv, double L,
+                                                  double wL, double wR, double g, double Vc0L,
+                                                  double Vc0R);
 // Each continuous support's sagging (InversionApoyos) against Mu_pos, the
 // capacity of the bottom bars that run over it (t m), into r: its demand
 // and capacity (MomPositivoApoyoIzq/Der, MuPositivoApoyoIzq/Der), the
