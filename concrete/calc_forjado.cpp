@@ -556,19 +556,23 @@ namespace {
 // The stiffest E Ie a span of the typed floor may have in service, for a
 // sound lift: the modulus of EHE art. 39.6 at fcm = fck + 8 (times the
 // typed concrete factor), Branson's inertia (EHE art. 50.2.2.2) of the
-// typed T-section (web, spacing, topping, depth) with its typed bottom
-// bars at the service moment `Ma` of the bound's own statics, never less
-// cracked than the window may read it. A continuous end may soften the
-// span to no less than the web's gross inertia. A sheet gives its gross
-// E Ih; bars the floor does not give leave the gross section.
-double RigidezSubidaForjado(const EntradaForjado& e, double factor_modulo, double Ma) {
-  const double b = e.intereje / 100.0, bw = e.ancho_vigueta / 100.0, h = e.canto / 100.0;
-  if (e.ficha) return b * e.txf_rig / 10.0;
+// typed section (web, spacing, topping, depth: the T-section, or with
+// `tipo_seccion` 1 the web's rectangle the rib floor models its rib by)
+// with its typed bottom bars at the service moment `Ma` of the bound's own
+// statics, never less cracked than the window may read it. A continuous
+// end may soften the span to no less than the web's gross inertia. A
+// sheet gives its gross E Ih; bars the floor does not give leave the
+// gross section.
+double RigidezSubidaForjado(const EntradaForjado& e, double factor_modulo, double Ma,
+                            int tipo_seccion) {
+  const double bw = e.ancho_vigueta / 100.0, h = e.canto / 100.0;
+  const double b = tipo_seccion == 1 ? bw : e.intereje / 100.0;
+  if (e.ficha) return e.intereje / 100.0 * e.txf_rig / 10.0;
   const ModuloFlecha m = ModuloDeformacionFlecha(e.fck, factor_modulo);
   SeccionFlecha sf{static_cast<float>(b),  static_cast<float>(h),
                    static_cast<float>(e.recub), static_cast<float>(e.fck),
                    static_cast<float>(bw), static_cast<float>(e.capa / 100.0),
-                   static_cast<float>(b)};
+                   static_cast<float>(e.intereje / 100.0)};
   sf.ehe = e.ehe;
   double As = 0.0;
   if (e.fuerzas_dadas) {
@@ -579,7 +583,7 @@ double RigidezSubidaForjado(const EntradaForjado& e, double factor_modulo, doubl
         As += AreaBarras(e.inferior[i].num, e.inferior[i].diametro, 1.0f);
   }
   constexpr double kAceroNulo = 1e-10;  // m2
-  const auto c = CalcFlecha(ConModulo(sf, m), 2, std::max(As, kAceroNulo), 0.0,
+  const auto c = CalcFlecha(ConModulo(sf, m), tipo_seccion == 1 ? 1 : 2, std::max(As, kAceroNulo), 0.0,
                             std::max(Ma, 0.0), 0.0, kForjFuente);
   const double Ie = As > kAceroNulo ? InerciaBranson(c.Ib, c.If, c.Mf, Ma) : c.Ib;
   const double Ialma = bw * h * h * h / 12.0;
@@ -590,7 +594,7 @@ double RigidezSubidaForjado(const EntradaForjado& e, double factor_modulo, doubl
 
 std::optional<std::string> CotaSubidaVoladizosForjado(const EntradaForjado& e,
                                                       const ResultadoForjado& r,
-                                                      double factor_modulo) {
+                                                      double factor_modulo, int tipo_seccion) {
   const int tt = e.tipo_tramo;
   const double L = e.luz;
   const bool flecha = e.ficha || e.tipo_forjado == kArmado;
@@ -612,7 +616,7 @@ std::optional<std::string> CotaSubidaVoladizosForjado(const EntradaForjado& e,
                          std::max(e.P_voladizo_der, 0.0) * vD;
   const double Lmax = std::max({L, e.luz_adyacente_izq, e.luz_adyacente_der});
   const double Ma = S * L2 / 8.0 - (Mraices + (tt == 1 ? 0.0 : S * Lmax * Lmax / 8.0)) / 2.0;
-  const double EI = RigidezSubidaForjado(e, factor_modulo, Ma);
+  const double EI = RigidezSubidaForjado(e, factor_modulo, Ma, tipo_seccion);
   if (!(EI > 0.0)) return std::nullopt;
   // An end span's continuous end in the beam of two equal spans, the
   // three-moment equation with the root M0 at the free end: k w L2 - M0/4,

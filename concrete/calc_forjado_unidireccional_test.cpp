@@ -2268,14 +2268,27 @@ TEST(ForjadoUnidireccional, LaCotaDeLaSubidaPorLosVoladizosPideAlMenosLaDelCentr
       EXPECT_EQ(CotaSubidaVoladizosForjado(e, r).has_value(), c.fuera);
     }
   }
-  // The rib floor's own reading of its span passes too.
+  // The rib floor's own reading of its span passes too, against the
+  // section it models its rib by: the web's rectangle 0.12 x 0.20, gross
+  // 0.12 x 0.008/12 = 8.0e-5 m4, where its T-section (flange 0.70 x 0.05)
+  // holds about twice: centroid (0.035 x 0.175 + 0.018 x 0.075)/0.053 =
+  // 0.141038 above the bottom, 7.29e-6 + 0.035 x 0.033962^2 + 3.375e-5 +
+  // 0.018 x 0.066038^2 = 1.5994e-4 m4. The bound takes the stiffest the
+  // typed rib may be (its gross section, where the rib reads itself
+  // cracked at its 0.4 M0 floor), so a reading twice as stiff as the
+  // rib's own, half its rise, is caught against the rectangle and passes
+  // against the T-section, which asks for about half the rectangle's.
   EntradaForjadoSitu n = NervioA();
   n.luz = 4.0;
   n.voladizo_izq = true, n.voladizo_der = false;
   n.long_voladizo_izq = 3.0, n.long_voladizo_der = 0.0;
-  const ResultadoForjadoSitu rn = CalcForjadoSitu(n);
+  ResultadoForjadoSitu rn = CalcForjadoSitu(n);
   ASSERT_TRUE(rn.calculado);
-  EXPECT_FALSE(CotaSubidaVoladizosForjado(n, rn));
+  ASSERT_LT(rn.FlechaActiva, 0.0);
+  EXPECT_FALSE(CotaSubidaVoladizosForjado(n, rn, 1.0, 1));
+  rn.FlechaActiva /= 2.0;
+  EXPECT_TRUE(CotaSubidaVoladizosForjado(n, rn, 1.0, 1));
+  EXPECT_FALSE(CotaSubidaVoladizosForjado(n, rn, 1.0, 2));
 }
 
 // The same bound on an end span its cantilever lifts (floor A, L 5.00, a
