@@ -2480,13 +2480,10 @@ namespace zv::forjado::unidireccional {
 // m (the usual sign's rule, relieved by the left end's hogging, gave none).
 TEST(ForjadoUnidireccional, LosCercosSiguenAlCortanteInvertido) {
   EntradaForjadoSitu n = NervioA();
-  n.tipo_tramo = 3;
-  n.luz = 3.0;
-  n.luz_adyacente_izq = 12.0;
+  n.tipo_tramo = 3, n.luz = 3.0, n.luz_adyacente_izq = 12.0;
   n.inferior = {GrupoBarras{true, 2, 10}, GrupoBarras{}, GrupoBarras{}};
-  n.cercos = kCercos90;
+  n.cercos = kCercos90, n.sep_cercos_izq = n.sep_cercos_der = 15;
   n.cercos_izq = n.cercos_der = GrupoBarras{true, 1, 6};
-  n.sep_cercos_izq = n.sep_cercos_der = 15;
   const ResultadoForjadoSitu r = CalcForjadoSitu(n);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.VdCaraDer, 3.525158, 1e-5);
