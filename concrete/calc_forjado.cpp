@@ -581,19 +581,23 @@ namespace {
 // The stiffest E Ie a span of the typed floor may have in service, for a
 // sound lift: the modulus of EHE art. 39.6 at fcm = fck + 8 (times the
 // typed concrete factor), Branson's inertia (EHE art. 50.2.2.2) of the
-// typed T-section (web, spacing, topping, depth) with its typed bottom
-// bars at the service moment `Ma` of the bound's own statics, never less
-// cracked than the window may read it. A continuous end may soften the
-// span to no less than the web's gross inertia. A sheet gives its gross
-// E Ih; bars the floor does not give leave the gross section.
-double RigidezSubidaForjado(const EntradaForjado& e, double factor_modulo, double Ma) {
-  const double b = e.intereje / 100.0, bw = e.ancho_vigueta / 100.0, h = e.canto / 100.0;
-  if (e.ficha) return b * e.txf_rig / 10.0;
+// typed section (web, spacing, topping, depth: the T-section, or with
+// `tipo_seccion` 1 the web's rectangle the rib floor models its rib by)
+// with its typed bottom bars at the service moment `Ma` of the bound's own
+// statics, never less cracked than the window may read it. A continuous
+// end may soften the span to no less than the web's gross inertia. A
+// sheet gives its gross E Ih; bars the floor does not give leave the
+// gross section.
+double RigidezSubidaForjado(const EntradaForjado& e, double factor_modulo, double Ma,
+                            int tipo_seccion) {
+  const double bw = e.ancho_vigueta / 100.0, h = e.canto / 100.0;
+  const double b = tipo_seccion == 1 ? bw : e.intereje / 100.0;
+  if (e.ficha) return e.intereje / 100.0 * e.txf_rig / 10.0;
   const ModuloFlecha m = ModuloDeformacionFlecha(e.fck, factor_modulo);
   SeccionFlecha sf{static_cast<float>(b),  static_cast<float>(h),
                    static_cast<float>(e.recub), static_cast<float>(e.fck),
                    static_cast<float>(bw), static_cast<float>(e.capa / 100.0),
-                   static_cast<float>(b)};
+                   static_cast<float>(e.intereje / 100.0)};
   sf.ehe = e.ehe;
   double As = 0.0;
   if (e.fuerzas_dadas) {
@@ -617,7 +621,7 @@ double RigidezSubidaForjado(const EntradaForjado& e, double factor_modulo, doubl
     if (fyd > 0.0 && h > 0.0) As = std::max(Md / (0.6 * h * fyd), 0.0);
   }
   constexpr double kAceroNulo = 1e-10;  // m2
-  const auto c = CalcFlecha(ConModulo(sf, m), 2, std::max(As, kAceroNulo), 0.0,
+  const auto c = CalcFlecha(ConModulo(sf, m), tipo_seccion == 1 ? 1 : 2, std::max(As, kAceroNulo), 0.0,
                             std::max(Ma, 0.0), 0.0, kForjFuente);
   const double Ie = As > kAceroNulo ? InerciaBranson(c.Ib, c.If, c.Mf, Ma) : c.Ib;
   const double Ialma = bw * h * h * h / 12.0;
@@ -628,7 +632,7 @@ double RigidezSubidaForjado(const EntradaForjado& e, double factor_modulo, doubl
 
 std::optional<std::string> CotaSubidaVoladizosForjado(const EntradaForjado& e,
                                                       const ResultadoForjado& r,
-                                                      double factor_modulo) {
+                                                      double factor_modulo, int tipo_seccion) {
   const int tt = e.tipo_tramo;
   const double L = e.luz;
   const bool flecha = e.ficha || e.tipo_forjado == kArmado;
@@ -650,7 +654,7 @@ std::optional<std::string> CotaSubidaVoladizosForjado(const EntradaForjado& e,
                          std::max(e.P_voladizo_der, 0.0) * vD;
   const double Lmax = std::max({L, e.luz_adyacente_izq, e.luz_adyacente_der});
   const double Ma = S * L2 / 8.0 - (Mraices + (tt == 1 ? 0.0 : S * Lmax * Lmax / 8.0)) / 2.0;
-  const double EI = RigidezSubidaForjado(e, factor_modulo, Ma);
+  const double EI = RigidezSubidaForjado(e, factor_modulo, Ma, tipo_seccion);
   if (!(EI > 0.0)) return std::nullopt;
   // An end span's continuous end in the beam of two equal spans, the
   // three-moment equation with the root M0 at the free end: k w L2 - M0/4,
@@ -1090,14 +1094,7 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
       g0.activo = true;
       Mu_pos = peritaje(b, rc, e.fuerzas_dadas ? e.fuerza_inferior : ForjFuerzaGrupo(g0, fyd), 0.0);
     }
-    const auto positivo = [&](double M, double& Md, double& Mu, int aviso) {
-      if (!(M > 0.0)) return;
-      Md = M, Mu = Mu_pos;
-      if (Mu < Md) avisa(aviso);
-      r.CoefFlexion = std::min(r.CoefFlexion, Mu / Md);
-    };
-    positivo(inv.MposIzq, r.MomPositivoApoyoIzq, r.MuPositivoApoyoIzq, 2283);
-    positivo(inv.MposDer, r.MomPositivoApoyoDer, r.MuPositivoApoyoDer, 2284);
+    CompruebaPositivoApoyos(inv, Mu_pos, r);
   }
   r.VdCaraIzq = std::max(cor.VfL, inv.VfIzq), r.VdCaraDer = std::max(cor.VfR, inv.VfDer);
   r.VdCara = std::max(r.VdCaraIzq, r.VdCaraDer);
@@ -1166,8 +1163,8 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   // Each side's joist at its first section (CortantePrimeraSeccionVigueta);
   // the coefficient rises only when both sides pass
   // (CoefCortanteConMacizados).
-  const double restoL = PrimeraSeccionConInversion(cor.VdL, inv.VdIzq, q, r.G, dL, LmL);
-  const double restoR = PrimeraSeccionConInversion(cor.VdR, inv.VdDer, q, r.G, dR, LmR);
+  const double restoL = PrimeraSeccionConInversion(cor.VdL, inv.VdIzq, q, r.gVecino, dL, LmL);
+  const double restoR = PrimeraSeccionConInversion(cor.VdR, inv.VdDer, q, r.gVecino, dR, LmR);
   r.dCortanteIzq = dL, r.dCortanteDer = dR, r.LongMacizadoIzq = LmL, r.LongMacizadoDer = LmR;
   r.VdPrimeraIzq = restoL, r.VdPrimeraDer = restoR;
   const MacizadoForjado mz = RecompruebaMacizados(restoL, capL, LmL, restoR, capR, LmR);
@@ -1349,9 +1346,13 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
       return FlechaPuntaForjado(e, vuelo, P, L, raiz, EI, vuelo_otro, P_otro, tt != 1,
                                 limite_activa(2.0 * vuelo), es, kForjFuente, izquierda);
     };
-    r.FlechaVueloIzq = punta(vol.VueloIzq, e.P_voladizo_izq, r.TL, rcIzq, vol.VueloDer,
+    // The root's top bars at the thickest one ticked over it, the shear's
+    // section (rvIzq, rvDer): a joist given by its forces knows no thinner
+    // bar than the one shown beside them, so the same steel as bars stood
+    // at their centroid, a stiffer root and another tip.
+    r.FlechaVueloIzq = punta(vol.VueloIzq, e.P_voladizo_izq, r.TL, rvIzq, vol.VueloDer,
                              e.P_voladizo_der, true);
-    r.FlechaVueloDer = punta(vol.VueloDer, e.P_voladizo_der, r.TR, rcDer, vol.VueloIzq,
+    r.FlechaVueloDer = punta(vol.VueloDer, e.P_voladizo_der, r.TR, rvDer, vol.VueloIzq,
                              e.P_voladizo_izq, false);
   }
   r.canto_suficiente = !(r.hmin > h || (r.con_flecha && r.FlechaInstTotal < 0) ||

@@ -298,7 +298,7 @@ std::optional<std::string> CotaFichaDeBarras(const EntradaForjado& e, const Resu
 // partitions and use on the cantilevers and off the span, the span's point
 // load (of no known nature) left off; over the stiffest E Ie the typed
 // floor may have (the modulus at fcm = fck + 8 times `factor_modulo`, the
-// typed factors; Branson's inertia of the typed T-section and bottom bars
+// typed factors; Branson's inertia of the typed section and bottom bars
 // at a service moment never above the span's), weighted by the active
 // figure's weights with the typed stages and use category, at whichever
 // end of the creep factor's range (1/(1 + 50 rho') .. 1) lifts least; none
@@ -311,9 +311,12 @@ std::optional<std::string> CotaFichaDeBarras(const EntradaForjado& e, const Resu
 // most, never less than there: where that mid-span figure is upward, the
 // check's active deflection is never smaller by size (0.5 % for rounding).
 // The breach, or nothing.
+// `tipo_seccion` the section the window models its span by: 2 the
+// T-section (the precast floor), 1 the web's rectangle (the rib floor).
 std::optional<std::string> CotaSubidaVoladizosForjado(const EntradaForjado& e,
                                                       const ResultadoForjado& r,
-                                                      double factor_modulo = 1.0);
+                                                      double factor_modulo = 1.0,
+                                                      int tipo_seccion = 2);
 
 // The cantilevers' tips of a result as one coefficient: the smallest of
 // each ticked tip's limit over its deflection, active and quasi-permanent

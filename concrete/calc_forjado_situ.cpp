@@ -292,14 +292,7 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   {
     const double Mu_pos = peritaje(
         bf, rc, e.fuerzas_dadas ? e.fuerza_inferior : SituFuerzaGrupo(inf0, fyd), 0.0);
-    const auto positivo = [&](double M, double& Md, double& Mu, int aviso) {
-      if (!(M > 0.0)) return;
-      Md = M, Mu = Mu_pos;
-      if (Mu < Md) avisa(aviso);
-      r.CoefFlexion = std::min(r.CoefFlexion, Mu / Md);
-    };
-    positivo(inv.MposIzq, r.MomPositivoApoyoIzq, r.MuPositivoApoyoIzq, 2283);
-    positivo(inv.MposDer, r.MomPositivoApoyoDer, r.MuPositivoApoyoDer, 2284);
+    CompruebaPositivoApoyos(inv, Mu_pos, r);
   }
   const double VdL = std::max(cor.VdL, inv.VdIzq), VdR = std::max(cor.VdR, inv.VdDer);
   r.VdCaraIzq = std::max(cor.VfL, inv.VfIzq), r.VdCaraDer = std::max(cor.VfR, inv.VfDer);
@@ -357,8 +350,11 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   const double Vc0R = CortanteSinCercos(b0, dR, fck, rhoR, e.ehe, e.gamma_c);
   const double xL = L / 2.0 - SituDivide(Vc0L - cor.P2 * (L - a) / L - cor.dML, q);
   const double xR = L / 2.0 - SituDivide(Vc0R - cor.P2 * a / L + cor.dMR, q);
-  r.LongCortante[0] = std::max(0.0, xL);
-  r.LongCortante[1] = std::max(0.0, xR);
+  // A shear that keeps one sign along the span (a long neighbour) needs
+  // the stirrups where its reversed size exceeds the web too.
+  const auto xi = LongitudesCortanteInvertido(inv, L, r.wL, r.wR, r.G, Vc0L, Vc0R);
+  r.LongCortante[0] = std::max({0.0, xL, xi[0]});
+  r.LongCortante[1] = std::max({0.0, xR, xi[1]});
 
   // Re-check at the end of the solid zones: the joist's first section
   // (CortantePrimeraSeccionVigueta) with the capacity of the section at d,
@@ -367,8 +363,8 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
       r.VdCara - q * LmL < r.Vu1 && r.VdCanto - q * LmR < r.Vu1)
     avisa(913);
   // Each end with its own bars' ratio and its own shear reinforcement.
-  const double restoL = PrimeraSeccionConInversion(cor.VdL, inv.VdIzq, q, r.G, dL, LmL);
-  const double restoR = PrimeraSeccionConInversion(cor.VdR, inv.VdDer, q, r.G, dR, LmR);
+  const double restoL = PrimeraSeccionConInversion(cor.VdL, inv.VdIzq, q, r.gVecino, dL, LmL);
+  const double restoR = PrimeraSeccionConInversion(cor.VdR, inv.VdDer, q, r.gVecino, dR, LmR);
   r.dCortanteIzq = dL, r.dCortanteDer = dR, r.LongMacizadoIzq = LmL, r.LongMacizadoDer = LmR;
   r.VdPrimeraIzq = restoL, r.VdPrimeraDer = restoR;
   const double capL = r.VcuIzq + r.VsuIzq, capR = r.VcuDer + r.VsuDer;

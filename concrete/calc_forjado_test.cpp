@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -1312,6 +1313,40 @@ TEST(CalcForjado, AvisoDeVoladizoSoloConVoladizo) {
   r = CalcForjado(e);
   EXPECT_FALSE(Tiene(r, 439));
   EXPECT_TRUE(Tiene(r, 440));
+}
+
+// Each cantilever's root stands at the thickest top bar ticked over it (the
+// shear's section at that support), as the rib floor's does: a joist given
+// by its forces knows no thinner bar than the one its window shows, so the
+// same steel as bars at their centroid made a deeper, stiffer root. Floor
+// (a), nominal cover 0.030, bottom 2 Ø12 compressed at the root, As' =
+// 2 pi 0.006^2 = 2.261947e-4 m2, bw 0.10, h 0.30; the root's creep factor
+// lambda = 1/(1 + 50 As'/(bw d)):
+//   left 2 Ø16 + 1 Ø12: r 0.030 + 0.008 = 0.038, d 0.262, rho' 0.00863338,
+//     lambda 1/1.43166922 = 0.6984854 (centroid 0.030 + (512 x 8 + 144 x
+//     6)/656 mm = 0.0375610 gave 0.6988379);
+//   right 1 Ø20 + 2 Ø10: r 0.030 + 0.010 = 0.040, d 0.260, rho' 0.00869980,
+//     lambda 1/1.43498975 = 0.6968691 (centroid 0.0383333 gave 0.6982172).
+TEST(CalcForjado, LaRaizDelVoladizoALaBarraSuperiorMasGruesa) {
+  struct Caso {
+    bool izq;
+    std::array<GrupoBarras, 2> sup;
+    double lambda;
+  };
+  for (const Caso& c : {Caso{true, {GrupoBarras{true, 2, 16}, GrupoBarras{true, 1, 12}}, 0.6984854},
+                        Caso{false, {GrupoBarras{true, 1, 20}, GrupoBarras{true, 2, 10}}, 0.6968691}}) {
+    SCOPED_TRACE(c.izq);
+    auto e = ForjadoA();
+    e.recub_nominal = 0.030;
+    (c.izq ? e.sup_izq : e.sup_der) = c.sup;
+    (c.izq ? e.voladizo_izq : e.voladizo_der) = true;
+    (c.izq ? e.long_voladizo_izq : e.long_voladizo_der) = 1.2;
+    const auto r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    const FlechaVoladizoForjado& v = c.izq ? r.FlechaVueloIzq : r.FlechaVueloDer;
+    ASSERT_TRUE(v.hay);
+    EXPECT_NEAR(v.lambda, c.lambda, 2e-7);
+  }
 }
 
 }  // namespace

@@ -2305,14 +2305,27 @@ TEST(ForjadoUnidireccional, LaCotaDeLaSubidaPorLosVoladizosPideAlMenosLaDelCentr
       EXPECT_EQ(CotaSubidaVoladizosForjado(e, r).has_value(), c.fuera);
     }
   }
-  // The rib floor's own reading of its span passes too.
+  // The rib floor's own reading of its span passes too, against the
+  // section it models its rib by: the web's rectangle 0.12 x 0.20, gross
+  // 0.12 x 0.008/12 = 8.0e-5 m4, where its T-section (flange 0.70 x 0.05)
+  // holds about twice: centroid (0.035 x 0.175 + 0.018 x 0.075)/0.053 =
+  // 0.141038 above the bottom, 7.29e-6 + 0.035 x 0.033962^2 + 3.375e-5 +
+  // 0.018 x 0.066038^2 = 1.5994e-4 m4. The bound takes the stiffest the
+  // typed rib may be (its gross section, where the rib reads itself
+  // cracked at its 0.4 M0 floor), so a reading twice as stiff as the
+  // rib's own, half its rise, is caught against the rectangle and passes
+  // against the T-section, which asks for about half the rectangle's.
   EntradaForjadoSitu n = NervioA();
   n.luz = 4.0;
   n.voladizo_izq = true, n.voladizo_der = false;
   n.long_voladizo_izq = 3.0, n.long_voladizo_der = 0.0;
-  const ResultadoForjadoSitu rn = CalcForjadoSitu(n);
+  ResultadoForjadoSitu rn = CalcForjadoSitu(n);
   ASSERT_TRUE(rn.calculado);
-  EXPECT_FALSE(CotaSubidaVoladizosForjado(n, rn));
+  ASSERT_LT(rn.FlechaActiva, 0.0);
+  EXPECT_FALSE(CotaSubidaVoladizosForjado(n, rn, 1.0, 1));
+  rn.FlechaActiva /= 2.0;
+  EXPECT_TRUE(CotaSubidaVoladizosForjado(n, rn, 1.0, 1));
+  EXPECT_FALSE(CotaSubidaVoladizosForjado(n, rn, 1.0, 2));
 }
 
 // The same bound on an end span its cantilever lifts (floor A, L 5.00, a
@@ -2412,36 +2425,49 @@ namespace zv::forjado::unidireccional {
 
 // A span of 3 m beside a typed left neighbour of 12 m (situation 3): the
 // neighbour loaded hogs their support so far that the span turns its
-// other support into sagging and its shear keeps one sign along it. One of
-// the joists it may belong to, three spans 12, 3, 3 m, far ends simple:
-// the neighbour under g + q at design, the span under its self-weight and
-// finishes G at 1.00 (its use and point load may be absent), the third
-// span under g. Three moments (sagging positive), M1 beside the
-// neighbour, M2 the span's right support:
-//   2 M1 (12 + 3) + 3 M2 = -(wA 12^3 + G 3^3)/4
-//   3 M1 + 2 M2 (3 + 3)  = -(G 3^3 + g 3^3)/4
-// - joist floor A: G 0.28, g 1.5 x 0.28 = 0.42, q 1.6 x 0.21 = 0.336, wA
-//   0.756: right-hand sides -(1306.368 + 7.56)/4 = -328.482 and -(7.56 +
-//   11.34)/4 = -4.725; M1 = -1.575 - 4 M2, so -47.25 - 117 M2 =
-//   -328.482: M2 = +2.403692 (sagging), M1 = -11.189769;
-// - rib A: G 0.245, g 1.35 x 0.245 = 0.33075, q 1.5 x 0.21 = 0.315, wA
-//   0.64575: -(1115.856 + 6.615)/4 = -280.61775 and -(6.615 + 8.93025)/4 =
-//   -3.8863125; M2 = (280.61775 - 38.863125)/117 = +2.066279, M1 =
-//   -9.560553.
+// other support into sagging and its shear keeps one sign along it. The
+// floor's permanent load is one action (EHE art. 13.2, CTE DB SE 4.2.2):
+// on every span at 1.00 or on every span at its design factor, never the
+// neighbours at one and the span at the other (that split is the static
+// equilibrium's, not the strength's); the span's use load and its point
+// load may be absent. The joist of four spans 12, 3, 3, 3 m, far ends
+// simple, with the use load on the 12 m and on the last 3 m spans (the
+// last one hogs the third support and so sags the span's right one more)
+// and every permanent load at design gives the most sagging of the
+// joists of 2 to 5 spans and placings (three spans 12, 3, 3: floor A
+// 2.331000; all at 1.00: 2.240384). Three moments, sagging positive, M1
+// beside the neighbour, M2 the span's right support, M3 the next:
+//   30 M1 + 3 M2 = -(wA 12^3 + g 3^3)/4
+//   3 M1 + 12 M2 + 3 M3 = -(g 3^3 + g 3^3)/4
+//   3 M2 + 12 M3 = -(g 3^3 + wA 3^3)/4
+// - joist floor A (EHE-98): g 1.5 x 0.28 = 0.42, q 1.6 x 0.21 = 0.336, wA
+//   0.756: right-hand sides -(1306.368 + 11.34)/4 = -329.427, -5.67 and
+//   -(11.34 + 20.412)/4 = -7.938; M3 = -0.6615 - M2/4, M1 = -1.2285 - 3.75
+//   M2, -36.855 - 109.5 M2 = -329.427: M2 = +2.671890 (sagging), M1 =
+//   -11.248089;
+// - rib A (EHE-08): g 1.35 x 0.245 = 0.33075, q 1.5 x 0.21 = 0.315, wA
+//   0.64575: -(1115.856 + 8.93025)/4 = -281.1965625, -4.465125 and
+//   -(8.93025 + 17.43525)/4 = -6.591375; M3 = -0.54928125 - M2/4, M1 =
+//   -0.93909375 - 3.75 M2: M2 = 253.02375/109.5 = +2.310719, M1 =
+//   -9.604291.
 // The bottom bars 2 Ø10 carry the right support's sagging, T = 1.5708e-4
 // x 43478.26 = 6.8295 t over the full width 0.70: floor A (EHE-98, 0.85
 // fcd) y = 6.8295/(0.85 x 1666.67 x 0.70) = 0.006887, Mu = 6.8295 (0.264
-// - 0.003443) = 1.7795 < 2.4037; rib A (EHE-08, d 0.20 - 0.030 = 0.170)
-// y = 0.005854, Mu = 6.8295 x 0.167073 = 1.1410 < 2.0663: each window
+// - 0.003443) = 1.7795 < 2.6719; rib A (EHE-08, d 0.20 - 0.030 = 0.170)
+// y = 0.005854, Mu = 6.8295 x 0.167073 = 1.1410 < 2.3107: each window
 // says the right support cannot carry it (2284).
-// The shear V(s) = G L/2 + (M_left - M_right)/L - G s, hogging positive:
-// floor A 0.42 + (11.189769 + 2.403692)/3 = 4.951154, at the right face
-// (s = 3 - 0.15) 4.951154 - 0.28 x 2.85 = 4.153154 and at d from it (s =
-// 3 - 0.414) 4.951154 - 0.28 x 2.586 = 4.227074, still upward at that end:
-// a reversed shear whose size the end's section takes at least; rib A
-// 0.3675 + 11.626832/3 = 4.243111, face 4.243111 - 0.245 x 2.85 =
-// 3.544861, at d (0.169: s = 3 - 0.319) 3.586266. The windows formed only
-// the usual sign there (the right end's shear the left one's relief).
+// The shear V(s) = g L/2 + (M_left - M_right)/L - g s, hogging positive:
+// floor A 0.63 + (11.248089 + 2.671890)/3 = 5.269993, at the right face
+// (s = 3 - 0.15) 5.269993 - 0.42 x 2.85 = 4.072993 and at d from it (s =
+// 3 - 0.414) 5.269993 - 0.42 x 2.586 = 4.183873, still upward at that end:
+// a reversed shear whose size the end's section takes; rib A 0.496125 +
+// 11.915010/3 = 4.467795, face 4.467795 - 0.33075 x 2.85 = 3.525158, at d
+// (0.169: s = 3 - 0.319) 4.467795 - 0.33075 x 2.681 = 3.581054.
+// A solid zone of 60 cm at the right end, beyond d: the first section at
+// its end (s = 3 - 0.15 - 0.60 = 2.25) takes the reversed shear there,
+// grown inward by the design g it was formed with: floor A 5.269993 -
+// 0.42 x 2.25 = 4.324993 (by G at 1.00 from d, 4.183873 + 0.28 x 0.336 =
+// 4.277953, short); rib A 4.467795 - 0.33075 x 2.25 = 3.723608.
 TEST(ForjadoUnidireccional, UnVecinoLargoFlectaElApoyoLejanoEInvierteSuCortante) {
   const auto vecino = [](auto& e) {
     e.tipo_tramo = 3;
@@ -2451,23 +2477,55 @@ TEST(ForjadoUnidireccional, UnVecinoLargoFlectaElApoyoLejanoEInvierteSuCortante)
   };
   const auto comprueba = [](const ResultadoForjado& r, double Mpos, double Vcara, double Vcanto) {
     ASSERT_TRUE(r.calculado);
-    EXPECT_GE(r.MomPositivoApoyoDer, Mpos * (1.0 - 1e-6));
+    EXPECT_NEAR(r.MomPositivoApoyoDer, Mpos, 1e-5);
     EXPECT_LT(r.MuPositivoApoyoDer, Mpos);
     EXPECT_TRUE(AvisaUni(r, 2284));
-    EXPECT_GE(r.VdCaraDer, Vcara * (1.0 - 1e-6));
-    EXPECT_GE(r.VdCantoDer, Vcanto * (1.0 - 1e-6));
+    EXPECT_NEAR(r.VdCaraDer, Vcara, 1e-5);
+    EXPECT_NEAR(r.VdCantoDer, Vcanto, 1e-5);
   };
   EntradaForjado u = ForjadoA();
   EntradaForjadoSitu n = NervioA();
   vecino(u), vecino(n);
   {
     SCOPED_TRACE("joist floor A");
-    comprueba(CalcForjado(u), 2.403692, 4.153154, 4.227074);
+    comprueba(CalcForjado(u), 2.671890, 4.072993, 4.183873);
   }
   {
     SCOPED_TRACE("rib A");
-    comprueba(CalcForjadoSitu(n), 2.066279, 3.544861, 3.586266);
+    comprueba(CalcForjadoSitu(n), 2.310719, 3.525158, 3.581054);
   }
+  u.macizado_der = n.macizado_der = true;
+  u.long_macizado_der = n.long_macizado_der = 60;
+  EXPECT_NEAR(CalcForjado(u).VdPrimeraDer, 4.324993, 1e-5);
+  EXPECT_NEAR(CalcForjadoSitu(n).VdPrimeraDer, 3.723608, 1e-5);
+}
+
+}  // namespace zv::forjado::unidireccional
+
+namespace zv::forjado::unidireccional {
+
+// A rib's stirrup zones follow a reversed shear. Rib A with stirrups 1 Ø6
+// every 15 cm beside the 12 m neighbour (the case above): its shear keeps
+// one sign along the span, 4.467795 - 0.33075 s, 3.525158 at the right
+// face and growing inward. The web alone at the right end (EHE-08 art.
+// 44.2.3.2.1, its top 2 Ø12 in tension, d 0.169, b0 0.12): rho =
+// 2.261947e-4/(0.12 x 0.169) = 0.011153, xi = 1 + sqrt(200/169) = 2.088 ->
+// 2, 0.18/1.5 x 2 x (100 x 0.011153 x 25)^(1/3) = 0.24 x 3.03176 =
+// 0.727623 N/mm2 (Vmin 0.075/1.5 x 2^1.5 x 5 = 0.707107 less), Vc0 =
+// 72.7623 t/m2 x 0.12 x 0.169 = 1.475619 t, below the shear at every
+// section: the stirrups run the whole span from the right support, 3.00
+// m (the usual sign's rule, relieved by the left end's hogging, gave none).
+TEST(ForjadoUnidireccional, LosCercosSiguenAlCortanteInvertido) {
+  EntradaForjadoSitu n = NervioA();
+  n.tipo_tramo = 3, n.luz = 3.0, n.luz_adyacente_izq = 12.0;
+  n.inferior = {GrupoBarras{true, 2, 10}, GrupoBarras{}, GrupoBarras{}};
+  n.cercos = kCercos90, n.sep_cercos_izq = n.sep_cercos_der = 15;
+  n.cercos_izq = n.cercos_der = GrupoBarras{true, 1, 6};
+  const ResultadoForjadoSitu r = CalcForjadoSitu(n);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.VdCaraDer, 3.525158, 1e-5);
+  EXPECT_GE(r.LongCortante[0], 3.0);
+  EXPECT_NEAR(r.LongCortante[1], 3.0, 1e-9);
 }
 
 }  // namespace zv::forjado::unidireccional

@@ -335,12 +335,28 @@ inline double FactorModuloTecleado(const EntradaForjado&) { return 1.0; }
 inline double FactorModuloTecleado(const EntradaForjadoSitu& e) {
   return (e.coef_beta == 0 ? 1.0 : e.coef_beta) * (e.coef_arido == 0 ? 1.0 : e.coef_arido);
 }
+// The section a floor window models its span by: the precast floor its
+// T-section (2), the rib floor its web's rectangle (1).
+inline int SeccionTecleada(const EntradaForjado&) { return 2; }
+inline int SeccionTecleada(const EntradaForjadoSitu&) { return 1; }
 template <class V, class Entrada>
 void DeclaraSubidaVoladizosForjado(Autocomprobacion& a, Entrada entrada) {
   a.Cota("a span its cantilevers lift rises at least as its roots lift mid-span",
          CotaDeUltimoCalculo<V>([entrada](const auto& d, const ResultadoForjado& r) {
            const auto& e = entrada(d);
-           return CotaSubidaVoladizosForjado(e, r, FactorModuloTecleado(e));
+           return CotaSubidaVoladizosForjado(e, r, FactorModuloTecleado(e), SeccionTecleada(e));
+         }));
+}
+
+// The far support's sagging and the reversed face shears of a floor
+// window of class V within the joists of 2 to 5 spans solved apart
+// (CotaInversionForjado), `entrada` giving the typed floor with the load
+// factors the window's combos or panel hold.
+template <class V, class Entrada>
+void DeclaraInversionForjado(Autocomprobacion& a, Entrada entrada) {
+  a.Cota("a long neighbour's sagging and reversed shear within the joists of 2 to 5 spans",
+         CotaDeUltimoCalculo<V>([entrada](const auto& d, const ResultadoForjado& r) {
+           return CotaInversionForjado(entrada(d), r);
          }));
 }
 

@@ -259,25 +259,29 @@ std::optional<std::string> CotaContinuidadForjado(const ResultadoForjado& r) {
 namespace {
 
 // The support moments (hogging positive) of each joist of 2 to 5 spans
-// and placing of the use load qVecino with the span under G alone at
-// 1.00: the other spans' permanent load at 1.00 too (the floor's one
-// permanent action, the beams' reach rule) and, with `de_calculo`, at
-// gVecino as well. None for an isolated span.
-std::vector<std::pair<double, double>> ParesSinUsoEnVano(const ResultadoForjado& r,
-                                                         bool de_calculo) {
+// and placing of the use load qVecino, the span without its use and point
+// loads; the floor's permanent load one action (EHE art. 13.2, CTE DB SE
+// 4.2.2): on every span at 1.00 or on every span at its design factor
+// (gVecino), `g` the span's own in that pair. The neighbours at design
+// beside the span at 1.00 split one action in two, as only the static
+// equilibrium's check does. None for an isolated span.
+struct ParPermanente {
+  double ML = 0, MR = 0, g = 0;
+};
+std::vector<ParPermanente> ParesSinUsoEnVano(const ResultadoForjado& r) {
   const int tt = r.TipoTramo;
-  const double L = r.L, G = r.G;
+  const double L = r.L;
   const bool izq = tt >= 3, der = tt >= 2 && tt <= 5;
   if (!(izq || der) || !(L > 0.0)) return {};
   const double Li = tt == 3 && r.L1 > 0.0 ? r.L1 : L, Ld = tt == 5 && r.L2 > 0.0 ? r.L2 : L;
-  CargaVanoPropia propia;
-  propia.giro_izq = propia.giro_der = G * L * L * L / 24.0;
-  propia.RI = propia.RD = G * L / 2.0;
-  std::vector<std::pair<double, double>> pares;
-  for (const double g : {G, r.gVecino}) {
-    for (const auto& p : MomentosApoyosVanosDesconocidos(L, izq, der, Li, Ld, propia, g, r.qVecino))
-      pares.push_back(p);
-    if (!de_calculo) break;
+  std::vector<ParPermanente> pares;
+  for (const double g : {r.G, r.gVecino}) {
+    CargaVanoPropia propia;
+    propia.giro_izq = propia.giro_der = g * L * L * L / 24.0;
+    propia.RI = propia.RD = g * L / 2.0;
+    for (const auto& [ML, MR] :
+         MomentosApoyosVanosDesconocidos(L, izq, der, Li, Ld, propia, g, r.qVecino))
+      pares.push_back({ML, MR, g});
   }
   return pares;
 }
@@ -289,10 +293,10 @@ std::array<double, 2> AlcanceNegativosContinuos(const ResultadoForjado& r, doubl
   std::array<double, 2> x{0.0, 0.0};
   const double L = r.L;
   const double capI = std::max(r.MuApoyoIzq, 0.0), capD = std::max(r.MuApoyoDer, 0.0);
-  for (const auto& [ML, MR] : ParesSinUsoEnVano(r, false)) {
-    const double mL = std::min(ML, capI), mR = std::min(MR, capD);
-    x[0] = std::max(x[0], AlcanceNegativo(mL, r.G, L, MuIzq, mR));
-    x[1] = std::max(x[1], AlcanceNegativo(mR, r.G, L, MuDer, mL));
+  for (const ParPermanente& p : ParesSinUsoEnVano(r)) {
+    const double mL = std::min(p.ML, capI), mR = std::min(p.MR, capD);
+    x[0] = std::max(x[0], AlcanceNegativo(mL, p.g, L, MuIzq, mR));
+    x[1] = std::max(x[1], AlcanceNegativo(mR, p.g, L, MuDer, mL));
   }
   return x;
 }
@@ -300,18 +304,49 @@ std::array<double, 2> AlcanceNegativosContinuos(const ResultadoForjado& r, doubl
 InversionApoyosForjado InversionApoyos(const ResultadoForjado& r, double dL, double dR) {
   InversionApoyosForjado x;
   const int tt = r.TipoTramo;
-  const double L = r.L, G = r.G;
+  const double L = r.L;
   const bool izq = tt >= 3, der = tt >= 2 && tt <= 5;
   const double fL = r.wL / 2.0, fR = L - r.wR / 2.0;
   const double cL = r.wL / 2.0 + dL, cR = L - r.wR / 2.0 - dR;
-  for (const auto& [ML, MR] : ParesSinUsoEnVano(r, true)) {
-    if (izq) x.MposIzq = std::max(x.MposIzq, -ML);
-    if (der) x.MposDer = std::max(x.MposDer, -MR);
-    const auto V = [&](double s) { return G * L / 2.0 + (ML - MR) / L - G * s; };
+  for (const ParPermanente& p : ParesSinUsoEnVano(r)) {
+    if (izq) x.MposIzq = std::max(x.MposIzq, -p.ML);
+    if (der) x.MposDer = std::max(x.MposDer, -p.MR);
+    const auto V = [&](double s) { return p.g * L / 2.0 + (p.ML - p.MR) / L - p.g * s; };
     x.VfIzq = std::max(x.VfIzq, -V(fL)), x.VdIzq = std::max(x.VdIzq, -V(cL));
     x.VfDer = std::max(x.VfDer, V(fR)), x.VdDer = std::max(x.VdDer, V(cR));
   }
   return x;
+}
+
+std::array<double, 2> LongitudesCortanteInvertido(const InversionApoyosForjado& inv, double L,
+                                                  double wL, double wR, double g, double Vc0L,
+                                                  double Vc0R) {
+  std::array<double, 2> x{0.0, 0.0};
+  if (!(L > 0.0) || !(g > 0.0)) return x;
+  // Reversed at the right end: |V(s)| = VfDer + g (L - wR/2 - s).
+  if (inv.VfDer > 0.0) {
+    x[0] = std::max(x[0], L - wR / 2.0 + (inv.VfDer - Vc0L) / g);
+    if (inv.VfDer > Vc0R) x[1] = L;
+  }
+  // Reversed at the left end: |V(s)| = VfIzq + g (s - wL/2).
+  if (inv.VfIzq > 0.0) {
+    x[1] = std::max(x[1], L - wL / 2.0 + (inv.VfIzq - Vc0R) / g);
+    if (inv.VfIzq > Vc0L) x[0] = L;
+  }
+  for (double& v : x) v = std::clamp(v, 0.0, L);
+  return x;
+}
+
+void CompruebaPositivoApoyos(const InversionApoyosForjado& inv, double Mu_pos,
+                             ResultadoForjado& r) {
+  const auto positivo = [&](double M, double& Md, double& Mu, int aviso) {
+    if (!(M > 0.0)) return;
+    Md = M, Mu = Mu_pos;
+    if (Mu < Md) r.avisos.push_back(Aviso{aviso, {}});
+    r.CoefFlexion = std::min(r.CoefFlexion, Mu / Md);
+  };
+  positivo(inv.MposIzq, r.MomPositivoApoyoIzq, r.MuPositivoApoyoIzq, 2283);
+  positivo(inv.MposDer, r.MomPositivoApoyoDer, r.MuPositivoApoyoDer, 2284);
 }
 
 std::optional<std::string> CotaFlechaContinuaForjado(const ResultadoForjado& r) {
@@ -329,6 +364,38 @@ namespace {
 // A window's figure may fall short of the bound's by rounding alone.
 constexpr double kHolguraCota = 0.005;
 }  // namespace
+
+std::optional<std::string> CotaInversionForjado(const EntradaForjado& e,
+                                                const ResultadoForjado& r) {
+  const int tt = e.tipo_tramo;
+  const double L = e.luz;
+  if (!r.calculado || tt < 2 || tt > 6 || !(L > 0.0)) return std::nullopt;
+  // A cantilever stands only at an end span's free end (CalculaVoladizos).
+  if ((tt == 2 && e.voladizo_izq && e.long_voladizo_izq > 0.0) ||
+      (tt == 6 && e.voladizo_der && e.long_voladizo_der > 0.0))
+    return std::nullopt;
+  const bool izq = tt >= 3, der = tt >= 2 && tt <= 5;
+  const double G = e.ppro + e.conc, q = (e.sobr + e.stab) * e.gamma_q;
+  const InversionContinuaCota c = CotaInversionDosACincoVanos(
+      L, izq, der, tt == 3 ? e.luz_adyacente_izq : 0.0, tt == 5 ? e.luz_adyacente_der : 0.0,
+      e.apoyo_izq / 200.0, e.apoyo_der / 200.0, {G, G * e.gamma_g}, q);
+  if (!c.valida) return std::nullopt;
+  const auto corto = [](double figura, double cota) {
+    return cota > 0.0 && figura < cota * (1.0 - kHolguraCota) - 1e-9;
+  };
+  const auto texto = [&](const char* que, double figura, double cota) {
+    return std::string(que) + " " + FormatoDec2Punto(figura) + " below the statics' " +
+           std::to_string(cota) + " (span " + FormatoDec2Punto(L) + " m, situation " +
+           std::to_string(tt) + ")";
+  };
+  if (corto(r.MomPositivoApoyoIzq, c.MposI))
+    return texto("left support's sagging", r.MomPositivoApoyoIzq, c.MposI);
+  if (corto(r.MomPositivoApoyoDer, c.MposD))
+    return texto("right support's sagging", r.MomPositivoApoyoDer, c.MposD);
+  if (corto(r.VdCaraIzq, c.VfI)) return texto("left face's shear", r.VdCaraIzq, c.VfI);
+  if (corto(r.VdCaraDer, c.VfD)) return texto("right face's shear", r.VdCaraDer, c.VfD);
+  return std::nullopt;
+}
 
 CarasTecleadasForjado CarasTecleadas(const EntradaForjado& e, double estribo_mm) {
   const auto fina = [](std::initializer_list<GrupoBarras> grupos) {

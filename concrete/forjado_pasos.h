@@ -167,14 +167,16 @@ std::optional<std::string> CotaContinuidadForjado(const ResultadoForjado& r);
 // its shear, over the joists of 2 to 5 spans the span may belong to
 // (MomentosApoyosVanosDesconocidos: the typed neighbours, spans like them
 // beyond, far ends simple, the use load qVecino on or off each other
-// span): the span under its self-weight and finishes alone at 1.00 (its
-// use load and its point load, of no known nature, may be absent, and
-// present they would hog both its supports), the other spans' permanent
-// load at 1.00 or at gVecino, the worse. A neighbour loaded and much
+// span): the span under its self-weight and finishes alone (its use load
+// and its point load, of no known nature, may be absent, and present they
+// would hog both its supports), the floor's permanent load one action on
+// every span, at 1.00 or at its design factor (gVecino), the worse
+// (EHE art. 13.2, CTE DB SE 4.2.2). A neighbour loaded and much
 // longer than the span hogs the support beside it so far that the span
 // turns its other support into sagging (three spans 12, 3, 3 m: -1/4 of
 // the long span's hogging carried over), and its shear keeps one sign
-// along the span: V(s) = G L/2 + (ML - MR)/L - G s, reversed at the left
+// along the span: V(s) = g L/2 + (ML - MR)/L - g s (g the span's
+// permanent load in that joist), reversed at the left
 // end where it is below 0, at the right where above 0. Each continuous
 // support's largest design sagging (t m) and each end's largest reversed
 // shear (t, by size) at its face (w/2 from the axis) and at d from it;
@@ -184,6 +186,38 @@ struct InversionApoyosForjado {
   double VfIzq = 0, VfDer = 0, VdIzq = 0, VdDer = 0;
 };
 InversionApoyosForjado InversionApoyos(const ResultadoForjado& r, double dL, double dR);
+// How far from each support's axis (m, left and right) a span's shear
+// exceeds what its web takes alone (Vc0L, Vc0R, t) where the shear keeps
+// one sign along it (InversionApoyos, `inv`): reversed at the right end,
+// its size VfDer at the right face grows inward by the span's permanent
+// load g per m, so the right zone is the whole span where VfDer > Vc0R,
+// and the left zone runs to where it falls to Vc0L, w_R/2 + (VfDer -
+// Vc0L)/g short of the right axis; mirrored for the left end. `g` the
+// least the span's permanent load may be (G at 1.00: the gentlest slope,
+// the longest zone). Never beyond the span; 0 where nothing is reversed.
+std::array<double, 2> LongitudesCortanteInvertido(const InversionApoyosForjado& inv, double L,
+                                                  double wL, double wR, double g, double Vc0L,
+                                                  double Vc0R);
+// Each continuous support's sagging (InversionApoyos) against Mu_pos, the
+// capacity of the bottom bars that run over it (t m), into r: its demand
+// and capacity (MomPositivoApoyoIzq/Der, MuPositivoApoyoIzq/Der), the
+// warning 2283 (left) or 2284 (right) where it does not hold, and the
+// ratio into CoefFlexion. A support that does not sag is left as it is.
+void CompruebaPositivoApoyos(const InversionApoyosForjado& inv, double Mu_pos,
+                             ResultadoForjado& r);
+
+// The bound of a span's far-support sagging and reversed face shears
+// (InversionApoyos), from the typed floor `e` alone: its span, situation,
+// typed neighbour, supports' widths, per-joist loads and load factors, the
+// joists of 2 to 5 spans solved apart (CotaInversionDosACincoVanos), the
+// span bare of its use load, the others' design use load on or off, the
+// permanent load one action at 1.00 or at gamma_g on every span. Each
+// continuous support's sagging (MomPositivoApoyoIzq, Der) and each face's
+// shear (VdCaraIzq, Der) at least that statics' (0.5 % for rounding); the
+// breach, or nothing. Nothing for an isolated span or beside a cantilever
+// (its root is no part of the check's model).
+std::optional<std::string> CotaInversionForjado(const EntradaForjado& e,
+                                                const ResultadoForjado& r);
 
 // The span's deflection coefficients (CoefFlechaPermanente, CoefFlechaUso)
 // not below those of the worst joist of 2 to 5 spans it may belong to, the
@@ -301,8 +335,9 @@ double CortantePrimeraSeccionVigueta(double Vd, double q, double d, double Lm);
 // The first section (CortantePrimeraSeccionVigueta) of an end whose usual
 // shear at d is `Vd` and whose reversed one there is `Vinv`
 // (InversionApoyos, 0: none): a reversed shear grows in size inward, by
-// the self-weight and finishes G at 1.00 it was formed with, up to the
-// solid zone's end; the larger of both.
+// the span's permanent load `G` per m (the design one, the steepest of
+// the joists it was formed in), up to the solid zone's end; the larger
+// of both.
 double PrimeraSeccionConInversion(double Vd, double Vinv, double q, double G, double d, double Lm);
 
 // Re-check at the end of the solid zones. A side passes when its remaining
@@ -345,9 +380,10 @@ double AlcanceNegativo(double ML, double g, double L, double Mu, double M_otro =
 // How far from each continuous support (m, from its axis; 0 at a free
 // end) the span still hogs above `Mu` of that end, over the joists of 2
 // to 5 spans and the placings of the use load of InversionApoyos, the
-// span under its self-weight and finishes G alone, its least sagging, and
-// every span's permanent load at 1.00 (the floor's one permanent action,
-// as the beams' reach takes it), each
+// span under its self-weight and finishes alone, its least sagging, the
+// floor's permanent load one action on every span at 1.00 or at its
+// design factor (as the beams' reach takes it; the span's own law under
+// that load), each
 // support's moment never above what it carries (MuApoyoIzq, MuApoyoDer: a
 // support that yields holds no more), the other end's in the same joist
 // and placing (AlcanceNegativo with M_otro). A top bar runs past it by d

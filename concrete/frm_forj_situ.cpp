@@ -111,6 +111,8 @@ void FrmForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       a, [](const DatosVentanaForjSitu& d) -> const forjado::EntradaForjadoSitu& {
         return d.forjado;
       });
+  forjado::DeclaraInversionForjado<FrmForjSitu>(
+      a, [](const DatosVentanaForjSitu& d) -> const forjado::EntradaForjado& { return d.forjado; });
   a.Resistencia("UCArVig(7).NumBarras");
   // An end with no top bars shears at the span's depth, to the bottom
   // bars (EHE art. 44): a thinner bar at the same cover lies lower and

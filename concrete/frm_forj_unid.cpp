@@ -194,6 +194,8 @@ void FrmForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       a, [](const DatosVentanaForjUnid& d) { return forjado::CarasTecleadas(d.forjado, 0.0); });
   forjado::DeclaraSubidaVoladizosForjado<FrmForjUnid>(
       a, [](const DatosVentanaForjUnid& d) -> const forjado::EntradaForjado& { return d.forjado; });
+  forjado::DeclaraInversionForjado<FrmForjUnid>(
+      a, [](const DatosVentanaForjUnid& d) -> const forjado::EntradaForjado& { return d.forjado; });
   a.Cota("a data sheet of the bar run's own figures gives the bar run's deflection",
          CotaDeUltimoCalculo<FrmForjUnid>(
              [](const DatosVentanaForjUnid& d, const forjado::ResultadoForjado& r) {

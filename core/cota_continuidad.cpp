@@ -351,6 +351,37 @@ CoefFlechaContinua CotaFlechaDosACincoVanos(double L, bool izq, bool der, double
   return k;
 }
 
+InversionContinuaCota CotaInversionDosACincoVanos(double L, bool izq, bool der, double Li,
+                                                  double Ld, double caraI, double caraD,
+                                                  std::initializer_list<double> permanentes,
+                                                  double q) {
+  InversionContinuaCota c;
+  const double fI = caraI, fD = L - caraD;
+  const bool hecho = VigasDosACincoVanos(
+      L, izq, der, Li, Ld, true, true, [&](const std::vector<double>& vanos, size_t propio) {
+        const size_t n = vanos.size();
+        if (izq && der && n < 3) return true;
+        for (const double g : permanentes)
+          for (unsigned patron = 0; patron < (1u << n); ++patron) {
+            if (patron & (1u << propio)) continue;
+            std::vector<double> f(n);
+            for (size_t k = 0; k < n; ++k)
+              f[k] = (g + ((patron >> k) & 1u ? q : 0.0)) * std::pow(vanos[k], 3) / 24.0;
+            const std::vector<MomentosBarra> M = MomentosPorGiros(vanos, f, f, 0.0, 0.0);
+            if (M.empty()) return false;
+            const double MI = M[propio].izq, MD = M[propio].der;
+            if (izq) c.MposI = std::max(c.MposI, -MI);
+            if (der) c.MposD = std::max(c.MposD, -MD);
+            const auto V = [&](double s) { return g * L / 2.0 + (MI - MD) / L - g * s; };
+            c.VfI = std::max(c.VfI, -V(fI));
+            c.VfD = std::max(c.VfD, V(fD));
+          }
+        return true;
+      });
+  c.valida = hecho;
+  return c;
+}
+
 std::optional<double> SubidaSanaVanoVecinos(double L, bool izq, bool der, double Li, double Ld,
                                             bool sigue_izq, bool sigue_der, double EI, double w,
                                             const std::vector<std::pair<double, double>>& puntuales,

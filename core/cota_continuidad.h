@@ -12,6 +12,7 @@
 //   const EnvolventeContinua e = EnvolventeVanoContinuo({La, L, L}, 1, ley, g, q);
 //   if (auto fuera = CotaVanoContinuo(e, {r.MI, r.MD, r.VI, r.VD, r.Mv, {}}, "spans ...")) ...
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -108,6 +109,29 @@ EnvolventeContinua CotaApoyosDosACincoVanos(double L, bool izq, bool der, double
                                             const std::function<double(double)>& ley,
                                             double RI, double RD, double g, double q,
                                             double M_extremo = 0.0);
+
+// What a long neighbour's hogging may do to a span L's other support and
+// to its shear, for the self-check: every beam of 2 to 5 spans (3 to 5
+// for a span continuous at both ends) that continues the known neighbours
+// Li, Ld (0: equal to L) with spans equal to them, far ends simple, solved
+// by the joints' rotations apart from the windows' three-moment sweep;
+// the span bare of its use load, each other span's use load `q` (design,
+// t/m) on or off; the permanent load one action, each g of `permanentes`
+// (t/m) on every span in turn. `MposI`, `MposD` the largest sagging (t m,
+// sagging positive, 0 where none) over each continuous support; `VfI`,
+// `VfD` the largest reversed shear (t, by size, 0 where none) at each
+// face, `caraI`, `caraD` (m) from its support's axis, V(s) = g L/2 + (MI
+// - MD)/L - g s upward at the right end or downward at the left. Equal
+// spans keep the usual signs; three spans 12, 3, 3 m, g 0.42 and q 0.336
+// on the 12 m span: M = 2.331 t m sagging at the 3 m span's right support.
+struct InversionContinuaCota {
+  double MposI = 0, MposD = 0, VfI = 0, VfD = 0;
+  bool valida = false;
+};
+InversionContinuaCota CotaInversionDosACincoVanos(double L, bool izq, bool der, double Li,
+                                                  double Ld, double caraI, double caraD,
+                                                  std::initializer_list<double> permanentes,
+                                                  double q);
 
 // The deflection coefficients k (k q L4 / (384 E I), the largest along
 // the span, CoefFlechaMomentosExtremos) a continuous span L under a uniform

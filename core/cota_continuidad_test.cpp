@@ -209,6 +209,31 @@ TEST(CotaApoyosDosACincoVanos, WorstOfTwoToFiveSpansBySlopeDeflection) {
 //  the second span with a left end span 0.6: four spans 0.6, 1, 1, 1,
 //  M_B = 0.069545, M_C = 0.081455, k 1.3770; use on spans 2 and 4, M_B =
 //  0.068182, M_C = 0.031818, k 2.6059.
+// A span of 3 m beside a 12 m neighbour (continuous at both ends, faces
+// 0.15 m from the axes): the worst joist is four spans 12, 3, 3, 3 with the
+// use load 0.336 on the 12 m and the last 3 m spans and g 0.42 on every
+// span, the span bare of use. Three moments (sagging positive) 30 M1 + 3
+// M2 = -(0.756 x 1728 + 0.42 x 27)/4 = -329.427, 3 M1 + 12 M2 + 3 M3 =
+// -5.67, 3 M2 + 12 M3 = -(11.34 + 20.412)/4 = -7.938: M3 = -0.6615 - M2/4,
+// M1 = -1.2285 - 3.75 M2, M2 = 292.572/109.5 = +2.671890 (sagging), M1 =
+// -11.248089; V(s) = 0.63 + 13.919979/3 - 0.42 s = 5.269993 - 0.42 s,
+// upward at the right face (s 2.85): 4.072993. At 1.00 (g 0.28) less:
+// the design g governs. The left support hogs and its shear keeps its
+// sign: 0 there. Equal spans keep the usual signs everywhere.
+TEST(CotaInversionDosACincoVanos, ALongNeighbourSagsTheFarSupportByHand) {
+  const InversionContinuaCota c =
+      CotaInversionDosACincoVanos(3.0, true, true, 12.0, 0.0, 0.15, 0.15, {0.28, 0.42}, 0.336);
+  ASSERT_TRUE(c.valida);
+  EXPECT_NEAR(c.MposD, 2.671890, 1e-6);
+  EXPECT_NEAR(c.VfD, 4.072993, 1e-6);
+  EXPECT_EQ(c.MposI, 0.0);
+  EXPECT_EQ(c.VfI, 0.0);
+  const InversionContinuaCota iguales =
+      CotaInversionDosACincoVanos(3.0, true, true, 3.0, 3.0, 0.15, 0.15, {0.28, 0.42}, 0.336);
+  ASSERT_TRUE(iguales.valida);
+  EXPECT_EQ(iguales.MposI + iguales.MposD + iguales.VfI + iguales.VfD, 0.0);
+}
+
 TEST(CotaFlechaDosACincoVanos, WorstOfTwoToFiveSpansUseLoadPatterned) {
   struct Caso {
     const char* que;

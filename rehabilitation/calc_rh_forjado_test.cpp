@@ -12,6 +12,7 @@
 #include "concrete/forjado_textos.h"
 #include "concrete/viga_entrada.h"
 #include "core/globales.h"
+#include "core/materiales.h"
 #include "rehabilitation/calc_rh_forjado_prueba.h"
 #include "tests/support/mensajes_marcados.h"
 
@@ -831,6 +832,42 @@ TEST(RhForjUnid, BarridoDeValoresExtremos) {
           }
     }
   EXPECT_GT(calculados, 0);
+}
+
+// The same steel given by its bars and by its forces reads the same
+// cantilever roots: each at the thickest top bar ticked over it (the one
+// its window shows beside the forces). Joist (a) with a 1.20 m cantilever
+// at each end, bottom 2 Ø12 (As' 2.261947e-4 m2 compressed at the root),
+// over the left 2 Ø16 + 1 Ø12, over the right 1 Ø20 + 2 Ø10; as forces at
+// fyd 50000/1.15 with 16 and 20 shown above, 12 below. The root's creep
+// factor 1/(1 + 50 As'/(0.10 d)), cover 0.030: left r 0.038, d 0.262,
+// 1/1.43166922 = 0.6984854; right r 0.040, d 0.260, 1/1.43498975 =
+// 0.6968691. By its bars the roots stood at their centroids, 0.0375610
+// and 0.0383333 (0.6988379 and 0.6982172).
+TEST(RhForjUnid, LaMismaArmaduraEnBarrasYEnFuerzasDaLasMismasRaices) {
+  EntradaRhForjUnid b = prueba::RhForjadoA();
+  forjado::EntradaForjado& f = b.forjado;
+  f.voladizo_izq = f.voladizo_der = true;
+  f.long_voladizo_izq = f.long_voladizo_der = 1.2;
+  f.sup_izq = {forjado::GrupoBarras{true, 2, 16}, forjado::GrupoBarras{true, 1, 12}};
+  f.sup_der = {forjado::GrupoBarras{true, 1, 20}, forjado::GrupoBarras{true, 2, 10}};
+  const float fyd = static_cast<float>(50000.0 / 1.15);
+  EntradaRhForjUnid c = b;
+  c.por_fuerzas = true;
+  c.fuerza_sup_izq = {AreaBarras(2, 16, fyd), AreaBarras(1, 12, fyd)};
+  c.fuerza_sup_der = {AreaBarras(1, 20, fyd), AreaBarras(2, 10, fyd)};
+  c.fuerza_inferior = AreaBarras(2, 12, fyd);
+  c.fuerza_cercos = AreaBarras(1, 6, fyd);
+  c.sep_cercos_fuerzas = f.sep_cercos;
+  c.diam_inferior = 12, c.diam_superior = {16, 20};
+  for (const EntradaRhForjUnid& e : {b, c}) {
+    SCOPED_TRACE(e.por_fuerzas);
+    const ResultadoForjado r = Calc_Rh_ForjUnid(e, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    ASSERT_TRUE(r.FlechaVueloIzq.hay && r.FlechaVueloDer.hay);
+    EXPECT_NEAR(r.FlechaVueloIzq.lambda, 0.6984854, 2e-7);
+    EXPECT_NEAR(r.FlechaVueloDer.lambda, 0.6968691, 2e-7);
+  }
 }
 
 }  // namespace

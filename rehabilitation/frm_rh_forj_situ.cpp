@@ -207,6 +207,12 @@ void FrmRhForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   forjado::DeclaraCargasForjado<FrmRhForjSitu>(a, {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)", "TxtQ(0)"});
   forjado::DeclaraSubidaVoladizosForjado<FrmRhForjSitu>(
       a, [](const DatosVentanaRhForjSitu& d) -> const forjado::EntradaForjadoSitu& { return d.rh.forjado; });
+  // The panel's load factors, as the check takes them.
+  forjado::DeclaraInversionForjado<FrmRhForjSitu>(a, [](const DatosVentanaRhForjSitu& d) {
+    forjado::EntradaForjado e = d.rh.forjado;
+    e.gamma_g = d.rh.gammaG, e.gamma_q = d.rh.gammaQ;
+    return e;
+  });
   a.Resistencia("txResHorm", 1);
   // The in-situ floor's own check (CalcForjadoSitu): a thinner top bar
   // deepens its end, and over a support held at the limit block lengthens

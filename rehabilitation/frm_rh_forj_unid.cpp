@@ -218,6 +218,12 @@ void FrmRhForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   forjado::DeclaraCargasForjado<FrmRhForjUnid>(a, {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)", "TxtQ(0)"});
   forjado::DeclaraSubidaVoladizosForjado<FrmRhForjUnid>(
       a, [](const DatosVentanaRhForjUnid& d) -> const forjado::EntradaForjado& { return d.rh.forjado; });
+  // The panel's load factors, as the check takes them.
+  forjado::DeclaraInversionForjado<FrmRhForjUnid>(a, [](const DatosVentanaRhForjUnid& d) {
+    forjado::EntradaForjado e = d.rh.forjado;
+    e.gamma_g = d.rh.gammaG, e.gamma_q = d.rh.gammaQ;
+    return e;
+  });
   a.Resistencia("txResHorm", 1);
   forjado::DeclaraSuperioresSobreApoyosForjado<FrmRhForjUnid>(a);
   forjado::DeclaraContinuidadForjado<FrmRhForjUnid>(a, [](const DatosVentanaRhForjUnid& d) {
