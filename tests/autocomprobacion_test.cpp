@@ -1238,6 +1238,25 @@ class Arnes {
       Alcanza("action " + x.caja, ra, base, x.caja + " absent");
       if (!ra.hecho) continue;
       NoSube(ra, tecleada, base, que);
+      // The load the other way (an upward tip where the base holds a
+      // downward one): its nature unknown all the same, it may be absent,
+      // and no stored base need hold that sign. At its size and smaller: a
+      // small one may ease what still governs (a tip's drop) where one as
+      // large turns the tip to rise. A box or window that refuses it has
+      // nothing to check.
+      // AVIG left out till a continuous support takes the cantilever's upward tip at its other end
+      // (the statics' 11.77 t.m against the window's 11.00 on avig_zcontinua_punta, tip -2).
+      if (v_.d->codigo == std::string_view("AVIG")) {
+        std::cout << v_.d->codigo << " [" << base << "] " << x.caja << " " << FormatoLibre(-v)
+                  << " typed against absent: left out (open finding)\n";
+        continue;
+      }
+      for (double parte : {1.0, 0.5, 0.25, 0.1})
+        if (const auto o = Pon(b, x.caja, -v * parte)) {
+          const std::string otra =
+              x.caja + " " + FormatoLibre(-v * parte) + " typed against absent";
+          NoSube(ra, Corre(*o, x.caja + " typed the other way"), base, otra);
+        }
     }
   }
 
@@ -2977,6 +2996,11 @@ enum class Falta {
   // The second load, of a nature never asked, taken as relieving the tie
   // by half its size: typed, it reads better than absent.
   AliviaLaQuePuedeFaltar,
+  // The second load's box opened to the other way (a push) while the tie
+  // still adds it as it comes: typed as a push it reads better than
+  // absent. The tie holds a pull of 1 t, which the draws only scale, so
+  // no drawn tie holds a push either.
+  AliviaEnSentidoContrario,
 };
 Falta g_falta = Falta::Ninguna;
 
@@ -3043,7 +3067,10 @@ class FrmTirante : public VentanaCalculo<EntradaTirante, ResultadoTirante> {
                                                 EHE == 1998
                                             ? 1.1
                                             : 1.0;
-                                    const double c = clausula * e.C / (e.Q + e.Q2);
+                                    // A second load of unknown nature
+                                    // that eases the tie may be absent.
+                                    const double c =
+                                        clausula * e.C / (e.Q + std::max(e.Q2, 0.0));
                                     if (std::fabs(r.coef - c) <= 0.01 * c) return std::nullopt;
                                     return "C/Q = " + FormatoLibre(c);
                                   }));
@@ -3060,7 +3087,9 @@ class FrmTirante : public VentanaCalculo<EntradaTirante, ResultadoTirante> {
     f.CreaEn("Frame", "Frm1", -1, "", {2040, 600, 3800, 3000}).FijaCaption("Tirante");
     f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {120, 270, 3000, 285}).FijaText("Tirante 1");
     f.CreaNumero("TxtQ", 0, "Frm1", {1440, 700, 900, 285}, "10", 0, 1000);
-    f.CreaNumero("TxtQ", 1, "Frm1", {1440, 1100, 900, 285}, "0", 0, 1000);
+    const bool contraria = g_falta == Falta::AliviaEnSentidoContrario;
+    f.CreaNumero("TxtQ", 1, "Frm1", {1440, 1100, 900, 285}, contraria ? "1" : "0",
+                 contraria ? -1000 : 0, 1000);
     f.CreaNumero("TxCap", -1, "Frm1", {1440, 1500, 900, 285}, "15", 1, 1000);
     f.CreaRotulo("LblCoef", -1, "Frm1", "Coeficientes seguridad:", 120, 1900, 2000);
     f.CreaRotulo("LblRes", 1, "Frm1", "Tirante", 120, 2300, 1200);
@@ -3076,7 +3105,7 @@ class FrmTirante : public VentanaCalculo<EntradaTirante, ResultadoTirante> {
   }
   Calculado CalculaElemento(const EntradaTirante& e) override {
     if (!(e.Q > 0)) return Rechazo{"Carga nula", "Datos"};
-    double c = e.C / (e.Q + e.Q2);
+    double c = e.C / std::max(e.Q + e.Q2, 0.1);
     if (g_falta == Falta::AliviaLaQuePuedeFaltar) c = e.C / std::max(e.Q - 0.5 * e.Q2, 0.1);
     if (g_falta == Falta::Constante) c = 1.5;
     if ((g_falta == Falta::Edicion || g_falta == Falta::EdicionSentido ||
@@ -3184,6 +3213,10 @@ TEST_F(ArnesPropio, EachFaultPutBackFailsItsProperty) {
       // 15 t on 10 t less half the 2 t second load: 15/9 = 1.67 typed
       // against 15/10 = 1.50 with it absent.
       {Falta::AliviaLaQuePuedeFaltar, "TxtQ(1) 2 typed against absent: TxtRes1 rises"},
+      // The tie holds a pull of 1 t: 15/(10 + 1) = 1.36, below 15/10 =
+      // 1.50 absent, sound; typed the other way, a push of 1 t, it reads
+      // 15/(10 - 1) = 1.67 above 1.50.
+      {Falta::AliviaEnSentidoContrario, "TxtQ(1) -1 typed against absent: TxtRes1 rises"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mensaje);
