@@ -12,6 +12,8 @@
 #include "concrete/viga_reg_prueba.h"
 #include "concrete/viga_textos.h"
 #include "core/mensajes.h"
+#include "core/portico.h"
+#include "core/portico_formulario.h"
 #include "tests/support/mensajes_fuente.h"
 
 namespace zv {
@@ -1719,6 +1721,55 @@ TEST(CalcVigaReg, TheLiftingUseRunTakesTheLevelsCheckerboard) {
   ASSERT_TRUE(tablero);
   const double ventana = -((*er.MomFlechaUsoSube)[0] + (*er.MomFlechaUsoSube)[1]);
   EXPECT_GE(ventana, ((*tablero)[0] + (*tablero)[1]) * (1.0 - 1e-3));
+}
+
+// The bound's own use run takes each level's loads where each lifts the
+// span: the frame is linear, so at a station the worst arrangement is
+// every level's beam and tip load that lifts the span there, each run
+// alone on the bound's own frame. The frame above at a tenth of its loads
+// (below cracking, where the check's reading lies near the gross-section
+// line), q 0.2 t/m and a 1.2 t tip on each level's 2.00 m cantilever. A
+// window whose lifting run loads every level's cantilevers at once (the
+// run the columns stiffen against, ends hogging 1.102 and -0.564 against
+// the level-by-level 1.388 and -0.384, its other runs kept) reads the
+// active deflection 0.23 mm up; with every level's cantilevers at once the
+// bound itself wanted only 0.17 mm and let it pass, level by level it
+// wants 0.25 mm and names it. The window's own reading, 0.28 mm, passes.
+TEST(CalcVigaReg, TheLiftBoundTakesEachLevelsLoadsWhereEachLifts) {
+  const DatosPlanta o = prueba::VigaRegPlantaParteUso(0.5);
+  EntradaPortico p = prueba::PorticoMarco(2, 4);
+  p.cotas = {2.0, 5.0, 5.0, 5.0, 5.0, 2.0};
+  p.pilar_sup_izq = p.pilar_sup_der = true;
+  p.planta = 1;
+  p.P_vuelo_izq = 1.2;
+  p.q = 0.2;
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.canto = 40;
+  er.viga.extremo_izq = kExtremoVoladizo;
+  er.viga.long_izq = 2.0;
+  er.viga.P_voladizo_izq = 1.2;
+  er.viga.q1 = 0.2;
+  er = prueba::ConPortico(er, p, o);
+  ASSERT_TRUE(er.MomFlechaUsoSube);
+  const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_LT(r.FlechaActiva, -0.27e-3);
+  EXPECT_FALSE(CotaSubidaPorticoVigaReg(p, er, o, r)) << r.FlechaActiva;
+  EntradaPortico todos = p;
+  FactoresNivelPortico(todos, 1.35, 1.5, false);
+  const SubidaUsoPortico sube = SubidaUsoVoladizosPortico(todos);
+  ASSERT_FALSE(sube.pares.empty());
+  const ResultadoPortico juntos = Portico(PorticoVoladizosFavorables(todos, 0.0, 1.0, 1.0, 1.0));
+  ASSERT_EQ(juntos.error, 0) << juntos.mensaje;
+  EntradaVigaReg mal = er;
+  mal.MomFlechaUsoSube = std::array<double, 2>{juntos.MomIzq, juntos.MomDer};
+  mal.MomFlechaUsoSubeOtros.erase(mal.MomFlechaUsoSubeOtros.begin(),
+                                  mal.MomFlechaUsoSubeOtros.begin() +
+                                      static_cast<std::ptrdiff_t>(sube.pares.size() - 1));
+  const ResultadoVigaReg rm = Calc_viga_reg(mal, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(rm.calculado) << rm.rechazo.msg;
+  EXPECT_GT(rm.FlechaActiva, r.FlechaActiva);
+  EXPECT_TRUE(CotaSubidaPorticoVigaReg(p, mal, o, rm)) << rm.FlechaActiva;
 }
 
 // More use load or a heavier tip on a lifted span never lowers its
