@@ -1578,6 +1578,38 @@ TEST(CalcVigaReg, TheLiftBoundsOwnFrameByHand) {
   EXPECT_NEAR((*m)[1], -2.487918, 1e-5);
 }
 
+// With ">3" the bound's own frame takes 4 to 7 spans, the ones past the
+// typed fourth as long as it, a span past the fifth at the fifth's level
+// factor. On the timber frame's rigid pins each level is a continuous
+// beam: equal spans 5, q 3 (w L^2/4 = 18.75), span 3 chosen, spans 2, 4
+// and 6 loaded; three moments with equal spans, hogging x w L^2/4:
+// x_{i-1} + 4 x_i + x_{i+1} = (loaded spans beside support i), ends 0.
+//   4 spans: 4 x1 + x2 = 1, x1 + 4 x2 + x3 = 1, x2 + 4 x3 = 1: x2 = 1/7,
+//     x3 = 3/14 -> 2.678571, 4.017857.
+//   5 spans: x1 = x4 = 4/19, x2 = x3 = 3/19 -> 2.960526 each.
+//   6 spans (all six right-hand sides 1): x1 = 11/52, x2 = 8/52, x3 =
+//     9/52 -> 2.884615, 3.245192.
+//   7 spans (all 1): x1 = 15/71, x2 = 11/71, x3 = 12/71, x4 = x3 ->
+//     2.904930, 3.169014 (x4 = x3: x2 + 5 x3 = 11/71 + 60/71 = 1).
+TEST(CalcVigaReg, TheOwnFrameTakesTheUnknownSpansPastTheFourth) {
+  struct Caso {
+    int vanos;
+    double izq, der;
+  };
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(0, 0, 20, 40, 1.1e6);
+  p.vano = 3;
+  for (const Caso& c : {Caso{4, 2.678571, 4.017857}, Caso{5, 2.960526, 2.960526},
+                        Caso{6, 2.884615, 3.245192}, Caso{7, 2.904930, 3.169014}}) {
+    SCOPED_TRACE(c.vanos);
+    const auto m = ExtremosPorticoPropioVigaReg(
+        p, [](int, int j) { return j >= 1 && j % 2 == 0; }, [](int, int) { return false; },
+        c.vanos);
+    ASSERT_TRUE(m);
+    EXPECT_NEAR((*m)[0], c.izq, 1e-5);
+    EXPECT_NEAR((*m)[1], c.der, 1e-5);
+  }
+}
+
 // The lift bound on the frame (a)/(b) above, HA-25 (its own modulus
 // 8500 (25 + 8)^(1/3) = 27264.04 N/mm2, 2726404 t/m2; the gross 30 x 40,
 // E I = 4362.2467 t m2). At mid-span the whole load lifts it by 4.356279 x
