@@ -614,8 +614,9 @@ struct PorticoPropioVigaReg {
   double& a(int i, int j) { return A[static_cast<size_t>(i) * n + j]; }
 };
 
-// Partial pivoting; false where a pivot vanishes against the matrix's size.
-bool ResuelveDenso(std::vector<double>& A, std::vector<double>& b, int n) {
+// Partial pivoting, one elimination for every right-hand side; false where
+// a pivot vanishes against the matrix's size.
+bool ResuelveDenso(std::vector<double>& A, std::vector<std::vector<double>>& bs, int n) {
   double escala = 0.0;
   for (double v : A) escala = std::max(escala, std::fabs(v));
   if (!(escala > 0.0) || !std::isfinite(escala)) return false;
@@ -627,21 +628,24 @@ bool ResuelveDenso(std::vector<double>& A, std::vector<double>& b, int n) {
     if (!(std::fabs(at(piv, k)) > 1e-12 * escala)) return false;
     if (piv != k) {
       for (int j = 0; j < n; ++j) std::swap(at(k, j), at(piv, j));
-      std::swap(b[static_cast<size_t>(k)], b[static_cast<size_t>(piv)]);
+      for (auto& b : bs) std::swap(b[static_cast<size_t>(k)], b[static_cast<size_t>(piv)]);
     }
     for (int i = k + 1; i < n; ++i) {
       const double f = at(i, k) / at(k, k);
       if (f == 0.0) continue;
       for (int j = k; j < n; ++j) at(i, j) -= f * at(k, j);
-      b[static_cast<size_t>(i)] -= f * b[static_cast<size_t>(k)];
+      for (auto& b : bs) b[static_cast<size_t>(i)] -= f * b[static_cast<size_t>(k)];
     }
   }
-  for (int k = n - 1; k >= 0; --k) {
-    double s = b[static_cast<size_t>(k)];
-    for (int j = k + 1; j < n; ++j) s -= at(k, j) * b[static_cast<size_t>(j)];
-    b[static_cast<size_t>(k)] = s / at(k, k);
+  for (auto& b : bs) {
+    for (int k = n - 1; k >= 0; --k) {
+      double s = b[static_cast<size_t>(k)];
+      for (int j = k + 1; j < n; ++j) s -= at(k, j) * b[static_cast<size_t>(j)];
+      b[static_cast<size_t>(k)] = s / at(k, k);
+    }
+    if (!std::all_of(b.begin(), b.end(), [](double v) { return std::isfinite(v); })) return false;
   }
-  return std::all_of(b.begin(), b.end(), [](double v) { return std::isfinite(v); });
+  return true;
 }
 
 // The chosen span's loads as the frame takes them (t/m over [x0, x1], t at
@@ -724,14 +728,30 @@ double ElevacionPropiaVigaReg(double s, double Mi, double Md, double L) {
 
 std::optional<std::array<double, 2>> ExtremosPorticoPropioVigaReg(
     const EntradaPortico& p, const std::function<bool(int, int)>& cargado, bool puntas) {
+  return ExtremosPorticoPropioVigaReg(
+      p, cargado, [puntas](int, int) { return puntas; }, 0);
+}
+
+namespace {
+
+// One load set of the own frame: the beams `cargado` and the tips `puntas` load.
+struct JuegoPropioVigaReg {
+  std::function<bool(int, int)> cargado, puntas;
+};
+
+// The chosen span's end moments (hogging positive) under each set, one
+// elimination for all.
+std::optional<std::vector<std::array<double, 2>>> ExtremosPropiosVigaReg(
+    const EntradaPortico& p, const std::vector<JuegoPropioVigaReg>& juegos, int vanos) {
   if (p.lista_tramos < 0 || p.lista_tramos > 3) return std::nullopt;
   PorticoPropioVigaReg m;
   m.nv = p.lista_tramos == 0 ? 5 : 4 - p.lista_tramos;
+  if (p.lista_tramos == 0 && vanos >= 4 && vanos <= 7) m.nv = vanos;
   m.np = p.Nplan + p.Nsot;
   const int nv = m.nv, np = m.np, z = p.planta, k = p.vano;
   if (np < 1 || np > MaxAlturas || z < 0 || z >= np || k < 1 || k > nv) return std::nullopt;
   const bool madera = p.tipo == TipoVigaReg::Madera;
-  const double aL = p.cotas[0], aR = nv < 5 ? p.cotas[5] : 0.0;
+  const double aL = p.cotas[0], aR = p.lista_tramos != 0 ? p.cotas[5] : 0.0;
   const auto luz = [&](int j) { return p.cotas[static_cast<size_t>(std::min(j, 4))]; };
   const double Ib = p.ancho_viga * std::pow(p.canto_viga, 3) / 12.0 * 1e-8;
   if (!(Ib > 0.0)) return std::nullopt;
@@ -739,131 +759,158 @@ std::optional<std::array<double, 2>> ExtremosPorticoPropioVigaReg(
     if (!(luz(j) > 0.0)) return std::nullopt;
   m.n = 3 * np * (nv + 1);
   const double Ab = p.ancho_viga * p.canto_viga * 1e-4;
-  m.A.assign(static_cast<size_t>(m.n) * m.n, 0.0);
-  m.b.assign(static_cast<size_t>(m.n), 0.0);
-  const auto factor = [&](int r, int j) {
-    if (!cargado(r, j)) return 0.0;
-    return static_cast<size_t>(r) < p.factor_viga.size()
-               ? p.factor_viga[static_cast<size_t>(r)][static_cast<size_t>(j)]
-               : 1.0;
-  };
-  std::array<double, 2> fijo_elegido{};
-  for (int r = 0; r < np; ++r) {
-    const bool tip = puntas && r < p.Nplan;
-    // A cantilever's root turns its joint (the left one counterclockwise)
-    // and loads it down.
-    for (const bool izq : {true, false}) {
-      const double a = izq ? aL : aR;
-      if (!(a > 0.0)) continue;
-      const double w = factor(r, izq ? 0 : 6) * p.q, P = tip ? (izq ? p.P_vuelo_izq : p.P_vuelo_der) : 0.0;
-      const int i = izq ? 0 : nv;
-      m.b[static_cast<size_t>(m.Giro(r, i))] += (izq ? 1.0 : -1.0) * (w * a * a / 2.0 + P * a);
-      m.b[static_cast<size_t>(m.Baja(r, i))] += w * a + P;
-    }
-    for (int j = 1; j <= nv; ++j) {
-      const double L = luz(j), kb = 2.0 * Ib / L;
-      const int ta = m.Giro(r, j - 1), tb = m.Giro(r, j);
-      const int va = m.Baja(r, j - 1), vb = m.Baja(r, j);
-      const CargasVanoPropio c =
-          j == k ? CargasVanoPropioVigaReg(p, L) : CargasVanoPropio{{{p.q, 0.0, L}}, {}};
-      const std::array<double, 2> f = EmpotramientoPropioVigaReg(c, L);
-      const double w = factor(r, j);
-      if (r == z && j == k) fijo_elegido = {w * f[0], w * f[1]};
-      // Its simple reactions and whole load (t, downward loads).
-      double total = 0.0, RB = 0.0;
-      for (const auto& [q, x0, x1] : c.tramos) {
-        const double a = std::clamp(x0, 0.0, L), e = std::clamp(x1, 0.0, L);
-        if (e > a) total += q * (e - a), RB += q * (e - a) * (a + e) / 2.0 / L;
+  std::vector<std::vector<double>> bs;
+  std::vector<std::array<double, 2>> fijos;
+  for (const JuegoPropioVigaReg& juego : juegos) {
+    const auto& cargado = juego.cargado;
+    const auto& puntas = juego.puntas;
+    m.A.assign(static_cast<size_t>(m.n) * m.n, 0.0);
+    m.b.assign(static_cast<size_t>(m.n), 0.0);
+    // A span past the fifth at the fifth's level factor (one a level).
+    const auto factor = [&](int r, int j) {
+      if (!cargado(r, j)) return 0.0;
+      const int c = j > 5 && m.nv > 5 ? 5 : j;
+      return static_cast<size_t>(r) < p.factor_viga.size()
+                 ? p.factor_viga[static_cast<size_t>(r)][static_cast<size_t>(c)]
+                 : 1.0;
+    };
+    std::array<double, 2> fijo_elegido{};
+    for (int r = 0; r < np; ++r) {
+      const bool tip = r < p.Nplan;
+      // A cantilever's root turns its joint (the left one counterclockwise)
+      // and loads it down.
+      for (const bool izq : {true, false}) {
+        const double a = izq ? aL : aR;
+        if (!(a > 0.0)) continue;
+        const double w = factor(r, izq ? 0 : 6) * p.q;
+        const double P =
+            tip && puntas(r, izq ? 0 : 1) ? (izq ? p.P_vuelo_izq : p.P_vuelo_der) : 0.0;
+        const int i = izq ? 0 : nv;
+        m.b[static_cast<size_t>(m.Giro(r, i))] += (izq ? 1.0 : -1.0) * (w * a * a / 2.0 + P * a);
+        m.b[static_cast<size_t>(m.Baja(r, i))] += w * a + P;
       }
-      for (const auto& [P, x] : c.puntos) total += P, RB += P * std::clamp(x, 0.0, L) / L;
-      total *= w, RB *= w;
-      // M_ab = kb (2 ta + tb - 3 psi) + MA, M_ba = kb (2 tb + ta - 3 psi) -
-      // MB, psi = (vb - va)/L counterclockwise.
-      const auto momento = [&](int fila, double ca, double cb, double s) {
-        m.a(fila, ta) += s * ca * kb;
-        m.a(fila, tb) += s * cb * kb;
-        m.a(fila, vb) -= s * (ca + cb) * kb / L;
-        m.a(fila, va) += s * (ca + cb) * kb / L;
-      };
-      momento(ta, 2.0, 1.0, 1.0);
-      m.b[static_cast<size_t>(ta)] -= w * f[0];
-      momento(tb, 1.0, 2.0, 1.0);
-      m.b[static_cast<size_t>(tb)] += w * f[1];
-      // The ends' upward forces on the bar, V_a = R_a + (M_ab + M_ba)/L and
-      // V_b = R_b - (M_ab + M_ba)/L, bear down on the joints.
-      const double suma_fija = w * (f[0] - f[1]);
-      momento(va, 3.0, 3.0, -1.0 / L);
-      m.b[static_cast<size_t>(va)] += (total - RB) + suma_fija / L;
-      momento(vb, 3.0, 3.0, 1.0 / L);
-      m.b[static_cast<size_t>(vb)] += RB - suma_fija / L;
-      // Stretched by (ub - ua) EA/L, the bar pulls its ends together.
-      const int ua = m.Lado(r, j - 1), ub = m.Lado(r, j);
-      const double kn = Ab / L;
-      m.a(ua, ua) -= kn;
-      m.a(ua, ub) += kn;
-      m.a(ub, ub) -= kn;
-      m.a(ub, ua) += kn;
-    }
-    // The columns under level r: the sideways move of their top over their
-    // foot, d, turns their chords clockwise by d/h; they shorten under
-    // their axial force.
-    const double h = p.alturas[static_cast<size_t>(r)];
-    if (!(h > 0.0)) return std::nullopt;
-    const bool pie = r + 1 >= np;  // clamped at the foundation
-    for (int i = 0; i <= nv; ++i) {
-      const int it = m.Giro(r, i), vt = m.Baja(r, i), ut = m.Lado(r, i);
-      const int ib = pie ? -1 : m.Giro(r + 1, i), vbj = pie ? -1 : m.Baja(r + 1, i);
-      const int ubj = pie ? -1 : m.Lado(r + 1, i);
-      if (madera) {
-        // Rigid pins under the beam: no turn held, no settlement, no move.
-        for (const int fila : {vt, ut}) {
-          std::fill_n(m.A.begin() + static_cast<std::ptrdiff_t>(fila) * m.n, m.n, 0.0);
-          m.a(fila, fila) = 1.0;
-          m.b[static_cast<size_t>(fila)] = 0.0;
+      for (int j = 1; j <= nv; ++j) {
+        const double L = luz(j), kb = 2.0 * Ib / L;
+        const int ta = m.Giro(r, j - 1), tb = m.Giro(r, j);
+        const int va = m.Baja(r, j - 1), vb = m.Baja(r, j);
+        const CargasVanoPropio c =
+            j == k ? CargasVanoPropioVigaReg(p, L) : CargasVanoPropio{{{p.q, 0.0, L}}, {}};
+        const std::array<double, 2> f = EmpotramientoPropioVigaReg(c, L);
+        const double w = factor(r, j);
+        if (r == z && j == k) fijo_elegido = {w * f[0], w * f[1]};
+        // Its simple reactions and whole load (t, downward loads).
+        double total = 0.0, RB = 0.0;
+        for (const auto& [q, x0, x1] : c.tramos) {
+          const double a = std::clamp(x0, 0.0, L), e = std::clamp(x1, 0.0, L);
+          if (e > a) total += q * (e - a), RB += q * (e - a) * (a + e) / 2.0 / L;
         }
-        continue;
+        for (const auto& [P, x] : c.puntos) total += P, RB += P * std::clamp(x, 0.0, L) / L;
+        total *= w, RB *= w;
+        // M_ab = kb (2 ta + tb - 3 psi) + MA, M_ba = kb (2 tb + ta - 3 psi) -
+        // MB, psi = (vb - va)/L counterclockwise.
+        const auto momento = [&](int fila, double ca, double cb, double s) {
+          m.a(fila, ta) += s * ca * kb;
+          m.a(fila, tb) += s * cb * kb;
+          m.a(fila, vb) -= s * (ca + cb) * kb / L;
+          m.a(fila, va) += s * (ca + cb) * kb / L;
+        };
+        momento(ta, 2.0, 1.0, 1.0);
+        m.b[static_cast<size_t>(ta)] -= w * f[0];
+        momento(tb, 1.0, 2.0, 1.0);
+        m.b[static_cast<size_t>(tb)] += w * f[1];
+        // The ends' upward forces on the bar, V_a = R_a + (M_ab + M_ba)/L and
+        // V_b = R_b - (M_ab + M_ba)/L, bear down on the joints.
+        const double suma_fija = w * (f[0] - f[1]);
+        momento(va, 3.0, 3.0, -1.0 / L);
+        m.b[static_cast<size_t>(va)] += (total - RB) + suma_fija / L;
+        momento(vb, 3.0, 3.0, 1.0 / L);
+        m.b[static_cast<size_t>(vb)] += RB - suma_fija / L;
+        // Stretched by (ub - ua) EA/L, the bar pulls its ends together.
+        const int ua = m.Lado(r, j - 1), ub = m.Lado(r, j);
+        const double kn = Ab / L;
+        m.a(ua, ua) -= kn;
+        m.a(ua, ub) += kn;
+        m.a(ub, ub) -= kn;
+        m.a(ub, ua) += kn;
       }
-      const bool izq = i <= k - 1, sobre = r < z;
-      const size_t s = izq ? (sobre ? 4 : 0) : (sobre ? 6 : 2);
-      const double Ac = p.pilares[s] * p.pilares[s + 1] * 1e-4;
-      double Ic = p.pilares[s] * std::pow(p.pilares[s + 1], 3) / 12.0 * 1e-8;
-      // No column ticked above an end: its bar only carries the load down.
-      if (sobre && !(izq ? p.pilar_sup_izq : p.pilar_sup_der)) Ic = 0.0;
-      if (!(Ac > 0.0)) return std::nullopt;
-      // Compressed by ka (v_foot - v_top), it holds its top up and pushes
-      // its foot down as much.
-      const double ka = Ac / h;
-      m.a(vt, vt) -= ka;
-      if (vbj >= 0) {
-        m.a(vt, vbj) += ka;
-        m.a(vbj, vbj) -= ka;
-        m.a(vbj, vt) += ka;
+      // The columns under level r: the sideways move of their top over their
+      // foot, d, turns their chords clockwise by d/h; they shorten under
+      // their axial force.
+      const double h = p.alturas[static_cast<size_t>(r)];
+      if (!(h > 0.0)) return std::nullopt;
+      const bool pie = r + 1 >= np;  // clamped at the foundation
+      for (int i = 0; i <= nv; ++i) {
+        const int it = m.Giro(r, i), vt = m.Baja(r, i), ut = m.Lado(r, i);
+        const int ib = pie ? -1 : m.Giro(r + 1, i), vbj = pie ? -1 : m.Baja(r + 1, i);
+        const int ubj = pie ? -1 : m.Lado(r + 1, i);
+        if (madera) {
+          // Rigid pins under the beam: no turn held, no settlement, no move.
+          for (const int fila : {vt, ut}) {
+            std::fill_n(m.A.begin() + static_cast<std::ptrdiff_t>(fila) * m.n, m.n, 0.0);
+            m.a(fila, fila) = 1.0;
+            m.b[static_cast<size_t>(fila)] = 0.0;
+          }
+          continue;
+        }
+        const bool izq = i <= k - 1, sobre = r < z;
+        const size_t s = izq ? (sobre ? 4 : 0) : (sobre ? 6 : 2);
+        const double Ac = p.pilares[s] * p.pilares[s + 1] * 1e-4;
+        double Ic = p.pilares[s] * std::pow(p.pilares[s + 1], 3) / 12.0 * 1e-8;
+        // No column ticked above an end: its bar only carries the load down.
+        if (sobre && !(izq ? p.pilar_sup_izq : p.pilar_sup_der)) Ic = 0.0;
+        if (!(Ac > 0.0)) return std::nullopt;
+        // Compressed by ka (v_foot - v_top), it holds its top up and pushes
+        // its foot down as much.
+        const double ka = Ac / h;
+        m.a(vt, vt) -= ka;
+        if (vbj >= 0) {
+          m.a(vt, vbj) += ka;
+          m.a(vbj, vbj) -= ka;
+          m.a(vbj, vt) += ka;
+        }
+        if (!(Ic > 0.0)) continue;
+        const double kc = 2.0 * Ic / h;
+        // M_top = kc (2 t_top + t_foot + 3 d/h), M_foot = kc (2 t_foot +
+        // t_top + 3 d/h); the shear (M_top + M_foot)/h pushes the top joint
+        // back and the foot's on.
+        const auto fila = [&](int f, double cg, double cf, double cd) {
+          m.a(f, it) += cg * kc;
+          if (ib >= 0) m.a(f, ib) += cf * kc;
+          m.a(f, ut) += cd * kc / h;
+          if (ubj >= 0) m.a(f, ubj) -= cd * kc / h;
+        };
+        fila(it, 2.0, 1.0, 3.0);
+        if (ib >= 0) fila(ib, 1.0, 2.0, 3.0);
+        fila(ut, -3.0 / h, -3.0 / h, -6.0 / h);
+        if (ubj >= 0) fila(ubj, 3.0 / h, 3.0 / h, 6.0 / h);
       }
-      if (!(Ic > 0.0)) continue;
-      const double kc = 2.0 * Ic / h;
-      // M_top = kc (2 t_top + t_foot + 3 d/h), M_foot = kc (2 t_foot +
-      // t_top + 3 d/h); the shear (M_top + M_foot)/h pushes the top joint
-      // back and the foot's on.
-      const auto fila = [&](int f, double cg, double cf, double cd) {
-        m.a(f, it) += cg * kc;
-        if (ib >= 0) m.a(f, ib) += cf * kc;
-        m.a(f, ut) += cd * kc / h;
-        if (ubj >= 0) m.a(f, ubj) -= cd * kc / h;
-      };
-      fila(it, 2.0, 1.0, 3.0);
-      if (ib >= 0) fila(ib, 1.0, 2.0, 3.0);
-      fila(ut, -3.0 / h, -3.0 / h, -6.0 / h);
-      if (ubj >= 0) fila(ubj, 3.0 / h, 3.0 / h, 6.0 / h);
     }
+    bs.push_back(m.b);
+    fijos.push_back(fijo_elegido);
   }
-  if (!ResuelveDenso(m.A, m.b, m.n)) return std::nullopt;
+  if (bs.empty() || !ResuelveDenso(m.A, bs, m.n)) return std::nullopt;
   const double L = luz(k), kb = 2.0 * Ib / L;
-  const double ta = m.b[static_cast<size_t>(m.Giro(z, k - 1))];
-  const double tb = m.b[static_cast<size_t>(m.Giro(z, k))];
-  const double psi = (m.b[static_cast<size_t>(m.Baja(z, k))] -
-                      m.b[static_cast<size_t>(m.Baja(z, k - 1))]) / L;
-  return std::array<double, 2>{kb * (2.0 * ta + tb - 3.0 * psi) + fijo_elegido[0],
-                               fijo_elegido[1] - kb * (2.0 * tb + ta - 3.0 * psi)};
+  std::vector<std::array<double, 2>> pares;
+  for (size_t c = 0; c < bs.size(); ++c) {
+    const std::vector<double>& x = bs[c];
+    const double ta = x[static_cast<size_t>(m.Giro(z, k - 1))];
+    const double tb = x[static_cast<size_t>(m.Giro(z, k))];
+    const double psi =
+        (x[static_cast<size_t>(m.Baja(z, k))] - x[static_cast<size_t>(m.Baja(z, k - 1))]) / L;
+    pares.push_back({kb * (2.0 * ta + tb - 3.0 * psi) + fijos[c][0],
+                     fijos[c][1] - kb * (2.0 * tb + ta - 3.0 * psi)});
+  }
+  return pares;
+}
+
+}  // namespace
+
+std::optional<std::array<double, 2>> ExtremosPorticoPropioVigaReg(
+    const EntradaPortico& p, const std::function<bool(int, int)>& cargado,
+    const std::function<bool(int, int)>& puntas, int vanos) {
+  const auto pares = ExtremosPropiosVigaReg(p, {{cargado, puntas}}, vanos);
+  if (!pares) return std::nullopt;
+  return pares->front();
 }
 
 std::optional<std::string> CotaSubidaPorticoVigaReg(const EntradaPortico& p,
@@ -876,17 +923,48 @@ std::optional<std::string> CotaSubidaPorticoVigaReg(const EntradaPortico& p,
   const double T = o.peso_propio + o.tabiqueria + o.concargas + o.sobrecarga;
   if (!(T > 0.0) || !(o.sobrecarga > 0.0)) return std::nullopt;
   const double L = p.cotas[static_cast<size_t>(std::min(k, 4))];
-  const bool voladizos = p.cotas[0] > 0.0 || (nv < 5 && p.cotas[5] > 0.0);
-  // The use load where it lifts the span.
-  const auto uso = ExtremosPorticoPropioVigaReg(
-      p,
-      [&](int nivel, int j) {
-        if (voladizos) return j == 0 || j == 6;
-        return j >= 1 && j <= 5 && (nivel + j) % 2 != (z + k) % 2;
-      },
-      voladizos);
-  const auto entero = ExtremosPorticoPropioVigaReg(p, [](int, int) { return true; }, true);
-  if (!uso || !entero || !(L > 0.0)) return std::nullopt;
+  const double aL = p.cotas[0], aR = nv < 5 ? p.cotas[5] : 0.0;
+  const int np = p.Nplan + p.Nsot;
+  // The use load where it lifts the span: each level's beams and tips run
+  // alone, on each frame the spans past the typed fourth allow.
+  struct Carga {
+    int r, j, lado;  // a beam j of level r (lado -1) or its tip on side lado
+  };
+  std::vector<Carga> cargas;
+  std::vector<std::vector<std::array<double, 2>>> usos;  // per frame, per load
+  const std::vector<int> marcos =
+      p.lista_tramos == 0 ? std::vector<int>{4, 5, 6, 7} : std::vector<int>{nv};
+  for (const int vanos : marcos) {
+    cargas.clear();
+    for (int nivel = 0; nivel < np; ++nivel) {
+      if (aL > 0.0) cargas.push_back({nivel, 0, -1});
+      for (int j = 1; j <= vanos; ++j)
+        if (!(nivel == z && j == k)) cargas.push_back({nivel, j, -1});
+      if (aR > 0.0) cargas.push_back({nivel, 6, -1});
+      if (nivel < p.Nplan && aL > 0.0 && p.P_vuelo_izq != 0.0) cargas.push_back({nivel, -1, 0});
+      if (nivel < p.Nplan && aR > 0.0 && p.P_vuelo_der != 0.0) cargas.push_back({nivel, -1, 1});
+    }
+    std::vector<JuegoPropioVigaReg> juegos;
+    for (const Carga& c : cargas)
+      juegos.push_back({[c](int nivel, int j) { return c.lado < 0 && nivel == c.r && j == c.j; },
+                        [c](int nivel, int lado) { return nivel == c.r && lado == c.lado; }});
+    const auto pares = ExtremosPropiosVigaReg(p, juegos, vanos);
+    if (!pares) return std::nullopt;
+    usos.push_back(*pares);
+  }
+  const auto entero = ExtremosPorticoPropioVigaReg(
+      p, [](int, int) { return true; }, true);
+  if (!entero || !(L > 0.0)) return std::nullopt;
+  // The use run's lift at t: on each frame every load that lifts there.
+  const auto uso_en = [&](double t) {
+    double u = 0.0;
+    for (const auto& marco : usos) {
+      double suma = 0.0;
+      for (const auto& m : marco) suma += std::max(0.0, ElevacionPropiaVigaReg(t, m[0], m[1], L));
+      u = std::max(u, suma);
+    }
+    return u;
+  };
   // The active deflection's weights (EHE art. 50.2.2.3, CTE DB SE
   // 4.3.3.1) with the least long-term factor the typed bars allow:
   // 1/(1 + 50 rho'), rho' no more than every typed bar over b (h - 9 cm),
@@ -895,8 +973,8 @@ std::optional<std::string> CotaSubidaPorticoVigaReg(const EntradaPortico& p,
   const double lam = FluenciaMinimaVigaReg(e.viga, p.ancho_viga, p.canto_viga);
   std::array<double, 11> es = o.escalones;
   es[5] = o.categoria_uso.empty() ? 0.0 : 100.0 * CoefPsiUso(o.categoria_uso[0]).psi2;
-  const PesosFlechaActiva pesos = PesosFlechaActivaPlanta(
-      o.peso_propio, o.tabiqueria, o.concargas, o.sobrecarga, es, lam, T);
+  const PesosFlechaActiva pesos =
+      PesosFlechaActivaPlanta(o.peso_propio, o.tabiqueria, o.concargas, o.sobrecarga, es, lam, T);
   // Where the use run lifts the span and the whole load lifts it past the
   // span's own loads' sag (5 % spare), the active line is at least that
   // far up there (E I units, upward negative).
@@ -904,7 +982,7 @@ std::optional<std::string> CotaSubidaPorticoVigaReg(const EntradaPortico& p,
   double s = 0.0, sube = 0.0;
   for (int j = 1; j < 100; ++j) {
     const double t = j / 100.0;
-    const double u = ElevacionPropiaVigaReg(t, (*uso)[0], (*uso)[1], L);
+    const double u = uso_en(t);
     const double w = ElevacionPropiaVigaReg(t, (*entero)[0], (*entero)[1], L);
     if (!(u > 0.0) || !(w > 0.0)) continue;
     const double baja = FlechaSimplePropiaVigaReg(propias, L, t * L);

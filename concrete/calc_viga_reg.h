@@ -201,12 +201,21 @@ std::optional<std::string> CotaFiguraSubidaVigaReg(const EntradaVigaReg& e, cons
 // lists or singular. It shares no code with the frame the window solves.
 std::optional<std::array<double, 2>> ExtremosPorticoPropioVigaReg(
     const EntradaPortico& p, const std::function<bool(int, int)>& cargado, bool puntas);
+// The same with each level's tip loads on their own, `puntas(r, side)` (0
+// left, 1 right), and with ">3" `vanos` spans in all (4 to 7, the ones past
+// the fourth as long as it; a span past the fifth is place 6 or 7 there and
+// takes the fifth's factor; other counts the model's five).
+std::optional<std::array<double, 2>> ExtremosPorticoPropioVigaReg(
+    const EntradaPortico& p, const std::function<bool(int, int)>& cargado,
+    const std::function<bool(int, int)>& puntas, int vanos);
 
 // The self-check's bound on a span the use load lifts, on that own model:
-// with a cantilever the cantilevers loaded whole (line and tip) and the
-// spans bare, else the span and its alternates bare and its neighbours
-// loaded, checkerboard through the levels; each level at its factor in
-// `p.factor_viga` (the floors' own loads). Wherever along the span both
+// the use load where it lifts the span most at each station (CTE DB SE
+// 4.3.3.1), each level's beams and tip loads run alone and kept where each
+// lifts it there (the frame is linear: the best arrangement at a station
+// is every load that lifts it there), with ">3" on the frames of 4 to 7
+// spans, the worst kept; each level at its factor in `p.factor_viga` (the
+// floors' own loads); the whole load on the model's own frame. Wherever along the span both
 // the use run and the whole load lift it, the whole load by more than the
 // span's own loads sag it there (5 % spare), the active deflection is by
 // size at least those lines weighted as the active deflection weighs the

@@ -14,6 +14,8 @@
 #include "concrete/viga_textos.h"
 #include "core/portico_formulario.h"
 #include "core/mensajes.h"
+#include "core/portico.h"
+#include "core/portico_formulario.h"
 #include "tests/support/mensajes_fuente.h"
 
 namespace zv {
@@ -1626,6 +1628,38 @@ TEST(CalcVigaReg, TheLiftBoundsOwnFrameByHand) {
   EXPECT_NEAR((*m)[1], -2.487918, 1e-5);
 }
 
+// With ">3" the bound's own frame takes 4 to 7 spans, the ones past the
+// typed fourth as long as it, a span past the fifth at the fifth's level
+// factor. On the timber frame's rigid pins each level is a continuous
+// beam: equal spans 5, q 3 (w L^2/4 = 18.75), span 3 chosen, spans 2, 4
+// and 6 loaded; three moments with equal spans, hogging x w L^2/4:
+// x_{i-1} + 4 x_i + x_{i+1} = (loaded spans beside support i), ends 0.
+//   4 spans: 4 x1 + x2 = 1, x1 + 4 x2 + x3 = 1, x2 + 4 x3 = 1: x2 = 1/7,
+//     x3 = 3/14 -> 2.678571, 4.017857.
+//   5 spans: x1 = x4 = 4/19, x2 = x3 = 3/19 -> 2.960526 each.
+//   6 spans (all six right-hand sides 1): x1 = 11/52, x2 = 8/52, x3 =
+//     9/52 -> 2.884615, 3.245192.
+//   7 spans (all 1): x1 = 15/71, x2 = 11/71, x3 = 12/71, x4 = x3 ->
+//     2.904930, 3.169014 (x4 = x3: x2 + 5 x3 = 11/71 + 60/71 = 1).
+TEST(CalcVigaReg, TheOwnFrameTakesTheUnknownSpansPastTheFourth) {
+  struct Caso {
+    int vanos;
+    double izq, der;
+  };
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(0, 0, 20, 40, 1.1e6);
+  p.vano = 3;
+  for (const Caso& c : {Caso{4, 2.678571, 4.017857}, Caso{5, 2.960526, 2.960526},
+                        Caso{6, 2.884615, 3.245192}, Caso{7, 2.904930, 3.169014}}) {
+    SCOPED_TRACE(c.vanos);
+    const auto m = ExtremosPorticoPropioVigaReg(
+        p, [](int, int j) { return j >= 1 && j % 2 == 0; }, [](int, int) { return false; },
+        c.vanos);
+    ASSERT_TRUE(m);
+    EXPECT_NEAR((*m)[0], c.izq, 1e-5);
+    EXPECT_NEAR((*m)[1], c.der, 1e-5);
+  }
+}
+
 // The lift bound on the frame (a)/(b) above, HA-25 (its own modulus
 // 8500 (25 + 8)^(1/3) = 27264.04 N/mm2, 2726404 t/m2; the gross 30 x 40,
 // E I = 4362.2467 t m2). At mid-span the whole load lifts it by 4.356279 x
@@ -1769,6 +1803,55 @@ TEST(CalcVigaReg, TheLiftingUseRunTakesTheLevelsCheckerboard) {
   ASSERT_TRUE(tablero);
   const double ventana = -((*er.MomFlechaUsoSube)[0] + (*er.MomFlechaUsoSube)[1]);
   EXPECT_GE(ventana, ((*tablero)[0] + (*tablero)[1]) * (1.0 - 1e-3));
+}
+
+// The bound's own use run takes each level's loads where each lifts the
+// span: the frame is linear, so at a station the worst arrangement is
+// every level's beam and tip load that lifts the span there, each run
+// alone on the bound's own frame. The frame above at a tenth of its loads
+// (below cracking, where the check's reading lies near the gross-section
+// line), q 0.2 t/m and a 1.2 t tip on each level's 2.00 m cantilever. A
+// window whose lifting run loads every level's cantilevers at once (the
+// run the columns stiffen against, ends hogging 1.102 and -0.564 against
+// the level-by-level 1.388 and -0.384, its other runs kept) reads the
+// active deflection 0.23 mm up; with every level's cantilevers at once the
+// bound itself wanted only 0.17 mm and let it pass, level by level it
+// wants 0.25 mm and names it. The window's own reading, 0.28 mm, passes.
+TEST(CalcVigaReg, TheLiftBoundTakesEachLevelsLoadsWhereEachLifts) {
+  const DatosPlanta o = prueba::VigaRegPlantaParteUso(0.5);
+  EntradaPortico p = prueba::PorticoMarco(2, 4);
+  p.cotas = {2.0, 5.0, 5.0, 5.0, 5.0, 2.0};
+  p.pilar_sup_izq = p.pilar_sup_der = true;
+  p.planta = 1;
+  p.P_vuelo_izq = 1.2;
+  p.q = 0.2;
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.canto = 40;
+  er.viga.extremo_izq = kExtremoVoladizo;
+  er.viga.long_izq = 2.0;
+  er.viga.P_voladizo_izq = 1.2;
+  er.viga.q1 = 0.2;
+  er = prueba::ConPortico(er, p, o);
+  ASSERT_TRUE(er.MomFlechaUsoSube);
+  const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_LT(r.FlechaActiva, -0.27e-3);
+  EXPECT_FALSE(CotaSubidaPorticoVigaReg(p, er, o, r)) << r.FlechaActiva;
+  EntradaPortico todos = p;
+  FactoresNivelPortico(todos, 1.35, 1.5, false);
+  const SubidaUsoPortico sube = SubidaUsoVoladizosPortico(todos);
+  ASSERT_FALSE(sube.pares.empty());
+  const ResultadoPortico juntos = Portico(PorticoVoladizosFavorables(todos, 0.0, 1.0, 1.0, 1.0));
+  ASSERT_EQ(juntos.error, 0) << juntos.mensaje;
+  EntradaVigaReg mal = er;
+  mal.MomFlechaUsoSube = std::array<double, 2>{juntos.MomIzq, juntos.MomDer};
+  mal.MomFlechaUsoSubeOtros.erase(mal.MomFlechaUsoSubeOtros.begin(),
+                                  mal.MomFlechaUsoSubeOtros.begin() +
+                                      static_cast<std::ptrdiff_t>(sube.pares.size() - 1));
+  const ResultadoVigaReg rm = Calc_viga_reg(mal, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(rm.calculado) << rm.rechazo.msg;
+  EXPECT_GT(rm.FlechaActiva, r.FlechaActiva);
+  EXPECT_TRUE(CotaSubidaPorticoVigaReg(p, mal, o, rm)) << rm.FlechaActiva;
 }
 
 // More use load or a heavier tip on a lifted span never lowers its

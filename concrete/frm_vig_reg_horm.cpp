@@ -200,10 +200,15 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
     // lifts it). Left on the span it sagged it, and the pushed-down figure,
     // never below the fixed-ended sag, read a lifted span downward. A lone
     // span has no other to load and nothing lifts it.
-    const ResultadoPortico descargado = Portico(PorticoUsoVanoDescargado(p));
-    if (descargado.error != 0) return descargado;
-    if (descargado.MomIzq != 0.0 || descargado.MomDer != 0.0)
-      v.MomFlechaUsoSube = std::array<double, 2>{descargado.MomIzq, descargado.MomDer};
+    // With ">3" on every frame the unknown spans past the fourth allow.
+    const ParesVanosDesconocidos descargado =
+        ExtremosVanosDesconocidos(PorticoUsoVanoDescargado(p));
+    if (descargado.fallo.error != 0) return descargado.fallo;
+    const std::array<double, 2>& d = descargado.pares[0];
+    if (d[0] != 0.0 || d[1] != 0.0) {
+      v.MomFlechaUsoSube = d;
+      v.MomFlechaUsoSubeOtros.assign(descargado.pares.begin() + 1, descargado.pares.end());
+    }
   } else {
     // And where it lifts the span (CTE DB SE 4.3.3.1: the use load where
     // it is most unfavourable, each sign judged): each level's cantilevers,
@@ -218,9 +223,10 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
     // the span and its alternates bare, the other spans loaded, with the
     // cantilevers loaded and without.
     for (const bool voladizos : {true, false}) {
-      const ResultadoPortico d = Portico(PorticoUsoVanoDescargado(p, voladizos));
-      if (d.error != 0) return d;
-      v.MomFlechaUsoSubeOtros.push_back({d.MomIzq, d.MomDer});
+      const ParesVanosDesconocidos d =
+        ExtremosVanosDesconocidos(PorticoUsoVanoDescargado(p, voladizos));
+      if (d.fallo.error != 0) return d.fallo;
+      v.MomFlechaUsoSubeOtros.insert(v.MomFlechaUsoSubeOtros.end(), d.pares.begin(), d.pares.end());
     }
     // And with one cantilever loaded alone: the far one pushes the span down.
     const SubidaVoladizoSoloPortico solo = SubidaVoladizoSoloPorticoUso(p);

@@ -49,6 +49,9 @@ int PorticoNumVanos(int lista) {
   return n == 4 ? 5 : n;
 }
 
+// A right cantilever stands only on a frame of a stated count.
+bool PorticoVueloDer(const EntradaPortico& e) { return e.lista_tramos != 0 && e.cotas[5] > 0; }
+
 // The bar's length and inertia are single-precision working values in the
 // classic model; CSng refuses what a float cannot hold.
 float PorticoSimple(double v) { return CSng(v); }
@@ -72,7 +75,7 @@ std::string PorticoValorInvalido(const EntradaPortico& e, const ModeloPortico& m
     const double l = PorticoLuz(e, i);
     if (!PorticoPositivo(l)) return Msg(1744) + " " + std::to_string(i) + ": " + texto(l);
   }
-  if (m.NVanos < 5 && e.cotas[5] != 0 && !PorticoPositivo(e.cotas[5]))
+  if (e.lista_tramos != 0 && e.cotas[5] != 0 && !PorticoPositivo(e.cotas[5]))
     return Msg(1743) + ": " + texto(e.cotas[5]);
   for (int r = 0; r < m.NPisos; ++r)
     if (!PorticoPositivo(e.alturas[r]))
@@ -266,7 +269,13 @@ EmpotramientoPortico EmpotramientoCargasVano(double L, const std::vector<TramoCa
   return f;
 }
 
-int IndiceFactorViga(int i, int nvanos) { return i <= 1 ? 0 : i >= nvanos + 2 ? 6 : i - 1; }
+int IndiceFactorViga(int i, int nvanos) {
+  if (i <= 1) return 0;
+  if (i >= nvanos + 2) return 6;
+  int j = i - 1;
+  while (j > 5) j -= 2;  // a span past the fifth loaded as the one two before it
+  return j;
+}
 
 std::string TextoValorPortico(ValorNumerico v) {
   if (!std::isfinite(v.valor)) return "?";
@@ -279,7 +288,7 @@ std::string TextoValorPortico(ValorNumerico v) {
 
 ModeloPortico ConstruyeModeloPortico(const EntradaPortico& e) {
   ModeloPortico m;
-  const int nv = PorticoNumVanos(e.lista_tramos);
+  const int nv = PorticoVanos(e);
   const int np = e.Nplan + e.Nsot;
   const int z = e.planta, p = e.vano;
   m.NVanos = nv;
@@ -290,7 +299,7 @@ ModeloPortico ConstruyeModeloPortico(const EntradaPortico& e) {
   m.NBarras = np * (2 * nv + 1) + 2 * np;
   m.BarraViga = z * (nv + 2) + p + 1;
   const double aL = e.cotas[0];
-  const double aR = nv < 5 ? e.cotas[5] : 0.0;
+  const double aR = e.lista_tramos != 0 ? e.cotas[5] : 0.0;
 
   // Abscissae of the node positions within a row, elevations of the levels
   // from the foundation up.
@@ -530,7 +539,39 @@ SolucionPortico ResuelvePortico(ModeloPortico& m) {
 }
 
 bool PorticoConVoladizos(const EntradaPortico& e) {
-  return e.cotas[0] > 0 || (PorticoNumVanos(e.lista_tramos) < 5 && e.cotas[5] > 0);
+  return e.cotas[0] > 0 || PorticoVueloDer(e);
+}
+
+int PorticoVanos(const EntradaPortico& e) {
+  if (e.lista_tramos == 0 && e.vanos_mas >= 0) return 4 + e.vanos_mas;
+  return PorticoNumVanos(e.lista_tramos);
+}
+
+std::vector<EntradaPortico> PorticosVanosDesconocidos(const EntradaPortico& e) {
+  std::vector<EntradaPortico> v{e};
+  if (e.lista_tramos != 0 || e.vanos_mas >= 0) return v;
+  for (const int mas : {0, 2, 3}) {
+    v.push_back(e);
+    v.back().vanos_mas = mas;
+  }
+  return v;
+}
+
+ParesVanosDesconocidos ExtremosVanosDesconocidos(const EntradaPortico& e) {
+  ParesVanosDesconocidos x;
+  for (const EntradaPortico& c : PorticosVanosDesconocidos(e)) {
+    const ResultadoPortico r = Portico(c);
+    if (r.error != 0) {
+      x.fallo = r;
+      x.pares.clear();
+      return x;
+    }
+    // The greatest mid-span lift first (the least sum, sagging positive).
+    const bool primero = x.pares.empty() || double{r.MomIzq} + double{r.MomDer} <
+                                                x.pares[0][0] + x.pares[0][1];
+    x.pares.insert(primero ? x.pares.begin() : x.pares.end(), {r.MomIzq, r.MomDer});
+  }
+  return x;
 }
 
 EntradaPortico PorticoVoladizosFavorables(EntradaPortico e, double vanos, double voladizos,
@@ -585,7 +626,7 @@ EntradaPortico PorticoUsoVanoDescargado(EntradaPortico e, bool voladizos) {
 SubidaVoladizoSoloPortico SubidaVoladizoSoloPorticoUso(const EntradaPortico& e) {
   SubidaVoladizoSoloPortico x;
   const bool izq = e.cotas[0] > 0;
-  const bool der = PorticoNumVanos(e.lista_tramos) < 5 && e.cotas[5] > 0;
+  const bool der = PorticoVueloDer(e);
   if (!izq || !der) return x;
   const size_t np = static_cast<size_t>(std::max(e.Nplan + e.Nsot, 0));
   for (const bool solo_izq : {true, false}) {
@@ -631,7 +672,7 @@ PuntasBajandoPortico ExtremosPuntasBajandoPortico(const EntradaPortico& e) {
   // on the column and moves no beam's ends. Either way up: an upward one
   // holds its own span's lift down and lifts the span two supports away.
   const bool izq = e.P_vuelo_izq != 0 && e.cotas[0] > 0;
-  const bool der = e.P_vuelo_der != 0 && PorticoNumVanos(e.lista_tramos) < 5 && e.cotas[5] > 0;
+  const bool der = e.P_vuelo_der != 0 && PorticoVueloDer(e);
   for (int k = 0; k < 4; ++k) {
     const bool sin_izq = (k & 1) != 0, sin_der = (k & 2) != 0;
     if ((sin_izq && !izq) || (sin_der && !der)) continue;
@@ -679,7 +720,7 @@ PuntasFlechaPortico FlechaPuntasBajandoPortico(const EntradaPortico& e) {
   PuntasFlechaPortico x;
   const bool puntas = e.P_vuelo_izq != 0 || e.P_vuelo_der != 0;
   const bool izq = e.cotas[0] > 0;
-  const bool der = PorticoNumVanos(e.lista_tramos) < 5 && e.cotas[5] > 0;
+  const bool der = PorticoVueloDer(e);
   if (!puntas && !izq && !der) return x;
   if (puntas) {
     const PuntasBajandoPortico todo = ExtremosPuntasBajandoPortico(e);
@@ -709,10 +750,14 @@ PuntasFlechaPortico FlechaPuntasBajandoPortico(const EntradaPortico& e) {
   return x;
 }
 
-SubidaUsoPortico SubidaUsoVoladizosPortico(const EntradaPortico& e) {
+namespace {
+
+// The lifting runs on one frame of a known count of spans; a span past the
+// fifth rides with the one two before it (IndiceFactorViga).
+SubidaUsoPortico SubidaUsoUnPortico(const EntradaPortico& e) {
   SubidaUsoPortico x;
-  const int np = std::max(e.Nplan + e.Nsot, 0), nv = PorticoNumVanos(e.lista_tramos);
-  const bool izq = e.cotas[0] > 0, der = nv < 5 && e.cotas[5] > 0;
+  const int np = std::max(e.Nplan + e.Nsot, 0), nv = std::min(PorticoVanos(e), 5);
+  const bool izq = e.cotas[0] > 0, der = PorticoVueloDer(e);
   const auto viga = [&](int r, int j) {
     return static_cast<size_t>(r) < e.factor_viga.size()
                ? e.factor_viga[static_cast<size_t>(r)][static_cast<size_t>(j)]
@@ -793,6 +838,25 @@ SubidaUsoPortico SubidaUsoVoladizosPortico(const EntradaPortico& e) {
       return x;
     }
     x.pares.push_back({r.MomIzq, r.MomDer});
+  }
+  return x;
+}
+
+}  // namespace
+
+SubidaUsoPortico SubidaUsoVoladizosPortico(const EntradaPortico& e) {
+  // On each frame the unknown spans allow; the greatest mid-span lift
+  // (the ends' moments summed, sagging positive: the least) first.
+  SubidaUsoPortico x;
+  double mayor = std::numeric_limits<double>::infinity();
+  for (const EntradaPortico& c : PorticosVanosDesconocidos(e)) {
+    SubidaUsoPortico u = SubidaUsoUnPortico(c);
+    if (u.fallo.error != 0) return u;
+    if (u.pares.empty()) continue;
+    const double medio = u.pares[0][0] + u.pares[0][1];
+    x.pares.insert(medio < mayor ? x.pares.begin() : x.pares.end(), u.pares.begin(),
+                   u.pares.end());
+    mayor = std::min(mayor, medio);
   }
   return x;
 }
@@ -1041,9 +1105,12 @@ EnvolventePortico EnvolventeVivaPortico(const EntradaPortico& p, const ParamEnvo
   return env;
 }
 
-GirosUsoPortico GirosUsoVoladizosPortico(const EntradaPortico& p, double parte_uso) {
-  GirosUsoPortico g;
-  const int np = std::max(p.Nplan + p.Nsot, 0), nv = PorticoNumVanos(p.lista_tramos);
+namespace {
+
+// Those turns on one frame of a known count of spans into `g`; a span past
+// the fifth rides with the one two before it. False on a failed run.
+bool GirosUsoUnPortico(const EntradaPortico& p, double parte_uso, GirosUsoPortico& g) {
+  const int np = std::max(p.Nplan + p.Nsot, 0), nv = std::min(PorticoVanos(p), 5);
   const int z = p.planta, v = p.vano;
   const auto nivel = [&](int r) {
     return static_cast<size_t>(r) < p.factor_viga.size() ? p.factor_viga[static_cast<size_t>(r)][1]
@@ -1068,10 +1135,23 @@ GirosUsoPortico GirosUsoVoladizosPortico(const EntradaPortico& p, double parte_u
         fila[static_cast<size_t>(j)] = viva(r, j) ? nivel(r) * parte_uso : 0.0;
     }
     const ResultadoPortico r = Portico(e);
-    if (r.error != 0) return ConFallo(r, g);
+    if (r.error != 0) {
+      g = ConFallo(r, GirosUsoPortico{});
+      return false;
+    }
     g.izq = std::min(g.izq, static_cast<double>(r.GiroIzq));
     g.der = std::max(g.der, static_cast<double>(r.GiroDer));
   }
+  return true;
+}
+
+}  // namespace
+
+GirosUsoPortico GirosUsoVoladizosPortico(const EntradaPortico& p, double parte_uso) {
+  // On each frame the unknown spans allow.
+  GirosUsoPortico g;
+  for (const EntradaPortico& c : PorticosVanosDesconocidos(p))
+    if (!GirosUsoUnPortico(c, parte_uso, g)) break;
   return g;
 }
 
@@ -1133,7 +1213,7 @@ ResultadoPortico Portico(const EntradaPortico& e) {
   // frame.
   const int np = e.Nplan + e.Nsot;
   if (e.lista_tramos < 0 || e.lista_tramos > 3 || e.planta < 0 || e.vano < 1 ||
-      e.vano > PorticoNumVanos(e.lista_tramos) || e.Nplan < 0 || e.Nsot < 0 ||
+      e.vano > PorticoVanos(e) || e.vanos_mas > 3 || e.Nplan < 0 || e.Nsot < 0 ||
       e.planta > np || np > MaxAlturas)
     return PorticoFallo(Msg(1757), "Portico");
   // The lowest level is the frame's foundation: it carries no beam.

@@ -66,6 +66,12 @@ struct EntradaPortico {
   bool cargas_vano = false;
   std::vector<TramoCargaPortico> tramos_vano;
   std::vector<PuntualPortico> puntuales_vano;
+  // With ">3" the frame goes on past the typed fourth span: the model
+  // takes a fifth as long as the fourth and ends there. `vanos_mas` 0 to 3
+  // takes that many spans as long as the fourth past it instead (4 to 7 in
+  // all), each beyond the fifth loaded as the span two before it (the same
+  // checkerboard); -1 the model's one. Other lists ignore it.
+  int vanos_mas = -1;
   // The load arrangement of one run: a factor on the beams' loads (q, and
   // the chosen span's pattern) of each level r (0 the top) and beam of its
   // row (0 the left cantilever, 1..5 the spans, 6 the right cantilever),
@@ -101,6 +107,24 @@ ResultadoPortico Portico(const EntradaPortico& e);
 // Whether the frame has a cantilever (left, or right with fewer than five
 // spans).
 bool PorticoConVoladizos(const EntradaPortico& e);
+// How many spans the model of `e` has (vanos_mas with ">3").
+int PorticoVanos(const EntradaPortico& e);
+// The frames a lift is judged on: with ">3" the spans past the typed fourth
+// are unknown, 0 to 3 of them as long as it (the use load where it is most
+// unfavourable, CTE DB SE 4.3.3.1: a far span loaded or bare lifts the
+// chosen span by turns, a frame that ends sooner carries a neighbour's
+// load to the chosen span's support more, and the frame's sway reaches
+// every joint). The model's own five spans first, then 4, 6 and 7; a
+// frame of a stated count alone.
+std::vector<EntradaPortico> PorticosVanosDesconocidos(const EntradaPortico& e);
+// The chosen span's end moments (t m, sagging positive) of the run `e` on
+// each of those frames, the greatest mid-span lift (the least sum) first;
+// `fallo` a failed run.
+struct ParesVanosDesconocidos {
+  ResultadoPortico fallo;
+  std::vector<std::array<double, 2>> pares;
+};
+ParesVanosDesconocidos ExtremosVanosDesconocidos(const EntradaPortico& e);
 // The run for the span's largest sagging moment in which the cantilevers
 // relieve it with their favourable share only (CTE DB SE 4.2.2, EHE art.
 // 13): the spans' loads times `vanos`, the cantilevers' times `voladizos`,

@@ -326,10 +326,15 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
     // others (a long neighbour's load hogs a short span's supports and
     // lifts it); left on the span, the lift read half its size. A lone
     // span has no other to load and nothing lifts it.
-    const ResultadoPortico descargado = Portico(PorticoUsoVanoDescargado(p));
-    if (descargado.error != 0) return descargado;
-    if (descargado.MomIzq != 0.0 || descargado.MomDer != 0.0)
-      e.MomFlechaUsoSube = std::array<double, 2>{descargado.MomIzq, descargado.MomDer};
+    // With ">3" on every frame the unknown spans past the fourth allow.
+    const ParesVanosDesconocidos descargado =
+        ExtremosVanosDesconocidos(PorticoUsoVanoDescargado(p));
+    if (descargado.fallo.error != 0) return descargado.fallo;
+    const std::array<double, 2>& d = descargado.pares[0];
+    if (d[0] != 0.0 || d[1] != 0.0) {
+      e.MomFlechaUsoSube = d;
+      e.MomFlechaUsoSubeOtros.assign(descargado.pares.begin() + 1, descargado.pares.end());
+    }
     return ok;
   }
   // Where it lifts the span: each level's cantilevers, line and tip, and
@@ -342,9 +347,10 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
   // the span and its alternates bare, the other spans loaded, with the
   // cantilevers loaded and without.
   for (const bool voladizos : {true, false}) {
-    const ResultadoPortico d = Portico(PorticoUsoVanoDescargado(p, voladizos));
-    if (d.error != 0) return d;
-    e.MomFlechaUsoSubeOtros.push_back({d.MomIzq, d.MomDer});
+    const ParesVanosDesconocidos d =
+        ExtremosVanosDesconocidos(PorticoUsoVanoDescargado(p, voladizos));
+    if (d.fallo.error != 0) return d.fallo;
+    e.MomFlechaUsoSubeOtros.insert(e.MomFlechaUsoSubeOtros.end(), d.pares.begin(), d.pares.end());
   }
   // And with one cantilever loaded alone: the far one pushes the span down.
   const SubidaVoladizoSoloPortico solo = SubidaVoladizoSoloPorticoUso(p);

@@ -415,6 +415,42 @@ TEST(CalcVigaRegMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
   EXPECT_FALSE(e.MomFlechaUsoSube);
 }
 
+// With ">3" the frame goes on past the typed fourth span by 0 to 3 spans
+// as long as it, unknown; the use share's lift (the chosen span and its
+// alternates bare, the others loaded) takes the frame that lifts the span
+// most. The timber frame stands on rigid pins: each level a continuous
+// beam. Equal spans L 5, q 3 (w L^2/4 = 18.75), three moments with equal
+// spans, hogging x w L^2/4: x_{i-1} + 4 x_i + x_{i+1} = (loaded spans
+// beside support i), ends 0.
+//   chosen 3 (spans 2, 4, 6 loaded): 4 spans 4 x1 + x2 = 1, x1 + 4 x2 +
+//   x3 = 1, x2 + 4 x3 = 1 -> x1 = x3 = 3/14, x2 = 1/7, span 3's ends sum
+//   5/14 = 0.357143; 5 spans (the model's) x2 = x3 = 3/19, 6/19 = 0.315789;
+//   6 spans x2 = 8/52, x3 = 9/52, 17/52; 7 spans x2 = 11/71, x3 = 12/71,
+//   23/71. Worst 5/14 x 18.75 = 6.696429 (the model's 5.921053, 12 % short).
+//   chosen 1 (spans 2, 4, 6): span 1's far end x1: 3/14, 4/19, 11/52,
+//   15/71; worst 3/14 x 18.75 = 4.017857 (the model's 3.947368).
+//   chosen 2 (spans 1, 3, 5, 7): x1 + x2 = 5/14, 7/19, 19/52, 26/71; the
+//   model's 7/19 x 18.75 = 6.907895 is the worst and stays.
+TEST(CalcVigaRegMadera, TheLiftTakesTheUnknownSpansPastTheFourth) {
+  struct Caso {
+    int vano;
+    double suma;
+  };
+  for (const Caso& c : {Caso{1, 4.017857}, Caso{2, 6.907895}, Caso{3, 6.696429}}) {
+    SCOPED_TRACE(c.vano);
+    EntradaPortico p = prueba::PorticoMaderaCincoMetros(0, 0.0, 20, 40, 1.1e6);
+    p.vano = c.vano;
+    EntradaVigaRegMadera e;
+    ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
+    ASSERT_TRUE(e.MomFlechaUsoSube);
+    double suma = (*e.MomFlechaUsoSube)[0] + (*e.MomFlechaUsoSube)[1];
+    for (const auto& m : e.MomFlechaUsoSubeOtros) suma = std::min(suma, m[0] + m[1]);
+    // The greatest lift first, and none beyond the worst frame's.
+    EXPECT_NEAR((*e.MomFlechaUsoSube)[0] + (*e.MomFlechaUsoSube)[1], -c.suma, 2e-3);
+    EXPECT_NEAR(suma, -c.suma, 2e-3);
+  }
+}
+
 // A span its cantilevers lift (VigaRegMaderaEntreVoladizos): one bay of L
 // 4.00 between two cantilevers of 1.10 with a tip load P at each, C24 20 x
 // 40 (EI 1173.333), the hand floor
