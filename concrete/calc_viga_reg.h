@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "concrete/viga_entrada.h"
@@ -246,6 +247,22 @@ std::optional<std::string> CotaBajadaPuntaPorticoVigaReg(const EntradaPortico& p
                                                          const EntradaVigaReg& e,
                                                          const DatosPlanta& o,
                                                          const ResultadoVigaReg& r);
+
+// The bounds above that solve the typed frame on their own, each with the
+// sentence the self-check names it by: a new-design and an existing
+// regular beam declare the same ones on their own factored frame.
+using CotaPorticoVigaReg = std::optional<std::string> (*)(const EntradaPortico&,
+                                                          const EntradaVigaReg&,
+                                                          const DatosPlanta&,
+                                                          const ResultadoVigaReg&);
+inline std::vector<std::pair<std::string, CotaPorticoVigaReg>> CotasPorticoPropioVigaReg() {
+  return {{"a span the use load lifts (its cantilevers or its neighbours loaded) rises at least "
+           "by that load's instant lift on the bound's own frame",
+           CotaSubidaPorticoVigaReg},
+          {"a cantilever's tip drops at least by the use load's drop on the bound's own frame "
+           "(the cantilever and the root-turning beams loaded, the span bare)",
+           CotaBajadaPuntaPorticoVigaReg}};
+}
 
 struct MaterialesDados;
 struct FuerzasDadas;

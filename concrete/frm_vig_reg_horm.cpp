@@ -673,24 +673,14 @@ void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              }));
   // The frame as typed, each level at its floor's own load: the bound
   // solves it on its own (ExtremosPorticoPropioVigaReg).
-  a.Cota("a span the use load lifts (its cantilevers or its neighbours loaded) rises at least by "
-         "that load's instant lift on the bound's own frame",
-         CotaDeUltimoCalculo<FrmVigRegHorm>(
-             [](const DatosVentanaVigaReg& d, const ResultadoVigaReg& r) {
-               EntradaPortico p = d.entrada_portico;
-               const Mayoracion g = CoefMayoracion(d.viga.viga.control);
-               FactoresNivelPortico(p, g.gammaG, g.gammaQ, false);
-               return CotaSubidaPorticoVigaReg(p, d.viga, d.obra, r);
-             }));
-  a.Cota("a cantilever's tip drops at least by the use load's drop on the bound's own frame (the "
-         "cantilever and the root-turning beams loaded, the span bare)",
-         CotaDeUltimoCalculo<FrmVigRegHorm>(
-             [](const DatosVentanaVigaReg& d, const ResultadoVigaReg& r) {
-               EntradaPortico p = d.entrada_portico;
-               const Mayoracion g = CoefMayoracion(d.viga.viga.control);
-               FactoresNivelPortico(p, g.gammaG, g.gammaQ, false);
-               return CotaBajadaPuntaPorticoVigaReg(p, d.viga, d.obra, r);
-             }));
+  for (const auto& [que, cota] : CotasPorticoPropioVigaReg())
+    a.Cota(que, CotaDeUltimoCalculo<FrmVigRegHorm>(
+                    [cota](const DatosVentanaVigaReg& d, const ResultadoVigaReg& r) {
+                      EntradaPortico p = d.entrada_portico;
+                      const Mayoracion g = CoefMayoracion(d.viga.viga.control);
+                      FactoresNivelPortico(p, g.gammaG, g.gammaQ, false);
+                      return cota(p, d.viga, d.obra, r);
+                    }));
   a.Cota("a span its cantilevers lift reads no less lift than its sound line",
          CotaDeUltimoCalculo<FrmVigRegHorm>(
              [](const DatosVentanaVigaReg& d, const ResultadoVigaReg& r) {

@@ -254,25 +254,14 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              }));
   // The frame as typed, each level at its floor's own load: the bound
   // solves it on its own (ExtremosPorticoPropioVigaReg).
-  a.Cota("a span the use load lifts (its cantilevers or its neighbours loaded) rises at least by "
-         "that load's instant lift on the bound's own frame",
-         CotaDeUltimoCalculo<FrmRhVigRegHorm>(
-             [](const DatosVentanaRhVigaReg& d, const ResultadoRhVigaReg& r) {
-               const MaterialesDados m = MaterialesDeRhViga(d.rh.rh, d.unidades);
-               EntradaPortico p = d.entrada_portico;
-               FactoresNivelPortico(p, m.gammaG, m.gammaQ, false);
-               return CotaSubidaPorticoVigaReg(p, EntradaVigaRegDeRh(d.rh, d.unidades), d.obra, r);
-             }));
-  a.Cota("a cantilever's tip drops at least by the use load's drop on the bound's own frame (the "
-         "cantilever and the root-turning beams loaded, the span bare)",
-         CotaDeUltimoCalculo<FrmRhVigRegHorm>(
-             [](const DatosVentanaRhVigaReg& d, const ResultadoRhVigaReg& r) {
-               const MaterialesDados m = MaterialesDeRhViga(d.rh.rh, d.unidades);
-               EntradaPortico p = d.entrada_portico;
-               FactoresNivelPortico(p, m.gammaG, m.gammaQ, false);
-               return CotaBajadaPuntaPorticoVigaReg(p, EntradaVigaRegDeRh(d.rh, d.unidades),
-                                                    d.obra, r);
-             }));
+  for (const auto& [que, cota] : CotasPorticoPropioVigaReg())
+    a.Cota(que, CotaDeUltimoCalculo<FrmRhVigRegHorm>(
+                    [cota](const DatosVentanaRhVigaReg& d, const ResultadoRhVigaReg& r) {
+                      const MaterialesDados m = MaterialesDeRhViga(d.rh.rh, d.unidades);
+                      EntradaPortico p = d.entrada_portico;
+                      FactoresNivelPortico(p, m.gammaG, m.gammaQ, false);
+                      return cota(p, EntradaVigaRegDeRh(d.rh, d.unidades), d.obra, r);
+                    }));
   a.Cota("a span its cantilevers lift reads no less lift than its sound line",
          CotaDeUltimoCalculo<FrmRhVigRegHorm>(
              [](const DatosVentanaRhVigaReg& d, const ResultadoRhVigaReg& r) {
