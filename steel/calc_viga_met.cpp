@@ -665,6 +665,26 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   };
   const double ML = alivio(sI, r.LuzIzq, r.CargaIzq, r.PuntualIzq, r.MomentoIzq, r.MomentoIzqDiseno);
   const double MR = alivio(sD, r.LuzDer, r.CargaDer, r.PuntualDer, r.MomentoDer, r.MomentoDerDiseno);
+  // A cantilever whose upward tip leaves its root sagging (its line load at
+  // the sure share, the tip at its design value) hogs the continuous
+  // support at the span's other end the more: the root's moment carried
+  // over, by 1/4 with a simple end beyond, by at most 2 - sqrt(3) in an
+  // endless row of equal spans. The coefficients hold no cantilever.
+  if (!e.momentos_dados) {
+    const double traspaso = 2.0 - std::sqrt(3.0);
+    const auto sube = [&](int s, double luz, double q, double P) {
+      return s == kExtremoVoladizo ? std::max(-MomentoRaizVoladizo(favorable * q, luz, P, 0.0, gP), 0.0)
+                                   : 0.0;
+    };
+    if (sI == kExtremoContinuo) {
+      const double a = traspaso * sube(sD, r.LuzDer, r.CargaDer, r.PuntualDer);
+      r.MomentoIzqDiseno += a, r.MomentoIzq += a / g;
+    }
+    if (sD == kExtremoContinuo) {
+      const double a = traspaso * sube(sI, r.LuzIzq, r.CargaIzq, r.PuntualIzq);
+      r.MomentoDerDiseno += a, r.MomentoDer += a / g;
+    }
+  }
   double abscisa_vano = 0.0;
   r.MomentoVano = MomentoMaximoVano(
       L, [&](double x) { return g * iso(x); }, ML, MR, {quiebro1, quiebro2}, &abscisa_vano);

@@ -282,6 +282,33 @@ TEST_F(VigaMet, CantileverTipTurnsWithItsRoot) {
   EXPECT_TRUE(FlechasMetExceden(r.FlechaVueloIzq, 2.2, 400.0));
 }
 
+// An upward tip load that leaves its cantilever's root sagging hogs the
+// continuous support at the span's other end the more, the root's moment
+// carried over (1/4 with a simple end beyond, at most 2 - sqrt(3) =
+// 0.267949 in an endless row of equal spans); the support's coefficient
+// holds no cantilever. IPE 300, L 5, q 2 t/m, left cantilever 1.00, right
+// end continuous, tip -2 t: the root's sure moment, the line load at 0.8
+// of its permanent share (0.54/0.74: 0.583784 x 2) and the tip at the
+// larger factor 1.5, 1.167568 x 1/2 - 1.5 x 2 x 1 = -2.416216 (sagging);
+// the support hogs by 0.267949 x 2.416216 = 0.647423 more than with no tip
+// load (a downward or absent one relieves it, held at the coefficient).
+TEST_F(VigaMet, AnUpwardTipsSaggingRootHogsTheFarContinuousSupport) {
+  const auto apoyo = [](double P) {
+    EntradaVigaMet e = VigaMetDefecto();
+    e.luz = 5.0, e.q1 = 2.0;
+    e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = 8360, e.iy_cm4 = 604;
+    e.esp_ala_cm = 1.07, e.esp_alma_cm = 0.71;
+    e.extremo_izq = kExtremoVoladizo, e.extremo_der = kExtremoContinuo;
+    e.luz_izq = 1.0, e.P_voladizo_izq = P;
+    const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+    EXPECT_TRUE(r.calculado) << P;
+    EXPECT_NEAR(std::max(r.GammaG, r.GammaQ), 1.5, 1e-12);
+    return r.MomentoDerDiseno;
+  };
+  EXPECT_NEAR(apoyo(-2.0) - apoyo(0.0), 0.647423, 1e-5);
+  EXPECT_NEAR(apoyo(1.0), apoyo(0.0), 1e-12);
+}
+
 // A cantilever's root beside a continuous far end turns as the continuous
 // beam turns it, not between "free" and "clamped": the far support's
 // elastic moment M_B (three moments, hogging positive, the root carried

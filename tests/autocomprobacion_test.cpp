@@ -1244,13 +1244,6 @@ class Arnes {
       // small one may ease what still governs (a tip's drop) where one as
       // large turns the tip to rise. A box or window that refuses it has
       // nothing to check.
-      // AVIG left out till a continuous support takes the cantilever's upward tip at its other end
-      // (the statics' 11.77 t.m against the window's 11.00 on avig_zcontinua_punta, tip -2).
-      if (v_.d->codigo == std::string_view("AVIG")) {
-        std::cout << v_.d->codigo << " [" << base << "] " << x.caja << " " << FormatoLibre(-v)
-                  << " typed against absent: left out (open finding)\n";
-        continue;
-      }
       for (double parte : {1.0, 0.5, 0.25, 0.1})
         if (const auto o = Pon(b, x.caja, -v * parte)) {
           const std::string otra =
