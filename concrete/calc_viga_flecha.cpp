@@ -645,24 +645,21 @@ void PasosViga::Flecha() {
 
   // The span's isostatic load turns each support by int M (L - x) dx / L
   // (left) and int M x dx / L (right) over E I (t m2, unfactored).
-  double giroIzq = 0.0, giroDer = 0.0;
-  for (size_t k = 1; k < r.estaciones.size(); ++k) {
-    const auto [j0, x0] = r.estaciones[k - 1];
-    const auto [j1, x1] = r.estaciones[k];
-    const double m0 = MomIsoTipico[j0], m1 = MomIsoTipico[j1], dx = x1 - x0;
-    giroIzq += dx * (m0 * (L - x0) + m1 * (L - x1)) / (2.0 * L);
-    giroDer += dx * (m0 * x0 + m1 * x1) / (2.0 * L);
-  }
+  const auto giros = [&](const auto& M) {
+    double izq = 0.0, der = 0.0;
+    for (size_t k = 1; k < r.estaciones.size(); ++k) {
+      const auto [j0, x0] = r.estaciones[k - 1];
+      const auto [j1, x1] = r.estaciones[k];
+      const double m0 = M[j0], m1 = M[j1], dx = x1 - x0;
+      izq += dx * (m0 * (L - x0) + m1 * (L - x1)) / (2.0 * L);
+      der += dx * (m0 * x0 + m1 * x1) / (2.0 * L);
+    }
+    return std::pair{izq, der};
+  };
+  const auto [giroIzq, giroDer] = giros(MomIsoTipico);
   // Dropping a tip, the span turns its root back by its sure loads alone:
   // its point loads, their nature never asked, may be absent.
-  double seguroIzq = 0.0, seguroDer = 0.0;
-  for (size_t k = 1; k < r.estaciones.size(); ++k) {
-    const auto [j0, x0] = r.estaciones[k - 1];
-    const auto [j1, x1] = r.estaciones[k];
-    const double m0 = MomIsoLineal[j0], m1 = MomIsoLineal[j1], dx = x1 - x0;
-    seguroIzq += dx * (m0 * (L - x0) + m1 * (L - x1)) / (2.0 * L);
-    seguroDer += dx * (m0 * x0 + m1 * x1) / (2.0 * L);
-  }
+  const auto [seguroIzq, seguroDer] = giros(MomIsoLineal);
   const double n_particion = e.particion == 0 ? 400.0 : e.particion == 1 ? 500.0 : 300.0;
 
   // Cantilever tips, with the cantilever's own root section.
