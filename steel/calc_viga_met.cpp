@@ -1065,14 +1065,12 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   const double MQi = ws * m_cont.uso_izq, MQd = ws * m_cont.uso_der;
   // Typed moments are characteristic, as the window's loads ("sin
   // mayorar"; the design takes g times them): the deflection takes them as
-  // typed, a hogging one relieving, a sagging one adding. Divided by g they
-  // relieved less and added less.
-  double tipados = 0.0, tipados_uso = 0.0;
-  if (e.momentos_dados) {
-    tipados = -(r.MomentoIzq + r.MomentoDer) * L * L / (16.0 * EI);
-    tipados_uso = -(MomentoTipadoParaUso(r.MomentoIzq) + MomentoTipadoParaUso(r.MomentoDer)) * L *
-                  L / (16.0 * EI);
-  }
+  // typed, a hogging one relieving, a sagging one adding, as the span's end
+  // moments: unequal ones draw the sag off the middle, where a reading at
+  // the middle falls short. Divided by g they relieved less and added less.
+  const double Mti = e.momentos_dados ? r.MomentoIzq : 0.0;
+  const double Mtd = e.momentos_dados ? r.MomentoDer : 0.0;
+  const double Mui = MomentoTipadoParaUso(Mti), Mud = MomentoTipadoParaUso(Mtd);
   // Pushed down, the span's own loads bend it by their true line too: the
   // uniform load of the same simple moment understates loads towards the
   // ends (by a sixth at each end), and a heavier end stretch moves the sag
@@ -1082,10 +1080,10 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   const auto empujado = [&](double Mi, double Md) {
     return FlechaVanoEmpujadoLineaPropia(flecha_momentos(Mi, Md), propia, n, Mi, Md, L, EI);
   };
-  const double permanente =
-      tipados + empujado(MGi + seguro_en[0] + empuje_en[0], MGd + seguro_en[1] + empuje_en[1]);
-  const double flecha_uso = tipados_uso + empujado(MQi + empuje_en[0], MQd + empuje_en[1]);
-  const FlechasMet baja = VigaMetReparte(permanente, flecha_uso, o, r.Escalon5, r.Escalon6);
+  const double permanente = empujado(MGi + seguro_en[0] + empuje_en[0] + Mti,
+                                     MGd + seguro_en[1] + empuje_en[1] + Mtd);
+  const double flecha_uso = empujado(MQi + empuje_en[0] + Mui, MQd + empuje_en[1] + Mud);
+  FlechasMet baja = VigaMetReparte(permanente, flecha_uso, o, r.Escalon5, r.Escalon6);
   r.Flecha = baja;
   // A span point load's nature is never asked: it may be absent. The line
   // loads and the upward point loads alone are sure to stand.
@@ -1096,20 +1094,28 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // down, would understate it), with a downward point load, which may be
   // absent, absent: it would hold the lift down. The one of larger
   // magnitude, pushed down or lifted, is kept.
+  // Pushed down, the shares are read together station by station too: a
+  // middle the typed moments lift may leave a sag towards the other end.
   if (e.momentos_dados) {
     const std::vector<double> linea = LineaElasticaVanoSimpleEI(L, sin_bajan.iso, n * fino);
-    const double Mu_i = MomentoTipadoParaUso(r.MomentoIzq), Mu_d = MomentoTipadoParaUso(r.MomentoDer);
     FlechasMet sube;
     for (int j = 1; j < n; ++j) {
       const double x = static_cast<double>(j) / n;
-      const double y = linea[static_cast<size_t>(j * fino)];
-      const FlechasMet f = VigaMetReparte(
-          (y - ElevacionMomentosExtremosEI(x, r.MomentoIzq, r.MomentoDer, L)) / EI,
-          (y - ElevacionMomentosExtremosEI(x, Mu_i, Mu_d, L)) / EI, o, r.Escalon5, r.Escalon6);
+      const auto en = [&](const std::vector<double>& y) {
+        const double yj = y[static_cast<size_t>(j * fino)];
+        return VigaMetReparte((yj - ElevacionMomentosExtremosEI(x, Mti, Mtd, L)) / EI,
+                              (yj - ElevacionMomentosExtremosEI(x, Mui, Mud, L)) / EI, o,
+                              r.Escalon5, r.Escalon6);
+      };
+      const FlechasMet f = en(linea), b = en(propia);
       sube.total = std::min(sube.total, f.total);
       sube.activa = std::min(sube.activa, f.activa);
       sube.casi_permanente = std::min(sube.casi_permanente, f.casi_permanente);
       sube.frecuente = std::min(sube.frecuente, f.frecuente);
+      baja.total = std::max(baja.total, b.total);
+      baja.activa = std::max(baja.activa, b.activa);
+      baja.casi_permanente = std::max(baja.casi_permanente, b.casi_permanente);
+      baja.frecuente = std::max(baja.frecuente, b.frecuente);
     }
     r.Flecha = FlechasMetPunta(baja, sube, sube);
   }
@@ -1180,8 +1186,8 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
         for (int j = 1; j < n; ++j) {
           const double s = static_cast<double>(j) / n;
           const FlechasMet f = VigaMetReparte(
-              tipados + (linea[static_cast<size_t>(j * fino)] -
-                         ElevacionMomentosExtremosEI(s, Mi_sube, Md_sube, L)) / EI,
+              (linea[static_cast<size_t>(j * fino)] -
+               ElevacionMomentosExtremosEI(s, Mi_sube, Md_sube, L)) / EI,
               -ElevacionMomentosExtremosEI(s, Ui, Ud, L) / EI, o, r.Escalon5, r.Escalon6);
           if (primera || f.activa < sube.activa) sube = f, primera = false;
         }

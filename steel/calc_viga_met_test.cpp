@@ -430,14 +430,16 @@ TEST_F(VigaMet, ASpanLiftedBesideAContinuousEndTurnsItByItsOwnLoadsTrueRotation)
 //   Mel = W fyd = 8.49008: gamma * 8 above it (Msg 1460); gamma * 2.1 = 2.92
 //   and gamma Ms = gamma (7.940625 - 5.05) = 4.01953 below it
 //   deflection: the typed moments are characteristic, as the loads ("sin
-//   mayorar"), each M lifting the mid-span M 5.5^2 / (16 x 816.9):
-//   0.0306295 - 0.0185151 - 0.0048602 = 0.0072542 for the permanent
-//   shares; the use share stands on this span with its neighbours bare,
-//   where the hogging moments fall to half: 0.0306295 - (0.0185151 +
-//   0.0048602)/2 = 0.0189419; active 0.0072542 x 0.24/0.74 + 0.0189419 x
-//   0.2/0.74 = 0.0023527 + 0.0051194 = 0.0074721; 5.5 / 0.0074721 = 736.1
-//   -> "1/ 736", passes (the whole relief on the use share read "1/ 1275";
-//   total 0.0072542 x 0.54/0.74 + 0.0051194 = 0.0104130)
+//   mayorar"), the span's end moments; the use share stands on this span
+//   with its neighbours bare, where the hogging moments fall to half (4,
+//   1.05). E I y(s) = 2.1 x 5.5^4 / 24 s (1 - 2 s2 + s3) - (Mi s (1 - s)
+//   (2 - s) + Md s (1 - s)(1 + s)) 5.5^2 / 6, each share at its largest:
+//   permanent 6.229088 at s 0.5804, use 15.515628 at s 0.5226 (the middle's
+//   0.0306295 - 0.0185151 - 0.0048602 = 0.0072542 x 816.9 = 5.92596 and
+//   15.47355 read short by the unequal moments); active (6.229088 x 0.24 +
+//   15.515628 x 0.2) / 0.74 / 816.9 = 0.0076064; 5.5 / 0.0076064 = 723.1
+//   -> "1/ 723", passes (the whole relief on the use share read "1/ 1275";
+//   total (6.229088 x 0.54 + 15.515628 x 0.2) / 604.506 = 0.0106977)
 TEST_F(VigaMet, CaseCTypedMomentsAreFactoredForDesign) {
   EntradaVigaMet e = VigaMetDefecto();
   e.momentos_dados = true;
@@ -449,11 +451,11 @@ TEST_F(VigaMet, CaseCTypedMomentsAreFactoredForDesign) {
   EXPECT_NEAR(r.MomentoDiseno, 11.12432, 1e-5);
   EXPECT_NEAR(r.MomentoElastico, 8.49008, 1e-4);
   EXPECT_NEAR(r.TensionFlexion, 34316.68, 0.01);
-  EXPECT_NEAR(r.Flecha.total, 0.0104130, 1e-7);
-  EXPECT_NEAR(r.Flecha.activa, 0.0074721, 1e-7);
+  EXPECT_NEAR(r.Flecha.total, 0.0106977, 1e-7);
+  EXPECT_NEAR(r.Flecha.activa, 0.0076064, 1e-7);
   const ResultadosVigaMet t = TextosResultadoVigaMet(r);
   EXPECT_EQ(t.TxtRes1, "0,76");
-  EXPECT_EQ(t.TxtRes3, "1/ 736");
+  EXPECT_EQ(t.TxtRes3, "1/ 723");
   EXPECT_EQ(t.TxtRes4, Msg(28));
   EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{1460, 24}));
 }
@@ -649,11 +651,10 @@ TEST_F(VigaMet, AClassOneOrTwoSectionsPlasticBendingInTheFloorIsItsWplOverWel) {
 // The typed-moments bound on a pair of profiles: the picker's Ix is already
 // the pair's (IPE 240: 2 x 3890 = 7780 cm4) and the typed loads are the
 // beam's, so the deflection is case C's over twice the stiffness: EI =
-// 2.1e7 x 7780e-8 = 1633.8 t m2, every term halved, active 0.0074721/2 =
-// 0.0037361 (permanent 0.0072542/2 x 0.24/0.74 = 0.0011764, use
-// 0.0189419/2 x 0.2/0.74 = 0.0025597). The window reads that, and the
-// bound holds it; a window that took the pair's inertia twice over would
-// read half of it, 0.0018680, 50 % below: caught. The number of profiles
+// 2.1e7 x 7780e-8 = 1633.8 t m2, every term halved, active 0.0076064/2 =
+// 0.0038032. The window reads that, and the bound holds it; a window that
+// took the pair's inertia twice over would read half of it, 0.0019016, 50 %
+// below: caught. The number of profiles
 // multiplies neither the loads nor the inertia a second time.
 TEST_F(VigaMet, APairsTypedMomentsBoundTakesThePickersInertiaOnce) {
   const DatosPlanta o = PlantaVigaMet();
@@ -661,8 +662,8 @@ TEST_F(VigaMet, APairsTypedMomentsBoundTakesThePickersInertiaOnce) {
     int perfiles;
     double activa;
   };
-  // One profile: case C's 0.0074721; the pair: half of it.
-  for (const Caso& c : {Caso{1, 0.0074721}, Caso{2, 0.0037361}}) {
+  // One profile: case C's 0.0076064; the pair: half of it.
+  for (const Caso& c : {Caso{1, 0.0076064}, Caso{2, 0.0038032}}) {
     EntradaVigaMet e = VigaMetDefecto();
     e.momentos_dados = true;
     e.M_apoyo_izq = 8.0, e.M_apoyo_der = 2.1;
@@ -745,10 +746,13 @@ TEST_F(VigaMet, ASpanPointLoadThatMayBeAbsentNeverHoldsATypedMomentsLiftDown) {
 }
 
 // A typed moment that sags the span adds to its deflection as typed: case
-// A with -2 m t at the left end, 0 at the right: 0.0306295 + 2 x
-// 0.0023144 = 0.0352583, active x 0.44/0.74 = 0.0209644, 5.5 / 0.0209644
-// = 262.4 -> "1/ 262" (divided by gamma it added 0.0033288 and read
-// 0.0339583, "1/ 272").
+// A (q 2.1, L 5.5, EI 816.9) with -2 m t at the left end, 0 at the right.
+// E I y(s) = 2.1 x 5.5^4 / 24 s (1 - 2 s2 + s3) + 2 x 5.5^2 s (1 - s)(2 - s)
+// / 6, largest at s 0.4907 (the sagging end draws it off the middle):
+// 28.81423, / 816.9 = 0.0352727 (the middle's 0.0306295 + 2 x 0.0023144 =
+// 0.0352583), active x 0.44/0.74 = 0.0209729, 5.5 / 0.0209729 = 262.2 ->
+// "1/ 262" (divided by gamma it added 0.0033288 and read 0.0339583, "1/
+// 272").
 TEST_F(VigaMet, ASaggingTypedMomentAddsToTheDeflectionAsTyped) {
   EntradaVigaMet e = VigaMetDefecto();
   e.momentos_dados = true;
@@ -756,9 +760,37 @@ TEST_F(VigaMet, ASaggingTypedMomentAddsToTheDeflectionAsTyped) {
   e.M_apoyo_der = 0.0;
   const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.Flecha.total, 0.0352583, 1e-7);
-  EXPECT_NEAR(r.Flecha.activa, 0.0209644, 1e-7);
+  EXPECT_NEAR(r.Flecha.total, 0.0352727, 1e-7);
+  EXPECT_NEAR(r.Flecha.activa, 0.0209729, 1e-7);
   EXPECT_EQ(TextosResultadoVigaMet(r).TxtRes3, "1/ 262");
+}
+
+// Unequal typed hogging moments draw the span's sag off the middle, towards
+// the less hogged end: read at the middle it is short. IPE 240 (EI 816.9),
+// L 4.00, q 0.5 t/m, Mi 1.5, Md 0 (the use share's half, 0.75); floor
+// 0.30 / 0.14 / 0.20 / 0.10. E I y(s) = 5.333333 s (1 - 2 s2 + s3) -
+// 2.666667 M s (1 - s)(2 - s):
+//   middle: fG 1.666667 - 1.5 = 0.166667, fQ 1.666667 - 0.75 = 0.916667;
+//   active (0.24 x 0.166667 + 0.2 x 0.916667) / 0.74 / 816.9 = 0.00036945,
+//   total (0.54 x 0.166667 + 0.2 x 0.916667) / 604.506 = 0.00045216.
+//   each share at its largest, as elsewhere pushed down: fG 0.264157 at s
+//   0.6825, fQ 0.928957 at s 0.5488: active (0.24 x 0.264157 + 0.2 x
+//   0.928957) / 0.74 / 816.9 = 0.00041222 (the middle 10 % short), total
+//   (0.54 x 0.264157 + 0.2 x 0.928957) / 604.506 = 0.00054331 (17 % short);
+//   both above the shares' largest sum at one station (active 0.00039939
+//   at s 0.6036, total 0.00052421 at s 0.6308), on the safe side.
+TEST_F(VigaMet, UnequalTypedMomentsPushTheSagOffTheMiddle) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.luz = 4.0, e.tramos_carga = 1, e.q1 = 0.5;
+  e.momentos_dados = true, e.M_apoyo_izq = 1.5, e.M_apoyo_der = 0.0;
+  for (const bool espejo : {false, true}) {
+    SCOPED_TRACE(espejo);
+    if (espejo) std::swap(e.M_apoyo_izq, e.M_apoyo_der);
+    const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.Flecha.activa, 0.00041222, 2e-8);
+    EXPECT_NEAR(r.Flecha.total, 0.00054331, 2e-8);
+  }
 }
 
 // A cantilever relieves the span with its permanent share only (CTE DB SE

@@ -1016,12 +1016,16 @@ class Arnes {
 
   // The base element of a finding, kept where ZEL_AUTOCOMPROBACION_GUARDA
   // names a folder, to be loaded and written down as a hand case.
-  void GuardaBase() const {
+  // A sibling's disagreement keeps the sibling's translated file beside it,
+  // so both halves of the pair can be worked by hand.
+  void GuardaBase(const std::string& hermano = {}, const std::string& suyo = {},
+                  const std::string& ext_hermano = {}) const {
     const char* d = std::getenv("ZEL_AUTOCOMPROBACION_GUARDA");
     if (!d) return;
-    std::ofstream(std::string(d) + "/" + v_.d->codigo + "_" + std::to_string(fallos_ + 1) + ".~" + ext_,
-                  std::ios::binary)
-        << base_actual_;
+    const std::string raiz = std::string(d) + "/" + v_.d->codigo + "_" + std::to_string(fallos_ + 1);
+    std::ofstream(raiz + ".~" + ext_, std::ios::binary) << base_actual_;
+    if (!hermano.empty())
+      std::ofstream(raiz + "_" + hermano + ".~" + ext_hermano, std::ios::binary) << suyo;
   }
 
   // A rise the window lists as a fault still to correct (Pendiente).
@@ -2349,7 +2353,7 @@ class Arnes {
       }
       if (diferencia.empty()) continue;
       base_actual_ = b;
-      GuardaBase();
+      GuardaBase(h.codigo, *c, ext);
       ADD_FAILURE() << v_.d->codigo << " [" << base << "] " << que
                     << " disagrees by more than 2 %: " << diferencia << "\n  both: " << cifras;
       ++fallos_;

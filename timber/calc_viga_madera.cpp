@@ -579,8 +579,8 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     MdefDer = g * e.M_der;
   }
   // Unequal end moments leave the largest deflection off the middle (an
-  // end span's towards its free end): the span's own moments take it there
-  // (FlechaVanoMomentosExtremos); typed ones stand at mid-span.
+  // end span's towards its free end): the span's own moments and typed ones
+  // alike take it there (FlechaVanoMomentosExtremos).
   // Stretches and point loads stand in by the uniform load of the same
   // simple moment, which understates loads heavy towards the ends (4 t/m on
   // each end metre of 5.5 m: 5/48 of M0 L2 against 0.1222): pushed down,
@@ -598,7 +598,8 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
                : FlechaVanoEmpujadoLineaPropia(f, linea_g, kEstacionesLinea, Mi, Md, L, EI);
   };
   const auto flecha = [&](double Mi, double Md) {
-    if (e.momentos_dados) return empujado(base - (Mi + Md) * L2 / (16 * EI), Mi, Md);
+    // With no span load the typed moments alone bend it (their middle).
+    if (e.momentos_dados && !(wk > 0.0)) return base - (Mi + Md) * L2 / (16 * EI);
     return empujado(FlechaVanoMomentosExtremos(base, wk * L2, Mi, Md), Mi, Md);
   };
   r.FlechaCarga = flecha(MdefIzq, MdefDer) / g;

@@ -842,14 +842,17 @@ TEST(CalcVigaMadera, MomentosDados) {
   EXPECT_NEAR(r.TensionFlexion, 1334.92, 1e-9);
   EXPECT_DOUBLE_EQ(r.MomentoApoyoIzq, 0);
   EXPECT_TRUE(r.avisos.empty());
-  // The typed moments are characteristic and lift the mid-span as typed,
-  // M L^2/(16 E I) = M x 0.000825 each: 0.0109184 - 10 x 0.000825 =
-  // 0.0026684 under G + Q (divided by gamma they lifted 0.0059330 and read
-  // 0.0049854). The use share stands on this span with its neighbours bare,
-  // where the hogging moments fall to half: 0.0109184 - 5 x 0.000825 =
-  // 0.0067934.
-  EXPECT_NEAR(r.FlechaCarga, 0.0026684, 1e-7);
-  EXPECT_NEAR(r.FlechaCargaUso, 0.0067934, 1e-7);
+  // The typed moments are characteristic, the span's end moments as typed
+  // (divided by gamma they lifted less); the use share stands on this span
+  // with its neighbours bare, where the hogging moments fall to half. Unequal
+  // ones draw the sag off the middle: E I y(s) = 2.1 x 5.5^4 / 24 s (1 - 2
+  // s2 + s3) - (Mi s (1 - s)(2 - s) + Md s (1 - s)(1 + s)) 5.5^2 / 6, 1 / E I
+  // = 0.0109184 / 25.021232 = 4.36365e-4: G + Q (8, 2) largest at s 0.5803,
+  // 6.423134 -> 0.0028028 (the middle's 0.0109184 - 10 x 0.000825 =
+  // 0.0026684, 5 % short); the use share (4, 1) at s 0.5229, 15.611393 ->
+  // 0.0068123 (the middle's 0.0067934).
+  EXPECT_NEAR(r.FlechaCarga, 0.0028028, 1e-7);
+  EXPECT_NEAR(r.FlechaCargaUso, 0.0068123, 1e-7);
   // M_L 9: 12.51487 > 12.30769 -> 1460; it is the design moment too, so
   // the bending coefficient 1476.923/1501.78 = 0.983 warns (24) beside it.
   e.M_izq = 9;
