@@ -668,10 +668,12 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // A cantilever whose upward tip leaves its root sagging (its line load at
   // the sure share, the tip at its design value) hogs the continuous
   // support at the span's other end the more: the root's moment carried
-  // over, by 1/4 with a simple end beyond, by at most 2 - sqrt(3) in an
-  // endless row of equal spans. The coefficients hold no cantilever.
+  // over. The coefficients hold no cantilever, and theirs, w L^2/8, is the
+  // span held at that support (a stiff column, a short neighbour), which
+  // takes half the other end's moment; a row of equal spans on pins takes
+  // only 1/4 to 2 - sqrt(3), a neighbour half as long 1/3.
   if (!e.momentos_dados) {
-    const double traspaso = 2.0 - std::sqrt(3.0);
+    const double traspaso = 0.5;
     const auto sube = [&](int s, double luz, double q, double P) {
       return s == kExtremoVoladizo ? std::max(-MomentoRaizVoladizo(favorable * q, luz, P, 0.0, gP), 0.0)
                                    : 0.0;

@@ -284,14 +284,18 @@ TEST_F(VigaMet, CantileverTipTurnsWithItsRoot) {
 
 // An upward tip load that leaves its cantilever's root sagging hogs the
 // continuous support at the span's other end the more, the root's moment
-// carried over (1/4 with a simple end beyond, at most 2 - sqrt(3) =
-// 0.267949 in an endless row of equal spans); the support's coefficient
-// holds no cantilever. IPE 300, L 5, q 2 t/m, left cantilever 1.00, right
-// end continuous, tip -2 t: the root's sure moment, the line load at 0.8
-// of its permanent share (0.54/0.74: 0.583784 x 2) and the tip at the
-// larger factor 1.5, 1.167568 x 1/2 - 1.5 x 2 x 1 = -2.416216 (sagging);
-// the support hogs by 0.267949 x 2.416216 = 0.647423 more than with no tip
-// load (a downward or absent one relieves it, held at the coefficient).
+// carried over; the support's coefficient holds no cantilever. That
+// coefficient, w L^2/8, is the span held at that support (a stiff column,
+// a short neighbour), which takes half the other end's moment (E I theta_B
+// = 0: s L/6 = M_B L/3); a row of equal spans on pins takes only 1/4 to 2 -
+// sqrt(3), a neighbour of half the span 1/3. IPE 300, L 5, q 2 t/m, left
+// cantilever 1.00, right end continuous, tip -2 t: the root's sure moment,
+// the line load at 0.8 of its permanent share (0.54/0.74: 0.583784 x 2) and
+// the tip at the larger factor 1.5, 1.167568 x 1/2 - 1.5 x 2 x 1 =
+// -2.416216 (sagging); the support hogs by 2.416216 / 2 = 1.208108 more
+// than with no tip load: g = (1.35 x 0.54 + 1.5 x 0.2) / 0.74 = 1.390541,
+// 1.390541 x 2 x 25 / 8 + 1.208108 = 9.898986 (a downward or absent tip
+// relieves it, held at the coefficient).
 TEST_F(VigaMet, AnUpwardTipsSaggingRootHogsTheFarContinuousSupport) {
   const auto apoyo = [](double P) {
     EntradaVigaMet e = VigaMetDefecto();
@@ -300,12 +304,14 @@ TEST_F(VigaMet, AnUpwardTipsSaggingRootHogsTheFarContinuousSupport) {
     e.esp_ala_cm = 1.07, e.esp_alma_cm = 0.71;
     e.extremo_izq = kExtremoVoladizo, e.extremo_der = kExtremoContinuo;
     e.luz_izq = 1.0, e.P_voladizo_izq = P;
+    e.clase = 3;  // the elastic coefficient
     const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
     EXPECT_TRUE(r.calculado) << P;
     EXPECT_NEAR(std::max(r.GammaG, r.GammaQ), 1.5, 1e-12);
     return r.MomentoDerDiseno;
   };
-  EXPECT_NEAR(apoyo(-2.0) - apoyo(0.0), 0.647423, 1e-5);
+  EXPECT_NEAR(apoyo(-2.0), 9.898986, 1e-5);
+  EXPECT_NEAR(apoyo(-2.0) - apoyo(0.0), 1.208108, 1e-5);
   EXPECT_NEAR(apoyo(1.0), apoyo(0.0), 1e-12);
 }
 
