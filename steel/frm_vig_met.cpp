@@ -358,6 +358,33 @@ void FrmVigMet::DeclaraHermanoForjado(Autocomprobacion& a) {
               [cociente_plastico](const Formulario& f) { return cociente_plastico(f).has_value(); })
       .HastaCociente(
           [cociente_plastico](const Formulario& f) { return cociente_plastico(f).value_or(1.0); });
+  // The joist's deck holds its top flange (the translation's restrained
+  // weak axis): over a hogging stretch it buckles with that flange held, a
+  // higher critical moment than the beam's, whose flanges are both free.
+  // Where the beam's lateral buckling governs its bending, the joist's
+  // coefficient stands the higher.
+  h.DifiereEn("TxtRes1",
+              "the beam's lateral buckling with both flanges free against the joist's with its "
+              "top flange held by the deck",
+              [](const Formulario& f) {
+                const auto* w = dynamic_cast<const FrmVigMet*>(&f);
+                if (!w || !w->UltimoResultado()) return false;
+                const acero::ResultadoVigaMet& r = *w->UltimoResultado();
+                return r.CoefLateral && r.CoefFlexion && *r.CoefLateral <= *r.CoefFlexion;
+              });
+  // On a roof the fourth load is snow, a variable one, which the beam carries in
+  // its variable share and the translation so in the joist's use load: the
+  // joist then reads its typed permanent load at the floor's proportions,
+  // that fourth load among them, and its active deflection the larger
+  // (the beam's, all but the self weight, is the sound one).
+  h.DifiereEn("TxtRes3",
+              "on a roof the joist's typed loads count the roof's fourth load twice in the "
+              "active share",
+              [](const Formulario& f) {
+                const auto* w = dynamic_cast<const FrmVigMet*>(&f);
+                return w && w->UltimaEntrada() && w->UltimaEntrada()->planta.cubierta &&
+                       w->UltimaEntrada()->planta.tabiqueria > 0;
+              });
   // Typed support moments replace the beam's end conditions; the joist
   // takes its continuity from its span situation alone.
   for (const char* c : {"TxtRes1", "TxtRes2", "TxtRes3"})
