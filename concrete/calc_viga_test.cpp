@@ -1435,3 +1435,29 @@ TEST(CalcVigaVanosDesconocidos, InteriorSpanSupportsAtTheWorstOfThreeToFiveSpans
   }
 }
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+// Reviewer's red: a column face's shear is the reaction less the load
+// between the axis and the face, each stretch only as far as it reaches
+// (the steel beam reads it so). VigaSimple (L 5, 30 x 30 columns: faces at
+// 0.15), 0.10 m of 20 t/m then 4.90 m of 1 t/m, no point load: RA = (20 x
+// 0.10 x (0.05 + 4.90) + 1 x 4.90^2/2)/5 = (9.9 + 12.005)/5 = 4.381 t; at
+// the left face 4.381 - 20 x 0.10 - 1 x 0.05 = 2.331 t, x 1.39 = 3.24009 t
+// (the first stretch's load over the whole half column: 4.381 - 3 = 1.381,
+// 41 % short). The right face, inside the long stretch: RB = 2 + 4.9 -
+// 4.381 = 2.519, less 0.15 = 2.369, x 1.39 = 3.29291 t.
+TEST_F(CalcViga, DISABLED_LaCaraDelPilarRestaSoloLaCargaQueLlegaAElla) {
+  EntradaViga e = VigaSimple();
+  e.tramos_carga = 2;
+  e.long_carga1 = 0.10;
+  e.q1 = 20.0, e.q2 = 1.0, e.P1 = 0.0;
+  const ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_NEAR(r.CortApoyoIzq, 3.24009, 1e-5);
+  EXPECT_NEAR(r.CortApoyoDer, 3.29291, 1e-5);
+}
+
+}  // namespace
+}  // namespace zv
