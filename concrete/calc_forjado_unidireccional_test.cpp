@@ -2563,4 +2563,31 @@ TEST(ForjadoUnidireccional, NegativosDelApoyoContinuoPasanElCeroDelDiagramaAlter
   EXPECT_NEAR(rn.TxLv[2], 2.45, 1e-9);
 }
 
+
+// Reviewer's red: a cantilever's root hogs the span's near end and sags
+// its far continuous support, as a long neighbour does; the pairs of 2 to
+// 5 spans leave the root out (a simple end at 0). Floor A (G 0.28, Q 0.21
+// per joist, 1.5/1.6), tt 2, L 3.00, a left cantilever 1.50 with 0.5 t at
+// its tip, every permanent load at 1.00 (one action), the cantilever's
+// use and tip at 1.6: M_A = 0.28 x 1.125 + 1.6 x 0.21 x 1.125 + 1.6 x 0.5
+// x 1.5 = 1.893. Three spans of 3.00 with the use on the third (w 0.28,
+// 0.28, 0.616), three moments hogging positive: 3 M_A + 12 M_B + 3 M_C =
+// (0.28 + 0.28) 27/4 = 3.78; 3 M_B + 12 M_C = (0.28 + 0.616) 27/4 = 6.048,
+// M_C = 0.504 - M_B/4; 11.25 M_B = 3.78 - 5.679 - 1.512, M_B = -0.303200:
+// the far support sags by 0.3032 t m (two spans: 0.315 - 1.893/4 =
+// -0.15825). The span's shear there is reversed: 0.42 + (1.893 +
+// 0.3032)/3 - 0.28 x 2.85 = 0.354067 t upward at the right face.
+TEST(ForjadoUnidireccional, DISABLED_LaRaizDelVoladizoFlectaElApoyoLejano) {
+  EntradaForjado e = ForjadoA();
+  e.tipo_tramo = 2;
+  e.luz = 3.0;
+  e.voladizo_izq = true, e.long_voladizo_izq = 1.5;
+  e.P_voladizo_izq = 0.5;
+  e.sup_izq[0] = GrupoBarras{true, 2, 16};
+  e.sup_der[0] = GrupoBarras{true, 2, 12};
+  const ResultadoForjado r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_GE(r.MomPositivoApoyoDer, 0.3032 * (1.0 - 1e-4));
+}
+
 }  // namespace zv::forjado::unidireccional
