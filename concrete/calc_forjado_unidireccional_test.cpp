@@ -2590,4 +2590,27 @@ TEST(ForjadoUnidireccional, DISABLED_LaRaizDelVoladizoFlectaElApoyoLejano) {
   EXPECT_GE(r.MomPositivoApoyoDer, 0.3032 * (1.0 - 1e-4));
 }
 
+
+// Reviewer's red: the neighbours of the continuity carry the span's point
+// load share with the use load (the steel and timber floors' rule since
+// last stop, CargaVecinosEquivalente), so the top bars reach as far as that
+// hogging goes. Floor A (G 0.28, Q 0.21, 1.5/1.6), tt 2, L 4.50, 0.5 t at
+// mid-span: its share on a loaded neighbour 1.6 x 8 x 0.5 x 2.25 x 2.25/
+// 4.5^3 = 0.355556 t/m. The reach's joist (the window's own rule: the span
+// bare at 1.00, the neighbour loaded; two spans): w_nb = 0.28 + 1.6 x 0.21
+// + 0.355556 = 1.251556, M_B = (0.28 + 1.251556) 4.5^2/16 = 1.938375; from
+// B 0.14 x^2 - (0.63 + 1.938375/4.5) x + 1.938375 = 0, x = (1.060750 -
+// sqrt(0.039701))/0.28 = 3.076782 (without the share: M_B = 1.134, x =
+// 1.800000); the first layer x + d 0.264 + lb_II of o 12 0.428571 =
+// 3.769353, 3.77 m (without it 2.49).
+TEST(ForjadoUnidireccional, DISABLED_LosVecinosLlevanLaParteDeLaPuntualYLosNegativosLlegan) {
+  EntradaForjado e = ForjadoA();
+  e.tipo_tramo = 2;
+  e.luz = 4.5;
+  e.P = 0.5, e.pos_carga = 2.25;
+  const ResultadoForjado r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_GE(r.TxLv[2], 3.769353 - 0.01);
+}
+
 }  // namespace zv::forjado::unidireccional
