@@ -2563,4 +2563,83 @@ TEST(ForjadoUnidireccional, NegativosDelApoyoContinuoPasanElCeroDelDiagramaAlter
   EXPECT_NEAR(rn.TxLv[2], 2.45, 1e-9);
 }
 
+
+// Reviewer's red: a cantilever's root hogs the span's near end and sags
+// its far continuous support, as a long neighbour does; the pairs of 2 to
+// 5 spans leave the root out (a simple end at 0). Floor A (G 0.28, Q 0.21
+// per joist, 1.5/1.6), tt 2, L 3.00, a left cantilever 1.50 with 0.5 t at
+// its tip, every permanent load at 1.00 (one action), the cantilever's
+// use and tip at 1.6: M_A = 0.28 x 1.125 + 1.6 x 0.21 x 1.125 + 1.6 x 0.5
+// x 1.5 = 1.893. Three spans of 3.00 with the use on the third (w 0.28,
+// 0.28, 0.616), three moments hogging positive: 3 M_A + 12 M_B + 3 M_C =
+// (0.28 + 0.28) 27/4 = 3.78; 3 M_B + 12 M_C = (0.28 + 0.616) 27/4 = 6.048,
+// M_C = 0.504 - M_B/4; 11.25 M_B = 3.78 - 5.679 - 1.512, M_B = -0.303200:
+// the far support sags by 0.3032 t m (two spans: 0.315 - 1.893/4 =
+// -0.15825). The span's shear there is reversed: 0.42 + (1.893 +
+// 0.3032)/3 - 0.28 x 2.85 = 0.354067 t upward at the right face.
+TEST(ForjadoUnidireccional, DISABLED_LaRaizDelVoladizoFlectaElApoyoLejano) {
+  EntradaForjado e = ForjadoA();
+  e.tipo_tramo = 2;
+  e.luz = 3.0;
+  e.voladizo_izq = true, e.long_voladizo_izq = 1.5;
+  e.P_voladizo_izq = 0.5;
+  e.sup_izq[0] = GrupoBarras{true, 2, 16};
+  e.sup_der[0] = GrupoBarras{true, 2, 12};
+  const ResultadoForjado r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_GE(r.MomPositivoApoyoDer, 0.3032 * (1.0 - 1e-4));
+}
+
+
+// Reviewer's red: the neighbours of the continuity carry the span's point
+// load share with the use load (the steel and timber floors' rule since
+// last stop, CargaVecinosEquivalente), so the top bars reach as far as that
+// hogging goes. Floor A (G 0.28, Q 0.21, 1.5/1.6), tt 2, L 4.50, 0.5 t at
+// mid-span: its share on a loaded neighbour 1.6 x 8 x 0.5 x 2.25 x 2.25/
+// 4.5^3 = 0.355556 t/m. The reach's joist (the window's own rule: the span
+// bare at 1.00, the neighbour loaded; two spans): w_nb = 0.28 + 1.6 x 0.21
+// + 0.355556 = 1.251556, M_B = (0.28 + 1.251556) 4.5^2/16 = 1.938375; from
+// B 0.14 x^2 - (0.63 + 1.938375/4.5) x + 1.938375 = 0, x = (1.060750 -
+// sqrt(0.039701))/0.28 = 3.076782 (without the share: M_B = 1.134, x =
+// 1.800000); the first layer x + d 0.264 + lb_II of o 12 0.428571 =
+// 3.769353, 3.77 m (without it 2.49).
+TEST(ForjadoUnidireccional, DISABLED_LosVecinosLlevanLaParteDeLaPuntualYLosNegativosLlegan) {
+  EntradaForjado e = ForjadoA();
+  e.tipo_tramo = 2;
+  e.luz = 4.5;
+  e.P = 0.5, e.pos_carga = 2.25;
+  const ResultadoForjado r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_GE(r.TxLv[2], 3.769353 - 0.01);
+}
+
+
+// Reviewer's red: a shear that keeps one sign along the rib grows inward
+// by the permanent load the pair was formed with: at gamma G it reaches
+// the web's Vc0 further from the end than at G 1.00 ("the gentlest slope,
+// the longest zone" holds only where the reversed face shear exceeds the
+// far web). Rib A (G 0.245, Q 0.21, 1.35/1.5, no stirrups), tt 3, L 3.00
+// beside a left neighbour of 8.00. The pair of four spans 8, 3, 3, 3, every
+// permanent load at 1.35 (0.33075), the use on the 8 m and the last span
+// (0.64575), three moments hogging positive:
+//   22 M1 + 3 M2 = (0.64575 x 512 + 0.33075 x 27)/4 = 84.8885625
+//   3 M1 + 12 M2 + 3 M3 = 0.33075 x 54/4 = 4.465125
+//   3 M2 + 12 M3 = (0.33075 + 0.64575) 27/4 = 6.591375
+// M3 = 0.54928125 - M2/4, M1 = 0.93909375 - 3.75 M2, -79.5 M2 = 64.2285:
+// M2 = -0.807906, M1 = 3.968740. V(s) = 0.496125 + (3.968740 +
+// 0.807906)/3 - 0.33075 s = 2.088340 - 0.33075 s. The left web without
+// stirrups (EHE-08 44.2.3.2.1.1, top 2 o 12, d 0.169, b0 0.12): rho =
+// 2.2619e-4/(0.12 x 0.169) = 0.011153, xi = 2, 0.18/1.5 x 2 x (100 x
+// 0.011153 x 25)^(1/3) = 0.727716 N/mm2 x 120 x 169 mm2 = 1.47588 t. The
+// zone from the left axis: (2.088340 - 1.47588)/0.33075 = 1.85163 m.
+TEST(ForjadoUnidireccional, DISABLED_LaZonaDelCortanteInvertidoCreceConLaCargaDeSuPar) {
+  EntradaForjadoSitu n = NervioA();
+  n.tipo_tramo = 3;
+  n.luz = 3.0;
+  n.luz_adyacente_izq = 8.0;
+  const ResultadoForjadoSitu r = CalcForjadoSitu(n);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_GE(r.LongCortante[0], 1.85163 - 0.005);
+}
+
 }  // namespace zv::forjado::unidireccional

@@ -2905,3 +2905,43 @@ TEST(CalcVigaReg, TheTipDropsAtLeastByTheUseLoadsDropOnTheBoundsOwnFrame) {
 
 }  // namespace
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+// Reviewer's red: the tip's permanent share beside a loaded long neighbour
+// drops it by the frame's turn of the root, as its use share now does; no
+// bound between a free and a clamped root holds it. Two bays on the timber
+// frame's rigid pins: a left cantilever c 2.00, the chosen bay 5.00, the
+// other 8.00, its far end simple; q 3 t/m on every beam, a floor all
+// permanent (1.0 t/m2, no use). Three moments at B (hogging positive):
+// h_A = q c2/2 = 6; 6 x 5 + 2 h_B (5 + 8) = 3 (125 + 512)/4 = 477.75, h_B =
+// 447.75/26 = 17.221154. The root turns E I theta = h_A L/3 + h_B L/6 - q
+// L3/24 = 10 + 14.350962 - 15.625 = 8.725962, forward (the tip drops); the
+// free root's 10 - 15.625 = -5.625 and the clamped far end's 7.5 - 7.8125 =
+// -0.3125 both turn it back, so the window keeps the root clamped. The
+// tip, every beam loaded: 6/(E Iv) + 2 x 8.725962/(E Ie) = 6/(E Iv) +
+// 17.451923/(E Ie) (E Iv the root's, E Ie the span's, as the other tests
+// read them).
+TEST(CalcVigaReg, DISABLED_ElVecinoLargoCargadoGiraLaRaizConLaCargaPermanente) {
+  const DatosPlanta o = prueba::VigaRegPlantaParteUso(0.0);
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, 2.0, 30, 39.3, 3e6);
+  p.cotas[2] = 8.0;
+  p.vano = 1;
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.q1 = 3.0;
+  er.viga.barras[1] = {4, 16, true};
+  er.viga.extremo_izq = kExtremoVoladizo;
+  er.viga.long_izq = 2.0;
+  er.viga.long_der = 8.0;
+  er.viga.P_voladizo_izq = er.viga.P_voladizo_der = 0.0;
+  er = prueba::ConPortico(er, p, o);
+  const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  const double E = 850000.0 * std::cbrt(33.0);
+  const double d = 6.0 / (E * r.VolIzq.InerciaEq) + 17.451923 / (E * r.InerciaEquivalente);
+  EXPECT_GE(r.VolIzq.FlechaElastica, d * (1.0 - 1e-4));
+}
+
+}  // namespace
+}  // namespace zv

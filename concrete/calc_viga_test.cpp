@@ -1435,3 +1435,66 @@ TEST(CalcVigaVanosDesconocidos, InteriorSpanSupportsAtTheWorstOfThreeToFiveSpans
   }
 }
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+// Reviewer's red: a column face's shear is the reaction less the load
+// between the axis and the face, each stretch only as far as it reaches
+// (the steel beam reads it so). VigaSimple (L 5, 30 x 30 columns: faces at
+// 0.15), 0.10 m of 20 t/m then 4.90 m of 1 t/m, no point load: RA = (20 x
+// 0.10 x (0.05 + 4.90) + 1 x 4.90^2/2)/5 = (9.9 + 12.005)/5 = 4.381 t; at
+// the left face 4.381 - 20 x 0.10 - 1 x 0.05 = 2.331 t, x 1.39 = 3.24009 t
+// (the first stretch's load over the whole half column: 4.381 - 3 = 1.381,
+// 41 % short). The right face, inside the long stretch: RB = 2 + 4.9 -
+// 4.381 = 2.519, less 0.15 = 2.369, x 1.39 = 3.29291 t.
+TEST_F(CalcViga, DISABLED_LaCaraDelPilarRestaSoloLaCargaQueLlegaAElla) {
+  EntradaViga e = VigaSimple();
+  e.tramos_carga = 2;
+  e.long_carga1 = 0.10;
+  e.q1 = 20.0, e.q2 = 1.0, e.P1 = 0.0;
+  const ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_NEAR(r.CortApoyoIzq, 3.24009, 1e-5);
+  EXPECT_NEAR(r.CortApoyoDer, 3.29291, 1e-5);
+}
+
+}  // namespace
+}  // namespace zv
+namespace zv {
+namespace {
+
+// Reviewer's red: a short span beside a long typed neighbour sags its far
+// continuous support, as the joist floors now check (2283/2284): the
+// bottom bars carry it there. VigaSimple's loads (2 t/m, 0.55 of 0.75
+// permanent: g 1.466667, q 0.533333; 1.35/1.5, design 1.98 bare, 2.78
+// loaded), L 3.00 between a left neighbour of 12.00 and an unknown right
+// one, continuous bottom bars 2 o 12 only. Every permanent load at 1.35
+// (one action), the use on the 12 m span and on the last of four spans
+// 12, 3, 3, 3 (the worst of my sweep over 2 to 5 spans, every placing,
+// both factors); three moments, hogging positive:
+//   30 M1 + 3 M2 = (2.78 x 1728 + 1.98 x 27)/4 = 1214.325
+//   3 M1 + 12 M2 + 3 M3 = (1.98 x 27 + 1.98 x 27)/4 = 26.73
+//   3 M2 + 12 M3 = (1.98 x 27 + 2.78 x 27)/4 = 32.13
+// M3 = 2.6775 - M2/4, M1 = 6.2325 - 3.75 M2, -109.5 M2 = 1027.35: M2 =
+// -9.382192 (sagging), M1 = 41.415720. The 2 o 12: T = 2.2619e-4 x
+// 43478.26 = 9.8344 t, y = 9.8344/(0.85 x 1666.67 x 0.30) = 0.02314, d
+// 0.50 - 0.025 - 0.008 - 0.006 = 0.461: Mu = 9.8344 (0.461 - 0.01157) =
+// 4.42 t m, less than half of it. The same pair shears the right face
+// the other way: 2.97 + (41.415720 + 9.382192)/3 - 1.98 x 2.85 = 14.259637 t.
+TEST_F(CalcViga, DISABLED_UnVecinoLargoFlectaElApoyoLejanoDeLaViga) {
+  EntradaViga e = VigaSimple();
+  e.luz = 3.0;
+  e.extremo_izq = e.extremo_der = kExtremoContinuo;
+  e.long_izq = 12.0, e.long_der = 3.0;
+  e.barras[kInfContinua] = {2, 12, true};
+  e.barras[1] = {6, 25, true};
+  const ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_GE(r.MomPosDer, 9.382192 * (1.0 - 1e-4));
+  EXPECT_LT(r.CoefFlexion, 1.0);
+  EXPECT_GE(r.CortApoyoDer, 14.259637 * (1.0 - 1e-4));
+}
+
+}  // namespace
+}  // namespace zv

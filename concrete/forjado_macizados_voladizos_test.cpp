@@ -537,5 +537,32 @@ TEST(ForjadoVoladizo, PuntaDentroDeSuEstatica) {
     EXPECT_EQ(CotaPuntaVoladizoForjado(r).value_or(""), "") << c;
   }
 }
+
+// Reviewer's red: the tip bound reads the window's per-unit fields, never
+// the tip's figures the verdict takes. Floor A, L 5.00, isolated, a left
+// cantilever of 0.80 (top 2 o 16 both ends, bottom 2 o 16), 0.5 t at
+// mid-span: the sound quasi-permanent tip -0.0073444 (the simple span turns
+// the root back by 0.5 x 2.5 x 2.5 x 7.5/30 = 0.78125/EI, the tip 0.8 x
+// 0.78125/506.08 = 0.0012350 m, weighted 1.68124 as the finishes:
+// 0.0020763 m on the line loads' -0.0052681). A window whose tip forgets
+// the point load's turn (its figures set to the line loads' -0.0052681 and
+// active -0.0043554), every other field as computed, is not named.
+TEST(ForjadoVoladizo, DISABLED_LaCotaDeLaPuntaLeeLaFlechaQueJuzga) {
+  EntradaForjado e = ForjadoA();
+  e.tipo_tramo = 1;
+  e.luz = 5.0;
+  e.voladizo_izq = true, e.long_voladizo_izq = 0.8;
+  e.sup_izq[0] = e.sup_der[0] = GrupoBarras{true, 2, 16};
+  e.inferior[0] = GrupoBarras{true, 2, 16};
+  e.P = 0.5, e.pos_carga = 2.5;
+  ResultadoForjado r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  ASSERT_NEAR(r.FlechaVueloIzq.casi_permanente, -0.0073444, 0.002 * 0.0073444);
+  EXPECT_FALSE(CotaPuntaVoladizoForjado(r).has_value());
+  r.FlechaVueloIzq.casi_permanente = -0.0052681;
+  r.FlechaVueloIzq.activa = -0.0043554;
+  r.FlechaVueloIzq.casi_excede = r.FlechaVueloIzq.activa_excede = false;
+  EXPECT_TRUE(CotaPuntaVoladizoForjado(r).has_value());
+}
 }  // namespace
 }  // namespace zv::forjado

@@ -180,5 +180,22 @@ TEST(VigaRegLeyes, CantileverRootValues) {
   EXPECT_NEAR(v.cortante_canto, 4.98, 1e-12);
 }
 
+
+// Reviewer's red: a block shorter than half the column loads the face only
+// over its own length (the steel beam reads it so since this stop). Pattern
+// 2, L 6, a = 0.10 of 20 t/m, then 2 t/m; frame shears 10 and 8; columns
+// 0.30 and 0.40, d 0.36. Left face 10 - 20 x 0.10 - 2 x (0.15 - 0.10) =
+// 7.9 (the block over the whole half column: 10 - 3 = 7.0); right face 8 -
+// 2 x 0.20 = 7.6; at d: 10 - 20 x 0.10 - 2 x (0.51 - 0.10) = 7.18, 8 - 2 x
+// 0.56 = 6.88.
+TEST(VigaRegLeyes, DISABLED_ABlockShorterThanHalfTheColumnLoadsItsFaceOnlyOverItself) {
+  const CargasVigaReg c{2, 6, 0.1, 0, 20, 2, 0, 0, 0};
+  const CortantesVigaReg v = CortantesExtremos(c, 10, 8, 0.30, 0.40, 0.36);
+  EXPECT_NEAR(v.cara_izq, 7.9, 1e-9);
+  EXPECT_NEAR(v.cara_der, 7.6, 1e-9);
+  EXPECT_NEAR(v.canto_izq, 7.18, 1e-9);
+  EXPECT_NEAR(v.canto_der, 6.88, 1e-9);
+}
+
 }  // namespace
 }  // namespace zv

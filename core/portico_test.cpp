@@ -1183,3 +1183,33 @@ TEST_F(PorticoTest, TheLiftingUseRunReachesEveryArrangementsLift) {
 
 }  // namespace
 }  // namespace zv
+namespace zv {
+namespace {
+
+// Reviewer's red: with ">3" the frame may end after its fourth span, and
+// the use load's drop of a tip is then larger than on the model's five
+// spans, as the rise and the lift already take (PorticosVanosDesconocidos).
+// The timber frame's rigid pins, one level, a left cantilever of 2.00,
+// spans 5, 5, 4, 8 (">3"), the first chosen, q 3, half of it the use share
+// (1.5 on each run); E I = 3e6 x 0.3 x 0.393^3/12 = 4552.38. Four spans,
+// far end simple, three moments (hogging positive), each run alone:
+//   cantilever, h_A = 3: 15 + 20 M_B + 5 M_C = 0, 5 M_B + 18 M_C + 4 M_D
+//   = 0, 4 M_C + 24 M_D = 0: M_B = -156/193, E I theta = 3 x 5/3 - 156/193
+//   x 5/6 = 835/193 = 4.326425;
+//   the second span: right-hand sides 46.875, 46.875, 0: M_B = 2775/1544,
+//   theta = 1.497733;
+//   the fourth span: 0, 0, 1.5 x 512/4 = 192: M_B = 96/193, 0.414508;
+//   the third lifts the tip (M_B = -60/193) and is left out:
+// in all 6.238666/4552.38 = 1.370418e-3 (the model's five spans 4.326241
+// + 1.496011 + 0.340426 = 6.162677, 1.353726e-3: 1.2 % less).
+TEST_F(PorticoTest, DISABLED_TheTipsDropTakesTheFrameEndingAfterItsFourthSpan) {
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(0, 2.0, 30, 39.3, 3e6);
+  p.cotas = {2.0, 5.0, 5.0, 4.0, 8.0, 0.0};
+  p.vano = 1;
+  const GirosUsoPortico g = GirosBajadaUsoVoladizosPortico(p, 0.5);
+  ASSERT_EQ(g.error, 0) << g.mensaje;
+  EXPECT_GE(g.izq, 1.370418e-3 * (1.0 - 1e-4));
+}
+
+}  // namespace
+}  // namespace zv
