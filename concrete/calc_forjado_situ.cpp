@@ -260,7 +260,8 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   FlexionForjado fl = CoeficienteFlexion(mom, r.MuApoyoIzq, r.MuApoyoDer, r.MuVano,
                                          r.MuNervioIzq, r.MuNervioDer, vol);
   r.TipoTramo = tt, r.L1 = e.luz_adyacente_izq, r.L2 = e.luz_adyacente_der;
-  r.gVecino = r.G * e.gamma_g, r.qVecino = r.Q * e.gamma_q;
+  const CargaVecinos vecinos = VecinosForjado(r, e.gamma_g, e.gamma_q);
+  r.gVecino = vecinos.g, r.qVecino = vecinos.q;
   ContinuidadParaCortante(fl, mom, r.wL, r.wR, EstaticaForjado(r));
   r.mL = fl.mL, r.mR = fl.mR;
   r.CoefFlexion = fl.Coef, r.CoefFlexionGlobal = fl.Global, r.MdVanoMax = fl.MdVano;
