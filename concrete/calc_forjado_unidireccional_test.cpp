@@ -232,6 +232,47 @@ TEST(ForjadoUnidireccional, LosVecinosLlevanLaParteDeLaCargaPuntual) {
   }
 }
 
+// The typed end span beside an interior span (situations 3 and 5) carries
+// the span's equivalent load too: its hinge w La2/11.65 and its fixed end
+// w La2/8 in the support's moment min(max(Mint, w La2/11.65), X + La (w
+// La2/8 - X)/(La + L)), w = q + 8 P a b/L3 (the point load's share, as the
+// statics' neighbours take it); on the span's line load alone the support
+// read less than a span like this one hogs it.
+//   Floor A, situation 3, L 5.00, the left end span 6.00, q 0.756, 1 t at
+//   2.00 m (P 1.6): w = 0.756 + 0.6144 = 1.3704; Mint = 0.756 x 25/16 +
+//   1.6 x 2/4 = 1.98125, X = 1.575 + 0.8 = 2.375; w 36/11.65 = 4.234712,
+//   the cap 2.375 + 6 (1.3704 x 36/8 - 2.375)/11 = 2.375 + 6 x 3.7918/11 =
+//   4.443255: 4.234712 (on q, 0.756 x 36/11.65 = 2.336137 under the cap
+//   2.935182).
+//   Rib A, situation 5, L 4.50, the right end span 5.50, q 0.64575, 0.5 t
+//   at 1.50 m (P 0.75): w = 0.64575 + 0.296296 = 0.942046; Mint =
+//   0.817277 + 0.28125 = 1.098527, X = 1.089703 + 0.28125 = 1.370953; w
+//   30.25/11.65 = 2.446085, the cap 1.370953 + 0.55 (3.562111 - 1.370953)
+//   = 2.576090: 2.446085 (on q 1.676733, cap 1.959887).
+//   Floor A's load over the left support (0.10 m): nothing on the
+//   neighbour, 0.756 x 36/11.65 = 2.336137 (Mint 1.22125, cap 1.615 + 6
+//   (3.402 - 1.615)/11 = 2.589727).
+TEST(ForjadoUnidireccional, ElVanoExtremoTecleadoLlevaLaParteDeLaCargaPuntual) {
+  struct Caso {
+    bool nervio;
+    double a, Md;
+  };
+  for (const Caso& k : {Caso{false, 2.0, 4.234712}, Caso{true, 1.5, 2.446085},
+                        Caso{false, 0.1, 2.336137}}) {
+    SCOPED_TRACE(testing::Message() << (k.nervio ? "rib" : "floor") << " a " << k.a);
+    EntradaForjadoSitu e;
+    static_cast<EntradaForjado&>(e) = ForjadoA();
+    if (k.nervio) e = NervioA();
+    e.tipo_tramo = k.nervio ? 5 : 3;
+    e.luz_adyacente_izq = 6.0, e.luz_adyacente_der = 5.5;
+    e.P = k.nervio ? 0.5 : 1.0, e.pos_carga = k.a;
+    const ResultadoForjado r = k.nervio ? static_cast<ResultadoForjado>(CalcForjadoSitu(e))
+                                        : CalcForjado(e);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(k.nervio ? r.MdApoyoDer : r.MdApoyoIzq, k.Md, 1e-5);
+  }
+}
+
 // The precast joist's concrete shear share by EHE 44.2.3.2.2, with
 // each support's own tension bars, not 16 sqrt(fcd) bw d.
 // Floor B, interior span 4.50 (adjacent 4.50), P 1550 kg at 0.50 m, top

@@ -61,7 +61,7 @@ double MomentoIsostaticoMaximo(double q, double P, double L, double a) {
 }
 
 MomentosForjado MomentosPorTramo(int tt, double q, double P, double L, double a, double L1,
-                                 double L2, double ML0, double MR0) {
+                                 double L2, double ML0, double MR0, double q_vecino) {
   MomentosForjado m;
   m.q = q, m.P = P, m.L = L, m.a = a;
   const double a1 = L / 2.0 >= a ? a : L - a;
@@ -80,8 +80,11 @@ MomentosForjado MomentosPorTramo(int tt, double q, double P, double L, double a,
   m.Miso = MdVano;
 
   const double X = q * L * L / 12.0 + P * a1 / 4.0;
-  const double W1 = L1 + L > 0 ? X + L1 * (q * L1 * L1 / 8.0 - X) / (L1 + L) : X;
-  const double W2 = L2 + L > 0 ? X + L2 * (q * L2 * L2 / 8.0 - X) / (L2 + L) : X;
+  // The typed end span carries a span like this one: its point load's
+  // share too, or it hogged the support less than this span does.
+  const double qv = q_vecino < 0.0 ? q : q_vecino;
+  const double W1 = L1 + L > 0 ? X + L1 * (qv * L1 * L1 / 8.0 - X) / (L1 + L) : X;
+  const double W2 = L2 + L > 0 ? X + L2 * (qv * L2 * L2 / 8.0 - X) / (L2 + L) : X;
   const double Mext = q * L * L / 11.65 + P * a1 / 4.0;
   const double Mint = q * L * L / 16.0 + P * a1 / 4.0;
   switch (tt) {
@@ -95,7 +98,7 @@ MomentosForjado MomentosPorTramo(int tt, double q, double P, double L, double a,
       break;
     case 3:
       m.MdVano = Mint;
-      m.MdApoyoIzq = std::min(std::max(Mint, q * L1 * L1 / 11.65), W1);
+      m.MdApoyoIzq = std::min(std::max(Mint, qv * L1 * L1 / 11.65), W1);
       m.MdApoyoDer = Mint;
       m.mcL = X, m.mcR = X;
       break;
@@ -105,7 +108,7 @@ MomentosForjado MomentosPorTramo(int tt, double q, double P, double L, double a,
       break;
     case 5:
       m.MdVano = Mint, m.MdApoyoIzq = Mint;
-      m.MdApoyoDer = std::min(std::max(Mint, q * L2 * L2 / 11.65), W2);
+      m.MdApoyoDer = std::min(std::max(Mint, qv * L2 * L2 / 11.65), W2);
       m.mcL = X, m.mcR = X;
       break;
     default:

@@ -65,8 +65,13 @@ struct MomentosForjado {
   double q = 0, P = 0, L = 0, a = 0;
   double M0 = 0, Miso = 0, MdVano = 0, MdApoyoIzq = 0, MdApoyoDer = 0, mcL = 0, mcR = 0;
 };
+// `q_vecino` the design load of the typed end span beside an interior span
+// (situations 3, 5) in its hinge q_vecino L1²/11.65 and its fixed end
+// q_vecino L1²/8: the span's equivalent load (VecinosForjado: g + q), as
+// the statics' neighbours carry it; below 0, the span's line load q.
 MomentosForjado MomentosPorTramo(int tipo_tramo, double q, double P, double L, double a,
-                                 double L1, double L2, double ML0, double MR0);
+                                 double L1, double L2, double ML0, double MR0,
+                                 double q_vecino = -1.0);
 
 // The span's coefficient at every section: the smallest over the span of
 // (MuVano + mL (1 - x/L) + mR x/L)/m(x), m the simply supported law under q
