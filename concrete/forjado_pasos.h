@@ -147,8 +147,8 @@ void ContinuidadParaCortante(FlexionForjado& f, const MomentosForjado& m, double
                              const EnvolventeContinua& estatica);
 
 // The neighbours' design loads (t/m) the continuity's statics and the
-// lift take: the span's equivalent load, as the deflection's continuity
-// and the sibling beams put it there, its line share split as the floor's
+// lift take: the span's equivalent load, as the concrete beam and the
+// steel and timber floors put it there, its line share split as the floor's
 // loads, gamma_g G permanent, and its design point load's share 8 P a (L -
 // a)/L3 with the use load, placed where it hurts
 // (CargaVecinosEquivalente). None of a point load over a support (it goes
