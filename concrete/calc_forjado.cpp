@@ -965,8 +965,11 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
       CalculaVoladizos(tt, e.voladizo_izq, e.long_voladizo_izq, e.P_voladizo_izq, e.voladizo_der,
                        e.long_voladizo_der, e.P_voladizo_der, G, q, gP);
   r.VueloIzq = vol.VueloIzq, r.VueloDer = vol.VueloDer;
+  // The neighbours carry the span's equivalent load (VecinosForjado).
+  const CargaVecinos vecinos = VecinosForjado(r, e.gamma_g, e.gamma_q);
   MomentosForjado mom = MomentosPorTramo(tt, q, P, L, a, e.luz_adyacente_izq,
-                                         e.luz_adyacente_der, vol.ML0, vol.MR0);
+                                         e.luz_adyacente_der, vol.ML0, vol.MR0,
+                                         vecinos.g + vecinos.q);
   // The same law in service for the deflection: the line loads over their
   // weighted factor gm, the point load as typed. Its design value is at
   // the larger factor, so over gm it grew as the use load's share fell.
@@ -1055,7 +1058,7 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   FlexionForjado fl = CoeficienteFlexion(mom, r.MuApoyoIzq, r.MuApoyoDer, r.MuVano,
                                          r.MuNervioIzq, r.MuNervioDer, vol);
   r.TipoTramo = tt, r.L1 = e.luz_adyacente_izq, r.L2 = e.luz_adyacente_der;
-  r.gVecino = r.G * e.gamma_g, r.qVecino = r.Q * e.gamma_q;
+  r.gVecino = vecinos.g, r.qVecino = vecinos.q;
   ContinuidadParaCortante(fl, mom, r.wL, r.wR, EstaticaForjado(r));
   r.mL = fl.mL, r.mR = fl.mR;
   r.CoefFlexion = fl.Coef, r.CoefFlexionGlobal = fl.Global, r.MdVanoMax = fl.MdVano;

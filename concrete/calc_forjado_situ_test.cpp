@@ -134,38 +134,47 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
   EXPECT_NEAR(r.CoefFlexionGlobal, 1.26593, 5e-4);
   EXPECT_NEAR(r.CoefFlexion, 0.9820, 5e-4);
   // Shears at d (xL = 0.15 + 0.169): loads 0.48*3/4.5 + 0.7035*1.931 =
-  // 1.67846 and 0.48*1.5/4.5 + 1.35846 = 1.51846. The right end's own
-  // moment by the three-moment statics of an end span of two or three
-  // spans of 4.50 (neighbours g 1.5*0.245 = 0.3675, q 1.6*0.21 = 0.336):
-  // E I rotations over the right support, the span's 0.7035 L3/24 +
-  // P a (L2 - a2)/(6 L) = 2.67110 + 0.48 = 3.15110, a loaded neighbour's
-  // 2.67110, a bare one's 0.3675 L3/24 = 1.39535. Two spans, neighbour
-  // loaded: 4 L M_B = 6 (3.15110 + 2.67110), M_B = 1.94073 (> X 1.36716:
-  // X is a fixed end's). The left shear's arrangement, the right support
-  // at its least: three spans, the middle bare and the third loaded,
-  // 4 M_B + M_C = 6 (3.15110 + 1.39535)/4.5 = 6.06194, M_B + 4 M_C = 6
-  // (1.39535 + 2.67110)/4.5 = 5.42194, M_B = 1.25505 (two spans, bare:
-  // 1.51548), below the 1.36716 credited, so it lends 1.25505. The root's
-  // design 0.77762 adds on the left, its permanent 0.148225 alone relieves
-  // the right: dM left (0.77762 - 1.25505)/4.5 = -0.10610, right (0.148225
-  // - 1.94073)/4.5 = -0.398334: VdL = 1.57236, VdR = 1.916794 (1.86790
-  // with the tip relieving).
-  EXPECT_NEAR(r.VdCantoIzq, 1.57236, 1e-5);
-  EXPECT_NEAR(r.VdCantoDer, 1.916794, 1e-5);
+  // 1.6784585 and 0.48*1.5/4.5 + 1.3584585 = 1.5184585. The right end's
+  // own moment by the three-moment statics of an end span of two or three
+  // spans of 4.50, the neighbours under this span's equivalent load (g
+  // 1.5*0.245 = 0.3675; q 1.6*0.21 + 8*0.48*1.5*3/91.125 = 0.336 +
+  // 0.189630 = 0.525630, the point load's share with the use load): E I
+  // rotations over the right support, the span's 0.7035 L3/24 + P a (L2 -
+  // a2)/(6 L) = 2.671102 + 0.48 = 3.151102, a loaded neighbour's 0.893130
+  // L3/24 = 2.671102 + 0.72 = 3.391102, a bare one's 0.3675 L3/24 =
+  // 1.395352. Two spans, neighbour loaded: 4 L M_B = 6 (3.151102 +
+  // 3.391102), M_B = 6.542204/3 = 2.180735 (> X 1.36716: X is a fixed
+  // end's; three spans, the third bare: 4 M_B + M_C = 8.722939, M_B + 4
+  // M_C = 6.381939, M_B = 1.900654, less). The left shear's arrangement,
+  // the right support at its least: three spans, the middle bare and the
+  // third loaded, 4 M_B + M_C = 6 (3.151102 + 1.395352)/4.5 = 6.061939,
+  // M_B + 4 M_C = 6 (1.395352 + 3.391102)/4.5 = 6.381939, M_B = 17.865817
+  // /15 = 1.191054 (two spans, bare: 1.515485; four, bare, loaded, bare:
+  // 1.281844; five: 1.257824), below the 1.36716 credited, so it lends
+  // 1.191054. The root's design 0.7776175 adds on the left, its permanent
+  // 0.148225 alone relieves the right: dM left (0.7776175 -
+  // 1.191054)/4.5 = -0.091875, right (0.148225 - 2.180735)/4.5 =
+  // -0.451669: VdL = 1.586584, VdR = 1.970127 (1.921182 with the tip
+  // relieving). (On their line loads alone the neighbours gave 1.94073,
+  // 1.25505, VdL 1.57236 and VdR 1.916794.)
+  EXPECT_NEAR(r.VdCantoIzq, 1.586584, 1e-5);
+  EXPECT_NEAR(r.VdCantoDer, 1.970127, 1e-5);
   // EHE-98: xi = 2.08786 uncapped; Vcu = 0.1*2.08786*(0.011154*2500)^(1/3)
   // *0.12*0.169*100 = 1.28397; Vsu = 0.9*0.169*(pi 0.003^2 40000)*100/15
-  // = 1.14681; the right end (same bars) (1.28397 + 1.14681)/1.916794 =
-  // 1.26815 governs (1.30134 with the tip relieving).
+  // = 1.14681; the right end (same bars) (1.28397 + 1.14681)/1.970127 =
+  // 1.23382 governs (1.26525 with the tip relieving; 1.26815 with the
+  // neighbours on their line loads).
   EXPECT_NEAR(r.xi, 2.08786, 1e-5);
   EXPECT_NEAR(r.VcuIzq, 1.28397, 5e-5);
   EXPECT_NEAR(r.VsuIzq, 1.14681, 5e-5);
-  EXPECT_NEAR(r.CoefCortante, 1.26815, 5e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.23382, 5e-5);
   // Lengths needing reinforcement, with Vc0 = 1.2*1.28397 = 1.54076 (no
-  // Vmin under EHE-98): xL = 2.25 - (1.54076 - 0.32 + 0.10610)/0.7035 =
-  // 0.36392, xR = 2.25 - (1.54076 - 0.16 - 0.398334)/0.7035 = 2.25 -
-  // 0.982426/0.7035 = 0.853517 (0.78402 with the tip relieving).
-  EXPECT_NEAR(r.LongCortante[0], 0.36392, 1e-4);
-  EXPECT_NEAR(r.LongCortante[1], 0.853517, 1e-4);
+  // Vmin under EHE-98): xL = 2.25 - (1.54076 - 0.32 + 0.091875)/0.7035 =
+  // 2.25 - 1.312635/0.7035 = 0.384136, xR = 2.25 - (1.54076 - 0.16 -
+  // 0.451669)/0.7035 = 2.25 - 0.929091/0.7035 = 0.929330 (0.859756 with
+  // the tip relieving).
+  EXPECT_NEAR(r.LongCortante[0], 0.384136, 1e-4);
+  EXPECT_NEAR(r.LongCortante[1], 0.929330, 1e-4);
   // One cantilever: row 2 (18 to 24), B 500 S, rho of the steel the span's
   // largest design moment needs: max over x of m(x) - 0.148225 (1 - x/L) -
   // 1.36716 x/L, its shear zero beyond the point load at x = (1.582875 -
@@ -195,12 +204,17 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
     EXPECT_DOUBLE_EQ(CalcForjadoSitu(t).TxLv[1], 0.90);
   }
   // The continuous right end past the patterned diagram's zero: two
-  // spans, the neighbour under G + q = 0.245 + 1.6 x 0.21 = 0.581, the span
-  // under G 0.245 alone, M = (0.245 + 0.581) 4.5^2/16 = 1.045406 (below
-  // the bars' 1.37757); the span hogs to s = 2 M/(G L) = 2.090813/1.1025 =
-  // 1.896429: + d 0.169 + lbII 0.428571 = 2.494 -> 2.50 (0.3 L = 1.35
-  // before); the second layer unticked keeps 0.18 L = 0.81.
-  EXPECT_DOUBLE_EQ(r.TxLv[2], 2.50);
+  // spans, the neighbour under G + q = 0.245 + 0.525630 = 0.770630 (its
+  // use load with the point load's share, as above), the span under G
+  // 0.245 alone, M = (0.245 + 0.770630) 4.5^2/16 = 1.285406 (below the
+  // bars' 1.37757; at gamma_g both, 1.595485 held to them, reaches 2 x
+  // 1.37757/(0.3675 x 4.5) = 1.665986 only; three spans, the third bare,
+  // (4 x 0.245 + 3 x 0.770630 - 0.245) 20.25/60 = 1.028325, less); the
+  // span hogs to s = 2 M/(G L) = 2.570813/1.1025 = 2.331803: + d 0.169 +
+  // lbII 0.428571 = 2.929374 -> 2.93 (the neighbour on its line load,
+  // 0.581, gave 1.045406 and 2.50; 0.3 L = 1.35 before); the second layer
+  // unticked keeps 0.18 L = 0.81.
+  EXPECT_DOUBLE_EQ(r.TxLv[2], 2.93);
   EXPECT_DOUBLE_EQ(r.TxLv[3], 0.81);
   // psi of use B: 30 % quasi-permanent, 20 % more frequent.
   EXPECT_DOUBLE_EQ(r.escalones[5], 30);
@@ -547,13 +561,16 @@ TEST(CalcForjadoSitu, CortanteSinCuantiaSoloConVminOMasDelDosPorCiento) {
 // 1.566269 x - 2.972852 = 0: x = 1.718412, m = 0.7035 x 1.718412 x
 // 2.781588 / 2 + 0.72 x 2.781588 / 4.5 = 1.681335 + 0.445054 = 2.126389,
 // N = 2.691869: 1.26593 (1.3289 with the 0.2 t tip relieving at 1.00).
-// Far support at d: VdR = 1.51846 - (0.148225 - 1.94073) / 4.5 = 1.51846
-// + 0.398334 = 1.916794, (1.28397 + 1.14681) / 1.916794 = 2.43078 /
-// 1.916794 = 1.26815 (1.30134 and 1.33632 with the tip relieving). The
-// left end takes more with the tip: its design root 1.6 x 1.1 x Pv +
-// 0.42562, VdL = 1.67846 + (1.76 Pv + 0.42562 - 1.25505) / 4.5, at 0.4 t
-// 1.65059 (2.43078 / 1.65059 = 1.47267): the right support gives the
-// shear throughout. The root's crack in service takes the tip, where it
+// Far support at d, its moment 2.180735 by the statics with the
+// neighbours under the span's equivalent load (NervioExtremoConVoladizo-
+// YCercos): VdR = 1.5184585 - (0.148225 - 2.180735) / 4.5 = 1.5184585 +
+// 0.451669 = 1.970127, (1.28397 + 1.14681) / 1.970127 = 2.43078 /
+// 1.970127 = 1.23382 (1.26525 and 1.29825 with the tip relieving, 0.36823
+// and 0.58823: VdR 1.921182 and 1.872348). The left end takes more with
+// the tip: its design root 1.6 x 1.1 x Pv + 0.4256175, the right support
+// lending its least 1.191054, VdL = 1.6784585 + (1.76 Pv + 0.4256175 -
+// 1.191054) / 4.5, at 0.4 t 1.664806 (2.43078 / 1.664806 = 1.46010): the
+// right support gives the shear throughout. The root's crack in service takes the tip, where it
 // adds, and the cantilever's whole line load in service, as the span's
 // crack takes its own (q/gm = G + Q = 0.455): 0.455 x 1.1^2/2 + 1.1 Pv =
 // 0.275275 + 1.1 Pv, below the capacity over gm 1.37757/1.546154 =
@@ -569,9 +586,9 @@ TEST(CalcForjadoSitu, UnaCargaEnPuntaNoAliviaNiElVanoNiElApoyoLejano) {
     EXPECT_NEAR(r.mcL, 0.148225, 1e-9);
     EXPECT_NEAR(r.mLs, 0.275275 + 1.1 * Pv, 1e-6);
     EXPECT_NEAR(r.CoefFlexionGlobal, 1.26593, 5e-4);
-    EXPECT_NEAR(r.VdCantoIzq, 1.67846 + (1.76 * Pv + 0.42562 - 1.25505) / 4.5, 1e-5);
-    EXPECT_NEAR(r.VdCantoDer, 1.916794, 1e-5);
-    EXPECT_NEAR(r.CoefCortante, 1.26815, 5e-5);
+    EXPECT_NEAR(r.VdCantoIzq, 1.6784585 + (1.76 * Pv + 0.4256175 - 1.191054) / 4.5, 1e-5);
+    EXPECT_NEAR(r.VdCantoDer, 1.970127, 1e-5);
+    EXPECT_NEAR(r.CoefCortante, 1.23382, 5e-5);
     EXPECT_TRUE(r.CortanteRigeApoyoDer);
     EXPECT_FALSE(r.CortanteRigeIzq);
   }

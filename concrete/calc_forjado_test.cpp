@@ -955,22 +955,30 @@ TEST(CalcForjado, PretensadaExtremaConVoladizoYValoresPorMetro) {
   // The right: loads 0.48*1.5/5 + 1.577016 = 1.721016, its own end with the
   // three-moment statics' largest moment over it (the bars' 1.22562 would
   // shed what the shear may not count on), an end span of two or three
-  // spans of 5.00 (neighbours g 1.5 x 0.28 = 0.42, q 1.6 x 0.21 = 0.336):
-  // E I rotations over the support, the span's 0.756 x 125/24 + P a (L2 -
+  // spans of 5.00, the neighbours under this span's equivalent load (g 1.5
+  // x 0.28 = 0.42; q 1.6 x 0.21 + 8 x 0.48 x 1.5 x 3.5/125 = 0.336 +
+  // 0.16128 = 0.49728, the point load's share with the use load): E I
+  // rotations over the support, the span's 0.756 x 125/24 + P a (L2 -
   // a2)/(6 L) = 3.9375 + 0.48 x 1.5 x 22.75/30 = 3.9375 + 0.546 = 4.4835,
-  // a loaded neighbour's 3.9375; two spans, 4 L M_B = 6 (4.4835 + 3.9375),
-  // M_B = 2.5263 (above X = 1.755, a fixed end's). The root's sure 0.1694
-  // relieving, (0.1694 - 2.5263)/5 = -0.47138 taken off: VdR = 2.192396
-  // (2.148396 with the tip relieving; X gave 1.994136), above the
-  // cantilever root 1.1516: 2.70/2.192396 = 1.231529. The left end's relief, the right support at its least (three
-  // spans, the middle bare, the third loaded), is still its bars' 1.22562.
+  // a loaded neighbour's 0.91728 x 125/24 = 4.7775, a bare one's 0.42 x
+  // 125/24 = 2.1875; two spans, 4 L M_B = 6 (4.4835 + 4.7775), M_B =
+  // 2.7783 (above X = 1.755, a fixed end's; three spans, the third bare: 4
+  // M_B + M_C = 11.1132, M_B + 4 M_C = 8.358, M_B = 2.406320, less). The
+  // root's sure 0.1694 relieving, (0.1694 - 2.7783)/5 = -0.52178 taken
+  // off: VdR = 1.721016 + 0.52178 = 2.242796 (2.198796 with the tip
+  // relieving; X gave 1.994136), above the cantilever root 1.1516:
+  // 2.70/2.242796 = 1.203854 (the neighbours on their line loads gave
+  // M_B 2.5263, VdR 2.192396 and 1.231529). The left end's relief, the
+  // right support at its least (three spans, the middle bare, the third
+  // loaded: 4 M_B + M_C = 1.2 (4.4835 + 2.1875), M_B + 4 M_C = 1.2 (2.1875
+  // + 4.7775), M_B = 1.577520), is still its bars' 1.22562.
   EXPECT_NEAR(r.VdCantoIzq, 1.829768, 1e-5);
-  EXPECT_NEAR(r.VdCantoDer, 2.192396, 1e-5);
-  EXPECT_NEAR(r.CoefCortante, 1.231529, 5e-5);
+  EXPECT_NEAR(r.VdCantoDer, 2.242796, 1e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.203854, 5e-5);
   EXPECT_EQ(r.C, 23);  // end span, prestressed, partitions
   // The continuous right end past the patterned diagram's zero: two spans,
-  // the span under G 0.28 alone, the neighbour under 0.28 + 0.336, M =
-  // 0.896 x 25/16 = 1.4, held to the bars' 1.22562; s = 2 x 1.22562/(0.28
+  // the span under G 0.28 alone, the neighbour under 0.28 + 0.49728, M =
+  // 1.05728 x 25/16 = 1.6520, held to the bars' 1.22562; s = 2 x 1.22562/(0.28
   // x 5) = 1.750886, + d 0.264 + lbII 0.428571 = 2.4435 -> 2.45 (0.3 L =
   // 1.5 before).
   EXPECT_DOUBLE_EQ(r.TxLv[2], 2.45);

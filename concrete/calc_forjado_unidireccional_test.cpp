@@ -157,14 +157,120 @@ TEST(ForjadoUnidireccional, CortanteDeApoyoPorLaEstaticaDeDosACincoVanos) {
     EXPECT_GE(v.VfL, antes - 1e-12) << c.capR;
     antes = v.VfL;
   }
+  // The typed floor: the neighbours' use load 1 t/m, design, alone.
+  EntradaForjado uso;
+  uso.luz = 5.0, uso.sobr = 1.0, uso.gamma_q = 1.0;
   r.MuApoyoIzq = r.MuApoyoDer = 4.0;
   r.MdVanoMax = 25.0 / 24.0;
   r.VdCaraIzq = r.VdCaraDer = 2.5;
-  EXPECT_TRUE(CotaContinuidadForjado(r).has_value());
+  EXPECT_TRUE(CotaContinuidadForjado(uso, r).has_value());
   r.VdCaraIzq = r.VdCaraDer = 2.9167;
-  EXPECT_TRUE(CotaContinuidadForjado(r).has_value());
+  EXPECT_TRUE(CotaContinuidadForjado(uso, r).has_value());
   r.VdCaraIzq = r.VdCaraDer = 3.0134;
-  EXPECT_FALSE(CotaContinuidadForjado(r).has_value());
+  EXPECT_FALSE(CotaContinuidadForjado(uso, r).has_value());
+}
+
+// The neighbours of the continuity carry the span's equivalent load, its
+// point load's share 8 P a b/L3 (at the larger factor, its nature not
+// asked) with the use load, as the sibling beams take them: on their line
+// loads alone they hogged the shared support less than a span like this
+// one does. End spans, the joist beyond unknown: of its 2 to 5 equal
+// spans two hog the continuous support most, both loaded, 4 L M = 6 EI
+// (the span's end turn + the neighbour's), the far end free.
+//   Floor A, right end continuous, L 5.00, supports 30 cm, q = 1.5 x 0.28
+//   + 1.6 x 0.21 = 0.756, 1 t at 2.00 m, P = 1.6: the neighbour's 0.756 +
+//   8 x 1.6 x 2 x 3/125 = 0.756 + 0.6144 = 1.3704 t/m. EI turns at the
+//   support: the span's 0.756 x 125/24 + 1.6 x 2 x (25 - 4)/30 = 3.9375 +
+//   2.24 = 6.1775, the neighbour's 1.3704 x 125/24 = 7.1375: M = 6 x
+//   13.315/20 = 3.9945 (on its line load, 3.9375: 3.0345; three spans,
+//   the third bare 0.42 x 125/24 = 2.1875: 4 M_B + M_C = 1.2 x 13.315,
+//   M_B + 4 M_C = 1.2 x 9.325, M_B = 3.5148, less; X = 0.756 x 25/12 + 1.6
+//   x 2/4 = 2.375, less). Face shear 1.6 x 2/5 + 0.756 (2.5 - 0.15) +
+//   3.9945/5 = 0.64 + 1.7766 + 0.7989 = 3.2155 (on the line load 3.0235).
+//   Rib (a), left end continuous, L 4.50, q 0.64575, 0.5 t at 3.00 m, P =
+//   1.5 x 0.5 = 0.75: the neighbour's 0.64575 + 8 x 0.75 x 3 x 1.5/91.125
+//   = 0.64575 + 0.296296 = 0.942046. EI turns: the span's 0.64575 x
+//   91.125/24 + 0.75 x 1.5 x (20.25 - 2.25)/27 = 2.451832 + 0.75 =
+//   3.201832, the neighbour's 0.942046 x 91.125/24 = 3.576831: M = 6 x
+//   6.778663/18 = 2.259554 (line load: 1.884555; three spans, the third
+//   bare 1.255816: 1.980623; X = 1.089703 + 0.75 x 1.5/4 = 1.370953).
+//   Face shear 2.259554/4.5 + 0.75 x 1.5/4.5 + 0.64575 x 2.1 = 0.502123 +
+//   0.25 + 1.356075 = 2.108198 (line load 2.024865).
+//   Floor A's load over the left support (0.10 m, inside its half width):
+//   it goes straight into the support, nothing on the neighbour nor on
+//   the span's statics: M = 0.3 x 2 x 3.9375 = 2.3625, shear 1.7766 +
+//   0.4725 = 2.2491.
+// The self-check's continuity bound names the window's figures with the
+// neighbours on their line loads (3.0235, 2.024865: more than 0.5 %
+// short).
+TEST(ForjadoUnidireccional, LosVecinosLlevanLaParteDeLaCargaPuntual) {
+  struct Caso {
+    bool nervio;
+    double P, a, M, V, V_lineal;
+  };
+  for (const Caso& k : {Caso{false, 1.0, 2.0, 3.9945, 3.2155, 3.0235},
+                        Caso{true, 0.5, 3.0, 2.259554, 2.108198, 2.024865},
+                        Caso{false, 1.0, 0.1, 2.3625, 2.2491, 0.0}}) {
+    SCOPED_TRACE(testing::Message() << (k.nervio ? "rib" : "floor") << " a " << k.a);
+    EntradaForjadoSitu e;
+    static_cast<EntradaForjado&>(e) = ForjadoA();
+    if (k.nervio) e = NervioA();
+    e.tipo_tramo = k.nervio ? 6 : 2;
+    e.P = k.P, e.pos_carga = k.a;
+    const ResultadoForjado r = k.nervio ? static_cast<ResultadoForjado>(CalcForjadoSitu(e))
+                                        : CalcForjado(e);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    const EnvolventeContinua s = EstaticaForjado(r);
+    EXPECT_NEAR(k.nervio ? s.MI : s.MD, k.M, 1e-4);
+    EXPECT_NEAR(k.nervio ? r.VdCaraIzq : r.VdCaraDer, k.V, 1e-4);
+    EXPECT_EQ(CotaContinuidadForjado(e, r).value_or(""), "");
+    if (k.V_lineal > 0.0) {
+      ResultadoForjado lineal = r;
+      (k.nervio ? lineal.VdCaraIzq : lineal.VdCaraDer) = k.V_lineal;
+      EXPECT_TRUE(CotaContinuidadForjado(e, lineal).has_value());
+    }
+  }
+}
+
+// The typed end span beside an interior span (situations 3 and 5) carries
+// the span's equivalent load too: its hinge w La2/11.65 and its fixed end
+// w La2/8 in the support's moment min(max(Mint, w La2/11.65), X + La (w
+// La2/8 - X)/(La + L)), w = q + 8 P a b/L3 (the point load's share, as the
+// statics' neighbours take it); on the span's line load alone the support
+// read less than a span like this one hogs it.
+//   Floor A, situation 3, L 5.00, the left end span 6.00, q 0.756, 1 t at
+//   2.00 m (P 1.6): w = 0.756 + 0.6144 = 1.3704; Mint = 0.756 x 25/16 +
+//   1.6 x 2/4 = 1.98125, X = 1.575 + 0.8 = 2.375; w 36/11.65 = 4.234712,
+//   the cap 2.375 + 6 (1.3704 x 36/8 - 2.375)/11 = 2.375 + 6 x 3.7918/11 =
+//   4.443255: 4.234712 (on q, 0.756 x 36/11.65 = 2.336137 under the cap
+//   2.935182).
+//   Rib A, situation 5, L 4.50, the right end span 5.50, q 0.64575, 0.5 t
+//   at 1.50 m (P 0.75): w = 0.64575 + 0.296296 = 0.942046; Mint =
+//   0.817277 + 0.28125 = 1.098527, X = 1.089703 + 0.28125 = 1.370953; w
+//   30.25/11.65 = 2.446085, the cap 1.370953 + 0.55 (3.562111 - 1.370953)
+//   = 2.576090: 2.446085 (on q 1.676733, cap 1.959887).
+//   Floor A's load over the left support (0.10 m): nothing on the
+//   neighbour, 0.756 x 36/11.65 = 2.336137 (Mint 1.22125, cap 1.615 + 6
+//   (3.402 - 1.615)/11 = 2.589727).
+TEST(ForjadoUnidireccional, ElVanoExtremoTecleadoLlevaLaParteDeLaCargaPuntual) {
+  struct Caso {
+    bool nervio;
+    double a, Md;
+  };
+  for (const Caso& k : {Caso{false, 2.0, 4.234712}, Caso{true, 1.5, 2.446085},
+                        Caso{false, 0.1, 2.336137}}) {
+    SCOPED_TRACE(testing::Message() << (k.nervio ? "rib" : "floor") << " a " << k.a);
+    EntradaForjadoSitu e;
+    static_cast<EntradaForjado&>(e) = ForjadoA();
+    if (k.nervio) e = NervioA();
+    e.tipo_tramo = k.nervio ? 5 : 3;
+    e.luz_adyacente_izq = 6.0, e.luz_adyacente_der = 5.5;
+    e.P = k.nervio ? 0.5 : 1.0, e.pos_carga = k.a;
+    const ResultadoForjado r = k.nervio ? static_cast<ResultadoForjado>(CalcForjadoSitu(e))
+                                        : CalcForjado(e);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(k.nervio ? r.MdApoyoDer : r.MdApoyoIzq, k.Md, 1e-5);
+  }
 }
 
 // The precast joist's concrete shear share by EHE 44.2.3.2.2, with
@@ -177,31 +283,39 @@ TEST(ForjadoUnidireccional, CortanteDeApoyoPorLaEstaticaDeDosACincoVanos) {
 // (16 sqrt(fcd) b d gave 1.7244). Vsu = 0.9 x 0.264 x (pi 0.003² x 40000)
 // x 100/15 x (sin 60 + cos 60) = 2.4472. Shear at d: P at the larger
 // load factor, 1.6 x 1.55 = 2.48, 2.48 x 4/4.5 + 1.0255 x (2.25 - 0.414) =
-// 2.2044 + 1.8828 = 4.0873, and the end moments: the left's own at the
-// worst of 3 to 5 spans of 4.50 (the joist beyond unknown), four with this
-// the second, by the three-moment statics (g 0.5775, u 0.448 on the first
-// and fourth; E I rotations: the span's q L³/24 = 3.8937 plus P b (L² -
-// b²)/(6 L) = 2.48 x 4 x 4.25/27 = 1.5615 at the left, P a (L² - a²)/(6
-// L) = 0.9185 at the right; a loaded neighbour's 3.8937, a bare one's
-// 0.5775 x 91.125/24 = 2.1927): 4 M_B + M_C = (6/4.5)(3.8937 + 5.4552) =
-// 12.4652, M_B + 4 M_C + M_D = (6/4.5)(4.8122 + 2.1927) = 9.3399, M_C + 4
-// M_D = (6/4.5)(2.1927 + 3.8937) = 8.1152: M_B = 2.8167, M_C = 1.1985
-// (three spans read 2.7014 and 1.6596), below the right's credited 2Ø10,
-// 1.638 (the bars' cap is no moment the left's shear may shed), so it
-// lends 1.1985: (2.8167 - 1.1985)/4.5 = 0.3596, VdL = 4.4469: (1.2146 +
-// 2.4472)/4.4469 = 0.8234, Msg 41.
+// 2.204444 + 1.882818 = 4.087262, and the end moments: the left's own at
+// the worst of 3 to 5 spans of 4.50 (the joist beyond unknown), four with
+// this the second, by the three-moment statics (g 0.5775, u 0.448 and the
+// point load's share 8 x 2.48 x 0.5 x 4/91.125 = 0.435446 on the first and
+// fourth; E I rotations: the span's q L³/24 = 3.893695 plus P b (L² -
+// b²)/(6 L) = 2.48 x 4 x 4.25/27 = 1.561481 at the left, P a (L² - a²)/(6
+// L) = 0.918519 at the right; a loaded neighbour's 3.893695 + 0.435446 x
+// 91.125/24 = 3.893695 + 1.653333 = 5.547029, a bare one's 0.5775 x
+// 91.125/24 = 2.192695): 4 M_B + M_C = (6/4.5)(5.547029 + 5.455176) =
+// 14.669607, M_B + 4 M_C + M_D = (6/4.5)(4.812214 + 2.192695) = 9.339879,
+// M_C + 4 M_D = (6/4.5)(2.192695 + 5.547029) = 10.319632: M_B + 3.75 M_C
+// = 6.759971, 14 M_B = 48.251055, M_B = 3.446504, M_C = 0.883591 (three
+// spans read 3.289237 and 1.512661; five, this the second, 3.408415 and
+// 1.035948; this the third of four 2.787065), below the right's credited
+// 2Ø10, 1.638 (the bars' cap is no moment the left's shear may shed), so
+// it lends 0.883591: (3.446504 - 0.883591)/4.5 = 0.569536, VdL = 4.656798:
+// (1.2146 + 2.4472)/4.656798 = 0.7863, Msg 41. (The neighbours on their
+// line loads, 3.8937 loaded, gave M_B 2.8167, M_C 1.1985, VdL 4.4469 and
+// 0.8234.)
 // EHE-08 (loads 1.35/1.5: q = 0.385 x 1.35 + 0.28 x 1.5 = 0.93975, P at
 // 1.5) with a 25 mm cover (d = 0.30 - 0.025 - 0.005 = 0.270) and
 // 1850 kg: xi = 1.8607, rho = 0.005818, Vcu = 0.10 x 1.8607 x 2.4410 x
 // 0.027 x 100 = 1.2263, Vsu = 0.9 x 0.27 x 1.13097 x 100/15 x 1.36603 =
-// 2.5028; VdL = 1.5 x 1.85 x 4/4.5 + 0.93975 x (2.25 - 0.42) = 2.4667
-// + 1.7197 = 4.1864, with the same four spans' moments (g 0.51975, u
-// 0.42; E I rotations 3.5681 + 1.7472 = 5.3153 and 3.5681 + 1.0278 =
-// 4.5959, a loaded neighbour 3.5681, a bare one 1.9734): 4 M_B + M_C =
-// 11.8445, M_B + 4 M_C + M_D = 8.7591, M_C + 4 M_D = 7.3887, M_B =
-// 2.6789, M_C = 1.1288, below the right's 2Ø10 at d 0.27 (T 6.8295, y
-// 0.04098, Mu 6.8295 x 0.24951 = 1.7040), so it lends 1.1288: (2.6789 -
-// 1.1288)/4.5 = 0.3445, VdL = 4.5309: 3.7291/4.5309 = 0.8230.
+// 2.5028; VdL = 1.5 x 1.85 x 4/4.5 + 0.93975 x (2.25 - 0.42) = 2.466667
+// + 1.719743 = 4.186410, with the same four spans' moments (g 0.51975, u
+// 0.42 + 8 x 2.775 x 0.5 x 4/91.125; E I rotations 3.568113 + 1.747222 =
+// 5.315335 and 3.568113 + 1.027778 = 4.595891, a loaded neighbour
+// 3.568113 + 2.775 x 0.5 x 4/3 = 5.418113, a bare one 1.973426): 4 M_B +
+// M_C = 14.311264, M_B + 4 M_C + M_D = 8.759089, M_C + 4 M_D = 9.855385,
+// M_B = 47.371997/14 = 3.383714, M_C = 0.776408, below the right's 2Ø10
+// at d 0.27 (T 6.8295, y 0.04098, Mu 6.8295 x 0.24951 = 1.7040), so it
+// lends 0.776408: (3.383714 - 0.776408)/4.5 = 0.579401, VdL = 4.765811:
+// 3.7291/4.765811 = 0.7825 (line loads: 4.5309, 0.8230).
 // A simple end takes the bottom bars: the isolated span's left support
 // rho = 2 pi 0.006²/0.0264 = 0.008568, (0.8568 x 25)^(1/3) = 2.7772,
 // Vcu = 0.10 x 1.8704 x 2.7772 x 2.64 = 1.3713; the existing floor's
@@ -220,8 +334,8 @@ TEST(ForjadoUnidireccional, CortanteDelHormigonPorLaEHE) {
   EXPECT_NEAR(r.VcuIzq, 1.2146, 1e-3);
   EXPECT_NEAR(r.VcuDer, 1.2146, 1e-3);
   EXPECT_NEAR(r.Vsu, 2.4472, 1e-3);
-  EXPECT_NEAR(r.VdCantoIzq, 4.4469, 1e-3);
-  EXPECT_NEAR(r.CoefCortante, 0.8234, 1e-3);
+  EXPECT_NEAR(r.VdCantoIzq, 4.656798, 1e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.7863, 1e-3);
   EXPECT_TRUE(AvisaUni(r, 41));
 
   e.ehe = 2008;
@@ -232,8 +346,8 @@ TEST(ForjadoUnidireccional, CortanteDelHormigonPorLaEHE) {
   r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.VcuIzq, 1.2263, 1e-3);
-  EXPECT_NEAR(r.VdCantoIzq, 4.5309, 1e-3);
-  EXPECT_NEAR(r.CoefCortante, 0.8230, 1e-3);
+  EXPECT_NEAR(r.VdCantoIzq, 4.765811, 1e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.7825, 1e-3);
 
   EntradaForjado s = ForjadoA();
   s.sup_izq[0] = GrupoBarras{true, 2, 16};

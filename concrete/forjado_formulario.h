@@ -302,24 +302,27 @@ void EscribeCargasPorVigueta(Formulario& f, const CargasPlanta& c, int decimales
 // worst joist of 2 to 5 spans (CotaFlechaContinuaForjado); each joist's
 // first section beside its support (CotaPrimeraSeccionForjado, its depth
 // from the typed floor, `caras` of the window's input) and each
-// cantilever's tip (CotaPuntaVoladizoForjado) within their own statics.
+// cantilever's tip (CotaPuntaVoladizoForjado) within their own statics;
+// `entrada` the typed floor with the load factors the check takes, whose
+// boxes give the bounds their neighbours' loads.
 // The thinnest stirrup a rib's shown pickers hold (mm), 0 without
 // shear reinforcement: what lies inside the cover under its bottom bars.
 inline double EstriboTecleadoNervio(const EntradaForjadoSitu& e) {
   return e.cercos == kSinCercos ? 0.0 : std::min(e.cercos_izq.diametro, e.cercos_der.diametro);
 }
 
-template <class V, class Caras>
-void DeclaraContinuidadForjado(Autocomprobacion& a, Caras caras) {
+template <class V, class Caras, class Entrada>
+void DeclaraContinuidadForjado(Autocomprobacion& a, Caras caras, Entrada entrada) {
   a.Cota("continuity within the three-moment statics of yielding supports, use load patterned",
-         CotaDeUltimoCalculo<V>(
-             [](const auto&, const ResultadoForjado& r) { return CotaContinuidadForjado(r); }));
+         CotaDeUltimoCalculo<V>([entrada](const auto& d, const ResultadoForjado& r) {
+           return CotaContinuidadForjado(entrada(d), r);
+         }));
   a.Cota("deflection coefficients not below the worst of 2 to 5 spans, use load patterned",
          CotaDeUltimoCalculo<V>(
              [](const auto&, const ResultadoForjado& r) { return CotaFlechaContinuaForjado(r); }));
   a.Cota("the joist's first section at max(d, solid zone) within the statics' shear",
-         CotaDeUltimoCalculo<V>([caras](const auto& d, const ResultadoForjado& r) {
-           return CotaPrimeraSeccionForjado(r, caras(d));
+         CotaDeUltimoCalculo<V>([caras, entrada](const auto& d, const ResultadoForjado& r) {
+           return CotaPrimeraSeccionForjado(entrada(d), r, caras(d));
          }));
   a.Cota("each cantilever's tip within its own load, root moment and the span's end turn",
          CotaDeUltimoCalculo<V>(

@@ -346,9 +346,9 @@ TEST(ForjadoMacizado, PrimeraSeccionDentroDeLaEstatica) {
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
     EXPECT_NEAR(r.VdPrimeraIzq, zona > 26.4 ? 2.36685 : 2.574522, 1e-5);
     const CarasTecleadasForjado caras = CarasTecleadas(e, 0.0);
-    EXPECT_EQ(CotaPrimeraSeccionForjado(r, caras).value_or(""), "");
+    EXPECT_EQ(CotaPrimeraSeccionForjado(e, r, caras).value_or(""), "");
     r.VdPrimeraIzq = zona > 26.4 ? 1.963722 : 2.345472;
-    EXPECT_TRUE(CotaPrimeraSeccionForjado(r, caras).has_value());
+    EXPECT_TRUE(CotaPrimeraSeccionForjado(e, r, caras).has_value());
     if (zona > 26.4) continue;
     // A window that took its section at the whole depth, d 0.30 with no
     // cover, and reported that depth: 0.45 from the axis, 1.527 x 1.65 =
@@ -356,13 +356,16 @@ TEST(ForjadoMacizado, PrimeraSeccionDentroDeLaEstatica) {
     // places the bound's section at 0.414: 2.574522 x 0.995 = 2.56165 above
     // it. A bound that took the window's own d met its figure exactly.
     r.dCortanteIzq = 0.30, r.VdPrimeraIzq = 2.51955;
-    EXPECT_TRUE(CotaPrimeraSeccionForjado(r, caras).has_value());
+    EXPECT_TRUE(CotaPrimeraSeccionForjado(e, r, caras).has_value());
   }
   struct Caso {
     int tt;
     double MuDer, ventana;
     bool fuera;
   };
+  // The typed floor: the neighbours' use load 1 t/m, design, alone.
+  EntradaForjado uso;
+  uso.luz = 5.0, uso.sobr = 1.0, uso.gamma_q = 1.0;
   for (const Caso& c : {Caso{4, 4.0, 2.763393, false}, Caso{4, 4.0, 2.74, true},
                         Caso{4, 4.0, 2.25, true}, Caso{2, 0.5, 2.15, false},
                         Caso{2, 0.5, 2.00, true}}) {
@@ -373,7 +376,7 @@ TEST(ForjadoMacizado, PrimeraSeccionDentroDeLaEstatica) {
     r.MuApoyoIzq = 4.0, r.MuApoyoDer = c.MuDer;
     r.VdPrimeraIzq = c.ventana, r.VdPrimeraDer = 10.0;
     // Depth 0.30, cover 0.05, no bar known: d 0.25 at both ends.
-    EXPECT_EQ(CotaPrimeraSeccionForjado(r, CarasTecleadasForjado{0.30, 0.05}).has_value(), c.fuera);
+    EXPECT_EQ(CotaPrimeraSeccionForjado(uso, r, CarasTecleadasForjado{0.30, 0.05}).has_value(), c.fuera);
   }
 }
 

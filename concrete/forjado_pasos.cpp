@@ -61,7 +61,7 @@ double MomentoIsostaticoMaximo(double q, double P, double L, double a) {
 }
 
 MomentosForjado MomentosPorTramo(int tt, double q, double P, double L, double a, double L1,
-                                 double L2, double ML0, double MR0) {
+                                 double L2, double ML0, double MR0, double q_vecino) {
   MomentosForjado m;
   m.q = q, m.P = P, m.L = L, m.a = a;
   const double a1 = L / 2.0 >= a ? a : L - a;
@@ -80,8 +80,11 @@ MomentosForjado MomentosPorTramo(int tt, double q, double P, double L, double a,
   m.Miso = MdVano;
 
   const double X = q * L * L / 12.0 + P * a1 / 4.0;
-  const double W1 = L1 + L > 0 ? X + L1 * (q * L1 * L1 / 8.0 - X) / (L1 + L) : X;
-  const double W2 = L2 + L > 0 ? X + L2 * (q * L2 * L2 / 8.0 - X) / (L2 + L) : X;
+  // The typed end span carries a span like this one: its point load's
+  // share too, or it hogged the support less than this span does.
+  const double qv = q_vecino < 0.0 ? q : q_vecino;
+  const double W1 = L1 + L > 0 ? X + L1 * (qv * L1 * L1 / 8.0 - X) / (L1 + L) : X;
+  const double W2 = L2 + L > 0 ? X + L2 * (qv * L2 * L2 / 8.0 - X) / (L2 + L) : X;
   const double Mext = q * L * L / 11.65 + P * a1 / 4.0;
   const double Mint = q * L * L / 16.0 + P * a1 / 4.0;
   switch (tt) {
@@ -95,7 +98,7 @@ MomentosForjado MomentosPorTramo(int tt, double q, double P, double L, double a,
       break;
     case 3:
       m.MdVano = Mint;
-      m.MdApoyoIzq = std::min(std::max(Mint, q * L1 * L1 / 11.65), W1);
+      m.MdApoyoIzq = std::min(std::max(Mint, qv * L1 * L1 / 11.65), W1);
       m.MdApoyoDer = Mint;
       m.mcL = X, m.mcR = X;
       break;
@@ -105,7 +108,7 @@ MomentosForjado MomentosPorTramo(int tt, double q, double P, double L, double a,
       break;
     case 5:
       m.MdVano = Mint, m.MdApoyoIzq = Mint;
-      m.MdApoyoDer = std::min(std::max(Mint, q * L2 * L2 / 11.65), W2);
+      m.MdApoyoDer = std::min(std::max(Mint, qv * L2 * L2 / 11.65), W2);
       m.mcL = X, m.mcR = X;
       break;
     default:
@@ -190,13 +193,29 @@ void ContinuidadParaCortante(FlexionForjado& f, const MomentosForjado& m, double
   }
 }
 
+namespace {
+// The span's design point load the statics bend it by: a point load over
+// a support goes straight into it.
+double PuntualEnVano(const ResultadoForjado& r) {
+  return (r.a < r.wL / 2.0 || r.a > r.L - r.wR / 2.0) ? 0.0 : r.P;
+}
+}  // namespace
+
+CargaVecinos VecinosForjado(const ResultadoForjado& r, double gamma_g, double gamma_q) {
+  const double L = r.L, a = std::clamp(r.a, 0.0, r.L), P = PuntualEnVano(r);
+  const double lineal = r.G * gamma_g + r.Q * gamma_q;
+  const double puntual = L > 0.0 && P > 0.0 ? 8.0 * P * a * (L - a) / (L * L * L) : 0.0;
+  if (!(lineal > 0.0) || !(puntual > 0.0)) return {r.G * gamma_g, r.Q * gamma_q};
+  const double w = lineal + puntual;
+  return CargaVecinosEquivalente(w, lineal / w, r.G * gamma_g / lineal);
+}
+
 std::vector<VanoContinuoCarga> ModelosVanoForjado(const ResultadoForjado& r) {
   const int tt = r.TipoTramo;
   const double L = r.L;
   if (tt < 2 || tt > 6 || !(L > 0.0)) return {};
   VanoContinuoCarga c;
-  // A point load over a support goes straight into it.
-  const double P = (r.a < r.wL / 2.0 || r.a > L - r.wR / 2.0) ? 0.0 : r.P;
+  const double P = PuntualEnVano(r);
   const double a = std::clamp(r.a, 0.0, L), q = r.q;
   c.ley = [q, P, L, a](double x) {
     return q * x * (L - x) / 2.0 + P * (x <= a ? x * (L - a) / L : a * (L - x) / L);
@@ -232,10 +251,28 @@ EnvolventeContinua EstaticaForjado(const ResultadoForjado& r) {
                                  tt == 5 && r.L2 > 0.0 ? r.L2 : L);
 }
 
-std::optional<std::string> CotaContinuidadForjado(const ResultadoForjado& r) {
+namespace {
+// The bounds' neighbours from the typed boxes, never the window's own: the
+// line loads at gamma_g and gamma_q, and the span's point load spread as
+// the load of the same simple moment, 8 P a (L - a)/L3, at the larger
+// factor, with the use load (a span like this one carries it where it
+// hurts); nothing where it sits over a support, straight into it, nor
+// where it lifts, as it may be absent.
+void VecinosTecleados(const EntradaForjado& e, VanoContinuoCarga& c) {
+  const double L = e.luz, a = e.pos_carga;
+  c.g = e.gamma_g * (e.ppro + e.conc);
+  c.q = e.gamma_q * (e.sobr + e.stab);
+  if (L > 0.0 && e.P > 0.0 && a >= e.apoyo_izq / 200.0 && a <= L - e.apoyo_der / 200.0)
+    c.q += std::max(e.gamma_g, e.gamma_q) * e.P * 8.0 * a * (L - a) / (L * L * L);
+}
+}  // namespace
+
+std::optional<std::string> CotaContinuidadForjado(const EntradaForjado& e,
+                                                  const ResultadoForjado& r) {
   if (!r.calculado || r.VueloIzq > 0.0 || r.VueloDer > 0.0) return std::nullopt;
-  const std::vector<VanoContinuoCarga> modelos = ModelosVanoForjado(r);
+  std::vector<VanoContinuoCarga> modelos = ModelosVanoForjado(r);
   if (modelos.empty()) return std::nullopt;
+  for (VanoContinuoCarga& c : modelos) VecinosTecleados(e, c);
   EnvolventeContinua cota;
   for (const VanoContinuoCarga& c : modelos)
     cota = EnvolventeMayor(cota, EnvolventeVanoRedistribuido(c, r.MuApoyoIzq, r.MuApoyoDer));
@@ -375,7 +412,11 @@ std::optional<std::string> CotaInversionForjado(const EntradaForjado& e,
       (tt == 6 && e.voladizo_der && e.long_voladizo_der > 0.0))
     return std::nullopt;
   const bool izq = tt >= 3, der = tt >= 2 && tt <= 5;
-  const double G = e.ppro + e.conc, q = (e.sobr + e.stab) * e.gamma_q;
+  // The neighbours' use load with the span's point load's share, as the
+  // continuity bound's.
+  VanoContinuoCarga vecinos;
+  VecinosTecleados(e, vecinos);
+  const double G = e.ppro + e.conc, q = vecinos.q;
   const InversionContinuaCota c = CotaInversionDosACincoVanos(
       L, izq, der, tt == 3 ? e.luz_adyacente_izq : 0.0, tt == 5 ? e.luz_adyacente_der : 0.0,
       e.apoyo_izq / 200.0, e.apoyo_der / 200.0, {G, G * e.gamma_g}, q);
@@ -418,7 +459,8 @@ CarasTecleadasForjado CarasTecleadas(const EntradaForjado& e, double estribo_mm)
           e.macizado_der ? e.long_macizado_der / 100.0 : 0.0};
 }
 
-std::optional<std::string> CotaPrimeraSeccionForjado(const ResultadoForjado& r,
+std::optional<std::string> CotaPrimeraSeccionForjado(const EntradaForjado& tecleada,
+                                                     const ResultadoForjado& r,
                                                      const CarasTecleadasForjado& caras) {
   const int tt = r.TipoTramo;
   const double L = r.L;
@@ -442,11 +484,13 @@ std::optional<std::string> CotaPrimeraSeccionForjado(const ResultadoForjado& r,
     // patterned; the free end's relieved by the most its continuous end
     // can hold: its largest elastic moment (the free end's root absent,
     // which only lowers it) and never more than its top bars take.
+    VanoContinuoCarga vecinos;
+    VecinosTecleados(tecleada, vecinos);
     const EnvolventeContinua e =
-        CotaApoyosDosACincoVanos(L, cont_izq, cont_der, Li, Ld, ley, RI, RD, r.gVecino,
-                                 r.qVecino, cont_izq ? raizD : raizI);
+        CotaApoyosDosACincoVanos(L, cont_izq, cont_der, Li, Ld, ley, RI, RD, vecinos.g,
+                                 vecinos.q, cont_izq ? raizD : raizI);
     const EnvolventeContinua e0 = CotaApoyosDosACincoVanos(L, cont_izq, cont_der, Li, Ld, ley,
-                                                           RI, RD, r.gVecino, r.qVecino, 0.0);
+                                                           RI, RD, vecinos.g, vecinos.q, 0.0);
     if (!e.valida || !e0.valida) return std::nullopt;
     VI = cont_izq ? e.VI : RI - std::min(std::max(r.MuApoyoDer, 0.0), e0.MD) / L;
     VD = cont_der ? e.VD : RD - std::min(std::max(r.MuApoyoIzq, 0.0), e0.MI) / L;

@@ -65,8 +65,13 @@ struct MomentosForjado {
   double q = 0, P = 0, L = 0, a = 0;
   double M0 = 0, Miso = 0, MdVano = 0, MdApoyoIzq = 0, MdApoyoDer = 0, mcL = 0, mcR = 0;
 };
+// `q_vecino` the design load of the typed end span beside an interior span
+// (situations 3, 5) in its hinge q_vecino L1²/11.65 and its fixed end
+// q_vecino L1²/8: the span's equivalent load (VecinosForjado: g + q), as
+// the statics' neighbours carry it; below 0, the span's line load q.
 MomentosForjado MomentosPorTramo(int tipo_tramo, double q, double P, double L, double a,
-                                 double L1, double L2, double ML0, double MR0);
+                                 double L1, double L2, double ML0, double MR0,
+                                 double q_vecino = -1.0);
 
 // The span's coefficient at every section: the smallest over the span of
 // (MuVano + mL (1 - x/L) + mR x/L)/m(x), m the simply supported law under q
@@ -141,6 +146,18 @@ FlexionForjado CoeficienteFlexion(const MomentosForjado& m, double MuApoyoIzq, d
 void ContinuidadParaCortante(FlexionForjado& f, const MomentosForjado& m, double wL, double wR,
                              const EnvolventeContinua& estatica);
 
+// The neighbours' design loads (t/m) the continuity's statics and the
+// lift take: the span's equivalent load, as the concrete beam and the
+// steel and timber floors put it there, its line share split as the floor's
+// loads, gamma_g G permanent, and its design point load's share 8 P a (L -
+// a)/L3 with the use load, placed where it hurts
+// (CargaVecinosEquivalente). None of a point load over a support (it goes
+// straight into it) nor of an upward one (it may be absent). On their
+// line loads alone the neighbours hogged the shared support less than a
+// span like this one does: the support's moment, the shears and the top
+// bars' reach fell short.
+CargaVecinos VecinosForjado(const ResultadoForjado& r, double gamma_g, double gamma_q);
+
 // The three-moment models of the span over the spans it knows (r's
 // TipoTramo, L1, L2, far ends simple): an interior span between its typed
 // neighbour (situations 3 and 5) and spans equal to it; an end span (2, 6)
@@ -159,10 +176,14 @@ EnvolventeContinua EstaticaForjado(const ResultadoForjado& r);
 // supports yield (EnvolventeVanoRedistribuido with the supports'
 // capacities MuApoyoIzq, MuApoyoDer): each face's shear carried back to
 // the axis, VdCara + q w/2, and MdVanoMax; the same shears against the
-// joists of 2 to 5 spans solved apart (CotaApoyosDosACincoVanos). Nothing
-// beside a cantilever (its root is no simple far end) or for an isolated
-// span.
-std::optional<std::string> CotaContinuidadForjado(const ResultadoForjado& r);
+// joists of 2 to 5 spans solved apart (CotaApoyosDosACincoVanos). The
+// neighbours' loads from the typed floor `e` with the factors the check
+// takes, never the window's: gamma_g G, and gamma_q Q with the span's
+// downward point load spread as 8 P a (L - a)/L3 at the larger factor
+// (none over a support). Nothing beside a cantilever (its root is no
+// simple far end) or for an isolated span.
+std::optional<std::string> CotaContinuidadForjado(const EntradaForjado& e,
+                                                  const ResultadoForjado& r);
 // What a long neighbour's hogging does to a span's other support and to
 // its shear, over the joists of 2 to 5 spans the span may belong to
 // (MomentosApoyosVanosDesconocidos: the typed neighbours, spans like them
@@ -210,7 +231,8 @@ void CompruebaPositivoApoyos(const InversionApoyosForjado& inv, double Mu_pos,
 // (InversionApoyos), from the typed floor `e` alone: its span, situation,
 // typed neighbour, supports' widths, per-joist loads and load factors, the
 // joists of 2 to 5 spans solved apart (CotaInversionDosACincoVanos), the
-// span bare of its use load, the others' design use load on or off, the
+// span bare of its use load, the others' design use load (with the span's
+// point load's share, as the continuity bound's) on or off, the
 // permanent load one action at 1.00 or at gamma_g on every span. Each
 // continuous support's sagging (MomPositivoApoyoIzq, Der) and each face's
 // shear (VdCaraIzq, Der) at least that statics' (0.5 % for rounding); the
@@ -256,7 +278,10 @@ CarasTecleadasForjado CarasTecleadas(const EntradaForjado& e, double estribo_mm)
 // lower), the top face over a continuous end or a cantilever's root,
 // either face at a simple end; the typed solid zones. The breach, or
 // nothing.
-std::optional<std::string> CotaPrimeraSeccionForjado(const ResultadoForjado& r,
+// The neighbours' loads from the typed floor `tecleada`, as the
+// continuity bound's.
+std::optional<std::string> CotaPrimeraSeccionForjado(const EntradaForjado& tecleada,
+                                                     const ResultadoForjado& r,
                                                      const CarasTecleadasForjado& caras);
 // Each cantilever's tip under a unit permanent line load over the floor
 // (FlechaVoladizoForjado::permanente_unitaria) not above its own statics

@@ -104,9 +104,12 @@ void FrmForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   forjado::DeclaraHermanoForjadoExistente<FrmForjSitu>(a, "RHFS");
   forjado::DeclaraCargasForjado<FrmForjSitu>(a, {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)", "TxtQ(0)"});
   forjado::DeclaraSuperioresSobreApoyosForjado<FrmForjSitu>(a);
-  forjado::DeclaraContinuidadForjado<FrmForjSitu>(a, [](const DatosVentanaForjSitu& d) {
-    return forjado::CarasTecleadas(d.forjado, forjado::EstriboTecleadoNervio(d.forjado));
-  });
+  forjado::DeclaraContinuidadForjado<FrmForjSitu>(
+      a,
+      [](const DatosVentanaForjSitu& d) {
+        return forjado::CarasTecleadas(d.forjado, forjado::EstriboTecleadoNervio(d.forjado));
+      },
+      [](const DatosVentanaForjSitu& d) -> const forjado::EntradaForjado& { return d.forjado; });
   forjado::DeclaraSubidaVoladizosForjado<FrmForjSitu>(
       a, [](const DatosVentanaForjSitu& d) -> const forjado::EntradaForjadoSitu& {
         return d.forjado;

@@ -191,7 +191,8 @@ void FrmForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   forjado::DeclaraCargasForjado<FrmForjUnid>(a, {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)", "TxtQ(0)"});
   forjado::DeclaraSuperioresSobreApoyosForjado<FrmForjUnid>(a);
   forjado::DeclaraContinuidadForjado<FrmForjUnid>(
-      a, [](const DatosVentanaForjUnid& d) { return forjado::CarasTecleadas(d.forjado, 0.0); });
+      a, [](const DatosVentanaForjUnid& d) { return forjado::CarasTecleadas(d.forjado, 0.0); },
+      [](const DatosVentanaForjUnid& d) -> const forjado::EntradaForjado& { return d.forjado; });
   forjado::DeclaraSubidaVoladizosForjado<FrmForjUnid>(
       a, [](const DatosVentanaForjUnid& d) -> const forjado::EntradaForjado& { return d.forjado; });
   forjado::DeclaraInversionForjado<FrmForjUnid>(

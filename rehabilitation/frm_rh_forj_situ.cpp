@@ -218,13 +218,22 @@ void FrmRhForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // deepens its end, and over a support held at the limit block lengthens
   // its lever arm, as in the new floor.
   forjado::DeclaraSuperioresSobreApoyosForjado<FrmRhForjSitu>(a);
-  forjado::DeclaraContinuidadForjado<FrmRhForjSitu>(a, [](const DatosVentanaRhForjSitu& d) {
-    // Given by its forces, the stirrup its capacity stands for is the
-    // check's own figure: none, the bottom face at its deepest.
-    return CarasTecleadasRh(d.rh.forjado, d.rh.por_fuerzas, d.rh.recub_nominal, d.rh.diam_superior,
-                            d.rh.diam_inferior,
-                            d.rh.por_fuerzas ? 0.0 : forjado::EstriboTecleadoNervio(d.rh.forjado));
-  });
+  forjado::DeclaraContinuidadForjado<FrmRhForjSitu>(
+      a,
+      [](const DatosVentanaRhForjSitu& d) {
+        // Given by its forces, the stirrup its capacity stands for is the
+        // check's own figure: none, the bottom face at its deepest.
+        return CarasTecleadasRh(
+            d.rh.forjado, d.rh.por_fuerzas, d.rh.recub_nominal, d.rh.diam_superior,
+            d.rh.diam_inferior,
+            d.rh.por_fuerzas ? 0.0 : forjado::EstriboTecleadoNervio(d.rh.forjado));
+      },
+      // The neighbours' loads from the boxes at the panel's factors.
+      [](const DatosVentanaRhForjSitu& d) {
+        forjado::EntradaForjado e = d.rh.forjado;
+        e.gamma_g = d.rh.gammaG, e.gamma_q = d.rh.gammaQ;
+        return e;
+      });
   a.Resistencia("UCArVig(7).NumBarras");
   forjado::DeclaraCortanteEdicionesForjado<FrmRhForjSitu>(
       a, [](const DatosVentanaRhForjSitu& d, const forjado::ResultadoForjadoSitu& r) {

@@ -226,10 +226,18 @@ void FrmRhForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   });
   a.Resistencia("txResHorm", 1);
   forjado::DeclaraSuperioresSobreApoyosForjado<FrmRhForjUnid>(a);
-  forjado::DeclaraContinuidadForjado<FrmRhForjUnid>(a, [](const DatosVentanaRhForjUnid& d) {
-    return CarasTecleadasRh(d.rh.forjado, d.rh.por_fuerzas, d.rh.recub_nominal, d.rh.diam_superior,
-                            d.rh.diam_inferior, 0.0);
-  });
+  forjado::DeclaraContinuidadForjado<FrmRhForjUnid>(
+      a,
+      [](const DatosVentanaRhForjUnid& d) {
+        return CarasTecleadasRh(d.rh.forjado, d.rh.por_fuerzas, d.rh.recub_nominal,
+                                d.rh.diam_superior, d.rh.diam_inferior, 0.0);
+      },
+      // The neighbours' loads from the boxes at the panel's factors.
+      [](const DatosVentanaRhForjUnid& d) {
+        forjado::EntradaForjado e = d.rh.forjado;
+        e.gamma_g = d.rh.gammaG, e.gamma_q = d.rh.gammaQ;
+        return e;
+      });
   a.Resistencia("UCArVig(7).NumBarras");
   forjado::DeclaraCortanteEdicionesForjado<FrmRhForjUnid>(
       a, [](const DatosVentanaRhForjUnid& d, const forjado::ResultadoForjado& r) {
