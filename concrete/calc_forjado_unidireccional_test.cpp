@@ -2705,26 +2705,27 @@ TEST(ForjadoUnidireccional, DISABLED_LaRaizDelVoladizoFlectaElApoyoLejano) {
 }
 
 
-// Reviewer's red: the neighbours of the continuity carry the span's point
-// load share with the use load (the steel and timber floors' rule since
-// last stop, CargaVecinosEquivalente), so the top bars reach as far as that
-// hogging goes. Floor A (G 0.28, Q 0.21, 1.5/1.6), tt 2, L 4.50, 0.5 t at
-// mid-span: its share on a loaded neighbour 1.6 x 8 x 0.5 x 2.25 x 2.25/
-// 4.5^3 = 0.355556 t/m. The reach's joist (the window's own rule: the span
-// bare at 1.00, the neighbour loaded; two spans): w_nb = 0.28 + 1.6 x 0.21
-// + 0.355556 = 1.251556, M_B = (0.28 + 1.251556) 4.5^2/16 = 1.938375; from
-// B 0.14 x^2 - (0.63 + 1.938375/4.5) x + 1.938375 = 0, x = (1.060750 -
-// sqrt(0.039701))/0.28 = 3.076782 (without the share: M_B = 1.134, x =
-// 1.800000); the first layer x + d 0.264 + lb_II of o 12 0.428571 =
-// 3.769353, 3.77 m (without it 2.49).
-TEST(ForjadoUnidireccional, DISABLED_LosVecinosLlevanLaParteDeLaPuntualYLosNegativosLlegan) {
+// The neighbours of the continuity carry the span's point load share with
+// the use load (CargaVecinosEquivalente, as the steel and timber floors),
+// so the top bars reach as far as that hogging goes. Floor A (G 0.28, Q
+// 0.21, 1.5/1.6), tt 2, L 4.50, 0.5 t at mid-span, right top 2 o 12 (Mu
+// 2.25 holds the support's elastic moment, so the reach is not held to the
+// bars): the share on a loaded neighbour 1.6 x 8 x 0.5 x 2.25 x 2.25 /
+// 4.5^3 = 0.355556 t/m. The reach's joist (the span bare at 1.00, the
+// neighbour loaded; two spans): w_nb = 0.28 + 1.6 x 0.21 + 0.355556 =
+// 0.971556, M_B = (0.28 + 0.971556) 4.5^2/16 = 1.584001; from B 0.14 x^2 -
+// (0.63 + 1.584001/4.5) x + 1.584001 = 0, x = 2.514287 (without the share:
+// M_B = 1.134, x = 1.800000); the first layer x + d 0.264 + lb_II of o 12
+// 0.428571 = 3.206858 -> 3.21 m (without it 2.492571 -> 2.50).
+TEST(ForjadoUnidireccional, LosVecinosLlevanLaParteDeLaPuntualYLosNegativosLlegan) {
   EntradaForjado e = ForjadoA();
   e.tipo_tramo = 2;
   e.luz = 4.5;
   e.P = 0.5, e.pos_carga = 2.25;
+  e.sup_der[0] = GrupoBarras{true, 2, 12};
   const ResultadoForjado r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_GE(r.TxLv[2], 3.769353 - 0.01);
+  EXPECT_NEAR(r.TxLv[2], 3.21, 1e-9);
 }
 
 
