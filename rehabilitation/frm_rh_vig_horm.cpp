@@ -418,8 +418,31 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                       }),
                   kFiguraFisurada);
   DeclaraSuperioresSobreApoyosViga<FrmRhVigHorm>(a);
-  // The same beam described from its other end, as the new-design beam's.
-  EspejoVigaContinua(a);
+  // The measured strengths at the panel's factors; given by capacities the
+  // pickers are hidden and no step reaches them.
+  DeclaraCortanteSuperioresViga<FrmRhVigHorm>(
+      a,
+      [](const DatosVentanaRhViga& d, bool izq) -> std::optional<double> {
+        if (d.rh.por_fuerzas || !(d.rh.gammaS > 0.0)) return std::nullopt;
+        EntradaViga e = d.rh.viga;
+        for (int g = kSupContinua; g <= kInfContinua; ++g)
+          e.barras[static_cast<size_t>(g)] = d.rh.grupos[static_cast<size_t>(g)];
+        return CortanteApoyoTecleado(e, izq, e.fck, e.fyk / d.rh.gammaS, d.rh.gammaC, d.ehe);
+      },
+      [](const DatosVentanaRhViga& d) -> const EntradaViga& { return d.rh.viga; });
+  // The same beam described from its other end, as the new-design beam's,
+  // with its own cantilever groups and every box of the capacity mode and
+  // the bent-up bars that belongs to one end: a mirror that left them
+  // standing would set one end's stirrups against the other end's shear.
+  Autocomprobacion::DatoEspejo& espejo = EspejoVigaContinua(a, kRhVoladizoIzq, kRhVoladizoDer);
+  const auto caja = [](const char* n, int i) { return std::string(n) + "(" + std::to_string(i) + ")"; };
+  for (int g = 1; g <= 3; ++g)
+    for (const char* n : {"txArmVig", "txDiamVig"}) espejo.Y(caja(n, g), caja(n, g + 3));
+  espejo.Y(caja("txArmVig", kRhVoladizoIzq), caja("txArmVig", kRhVoladizoDer));
+  for (const char* n : {"txArmVigCer", "txSepCer"}) espejo.Y(caja(n, 0), caja(n, 2));
+  for (const char* n : {"txArmVigBar", "txSepBar"}) espejo.Y(caja(n, 0), caja(n, 1));
+  for (const char* prop : {".NumBarras", ".Diametro", ".Separacion"})
+    espejo.Y(caja("UcArBar45", 0) + prop, caja("UcArBar45", 1) + prop);
   a.Resistencia("UCArVig(7).NumBarras");
   // With stirrups the two editions' concrete share differs by EHE-08's cap
   // of xi = 1 + sqrt(200/d) at 2 alone, below d = 0.20 m: the depth of a
