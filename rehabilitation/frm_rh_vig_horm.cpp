@@ -329,6 +329,14 @@ bool FrmRhVigHorm::EscribeListado(Formulario& f, const std::string& ruta,
   return GrabaListadoRhViga(ruta, d.rh, r, t, f, d.ehe, d.unidades);
 }
 
+std::optional<double> CortanteApoyoTecleadoRh(const EntradaRhViga& e, bool izq, int ehe) {
+  if (e.por_fuerzas || !(e.gammaS > 0.0)) return std::nullopt;
+  EntradaViga v = e.viga;
+  for (int g = kSupContinua; g <= kInfContinua; ++g)
+    v.barras[static_cast<size_t>(g)] = e.grupos[static_cast<size_t>(g)];
+  return CortanteApoyoTecleado(v, izq, v.fck, v.fyk / e.gammaS, e.gammaC, ehe);
+}
+
 void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   // The span's other loads: a span its cantilevers lift deflects less
@@ -418,17 +426,9 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                       }),
                   kFiguraFisurada);
   DeclaraSuperioresSobreApoyosViga<FrmRhVigHorm>(a);
-  // The measured strengths at the panel's factors; given by capacities the
-  // pickers are hidden and no step reaches them.
   DeclaraCortanteSuperioresViga<FrmRhVigHorm>(
       a,
-      [](const DatosVentanaRhViga& d, bool izq) -> std::optional<double> {
-        if (d.rh.por_fuerzas || !(d.rh.gammaS > 0.0)) return std::nullopt;
-        EntradaViga e = d.rh.viga;
-        for (int g = kSupContinua; g <= kInfContinua; ++g)
-          e.barras[static_cast<size_t>(g)] = d.rh.grupos[static_cast<size_t>(g)];
-        return CortanteApoyoTecleado(e, izq, e.fck, e.fyk / d.rh.gammaS, d.rh.gammaC, d.ehe);
-      },
+      [](const DatosVentanaRhViga& d, bool izq) { return CortanteApoyoTecleadoRh(d.rh, izq, d.ehe); },
       [](const DatosVentanaRhViga& d) -> const EntradaViga& { return d.rh.viga; });
   // The same beam described from its other end, as the new-design beam's,
   // with its own cantilever groups and every box of the capacity mode and
