@@ -238,6 +238,14 @@ void FrmVigHorm::DeclaraHermanosSeccion(Autocomprobacion& a) {
                    SobreLaViga(ApoyoFisuraMasQueAlivia))
       .HastaCociente(CocienteFlechaSobreLaViga(CocienteApoyoFisuraMasQueAlivia));
   flecha.DifiereEn("TxtRes3",
+                   "a neighbour long enough to lift the span with every span loaded: the beam "
+                   "judges the span lifted along its length by that beam's uncapped statics and "
+                   "by the use load on the neighbours with the span bare (CTE DB SE 4.3.3.1); "
+                   "the deflection section, knowing no neighbour, pushes it down under one "
+                   "handed moment per end",
+                   SobreLaViga(VecinoLevantaVano))
+      .HastaCociente(CocienteFlechaSobreLaViga(CocienteVecinoLevantaVano));
+  flecha.DifiereEn("TxtRes3",
                    "a typed moment at an end that is not continuous: the beam takes every typed "
                    "moment as continuity, a hogging one halved for the use shares with the use "
                    "load on this span alone (CTE DB SE 4.3.3.1); the deflection section halves "
@@ -275,6 +283,14 @@ void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
   DeclaraSuperioresSobreApoyosViga<FrmVigHorm>(a);
+  DeclaraCortanteSuperioresViga<FrmVigHorm>(
+      a,
+      [](const DatosVentanaViga& d, bool izq) {
+        const EntradaViga& e = d.viga;
+        return CortanteApoyoTecleado(e, izq, e.fck,
+                                     ResistenciasDeCalculo(e.fck, e.fyk, e.control).fyd, 1.5, d.ehe);
+      },
+      [](const DatosVentanaViga& d) -> const EntradaViga& { return d.viga; });
   a.Resistencia("UCArVig(7).NumBarras");
   // A simple end carries no moment: its shear works with the bottom bars'
   // depth (EHE art. 44, d to the tension bars), and a thinner bar at the

@@ -650,6 +650,14 @@ void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       }));
   a.Resistencia("TextDviga(1)", 1);
   DeclaraSuperioresSobreApoyosViga<FrmVigRegHorm>(a);
+  DeclaraCortanteSuperioresViga<FrmVigRegHorm>(
+      a,
+      [](const DatosVentanaVigaReg& d, bool izq) {
+        const EntradaViga& e = d.viga.viga;
+        return CortanteApoyoTecleado(e, izq, e.fck,
+                                     ResistenciasDeCalculo(e.fck, e.fyk, e.control).fyd, 1.5, d.ehe);
+      },
+      [](const DatosVentanaVigaReg& d) -> const EntradaViga& { return d.viga.viga; });
   a.Resistencia("UCArVig(7).NumBarras");
   a.Resistencia("UCArVig(7).Diametro");
   // With stirrups the two editions' concrete share differs by EHE-08's cap

@@ -500,7 +500,8 @@ double TopeApoyoTecleado(const VanoFlechaTecleado& v, const EntradaViga& e, int 
 // typed, the beam that deflects the span most), capped at what its top bars
 // carry over `gam`: the limit block over the typed top bars with the
 // continuous bottom ones compressed (MomentoBloqueLimiteCota) and the
-// load's parabola over the column, gam q c2/8. Its active deflection.
+// load's parabola over the column, gam q c2/8. Its active deflection, by
+// its size: where a long neighbour lifts the span, the lift's where larger.
 double FlechaModeloVigaContinua(const VanoFlechaTecleado& v, const EntradaViga& e, int ehe,
                                 double gam) {
   const auto [McI, McD] =
@@ -511,11 +512,13 @@ double FlechaModeloVigaContinua(const VanoFlechaTecleado& v, const EntradaViga& 
   ExtremosFlechaContinua x;
   x.tope_izq = TopeApoyoTecleado(v, e, ehe, true, gam) / v.w;
   x.tope_der = TopeApoyoTecleado(v, e, ehe, false, gam) / v.w;
-  double M1 = 0.0, M2 = 0.0, M1u = 0.0, M2u = 0.0;
+  double M1 = 0.0, M2 = 0.0, M1u = 0.0, M2u = 0.0, M1s = 0.0, M2s = 0.0;
   double k_perm = -1.0, k_uso = -1.0, s_perm = 0.0, s_uso = 0.0;
+  std::vector<std::pair<double, double>> usos_sube;
   for (const auto& [Li, Ld] : {std::pair{0.0, 0.0}, std::pair{e.long_izq, e.long_der}}) {
-    const MomentosFlechaContinua m = MomentosFlechaVanoContinuo(
-        v.L, v.contI, v.contD, v.contI ? Li : 0.0, v.contD ? Ld : 0.0, false, false, false, x);
+    const double La_i = v.contI ? Li : 0.0, La_d = v.contD ? Ld : 0.0;
+    const MomentosFlechaContinua m =
+        MomentosFlechaVanoContinuo(v.L, v.contI, v.contD, La_i, La_d, false, false, false, x);
     const double pI = v.w * m.permanente_izq, pD = v.w * m.permanente_der;
     const double uI = v.w * m.uso_izq, uD = v.w * m.uso_der;
     if (PeorFlechaContinua(CoefFlechaMomentosExtremos(pI / v.wL2, pD / v.wL2), pI + pD, k_perm,
@@ -524,9 +527,35 @@ double FlechaModeloVigaContinua(const VanoFlechaTecleado& v, const EntradaViga& 
     if (PeorFlechaContinua(CoefFlechaMomentosExtremos(uI / v.wL2, uD / v.wL2), uI + uD, k_uso,
                            s_uso))
       M1u = uI, M2u = uD;
+    const double sI = v.contI ? v.w * m.permanente_sube_izq : 0.0;
+    const double sD = v.contD ? v.w * m.permanente_sube_der : 0.0;
+    if (sI + sD > M1s + M2s) M1s = sI, M2s = sD;
+    for (const auto& [ui, ud] : MomentosUsoVanoDescargado(v.L, v.contI, v.contD, La_i, La_d))
+      usos_sube.emplace_back(v.w * ui, v.w * ud);
   }
   const double Iv = v.Equivalente(M1, M2, fisura_izq, fisura_der);
-  return VanoFlechaTecleado::Activa(v.viga, v.Flecha(M1, M2, Iv), v.Flecha(M1u, M2u, Iv));
+  const double baja =
+      VanoFlechaTecleado::Activa(v.viga, v.Flecha(M1, M2, Iv), v.Flecha(M1u, M2u, Iv));
+  // A neighbour long enough to lift the span at mid-span with every span
+  // loaded (its hogging, uncapped, at least w L2/4.8): the permanent shares
+  // stand under that beam's moments and the use shares where they lift the
+  // span most, the span bare and its neighbours loaded; the span read along
+  // its length, the larger in size of that and the span pushed down.
+  if (!(4.8 * (M1s + M2s) >= v.wL2)) return baja;
+  const double EI = v.E * Iv;
+  double sube = 0.0;
+  constexpr int n = 1000;
+  for (int j = 1; j < n; ++j) {
+    const double s = static_cast<double>(j) / n;
+    const double fG = FlechaVanoMomentosExtremosEn(s, M1s / v.wL2, M2s / v.wL2) * v.wL2 * v.L *
+                      v.L / EI;
+    for (const auto& [ui, ud] : usos_sube) {
+      const double a = VanoFlechaTecleado::Activa(
+          v.viga, fG, -ElevacionMomentosExtremosEI(s, ui, ud, v.L) / EI);
+      if (std::fabs(a) > std::fabs(sube)) sube = a;
+    }
+  }
+  return std::fabs(FlechaPuntaMayor(baja, sube));
 }
 
 // The beam's model of a span with typed moments under the load factor
@@ -546,6 +575,18 @@ double FlechaModeloVigaTecleada(VanoFlechaTecleado v, const EntradaViga& e, int 
   const double Iv = v.Equivalente(Mvi, Mvd, 0.0, 0.0);
   return VanoFlechaTecleado::Activa(v.viga, v.Flecha(Mvi, Mvd, Iv),
                                     v.Flecha(mitad(Mvi), mitad(Mvd), Iv));
+}
+
+// The deflection section's coefficient over the beam's for a span with a
+// continuous end and no cantilever or typed moment: the beam's model
+// (FlechaModeloVigaContinua at the floor's load factor) over the section's
+// handed moments, a continuous end's halved for the use shares.
+double CocienteContinuaSobreSeccion(const VanoFlechaTecleado& v, const EntradaViga& e,
+                                   const ResultadoViga& r, const DatosPlanta& o, int ehe) {
+  const FlechasSeccion fs = FlechasSeccionManejadas(v, r);
+  const double seccion = VanoFlechaTecleado::Activa(v.seccion, fs.fG, fs.fQ);
+  const double viga = FlechaModeloVigaContinua(v, e, ehe, FactorCargaTecleado(e, o));
+  return seccion > 0.0 && viga > 0.0 ? viga / seccion : 1.0;
 }
 
 }  // namespace
@@ -586,18 +627,35 @@ double CocienteApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga
     const double Ib = v.Equivalente(Mi, Md, fisura_izq, fisura_der);
     return Ib > 0.0 ? v.Equivalente(Mi, Md, Mi, Md) / Ib : 1.0;
   }
-  const FlechasSeccion fs = FlechasSeccionManejadas(v, r);
-  const double seccion = VanoFlechaTecleado::Activa(v.seccion, fs.fG, fs.fQ);
-  // The beam side: each continuous support relieves the span by its
-  // elastic moment, every span loaded for the permanent shares and the use
-  // load on alternate spans for the use shares (MomentosFlechaVanoContinuo,
-  // the neighbours as long as the span and as typed, the beam that
-  // deflects the span most), capped at what its top bars carry over the
-  // load factor: the limit block over the typed top bars with the
-  // continuous bottom ones compressed (MomentoBloqueLimiteCota) and the
-  // load's parabola over the column, gamma q c2/8.
-  const double viga = FlechaModeloVigaContinua(v, e, ehe, FactorCargaTecleado(e, o));
-  return seccion > 0.0 && viga > 0.0 ? viga / seccion : 1.0;
+  return CocienteContinuaSobreSeccion(v, e, r, o, ehe);
+}
+
+std::optional<double> CortanteApoyoTecleado(const EntradaViga& e, bool izq, double fck, double fyd,
+                                            double gc, int ehe) {
+  const CaraTecleada t =
+      izq ? CaraDeGrupos(e, {kSupContinua, 1, 2, 3}) : CaraDeGrupos(e, {kSupContinua, 4, 5, 6});
+  const double b = e.ancho / 100.0, d = e.canto / 100.0 - t.recub;
+  const ZonaCercos& z = e.cercos[izq ? 0 : 2];
+  if (!(b > 0.0) || !(d > 0.0) || !(t.As > 0.0) || !(fyd > 0.0) || !(z.separacion > 0.0))
+    return std::nullopt;
+  const double Fcercos = 2.0 * z.num * AreaBarras(1, z.diametro, 1.0f) * fyd;
+  const CortanteSeccion c =
+      ResistenciaCortante(b, d, fck, fyd, ehe, t.As * fyd, Fcercos, z.separacion, gc);
+  return c.Vcu + c.Vsu;
+}
+
+bool VecinoLevantaVano(const EntradaViga& e, const ResultadoViga& r) {
+  if (e.momentos_dados || e.extremo_izq == kExtremoVoladizo || e.extremo_der == kExtremoVoladizo)
+    return false;
+  if (e.extremo_izq != kExtremoContinuo && e.extremo_der != kExtremoContinuo) return false;
+  return 4.8 * (r.MomFlechaSubeIzq + r.MomFlechaSubeDer) >= 8.0 * r.MomIsoServicio;
+}
+
+double CocienteVecinoLevantaVano(const EntradaViga& e, const ResultadoViga& r,
+                                 const DatosPlanta& o, int ehe, int unidades) {
+  const VanoFlechaTecleado v = VanoTecleado(e, o, ehe, unidades);
+  if (!VanoTecleadoValido(v) || !VecinoLevantaVano(e, r)) return 1.0;
+  return CocienteContinuaSobreSeccion(v, e, r, o, ehe);
 }
 
 double CocienteFactorCargaPanelExistente(const EntradaViga& e, const ResultadoViga&,

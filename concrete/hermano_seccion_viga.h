@@ -7,6 +7,7 @@
 // depth, cover, stirrups and the bars in tension and in compression there.
 // The section checker's boxes are named here as its windows name them; no
 // section checker code is linked.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,6 +84,22 @@ bool ApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga& r);
 // sags most. A cantilever's span: the models' inertias' quotient alone.
 double CocienteApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga& r,
                                        const DatosPlanta& o, int ehe,
+    int unidades = kSistemaTecnico);
+// A neighbour so much longer than the span that with every span loaded its
+// hogging, uncapped, lifts the span at mid-span (the lift's end moments,
+// ResultadoViga::MomFlechaSubeIzq, Der, at least w L2/4.8), no cantilever
+// and no typed moment: the beam judges the span lifted along its length
+// by that beam's moments and by the use load on the neighbours with the
+// span bare (CTE DB SE 4.3.3.1); the deflection section, knowing no
+// neighbour, pushes it down under the one handed moment per end.
+bool VecinoLevantaVano(const EntradaViga& e, const ResultadoViga& r);
+// What that makes the deflection section's coefficient over the beam's:
+// the larger in size of the beam's model pushed down and lifted (the
+// neighbours as long as the span and as typed), both from the typed bars
+// and loads under the floor's history, over the section's model under the
+// handed moments. 1 where the condition does not hold.
+double CocienteVecinoLevantaVano(const EntradaViga& e, const ResultadoViga& r,
+                                 const DatosPlanta& o, int ehe,
     int unidades = kSistemaTecnico);
 // A typed moment the deflection section does not take as the beam does:
 // a hogging one at a simple end (the beam halves its relief of the use
@@ -178,5 +195,17 @@ bool CercosDeZonaMasFinosCortante(const EntradaViga& e, const ResultadoViga& r);
 // zone's stirrup diameter), over the beam's own at its d, the tension
 // bars' area the same; 1 where the zones' stirrups match.
 double CocienteCercosDeZonaMasFinosCortante(const EntradaViga& e, const ResultadoViga& r);
+
+// The sound shear strength (t) at a hogging support from its typed boxes
+// alone (EHE art. 44.2.3.2.2): Vcu + Vsu one depth from the support, d to
+// the centroid of the continuous and the ticked extra top bars there (one
+// layer, inside the thicker end zone's stirrups, at the nominal cover), the
+// tension ratio theirs over b d (at most 2 %), the end zone's stirrups at
+// fyd (at most 400 N/mm2). `fck`, `fyd` in t/m2, `gc` the concrete's
+// partial factor. Where that ratio stands capped, a thinner or a missing
+// bar of mixed diameters leaves the ratio and deepens d: the strength
+// rises by the clause, and a weaker top face may read a safer shear.
+std::optional<double> CortanteApoyoTecleado(const EntradaViga& e, bool izq, double fck, double fyd,
+                                            double gc, int ehe);
 
 }  // namespace zv

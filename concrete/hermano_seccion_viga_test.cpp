@@ -584,6 +584,102 @@ TEST_F(SeccionQueRige, ACantileverFacingAContinuousSupportIsModelOverModel) {
   EXPECT_NEAR(CocienteVoladizoFrenteAContinuo(m, rm, o, 2008), q, 1e-9);
 }
 
+// A 6 m end span beside a 12 m neighbour (the wide beam with 2 o 12 on
+// top, q = 2 t/m, w L2 = 72 t·m, left end simple): every span loaded, two
+// spans hog the support by w (6^3 + 12^3)/(8*18) = 27 t·m, past w L2/4.8 =
+// 15, so the span rises at mid-span; with it bare and the neighbour
+// loaded, w 12^3/(8*18) = 24. The section checker is handed the beam's
+// capped 1.85174 (as in the test above) and pushes the span down.
+// Inertias (Ib 0.0027, Mcr 6.00202, the cracked sections above): the span
+// at 9 - 1.85174/2 = 8.07413, (6.00202/8.07413)^3 = 0.410779, Ic =
+// 0.410779*0.0027 + 0.589221*0.00066523 = 0.00150106; the support cracked
+// under the least the statics of 2 to 5 spans give, a third span of 12 m
+// beyond: 2 M (18) + 12 Mc = 2 (216 + 1728)/4 = 972, 12 M + 2 Mc (24) =
+// 2*1728*2/4 = 1728, M = 16.3636 (a fixed far end 18, simple 27),
+// (6.00202/16.3636)^3 = 0.049346, 0.049346*0.0027 + 0.950654*0.00010113 =
+// 0.00022937. The beam's Ie = 0.75*0.00150106 + 0.25*0.00022937 =
+// 0.00118314, E I = 27264000 kN/m2 = 2726400 t/m2 times it = 3225.72; the
+// section's (the support whole under 1.85) 0.75*0.00150106 + 0.25*0.0027
+// = 0.00180080, E I = 4909.7. Weights as above: 1.040918 permanent,
+// 0.328420 use, alike on both sides. Lifted, at s = x/L: permanent
+// (s(1 - 2 s2 + s3)/24 - 27/72 s(1 - s2)/6) 72*36/EI, use -24*36 s(1 -
+// s2)/6/EI; at s = 0.633 (its largest) -0.0094673 and -0.0169353 m:
+// 1.040918*(-0.0094673) + 0.328420*(-0.0169353) = -0.015417 m, L/f = 389. The section pushed down, its largest along the
+// span (s = 0.43): 0.0060282 m with 1.85174, 0.0064505 with half of it;
+// 1.040918*0.0060282 + 0.328420*0.0064505 = 0.0083934. The section's
+// coefficient stands 0.015416/0.0083934 = 1.8368 times the beam's (the
+// beam itself reads L/782 on such a lift where its section checker reads
+// L/1504). The same from the other end, and whatever the beam's own
+// figures read.
+TEST_F(SeccionQueRige, ALongNeighbourLiftsTheSpanTheSectionCheckerPushesDown) {
+  EntradaViga e = prueba::VigaAnchaContinua();
+  e.q1 = 2.0;
+  e.barras[1].activa = e.barras[4].activa = false;
+  e.barras[kSupContinua] = {2, 12, true};
+  e.extremo_izq = kExtremoLibre;
+  e.long_izq = 0.0;
+  e.long_der = 12.0;
+  const DatosPlanta o = prueba::PlantaVivienda();
+  const ResultadoViga r = Calc_viga(e, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  ASSERT_NEAR(r.MomFlechaDer, 1.85174, 1e-5);
+  EXPECT_TRUE(VecinoLevantaVano(e, r));
+  const double q = CocienteVecinoLevantaVano(e, r, o, 2008);
+  EXPECT_NEAR(q, 1.8368, 2e-4);
+  EXPECT_NEAR(CocienteVecinoLevantaVano(e, FlechaDeLaVigaFalseada(r), o, 2008), q, 1e-12);
+  const EntradaViga m = prueba::VigaEspejada(e);
+  const ResultadoViga rm = Calc_viga(m, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(rm.calculado);
+  EXPECT_NEAR(CocienteVecinoLevantaVano(m, rm, o, 2008), q, 1e-9);
+  // A neighbour as long as the span hogs it by w L2/10 = 7.2 < 15: no lift.
+  e.long_der = 6.0;
+  const ResultadoViga r6 = Calc_viga(e, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r6.calculado);
+  EXPECT_FALSE(VecinoLevantaVano(e, r6));
+  EXPECT_DOUBLE_EQ(CocienteVecinoLevantaVano(e, r6, o, 2008), 1.0);
+}
+
+// The sound shear strength over a hogging support from its typed top face
+// (EHE-08 art. 44.2.3.2.2, fck 25 N/mm2, gc 1.5: Vcu = 0.10 xi (100 rho
+// fck)^(1/3) b d, Vsu = 0.9 d A 400/s), a 16 x 26 beam at 30 mm cover
+// inside o 8 stirrups (two legs, 1.00531 cm2 at 10 cm: 4.02124 t a
+// stirrup), 2 o 12 continuous on top and over the left support:
+//  4 o 25: centroid (19.635*12.5 + 2.262*6)/21.897 = 11.829 mm, d = 0.26 -
+//   0.038 - 0.011829 = 0.210171, rho 21.897/(16*21.017) = 6.5 % -> 2 %,
+//   xi = 1 + sqrt(200/210.171) = 1.975502, Vcu = 0.10*1.975502*50^(1/3)*
+//   0.16*0.210171*100 = 2.447341, Vsu = 0.9*0.210171*4.02124/0.10 =
+//   7.606346: 10.053687 t;
+//  4 o 20: centroid (12.566*10 + 2.262*6)/14.828 = 9.390 mm, d = 0.212610,
+//   rho 4.4 % -> 2 %, xi 1.969891: 2.468707 + 7.694606 = 10.163313 t, more;
+//  3 o 25: centroid 11.634 mm, d = 0.210365, rho 4.9 % -> 2 %: 2.449042 +
+//   7.613368 = 10.062410 t, more;
+// a 30 x 40 beam below the cap, 2 o 12 + 2 o 12 (d = 0.356, rho = 4.524/
+// (30*35.6) = 0.4236 %, xi 1.749532): 4.103176 + 12.884048 = 16.987224 t;
+// 2 o 12 + 2 o 10 (d = 0.356410, rho 0.3585 %): 3.884591 + 12.898881 =
+// 16.783472 t, less: the ratio's fall outweighs the deeper d.
+TEST_F(SeccionQueRige, AThinnerTopBarRaisesTheShearStrengthOnlyWithItsRatioCapped) {
+  struct Caso {
+    double b, h;
+    GrupoBarras sobre_apoyo;
+    double cortante;
+  } casos[] = {{16, 26, {4, 25, true}, 10.053687}, {16, 26, {4, 20, true}, 10.163313},
+               {16, 26, {3, 25, true}, 10.062410}, {30, 40, {2, 12, true}, 16.987224},
+               {30, 40, {2, 10, true}, 16.783472}};
+  for (const Caso& k : casos) {
+    EntradaViga e = prueba::VigaSimple();
+    e.ancho = k.b, e.canto = k.h;
+    e.indice_recub = 3;
+    for (auto& g : e.barras) g.activa = false;
+    e.barras[kSupContinua] = {2, 12, true};
+    e.barras[1] = k.sobre_apoyo;
+    e.cercos[0] = e.cercos[2] = {1, 8, 10};
+    const auto v = CortanteApoyoTecleado(e, true, 2500.0, 50000.0 / 1.15, 1.5, 2008);
+    ASSERT_TRUE(v.has_value());
+    EXPECT_NEAR(*v, k.cortante, 2e-5) << k.b << " " << k.sobre_apoyo.num << " o "
+                                      << k.sobre_apoyo.diametro;
+  }
+}
+
 // Typed moments against the deflection section, the right end simple with
 // none: the section halves a continuous end's typed moment for the use
 // shares as the beam does (no difference); at a simple end it keeps a

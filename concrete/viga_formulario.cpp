@@ -124,11 +124,14 @@ Autocomprobacion::DatoEspejo& EspejoEsquemaViga(Autocomprobacion& a) {
   return m;
 }
 
-Autocomprobacion::DatoEspejo& EspejoVigaContinua(Autocomprobacion& a) {
+Autocomprobacion::DatoEspejo& EspejoVigaContinua(Autocomprobacion& a, int voladizo_izq,
+                                                  int voladizo_der) {
+  const std::string i = "UCArVig(" + std::to_string(voladizo_izq) + ")",
+                    d = "UCArVig(" + std::to_string(voladizo_der) + ")";
   return EspejoEsquemaViga(a)
       .SoloCon("CmTramos", "0")
-      .Y("UCArVig(9).NumBarras", "UCArVig(10).NumBarras")
-      .Y("UCArVig(9).Diametro", "UCArVig(10).Diametro")
+      .Y(i + ".NumBarras", d + ".NumBarras")
+      .Y(i + ".Diametro", d + ".Diametro")
       .Cajas({{"TxLv(1)", "TxLv(4)"}, {"TxLv(2)", "TxLv(5)"}, {"TxLv(3)", "TxLv(6)"},
               {"TxLv(7)", "TxLv(8)"}});
 }

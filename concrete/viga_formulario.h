@@ -2,6 +2,7 @@
 // The beam window and the beam check meet here: the window's controls become
 // the check's input set, and the check's results go back into the window's
 // boxes. Nothing else of the window is read or written.
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "concrete/calc_viga.h"
+#include "concrete/hermano_seccion_viga.h"
 #include "concrete/listado_vigas.h"
 #include "concrete/hermano_existente.h"
 #include "concrete/viga_entrada.h"
@@ -65,9 +67,13 @@ std::optional<VentanaElemento::Rechazo> RechazoCargaNegativaViga(Formulario& f);
 // swapping boxes.
 Autocomprobacion::DatoEspejo& EspejoEsquemaViga(Autocomprobacion& a);
 // The continuous beam's whole mirror (new and existing alike): the sketch's
-// pairs on one load stretch, the cantilevers' bottom bars and every bar
-// length against its mirror's.
-Autocomprobacion::DatoEspejo& EspejoVigaContinua(Autocomprobacion& a);
+// pairs on one load stretch, the cantilevers' bottom bars (the groups
+// `voladizo_izq`, `voladizo_der` of the window's pickers: the existing
+// beam numbers them apart from the new one) and every bar length against
+// its mirror's.
+Autocomprobacion::DatoEspejo& EspejoVigaContinua(Autocomprobacion& a,
+                                                 int voladizo_izq = kInfVoladizoIzq,
+                                                 int voladizo_der = kInfVoladizoDer);
 
 // The span load TxtQ(1) to the self-check harness, for a window V whose
 // last result is a ResultadoViga: adding, but with the support moments
@@ -154,6 +160,48 @@ void DeclaraSuperioresSobreApoyosViga(Autocomprobacion& a) {
       "holds the capacity, and a thinner bar lies further from the compressed face",
       {"TxtRes1"}, "the support's top bars beyond what the limit block and its compressed bars balance",
       {limite(true), limite(false)});
+}
+
+// A thinner top bar over a support, or one bar fewer of a face that mixes
+// diameters, sits the face's centroid higher at the same cover: that end's
+// d grows, and where its tension ratio stands at the clause's 2 % cap it
+// keeps it (EHE art. 44.2.3.2.2), so Vcu (xi d) and Vsu (0.9 d) rise and
+// the section at d lies further from the face. The shear coefficient
+// (TxtRes2) of a window V whose last result is a ResultadoViga may then
+// rise, where that support's end (or its cantilever's root) gives it at its
+// top bars, no further than the sound strength there rises on the same
+// step: `cortante(datos, izq)`, from the typed boxes alone
+// (CortanteApoyoTecleado); `viga(datos)` the beam's ends.
+template <class V, class F, class G>
+void DeclaraCortanteSuperioresViga(Autocomprobacion& a, F cortante, G viga) {
+  for (const bool izq : {true, false}) {
+    const std::string figura = std::string("sound shear strength at the ") +
+                               (izq ? "left" : "right") + " support's top bars";
+    a.Figura(figura, FiguraDeUltimoCalculo<V>([cortante, izq](const auto& d, const auto&) {
+               return cortante(d, izq);
+             }));
+    const auto rige = CuandoDeUltimoCalculo<V>([viga, izq](const auto& d, const auto& r) {
+      const EntradaViga& e = viga(d);
+      const ZonaCortanteViga z = ZonaQueRigeCortante(e, r);
+      const int estado = izq ? e.extremo_izq : e.extremo_der;
+      const bool hogging =
+          estado != kExtremoLibre || (e.momentos_dados && (izq ? e.M_apoyo_izq : e.M_apoyo_der) > 0.0);
+      return hogging && (izq ? z == ZonaCortanteViga::Izq || z == ZonaCortanteViga::VoladizoIzq
+                             : z == ZonaCortanteViga::Der || z == ZonaCortanteViga::VoladizoDer);
+    });
+    const std::string g = izq ? "UCArVig(1)" : "UCArVig(4)";
+    for (const char* prop : {".NumBarras", ".Diametro"}) {
+      Autocomprobacion::DatoResistencia* x = a.ResistenciaDeclarada(g + prop);
+      if (!x) continue;
+      if (std::find(x->suben.begin(), x->suben.end(), "TxtRes2") == x->suben.end())
+        x->suben.push_back("TxtRes2");
+      x->razon += std::string(x->razon.empty() ? "" : "; ") +
+                  "a thinner or a missing bar of mixed diameters sits the top face higher: its "
+                  "end's d grows and, the tension ratio at its 2 % cap, Vcu and Vsu with it (EHE "
+                  "art. 44.2.3.2.2)";
+      x->CuandoPara("TxtRes2", "that support's end gives the shear at its top bars", rige, figura);
+    }
+  }
 }
 
 // The same beam through its existing-structure sibling (`codigo`: RHVI for

@@ -329,6 +329,14 @@ bool FrmRhVigHorm::EscribeListado(Formulario& f, const std::string& ruta,
   return GrabaListadoRhViga(ruta, d.rh, r, t, f, d.ehe, d.unidades);
 }
 
+std::optional<double> CortanteApoyoTecleadoRh(const EntradaRhViga& e, bool izq, int ehe) {
+  if (e.por_fuerzas || !(e.gammaS > 0.0)) return std::nullopt;
+  EntradaViga v = e.viga;
+  for (int g = kSupContinua; g <= kInfContinua; ++g)
+    v.barras[static_cast<size_t>(g)] = e.grupos[static_cast<size_t>(g)];
+  return CortanteApoyoTecleado(v, izq, v.fck, v.fyk / e.gammaS, e.gammaC, ehe);
+}
+
 void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   // The span's other loads: a span its cantilevers lift deflects less
@@ -418,8 +426,23 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                       }),
                   kFiguraFisurada);
   DeclaraSuperioresSobreApoyosViga<FrmRhVigHorm>(a);
-  // The same beam described from its other end, as the new-design beam's.
-  EspejoVigaContinua(a);
+  DeclaraCortanteSuperioresViga<FrmRhVigHorm>(
+      a,
+      [](const DatosVentanaRhViga& d, bool izq) { return CortanteApoyoTecleadoRh(d.rh, izq, d.ehe); },
+      [](const DatosVentanaRhViga& d) -> const EntradaViga& { return d.rh.viga; });
+  // The same beam described from its other end, as the new-design beam's,
+  // with its own cantilever groups and every box of the capacity mode and
+  // the bent-up bars that belongs to one end: a mirror that left them
+  // standing would set one end's stirrups against the other end's shear.
+  Autocomprobacion::DatoEspejo& espejo = EspejoVigaContinua(a, kRhVoladizoIzq, kRhVoladizoDer);
+  const auto caja = [](const char* n, int i) { return std::string(n) + "(" + std::to_string(i) + ")"; };
+  for (int g = 1; g <= 3; ++g)
+    for (const char* n : {"txArmVig", "txDiamVig"}) espejo.Y(caja(n, g), caja(n, g + 3));
+  espejo.Y(caja("txArmVig", kRhVoladizoIzq), caja("txArmVig", kRhVoladizoDer));
+  for (const char* n : {"txArmVigCer", "txSepCer"}) espejo.Y(caja(n, 0), caja(n, 2));
+  for (const char* n : {"txArmVigBar", "txSepBar"}) espejo.Y(caja(n, 0), caja(n, 1));
+  for (const char* prop : {".NumBarras", ".Diametro", ".Separacion"})
+    espejo.Y(caja("UcArBar45", 0) + prop, caja("UcArBar45", 1) + prop);
   a.Resistencia("UCArVig(7).NumBarras");
   // With stirrups the two editions' concrete share differs by EHE-08's cap
   // of xi = 1 + sqrt(200/d) at 2 alone, below d = 0.20 m: the depth of a

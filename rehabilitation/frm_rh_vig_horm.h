@@ -5,6 +5,7 @@
 // and the safety-coefficient panel, checked by Calc_Rh_viga. Registered in
 // rehabilitation/elementos_rehabilitacion.cpp; its view is the generic
 // element view (rehabilitation/ui/vista_rh_vig_horm.h).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,10 @@ void BorraLongitudesNoListadasRh(Formulario& f, const EntradaRhViga& e);
 // comparison of the two modes.
 std::vector<std::pair<std::string, std::string>> TrasladoCuantiasRhViga(const EntradaRhViga& e,
                                                                        int unidades);
+// The sound shear strength over a support from the existing beam's typed
+// top face (CortanteApoyoTecleado) with its measured strengths at the
+// panel's factors; none given by capacities, whose pickers are hidden.
+std::optional<double> CortanteApoyoTecleadoRh(const EntradaRhViga& e, bool izq, int ehe);
 // The self-check harness's unit factors of the capacity boxes above.
 void DeclaraUnidadesArmadoRhViga(Autocomprobacion& a);
 

@@ -223,6 +223,12 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("TextDviga(1)", 1);
   a.Resistencia("txResHorm", 1);
   DeclaraSuperioresSobreApoyosViga<FrmRhVigRegHorm>(a);
+  DeclaraCortanteSuperioresViga<FrmRhVigRegHorm>(
+      a,
+      [](const DatosVentanaRhVigaReg& d, bool izq) {
+        return CortanteApoyoTecleadoRh(d.rh.rh, izq, d.ehe);
+      },
+      [](const DatosVentanaRhVigaReg& d) -> const EntradaViga& { return d.rh.rh.viga; });
   a.Resistencia("UCArVig(7).NumBarras");
   // With stirrups the two editions' concrete share differs by EHE-08's cap
   // of xi = 1 + sqrt(200/d) at 2 alone, below d = 0.20 m: the depth of a
