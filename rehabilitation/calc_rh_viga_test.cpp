@@ -562,6 +562,49 @@ TEST_F(CalcRhViga, LasBarrasComprimidasDelApoyoASuPropioCanto) {
   EXPECT_TRUE(r.BloqueLimiteIzq);
 }
 
+// The existing beam's column faces and web sections take the loads
+// within c/2 and c/2 + d of each support, each stretch only as far as it
+// reaches (the new beam's ColumnFaceAndWebShearTakeEachStretchOnlyAsFarAsItReaches):
+// beam (a) on L 4, gamma 1.39, c/2 0.15, the simple ends' d 0.454 (c/2 + d
+// = 0.604).
+// (1) 2.00 + 2.00 + 0 of 0.5, 2, 10 t/m: RA 1.75, RB 3.25; faces 1.675 and
+//   2.95 (x 1.39: 2.32825, 4.1005; the empty stretch's 10 t/m over the
+//   right half column read 1.75), at d 1.75 - 0.302 = 1.448 (2.01272) and
+//   3.25 - 1.208 = 2.042 (2.83838).
+// (2) 0.10 + 0.10 + 3.80 of 0.5, 10, 0.5 t/m: RA 1.914375, RB 1.035625;
+//   faces 1.914375 - 0.05 - 0.5 = 1.364375 (1.896481) and 1.035625 - 0.075
+//   = 0.960625 (1.335269), at d 1.914375 - 0.05 - 1.0 - 0.5 x 0.404 =
+//   0.662375 (0.920701; the 10 t/m taken on to d read a negative shear and
+//   refused the beam) and 1.035625 - 0.302 = 0.733625 (1.019739). With 1.5
+//   t/m in the middle: RA 1.09625, RB 1.00375; faces 0.97125 (1.350038)
+//   and 0.92875 (1.290963), at d 1.09625 - 0.05 - 0.15 - 0.5 x 0.404 =
+//   0.69425 (0.965008; taken on to d, 1.09625 - 0.05 - 1.5 x 0.504 =
+//   0.29025, 58 % short) and 1.00375 - 0.302 = 0.70175 (0.975433).
+TEST_F(CalcRhViga, ColumnFaceAndWebShearTakeEachStretchOnlyAsFarAsItReaches) {
+  const struct {
+    double a, b, q1, q2, q3;
+    double cara_izq, cara_der, canto_izq, canto_der;
+  } casos[] = {
+      {2.0, 2.0, 0.5, 2.0, 10.0, 2.32825, 4.1005, 2.01272, 2.83838},
+      {0.1, 0.1, 0.5, 1.5, 0.5, 1.350038, 1.290963, 0.965008, 0.975433},
+      {0.1, 0.1, 0.5, 10.0, 0.5, 1.896481, 1.335269, 0.920701, 1.019739},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.a << " " << c.q2);
+    EntradaRhViga e = RhVigaA();
+    e.viga.luz = 4.0;
+    e.viga.tramos_carga = 3;
+    e.viga.long_carga1 = c.a, e.viga.long_carga2 = c.b;
+    e.viga.q1 = c.q1, e.viga.q2 = c.q2, e.viga.q3 = c.q3, e.viga.P1 = e.viga.P2 = 0.0;
+    const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.CortApoyoIzq, c.cara_izq, 1e-5);
+    EXPECT_NEAR(r.CortApoyoDer, c.cara_der, 1e-5);
+    EXPECT_NEAR(r.CortCantoIzq, c.canto_izq, 1e-5);
+    EXPECT_NEAR(r.CortCantoDer, c.canto_der, 1e-5);
+  }
+}
+
 // The panel's concrete factor reaches the concrete's shear share. 30 x 50,
 // L = 4.50 between 30 cm columns, both ends continuous, q = 4.4 t/m, fck 25
 // and fyk 500 N/mm2, top and bottom 4 o 16, stirrups 1 o 6 at 20, cover 30;
