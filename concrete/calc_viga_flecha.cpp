@@ -212,6 +212,20 @@ void PasosViga::Flecha() {
   // and lowers its hogging under the permanent shares (q L2/10 - M/3.75
   // in three equal spans), as the span's end takes that root whole there.
   const double wL2 = 8.0 * M0;  // the typed equivalent load times L2
+  // The span's isostatic load turns each support by int M (L - x) dx / L
+  // (left) and int M x dx / L (right) over E I (t m2, unfactored).
+  const auto giros = [&](const auto& M) {
+    double izq = 0.0, der = 0.0;
+    for (size_t k = 1; k < r.estaciones.size(); ++k) {
+      const auto [j0, x0] = r.estaciones[k - 1];
+      const auto [j1, x1] = r.estaciones[k];
+      const double m0 = M[j0], m1 = M[j1], dx = x1 - x0;
+      izq += dx * (m0 * (L - x0) + m1 * (L - x1)) / (2.0 * L);
+      der += dx * (m0 * x0 + m1 * x1) / (2.0 * L);
+    }
+    return std::pair{izq, der};
+  };
+  const auto [giroIzq, giroDer] = giros(MomIsoTipico);
   double M1uso = M1, M2uso = M2;
   // The lift's permanent shares take the beam whose continuous support
   // hogs most, every span loaded, its elastic moment uncapped: an upward
@@ -246,10 +260,23 @@ void PasosViga::Flecha() {
     x.tope_izq = xseg.tope_izq = r.MomUltIzq / gamma / w;
     x.tope_der = xseg.tope_der = r.MomUltDer / gamma / w;
     double k_perm = -1.0, k_uso = -1.0, s_perm = 0.0, s_uso = 0.0;
+    // The lift's beam takes the span's loads by their true end rotations:
+    // stretches heavy at a continuous support turn it, hog it and lift the
+    // span beside a cantilever more than their uniform equivalent (3.8 %
+    // in a hand case), and the tip beyond drops more.
+    ExtremosFlechaContinua xsube = x;
+    if (e.tramos_carga != 1) {
+      xsube.giro_propio_izq = giroIzq / w - L * L * L / 24.0;
+      xsube.giro_propio_der = giroDer / w - L * L * L / 24.0;
+    }
     for (const auto& [Li, Ld] : {std::pair{0.0, 0.0}, std::pair{e.long_izq, e.long_der}}) {
       const double La_i = contI ? Li : 0.0, La_d = contD ? Ld : 0.0;
       const MomentosFlechaContinua m =
           MomentosFlechaVanoContinuo(L, contI, contD, La_i, La_d, false, false, false, x);
+      const MomentosFlechaContinua msube =
+          e.tramos_carga == 1
+              ? m
+              : MomentosFlechaVanoContinuo(L, contI, contD, La_i, La_d, false, false, false, xsube);
       const MomentosFlechaContinua mseg =
           M1seg == M1 && M2seg == M2
               ? m
@@ -267,8 +294,8 @@ void PasosViga::Flecha() {
       if (PeorFlechaContinua(CoefFlechaMomentosExtremos(uI / wL2, uD / wL2), uI + uD, k_uso,
                              s_uso))
         M1uso = uI, M2uso = uD;
-      const auto [sI, sD] =
-          std::pair{contI ? w * m.permanente_sube_izq : M1, contD ? w * m.permanente_sube_der : M2};
+      const auto [sI, sD] = std::pair{contI ? w * msube.permanente_sube_izq : M1,
+                                      contD ? w * msube.permanente_sube_der : M2};
       if (sI + sD > s_sube) s_sube = sI + sD, M1sube = sI, M2sube = sD;
     }
   }
@@ -643,20 +670,6 @@ void PasosViga::Flecha() {
   r.FlechaApariencia = p.apariencia;
   r.FlechaConfort = p.confort;
 
-  // The span's isostatic load turns each support by int M (L - x) dx / L
-  // (left) and int M x dx / L (right) over E I (t m2, unfactored).
-  const auto giros = [&](const auto& M) {
-    double izq = 0.0, der = 0.0;
-    for (size_t k = 1; k < r.estaciones.size(); ++k) {
-      const auto [j0, x0] = r.estaciones[k - 1];
-      const auto [j1, x1] = r.estaciones[k];
-      const double m0 = M[j0], m1 = M[j1], dx = x1 - x0;
-      izq += dx * (m0 * (L - x0) + m1 * (L - x1)) / (2.0 * L);
-      der += dx * (m0 * x0 + m1 * x1) / (2.0 * L);
-    }
-    return std::pair{izq, der};
-  };
-  const auto [giroIzq, giroDer] = giros(MomIsoTipico);
   // Dropping a tip, the span turns its root back by its sure loads alone:
   // its point loads, their nature never asked, may be absent.
   const auto [seguroIzq, seguroDer] = giros(MomIsoLineal);

@@ -819,6 +819,52 @@ TEST_F(VigasCompletas, CantileverTipBesideAContinuousSupportTurnsWithItsNeighbou
   }
 }
 
+// Beam (c) with its span's load in three stretches heavy towards the far
+// support, 0.50 of 4, 4.00 of 1 and 1.00 of 3 t/m, the cantilever (1.5 m)
+// under the first stretch's 4 t/m, no tip load: the span's own loads turn
+// the far support B by their true rotation, not by their uniform
+// equivalent's. RA = (4 x 0.5 x 5.25 + 1 x 4 x 3 + 3 x 1 x 0.5)/5.5 =
+// 4.363636; M0 at x = 2.863636, 4.475207; w = 8 M0/L2 = 1.183526, w L3/24
+// = 8.204545; E I theta_B = (1/L) int m x dx = 8.789773, E I theta_A =
+// (1/L) int m (L - x) dx = 8.460227. The root M_A = 4 x 1.5^2/2 = 4.5.
+// Every span loaded, three moments (hogging positive), the beam that hogs
+// B most: two spans beside the typed 6.00, its far end simple: 23 M_B = 6
+// x 8.789773 + 1.183526 x 6^3/4 - 4.5 x 5.5 = 52.738636 + 63.910389 -
+// 24.75 = 91.899025, M_B = 3.995610 (beside 5.50, 22 M_B = 52.738636 +
+// 49.227273 - 24.75, 3.509814; three spans 5.5, 6, 6: 21.5 M_B = 91.899025
+// - 6 x 127.820777/24, 2.788085). The equivalent's turn read 6 x 8.204545
+// = 49.227273, M_B = 3.842942: 3.8 % short, the span lifted and the tip
+// dropped less. The tip's root with every load standing turns by E I
+// theta = M_A L/3 + M_B L/6 - E I theta_A = 8.25 + 3.662643 - 8.460227 =
+// 3.452416 (3.312469 with the equivalent): the elastic tip 1.5^3 x 4 x
+// 1.5/8 = 2.53125 over the root's E Ie, plus 1.5 x 3.452416 over the
+// span's. The mirrored beam (the stretches 1.00 of 3, 4.00 of 1, 0.50 of
+// 4, the cantilever at the right) the same at its left support. (The
+// window integrates the turns between its stations, about 2e-4 low: M_B
+// to 1e-4.)
+TEST_F(VigasCompletas, TheSpansStretchesTurnTheFarSupportByTheirTrueRotation) {
+  for (const bool espejo : {false, true}) {
+    SCOPED_TRACE(espejo);
+    prueba::Viga v = prueba::VigaC();
+    v.e.P_voladizo_izq = 0.0;
+    v.e.tramos_carga = 3;
+    v.e.long_carga1 = 0.5, v.e.long_carga2 = 4.0;
+    v.e.q1 = 40.0, v.e.q2 = 10.0, v.e.q3 = 30.0;
+    if (espejo) {
+      v.e = prueba::VigaEspejada(v.e);
+      v.e.long_carga1 = 1.0;
+    }
+    const ResultadoViga r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(espejo ? r.MomFlechaSubeIzq : r.MomFlechaSubeDer, 3.995610, 1e-4);
+    const ResultadoViga::FlechaVoladizo& t = espejo ? r.VolDer : r.VolIzq;
+    const double E = r.ModuloHormigon;
+    EXPECT_NEAR(t.FlechaElastica,
+                2.53125 / (E * t.InerciaEq) + 1.5 * 3.452416 / (E * r.InerciaEquivalente),
+                1e-7);
+  }
+}
+
 // Beam (c) with its support moments typed, the far one 90 kN m (9.0 t m,
 // characteristic, every span loaded): the far end is still continuous, and
 // the typed moment is no clamp. The root (M 5.8125 with its 2 t tip) turns

@@ -441,6 +441,36 @@ TEST_F(CalcRhViga, ElMomentoDadoQueFlectaConservaSuSigno) {
   }
 }
 
+// The existing beam lifts its span and drops its tip beside a continuous
+// far support with the span's loads turning that support by their true
+// rotation (the new beam's TheSpansStretchesTurnTheFarSupportByTheirTrueRotation,
+// the same statics): beam (a) on L 5.5, a left cantilever of 1.5 m under
+// the first stretch's 4 t/m (M_A 4.5; 3 o 16 more over that support, so
+// its capacity caps nothing), the stretches 0.50 of 4, 4.00 of 1, 1.00 of
+// 3 t/m, the right end continuous beside 6.00. E I theta_B = 8.789773
+// (the uniform equivalent's 8.204545), E I theta_A = 8.460227, w =
+// 1.183526; two spans hog B most: 23 M_B = 52.738636 + 63.910389 - 24.75,
+// M_B = 3.995610 (the equivalent's 3.842942); the tip's root turns by 8.25
+// + 3.995610 x 5.5/6 - 8.460227 = 3.452416, the elastic tip 2.53125 over
+// the root's E Ie plus 1.5 x 3.452416 over the span's.
+TEST_F(CalcRhViga, TheSpansStretchesTurnTheFarSupportByTheirTrueRotation) {
+  EntradaRhViga e = RhVigaA();
+  EntradaViga& v = e.viga;
+  v.luz = 5.5;
+  v.extremo_izq = kExtremoVoladizo, v.long_izq = 1.5, v.P_voladizo_izq = 0.0;
+  v.extremo_der = kExtremoContinuo, v.long_der = 6.0;
+  v.tramos_carga = 3, v.long_carga1 = 0.5, v.long_carga2 = 4.0;
+  v.q1 = 4.0, v.q2 = 1.0, v.q3 = 3.0, v.P1 = v.P2 = 0.0;
+  e.grupos[1] = {3, 16, true};
+  const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.MomFlechaSubeDer, 3.995610, 1e-4);
+  const double E = r.ModuloHormigon;
+  EXPECT_NEAR(r.VolIzq.FlechaElastica,
+              2.53125 / (E * r.VolIzq.InerciaEq) + 1.5 * 3.452416 / (E * r.InerciaEquivalente),
+              1e-7);
+}
+
 // A cantilever whose tip fails its active limit warns in the box as its
 // listing block says "No cumple": the same unrounded comparison of the tip's
 // active deflection with Lc/400, each side by its own message. Beam (a) with
