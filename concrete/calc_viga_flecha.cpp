@@ -649,11 +649,22 @@ void PasosViga::Flecha() {
       for (const auto& u :
            MomentosUsoVanoDescargado(L, contI, contD, contI ? Li : 0.0, contD ? Ld : 0.0))
         usos.push_back(u);
+    // The span's own loads by their true line, its point loads absent: they
+    // may be (their nature is never asked), and standing they sag it and
+    // hold the lift down; the uniform equivalent's line held it down by
+    // them (12 % in a hand case). A uniform load is its own equivalent.
+    const std::vector<double> propia =
+        e.tramos_carga == 1 ? std::vector<double>{} : linea_propia(true);
     Partes arriba{};
     bool primero = true;
     for (int j = 1; j < n; ++j) {
       const double x = static_cast<double>(j) / n;
-      const double perm = FlechaVanoMomentosExtremosEn(x, M1sube / wL2, M2sube / wL2) * escala;
+      const double perm =
+          propia.empty()
+              ? FlechaVanoMomentosExtremosEn(x, M1sube / wL2, M2sube / wL2) * escala
+              : (propia[static_cast<size_t>(j * fino)] -
+                 ElevacionMomentosExtremosEI(x, M1sube, M2sube, L)) /
+                    (E * Ie);
       for (const auto& [ui, ud] : usos) {
         // Per unit load: the moments over L2 give the lift in w L4/(E I).
         const double uso = -ElevacionMomentosExtremosEI(x, ui / (L * L), ud / (L * L), 1.0) * escala;
