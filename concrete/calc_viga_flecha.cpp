@@ -226,6 +226,9 @@ void PasosViga::Flecha() {
     return std::pair{izq, der};
   };
   const auto [giroIzq, giroDer] = giros(MomIsoTipico);
+  // Its sure loads alone: its point loads, their nature never asked, may
+  // be absent.
+  const auto [seguroIzq, seguroDer] = giros(MomIsoLineal);
   double M1uso = M1, M2uso = M2;
   // The lift's permanent shares take the beam whose continuous support
   // hogs most, every span loaded, its elastic moment uncapped: an upward
@@ -263,11 +266,17 @@ void PasosViga::Flecha() {
     // The lift's beam takes the span's loads by their true end rotations:
     // stretches heavy at a continuous support turn it, hog it and lift the
     // span beside a cantilever more than their uniform equivalent (3.8 %
-    // in a hand case), and the tip beyond drops more.
+    // in a hand case), and the tip beyond drops more. Its sure loads only,
+    // as the lifted span's own line and the tip's turn back take them: a
+    // point load standing in the span deflects it down all along and turns
+    // the tip's root back more than its hog of the far support turns it
+    // on, so absent it lifts the span and drops the tip most (its standing
+    // hog set against its absent line overstated a heavy one's lift by a
+    // quarter). The neighbours stay under the whole load's equivalent.
     ExtremosFlechaContinua xsube = x;
     if (e.tramos_carga != 1) {
-      xsube.giro_propio_izq = giroIzq / w - L * L * L / 24.0;
-      xsube.giro_propio_der = giroDer / w - L * L * L / 24.0;
+      xsube.giro_propio_izq = seguroIzq / w - L * L * L / 24.0;
+      xsube.giro_propio_der = seguroDer / w - L * L * L / 24.0;
     }
     for (const auto& [Li, Ld] : {std::pair{0.0, 0.0}, std::pair{e.long_izq, e.long_der}}) {
       const double La_i = contI ? Li : 0.0, La_d = contD ? Ld : 0.0;
@@ -641,20 +650,29 @@ void PasosViga::Flecha() {
   // loaded in the pattern of 2 to 5 spans that lifts it most; left on the
   // span, as the span pushed down takes it, it sagged the span and hid
   // half the lift or more.
-  if (!e.momentos_dados && !ms_extremos && !volI && !volD && (contI || contD) && wL2 > 0.0 &&
-      !(1.0 - 4.8 * (M1sube + M2sube) / wL2 > 0.0)) {
+  // The span's own loads by their true line, its point loads absent: they
+  // may be (their nature is never asked), and standing they sag it and
+  // hold the lift down; the uniform equivalent's line held it down by them
+  // (12 % in a hand case), and a heavy one kept a span that lifts from
+  // being judged lifted at all. A uniform load is its own equivalent.
+  const bool vecinos = !e.momentos_dados && !ms_extremos && !volI && !volD && (contI || contD) &&
+                       wL2 > 0.0;
+  const std::vector<double> propia_vecinos =
+      vecinos && e.tramos_carga != 1 ? linea_propia(true) : std::vector<double>{};
+  const bool levantado =
+      propia_vecinos.empty()
+          ? !(1.0 - 4.8 * (M1sube + M2sube) / wL2 > 0.0)
+          : !(propia_vecinos[static_cast<size_t>(n / 2 * fino)] -
+                  ElevacionMomentosExtremosEI(0.5, M1sube, M2sube, L) >
+              0.0);
+  if (vecinos && levantado) {
     const double escala = wL2 * L * L / (E * Ie);
     std::vector<std::pair<double, double>> usos;
     for (const auto& [Li, Ld] : {std::pair{0.0, 0.0}, std::pair{e.long_izq, e.long_der}})
       for (const auto& u :
            MomentosUsoVanoDescargado(L, contI, contD, contI ? Li : 0.0, contD ? Ld : 0.0))
         usos.push_back(u);
-    // The span's own loads by their true line, its point loads absent: they
-    // may be (their nature is never asked), and standing they sag it and
-    // hold the lift down; the uniform equivalent's line held it down by
-    // them (12 % in a hand case). A uniform load is its own equivalent.
-    const std::vector<double> propia =
-        e.tramos_carga == 1 ? std::vector<double>{} : linea_propia(true);
+    const std::vector<double>& propia = propia_vecinos;
     Partes arriba{};
     bool primero = true;
     for (int j = 1; j < n; ++j) {
@@ -681,9 +699,8 @@ void PasosViga::Flecha() {
   r.FlechaApariencia = p.apariencia;
   r.FlechaConfort = p.confort;
 
-  // Dropping a tip, the span turns its root back by its sure loads alone:
-  // its point loads, their nature never asked, may be absent.
-  const auto [seguroIzq, seguroDer] = giros(MomIsoLineal);
+  // Dropping a tip, the span turns its root back by its sure loads alone
+  // (seguroIzq, seguroDer).
   const double n_particion = e.particion == 0 ? 400.0 : e.particion == 1 ? 500.0 : 300.0;
 
   // Cantilever tips, with the cantilever's own root section.

@@ -1158,25 +1158,21 @@ TEST_F(VigasCompletas, ASpanItsLongNeighbourLiftsTakesTheUseShareOffTheSpan) {
 }
 
 // The same span with its 25 kN/m in two stretches of 2.75 and a 20 kN (2
-// t) point load between them, the use load off (every share permanent,
-// W 1.200225 as above). Its neighbours stand under the span's equivalent
-// load, M0 = 2.5 x 5.5^2/8 + 2 x 5.5/4 = 12.203125, w = 8 M0/L2 =
-// 3.227273; the point load, its nature never asked, may be absent from
-// this span, and present it sags it and holds the lift down: the span's
-// own line is its line load's, 2.5 t/m, not the uniform equivalent's 3.23.
-// The support hogs as the span's loads truly turn it, the point load
-// standing: E I theta_B = 2.5 x 5.5^3/24 + 2 x 5.5^2/16 = 17.330729 +
-// 3.78125 = 21.111979; two spans beside the 12 m one (three, [5.5, 12,
-// 12], give 32 M_B = 1520.853693 - 697.090909, 25.74: less): 35 M_B = 6 x
-// 21.111979 + 3.227273 x 12^3/4 = 126.671875 + 1394.181818, M_B =
-// 43.452963. E I y(s) = 2.5 x 5.5^4 s (1 - 2 s2 + s3)/24 - 43.452963 x
-// 5.5^2 s (1 - s2)/6, least at s = 0.62: 2287.656 x 0.0121295 - 1314.452 x
-// 0.0636120 = 27.74807 - 83.61493 = -55.86686; active x E I = 1.200225 x
-// -55.86686 = -67.0528. (With the point load absent from the support's
-// turn too, M_B 42.804748, -54.6199 x 1.200225 = -65.5561: the window's
-// reading, its turn standing, is 2.3 % above the sound lift in size, on
-// the safe side as beside a cantilever. The uniform equivalent's line
-// read -47.8967 x 1.200225 = -57.4868, 12.3 % short of the sound lift.)
+// t) point load between them, the use load off (every share permanent, W
+// 1.200225 as above). The point load, its nature never asked, may be
+// absent from this span: standing it sags the span all along (a load in a
+// span of a continuous beam deflects that span down everywhere) and holds
+// the lift down, so the lift is the span's line load's, 2.5 t/m, with the
+// support turned by it alone, E I theta_B = 2.5 x 5.5^3/24 = 17.330729;
+// the neighbours stand under the span's equivalent load, M0 = 9.453125 +
+// 2.75 = 12.203125, w = 8 M0/L2 = 3.227273. Two spans hog B most (three,
+// [5.5, 12, 12], less): 35 M_B = 103.984375 + 3.227273 x 12^3/4 =
+// 103.984375 + 1394.181818, M_B = 42.804748. E I y(s) = 2.5 x 5.5^4 s (1 -
+// 2 s2 + s3)/24 - 42.804748 x 5.5^2 s (1 - s2)/6, least at s = 0.621:
+// 27.71427 - 82.33413 = -54.61986; active x E I = 1.200225 x -54.61986 =
+// -65.5561. The uniform equivalent's line (w, and M_B with the point
+// load's turn, 43.452963) read -47.8967 x 1.200225 = -57.4868, 12.3 %
+// short.
 TEST_F(VigasCompletas, ASpanItsLongNeighbourLiftsReadsItsOwnLoadsTrueLineWithoutItsPointLoads) {
   prueba::Viga v = prueba::VigaC();
   v.e.extremo_izq = kExtremoLibre;
@@ -1190,7 +1186,7 @@ TEST_F(VigasCompletas, ASpanItsLongNeighbourLiftsReadsItsOwnLoadsTrueLineWithout
   const ResultadoViga r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
   ASSERT_TRUE(r.calculado);
   ASSERT_NEAR(r.CoefFlechaDiferida, 0.903012, 1e-6);
-  EXPECT_NEAR(r.FlechaActiva * r.ModuloHormigon * r.InerciaEquivalente, -67.0528, 5e-3);
+  EXPECT_NEAR(r.FlechaActiva * r.ModuloHormigon * r.InerciaEquivalente, -65.5561, 5e-3);
 }
 
 // Stepped loads (x1.01, x1.1, x1.5) on two beams above (L 5.5 with the
