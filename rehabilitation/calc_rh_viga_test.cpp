@@ -471,6 +471,34 @@ TEST_F(CalcRhViga, TheSpansStretchesTurnTheFarSupportByTheirTrueRotation) {
               1e-7);
 }
 
+// The existing beam's span lifted by a long neighbour reads its own loads
+// by their true line, a span point load absent (the new beam's
+// ASpanItsLongNeighbourLiftsReadsItsOwnLoadsTrueLineWithoutItsPointLoads,
+// the same statics): beam (a) on L 5.5, its left end simple, the right
+// continuous beside 12 m, 2.5 t/m in two stretches of 2.75 and a 2 t point
+// load between them, the floor's use load off. M_B = 42.804748 (the line
+// load's turn 17.330729, the neighbours under w = 3.227273), E I y least at
+// s = 0.621, -54.61986. Creep: the span's 2 o 12 compressed, rho' =
+// 2.26195e-4/(0.30 x 0.454) = 0.00166075, lambda = 1/(1 + 0.083038) =
+// 0.923329; with no use load the active weight is lambda (0.30 + 0.10 +
+// 0.15)/0.55 + (0.10 + 0.15)/0.55 = 1.377874 (stages 1.0, 1.0 for the self
+// weight, partitions and finishes), active x E I = 1.377874 x -54.61986 =
+// -75.2593.
+TEST_F(CalcRhViga, ASpanItsLongNeighbourLiftsReadsItsOwnLoadsTrueLineWithoutItsPointLoads) {
+  EntradaRhViga e = RhVigaA();
+  EntradaViga& v = e.viga;
+  v.luz = 5.5;
+  v.extremo_der = kExtremoContinuo, v.long_der = 12.0;
+  v.tramos_carga = 2, v.long_carga1 = 2.75;
+  v.q1 = v.q2 = 2.5, v.P1 = 2.0;
+  DatosPlanta o = PlantaVivienda();
+  o.sobrecarga = 0.0;
+  const ResultadoRhViga r = Calc_Rh_viga(e, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  ASSERT_NEAR(r.CoefFlechaDiferida, 0.923329, 1e-6);
+  EXPECT_NEAR(r.FlechaActiva * r.ModuloHormigon * r.InerciaEquivalente, -75.2593, 5e-3);
+}
+
 // A cantilever whose tip fails its active limit warns in the box as its
 // listing block says "No cumple": the same unrounded comparison of the tip's
 // active deflection with Lc/400, each side by its own message. Beam (a) with
