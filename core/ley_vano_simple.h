@@ -41,8 +41,8 @@ class LeyVanoSimple {
 };
 
 // The span's load between one support and a section s from it (the left
-// support where `izquierda`, else the right one): each stretch only over
-// the part of it that lies there, each point load strictly inside. A
+// support where `izquierda`, else the right one): each stretch only as far
+// as it lies between them, each point load strictly inside. A
 // section's shear is that support's reaction less it. A point load on the
 // section itself stays out, the larger of the shears either side of it; one
 // over the support's half column goes straight into the column.
