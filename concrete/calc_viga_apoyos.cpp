@@ -8,6 +8,7 @@
 #include <optional>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "concrete/viga_barras.h"
 #include "concrete/viga_pasos.h"
@@ -18,6 +19,7 @@
 #include "core/ehe_armado_minimo.h"
 #include "core/ehe_servicio.h"
 #include "core/flecha.h"
+#include "core/ley_vano_simple.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
 #include "core/peritaje.h"
@@ -97,6 +99,8 @@ void PasosViga::ModeloCargas() {
     const double P1 = k * Carga(e.P1), P2 = k * Carga(e.P2);
     r.MomIsoViga.fill(0.0);
     r.estaciones.clear();
+    std::vector<TramoCargaVano> tramos;
+    std::vector<std::pair<double, double>> puntos;
     if (e.tramos_carga == 1) {
       const double q = Distribuida(e.q1);
       qIzq = qDer = q;
@@ -104,10 +108,7 @@ void PasosViga::ModeloCargas() {
       r.LongTramo2 = e.long_carga2;
       r.RA = r.RB = q * L / 2.0;
       r.MomMaxIso = q * L * L / 8.0;
-      r.CortApoyoIzq = r.RA - q * cI / 2.0;
-      r.CortApoyoDer = r.RB - q * cD / 2.0;
-      r.CortCantoIzq = r.RA - q * eI;
-      r.CortCantoDer = r.RB - q * eD;
+      tramos = {{0.0, L, q}};
       barre(0, 300, 0.0, L, [&](double x) { return r.RA * x - q * x * x / 2.0; });
     } else if (e.tramos_carga == 2) {
       const double q1 = Distribuida(e.q1), q2 = Distribuida(e.q2);
@@ -123,10 +124,8 @@ void PasosViga::ModeloCargas() {
           return r.RA * x - q1 * a * (x - a / 2.0) - P1 * (x - a) - q2 * (x - a) * (x - a) / 2.0;
         });
       r.MomMaxIso = maximo();
-      r.CortApoyoIzq = r.RA - q1 * cI / 2.0;
-      r.CortApoyoDer = r.RB - q2 * cD / 2.0;
-      r.CortCantoIzq = a > eI ? r.RA - q1 * eI : r.RA - q1 * a - P1 - q2 * (eI - a);
-      r.CortCantoDer = b > eD ? r.RB - q2 * eD : r.RB - q2 * b - P1 - q1 * (eD - b);
+      tramos = {{0.0, a, q1}, {a, L, q2}};
+      puntos = {{a, P1}};
     } else {
       const double q1 = Distribuida(e.q1), q2 = Distribuida(e.q2), q3 = Distribuida(e.q3);
       const double a = r.LongTramo1 = e.long_carga1;
@@ -148,11 +147,18 @@ void PasosViga::ModeloCargas() {
           return r.RB * xp - q3 * xp * xp / 2.0;
         });
       r.MomMaxIso = maximo();
-      r.CortApoyoIzq = r.RA - q1 * cI / 2.0;
-      r.CortApoyoDer = r.RB - q3 * cD / 2.0;
-      r.CortCantoIzq = a > eI ? r.RA - q1 * eI : r.RA - q1 * a - P1 - q2 * (eI - a);
-      r.CortCantoDer = c > eD ? r.RB - q3 * eD : r.RB - q3 * c - P2 - q2 * (eD - c);
+      tramos = {{0.0, a, q1}, {a, a + b, q2}, {a + b, L, q3}};
+      puntos = {{a, P1}, {a + b, P2}};
     }
+    // A column face's shear, and the web's at d past it: the reaction less
+    // the loads within c/2 (c/2 + d) of the support, each stretch only as
+    // far as it reaches. The end stretch's load taken over the whole
+    // distance read a short heavy one where a lighter one stands, and a
+    // short middle one on past its end.
+    r.CortApoyoIzq = r.RA - CargaHastaSeccion(L, tramos, puntos, cI / 2.0, true);
+    r.CortApoyoDer = r.RB - CargaHastaSeccion(L, tramos, puntos, cD / 2.0, false);
+    r.CortCantoIzq = r.RA - CargaHastaSeccion(L, tramos, puntos, eI, true);
+    r.CortCantoDer = r.RB - CargaHastaSeccion(L, tramos, puntos, eD, false);
   };
   // The typed loads for the service figures; then the law whose gamma
   // times is the design one, left in the result for every ultimate check.

@@ -212,6 +212,23 @@ void PasosViga::Flecha() {
   // and lowers its hogging under the permanent shares (q L2/10 - M/3.75
   // in three equal spans), as the span's end takes that root whole there.
   const double wL2 = 8.0 * M0;  // the typed equivalent load times L2
+  // The span's isostatic load turns each support by int M (L - x) dx / L
+  // (left) and int M x dx / L (right) over E I (t m2, unfactored).
+  const auto giros = [&](const auto& M) {
+    double izq = 0.0, der = 0.0;
+    for (size_t k = 1; k < r.estaciones.size(); ++k) {
+      const auto [j0, x0] = r.estaciones[k - 1];
+      const auto [j1, x1] = r.estaciones[k];
+      const double m0 = M[j0], m1 = M[j1], dx = x1 - x0;
+      izq += dx * (m0 * (L - x0) + m1 * (L - x1)) / (2.0 * L);
+      der += dx * (m0 * x0 + m1 * x1) / (2.0 * L);
+    }
+    return std::pair{izq, der};
+  };
+  const auto [giroIzq, giroDer] = giros(MomIsoTipico);
+  // Its sure loads alone: its point loads, their nature never asked, may
+  // be absent.
+  const auto [seguroIzq, seguroDer] = giros(MomIsoLineal);
   double M1uso = M1, M2uso = M2;
   // The lift's permanent shares take the beam whose continuous support
   // hogs most, every span loaded, its elastic moment uncapped: an upward
@@ -246,10 +263,29 @@ void PasosViga::Flecha() {
     x.tope_izq = xseg.tope_izq = r.MomUltIzq / gamma / w;
     x.tope_der = xseg.tope_der = r.MomUltDer / gamma / w;
     double k_perm = -1.0, k_uso = -1.0, s_perm = 0.0, s_uso = 0.0;
+    // The lift's beam takes the span's loads by their true end rotations:
+    // stretches heavy at a continuous support turn it, hog it and lift the
+    // span beside a cantilever more than their uniform equivalent (3.8 %
+    // in a hand case), and the tip beyond drops more. Its sure loads only,
+    // as the lifted span's own line and the tip's turn back take them: a
+    // point load standing in the span deflects it down all along and turns
+    // the tip's root back more than its hog of the far support turns it
+    // on, so absent it lifts the span and drops the tip most (its standing
+    // hog set against its absent line overstated a heavy one's lift by a
+    // quarter). The neighbours stay under the whole load's equivalent.
+    ExtremosFlechaContinua xsube = x;
+    if (e.tramos_carga != 1) {
+      xsube.giro_propio_izq = seguroIzq / w - L * L * L / 24.0;
+      xsube.giro_propio_der = seguroDer / w - L * L * L / 24.0;
+    }
     for (const auto& [Li, Ld] : {std::pair{0.0, 0.0}, std::pair{e.long_izq, e.long_der}}) {
       const double La_i = contI ? Li : 0.0, La_d = contD ? Ld : 0.0;
       const MomentosFlechaContinua m =
           MomentosFlechaVanoContinuo(L, contI, contD, La_i, La_d, false, false, false, x);
+      const MomentosFlechaContinua msube =
+          e.tramos_carga == 1
+              ? m
+              : MomentosFlechaVanoContinuo(L, contI, contD, La_i, La_d, false, false, false, xsube);
       const MomentosFlechaContinua mseg =
           M1seg == M1 && M2seg == M2
               ? m
@@ -267,8 +303,8 @@ void PasosViga::Flecha() {
       if (PeorFlechaContinua(CoefFlechaMomentosExtremos(uI / wL2, uD / wL2), uI + uD, k_uso,
                              s_uso))
         M1uso = uI, M2uso = uD;
-      const auto [sI, sD] =
-          std::pair{contI ? w * m.permanente_sube_izq : M1, contD ? w * m.permanente_sube_der : M2};
+      const auto [sI, sD] = std::pair{contI ? w * msube.permanente_sube_izq : M1,
+                                      contD ? w * msube.permanente_sube_der : M2};
       if (sI + sD > s_sube) s_sube = sI + sD, M1sube = sI, M2sube = sD;
     }
   }
@@ -614,19 +650,39 @@ void PasosViga::Flecha() {
   // loaded in the pattern of 2 to 5 spans that lifts it most; left on the
   // span, as the span pushed down takes it, it sagged the span and hid
   // half the lift or more.
-  if (!e.momentos_dados && !ms_extremos && !volI && !volD && (contI || contD) && wL2 > 0.0 &&
-      !(1.0 - 4.8 * (M1sube + M2sube) / wL2 > 0.0)) {
+  // The span's own loads by their true line, its point loads absent: they
+  // may be (their nature is never asked), and standing they sag it and
+  // hold the lift down; the uniform equivalent's line held it down by them
+  // (12 % in a hand case), and a heavy one kept a span that lifts from
+  // being judged lifted at all. A uniform load is its own equivalent.
+  const bool vecinos = !e.momentos_dados && !ms_extremos && !volI && !volD && (contI || contD) &&
+                       wL2 > 0.0;
+  const std::vector<double> propia_vecinos =
+      vecinos && e.tramos_carga != 1 ? linea_propia(true) : std::vector<double>{};
+  const bool levantado =
+      propia_vecinos.empty()
+          ? !(1.0 - 4.8 * (M1sube + M2sube) / wL2 > 0.0)
+          : !(propia_vecinos[static_cast<size_t>(n / 2 * fino)] -
+                  ElevacionMomentosExtremosEI(0.5, M1sube, M2sube, L) >
+              0.0);
+  if (vecinos && levantado) {
     const double escala = wL2 * L * L / (E * Ie);
     std::vector<std::pair<double, double>> usos;
     for (const auto& [Li, Ld] : {std::pair{0.0, 0.0}, std::pair{e.long_izq, e.long_der}})
       for (const auto& u :
            MomentosUsoVanoDescargado(L, contI, contD, contI ? Li : 0.0, contD ? Ld : 0.0))
         usos.push_back(u);
+    const std::vector<double>& propia = propia_vecinos;
     Partes arriba{};
     bool primero = true;
     for (int j = 1; j < n; ++j) {
       const double x = static_cast<double>(j) / n;
-      const double perm = FlechaVanoMomentosExtremosEn(x, M1sube / wL2, M2sube / wL2) * escala;
+      const double perm =
+          propia.empty()
+              ? FlechaVanoMomentosExtremosEn(x, M1sube / wL2, M2sube / wL2) * escala
+              : (propia[static_cast<size_t>(j * fino)] -
+                 ElevacionMomentosExtremosEI(x, M1sube, M2sube, L)) /
+                    (E * Ie);
       for (const auto& [ui, ud] : usos) {
         // Per unit load: the moments over L2 give the lift in w L4/(E I).
         const double uso = -ElevacionMomentosExtremosEI(x, ui / (L * L), ud / (L * L), 1.0) * escala;
@@ -643,23 +699,8 @@ void PasosViga::Flecha() {
   r.FlechaApariencia = p.apariencia;
   r.FlechaConfort = p.confort;
 
-  // The span's isostatic load turns each support by int M (L - x) dx / L
-  // (left) and int M x dx / L (right) over E I (t m2, unfactored).
-  const auto giros = [&](const auto& M) {
-    double izq = 0.0, der = 0.0;
-    for (size_t k = 1; k < r.estaciones.size(); ++k) {
-      const auto [j0, x0] = r.estaciones[k - 1];
-      const auto [j1, x1] = r.estaciones[k];
-      const double m0 = M[j0], m1 = M[j1], dx = x1 - x0;
-      izq += dx * (m0 * (L - x0) + m1 * (L - x1)) / (2.0 * L);
-      der += dx * (m0 * x0 + m1 * x1) / (2.0 * L);
-    }
-    return std::pair{izq, der};
-  };
-  const auto [giroIzq, giroDer] = giros(MomIsoTipico);
-  // Dropping a tip, the span turns its root back by its sure loads alone:
-  // its point loads, their nature never asked, may be absent.
-  const auto [seguroIzq, seguroDer] = giros(MomIsoLineal);
+  // Dropping a tip, the span turns its root back by its sure loads alone
+  // (seguroIzq, seguroDer).
   const double n_particion = e.particion == 0 ? 400.0 : e.particion == 1 ? 500.0 : 300.0;
 
   // Cantilever tips, with the cantilever's own root section.

@@ -409,6 +409,64 @@ TEST_F(CalcViga, ModeloDeCargasDeDosYTresTramos) {
   EXPECT_EQ(r.MomIsoViga[250], 0.0);
 }
 
+// A column face's shear is the reaction less the loads within half the
+// column off it, and the web's section at d past the face the reaction
+// less the loads within c/2 + d: each stretch only as far as it reaches.
+// Simple ends, 30 cm columns (c/2 0.15), the simple end's d 0.459 as in
+// ModeloDeCargasDeUnTramo (c/2 + d = 0.609), gamma 1.39, L 4, no point
+// load:
+// (1) stretches 2.00 + 2.00 leave the third none: RA = (0.5 x 2 x 3 + 2 x
+//   2 x 1)/4 = 1.75, RB = 1 + 4 - 1.75 = 3.25. Left face 1.75 - 0.5 x 0.15
+//   = 1.675 (x 1.39 = 2.32825), right face 3.25 - 2 x 0.15 = 2.95 (x 1.39
+//   = 4.1005; the empty third stretch's 10 t/m taken there read 1.75, 41 %
+//   short); at d: 1.75 - 0.5 x 0.609 = 1.4455 (2.009245) and 3.25 - 2 x
+//   0.609 = 2.032 (2.82448).
+// (2) stretches 0.10 + 0.10 + 3.80 of 0.5, 10, 0.5 t/m: RA = (0.5 x 0.1 x
+//   3.95 + 10 x 0.1 x 3.85 + 0.5 x 3.8^2/2)/4 = 7.6575/4 = 1.914375, RB =
+//   2.95 - 1.914375 = 1.035625. Left face 1.914375 - 0.05 - 10 x 0.05 =
+//   1.364375 (1.896481); at d the second stretch reaches 0.2 only: 1.914375
+//   - 0.05 - 1.0 - 0.5 x 0.409 = 0.659875 (0.917226; its 10 t/m taken on
+//   to d read -3.225625 and refused the beam, "a load stands between a
+//   support's face and d"); right face 1.035625 - 0.075 = 0.960625
+//   (1.335269), at d 1.035625 - 0.3045 = 0.731125 (1.016264). With 1.5
+//   t/m in the middle: RA = (0.1975 + 1.5 x 0.1 x 3.85 + 3.61)/4 = 1.09625,
+//   RB = 2.1 - 1.09625 = 1.00375; faces 1.09625 - 0.05 - 0.075 = 0.97125
+//   (1.350038) and 1.00375 - 0.075 = 0.92875 (1.290963), at d 1.09625 -
+//   0.05 - 0.15 - 0.2045 = 0.69175 (0.961533; taken on to d, 1.09625 - 0.05
+//   - 1.5 x 0.509 = 0.28275, 59 % short) and 1.00375 - 0.3045 = 0.69925
+//   (0.971958).
+// (3) two stretches 0.10 + 3.90 of 2 t/m, P1 1 t at 0.10, over the left
+//   half column: the line loads' RA 4, P1's 0.975 at gP 1.5. Left face
+//   1.39 x (4 - 0.3) + 1.5 x (0.975 - 1) = 5.1055, P1 into the column; at
+//   d 1.39 x (4 - 1.218) - 0.0375 = 3.82948; right face 1.39 x 3.7 + 1.5 x
+//   0.025 = 5.1805, at d 1.39 x 2.782 + 0.0375 = 3.90448.
+TEST_F(CalcViga, ColumnFaceAndWebShearTakeEachStretchOnlyAsFarAsItReaches) {
+  const struct {
+    int tramos;
+    double a, b, q1, q2, q3, P1;
+    double cara_izq, cara_der, canto_izq, canto_der;
+  } casos[] = {
+      {3, 2.0, 2.0, 0.5, 2.0, 10.0, 0.0, 2.32825, 4.1005, 2.009245, 2.82448},
+      {3, 0.1, 0.1, 0.5, 1.5, 0.5, 0.0, 1.350038, 1.290963, 0.961533, 0.971958},
+      {3, 0.1, 0.1, 0.5, 10.0, 0.5, 0.0, 1.896481, 1.335269, 0.917226, 1.016264},
+      {2, 0.1, 0.0, 2.0, 2.0, 0.0, 1.0, 5.1055, 5.1805, 3.82948, 3.90448},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.a << " " << c.q2);
+    EntradaViga e = VigaSimple();
+    e.luz = 4.0;
+    e.tramos_carga = c.tramos;
+    e.long_carga1 = c.a, e.long_carga2 = c.b;
+    e.q1 = c.q1, e.q2 = c.q2, e.q3 = c.q3, e.P1 = c.P1, e.P2 = 0.0;
+    const ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo;
+    EXPECT_NEAR(r.CortApoyoIzq, c.cara_izq, 1e-5);
+    EXPECT_NEAR(r.CortApoyoDer, c.cara_der, 1e-5);
+    EXPECT_NEAR(r.CortCantoIzq, c.canto_izq, 1e-5);
+    EXPECT_NEAR(r.CortCantoDer, c.canto_der, 1e-5);
+  }
+}
+
 // A point load whose nature the window does not ask adds at the larger
 // load factor (CTE DB SE 4.2.2, EHE art. 13: it may be a use load), not at
 // the line loads' weighted gamma, which falls as the floor's permanent

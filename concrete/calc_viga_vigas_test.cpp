@@ -819,6 +819,52 @@ TEST_F(VigasCompletas, CantileverTipBesideAContinuousSupportTurnsWithItsNeighbou
   }
 }
 
+// Beam (c) with its span's load in three stretches heavy towards the far
+// support, 0.50 of 4, 4.00 of 1 and 1.00 of 3 t/m, the cantilever (1.5 m)
+// under the first stretch's 4 t/m, no tip load: the span's own loads turn
+// the far support B by their true rotation, not by their uniform
+// equivalent's. RA = (4 x 0.5 x 5.25 + 1 x 4 x 3 + 3 x 1 x 0.5)/5.5 =
+// 4.363636; M0 at x = 2.863636, 4.475207; w = 8 M0/L2 = 1.183526, w L3/24
+// = 8.204545; E I theta_B = (1/L) int m x dx = 8.789773, E I theta_A =
+// (1/L) int m (L - x) dx = 8.460227. The root M_A = 4 x 1.5^2/2 = 4.5.
+// Every span loaded, three moments (hogging positive), the beam that hogs
+// B most: two spans beside the typed 6.00, its far end simple: 23 M_B = 6
+// x 8.789773 + 1.183526 x 6^3/4 - 4.5 x 5.5 = 52.738636 + 63.910389 -
+// 24.75 = 91.899025, M_B = 3.995610 (beside 5.50, 22 M_B = 52.738636 +
+// 49.227273 - 24.75, 3.509814; three spans 5.5, 6, 6: 21.5 M_B = 91.899025
+// - 6 x 127.820777/24, 2.788085). The equivalent's turn read 6 x 8.204545
+// = 49.227273, M_B = 3.842942: 3.8 % short, the span lifted and the tip
+// dropped less. The tip's root with every load standing turns by E I
+// theta = M_A L/3 + M_B L/6 - E I theta_A = 8.25 + 3.662643 - 8.460227 =
+// 3.452416 (3.312469 with the equivalent): the elastic tip 1.5^3 x 4 x
+// 1.5/8 = 2.53125 over the root's E Ie, plus 1.5 x 3.452416 over the
+// span's. The mirrored beam (the stretches 1.00 of 3, 4.00 of 1, 0.50 of
+// 4, the cantilever at the right) the same at its left support. (The
+// window integrates the turns between its stations, about 2e-4 low: M_B
+// to 1e-4.)
+TEST_F(VigasCompletas, TheSpansStretchesTurnTheFarSupportByTheirTrueRotation) {
+  for (const bool espejo : {false, true}) {
+    SCOPED_TRACE(espejo);
+    prueba::Viga v = prueba::VigaC();
+    v.e.P_voladizo_izq = 0.0;
+    v.e.tramos_carga = 3;
+    v.e.long_carga1 = 0.5, v.e.long_carga2 = 4.0;
+    v.e.q1 = 40.0, v.e.q2 = 10.0, v.e.q3 = 30.0;
+    if (espejo) {
+      v.e = prueba::VigaEspejada(v.e);
+      v.e.long_carga1 = 1.0;
+    }
+    const ResultadoViga r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(espejo ? r.MomFlechaSubeIzq : r.MomFlechaSubeDer, 3.995610, 1e-4);
+    const ResultadoViga::FlechaVoladizo& t = espejo ? r.VolDer : r.VolIzq;
+    const double E = r.ModuloHormigon;
+    EXPECT_NEAR(t.FlechaElastica,
+                2.53125 / (E * t.InerciaEq) + 1.5 * 3.452416 / (E * r.InerciaEquivalente),
+                1e-7);
+  }
+}
+
 // Beam (c) with its support moments typed, the far one 90 kN m (9.0 t m,
 // characteristic, every span loaded): the far end is still continuous, and
 // the typed moment is no clamp. The root (M 5.8125 with its 2 t tip) turns
@@ -1109,6 +1155,38 @@ TEST_F(VigasCompletas, ASpanItsLongNeighbourLiftsIsJudgedAlongItByItsLift) {
 // the lift read +27.968: downward, and 1.9 times short in size.)
 TEST_F(VigasCompletas, ASpanItsLongNeighbourLiftsTakesTheUseShareOffTheSpan) {
   EXPECT_NEAR(ActivaPorEIJuntoAVecinoLargo(true), -52.902, 5e-3);
+}
+
+// The same span with its 25 kN/m in two stretches of 2.75 and a 20 kN (2
+// t) point load between them, the use load off (every share permanent, W
+// 1.200225 as above). The point load, its nature never asked, may be
+// absent from this span: standing it sags the span all along (a load in a
+// span of a continuous beam deflects that span down everywhere) and holds
+// the lift down, so the lift is the span's line load's, 2.5 t/m, with the
+// support turned by it alone, E I theta_B = 2.5 x 5.5^3/24 = 17.330729;
+// the neighbours stand under the span's equivalent load, M0 = 9.453125 +
+// 2.75 = 12.203125, w = 8 M0/L2 = 3.227273. Two spans hog B most (three,
+// [5.5, 12, 12], less): 35 M_B = 103.984375 + 3.227273 x 12^3/4 =
+// 103.984375 + 1394.181818, M_B = 42.804748. E I y(s) = 2.5 x 5.5^4 s (1 -
+// 2 s2 + s3)/24 - 42.804748 x 5.5^2 s (1 - s2)/6, least at s = 0.621:
+// 27.71427 - 82.33413 = -54.61986; active x E I = 1.200225 x -54.61986 =
+// -65.5561. The uniform equivalent's line (w, and M_B with the point
+// load's turn, 43.452963) read -47.8967 x 1.200225 = -57.4868, 12.3 %
+// short.
+TEST_F(VigasCompletas, ASpanItsLongNeighbourLiftsReadsItsOwnLoadsTrueLineWithoutItsPointLoads) {
+  prueba::Viga v = prueba::VigaC();
+  v.e.extremo_izq = kExtremoLibre;
+  v.e.P_voladizo_izq = 0.0;
+  v.e.long_der = 12.0;
+  v.e.tramos_carga = 2;
+  v.e.long_carga1 = 2.75;
+  v.e.q2 = v.e.q1;
+  v.e.P1 = 20.0;
+  v.o.sobrecarga = 0.0;
+  const ResultadoViga r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
+  ASSERT_TRUE(r.calculado);
+  ASSERT_NEAR(r.CoefFlechaDiferida, 0.903012, 1e-6);
+  EXPECT_NEAR(r.FlechaActiva * r.ModuloHormigon * r.InerciaEquivalente, -65.5561, 5e-3);
 }
 
 // Stepped loads (x1.01, x1.1, x1.5) on two beams above (L 5.5 with the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ley_vano_simple.h"
 #include "core/vano_isostatico.h"
 
 namespace zv {
@@ -117,31 +118,34 @@ LeyMomentosViga LeyMomentosVigaReg(const CargasVigaReg& c) {
 
 CortantesVigaReg CortantesExtremos(const CargasVigaReg& c, double VL, double VR, double cL,
                                    double cR, double d) {
-  CortantesVigaReg v;
   const double L = c.L, a = c.a, b = c.b;
   const double q1 = VigaRegCarga(c.q1), q2 = VigaRegCarga(c.q2), q3 = VigaRegCarga(c.q3);
-  const double qL = q1, qR = c.patron == 1 ? q1 : c.patron == 2 ? q2 : q3;
-  v.cara_izq = VL - qL * cL / 2;
-  v.cara_der = VR - qR * cR / 2;
-  const double xL = cL / 2 + d, xR = cR / 2 + d;
+  std::vector<TramoCargaVano> tramos;
+  std::vector<std::pair<double, double>> puntos;
   switch (c.patron) {
     case 1:
-      v.canto_izq = VL - q1 * xL;
-      v.canto_der = VR - q1 * xR;
+      tramos = {{0.0, L, q1}};
       break;
-    case 2: {
-      v.canto_izq = a > xL ? VL - q1 * xL : VL - q1 * a - c.P1 - q2 * (xL - a);
-      const double l2 = L - a;
-      v.canto_der = l2 > xR ? VR - q2 * xR : VR - q2 * l2 - c.P1 - q1 * (xR - l2);
+    case 2:
+      tramos = {{0.0, a, q1}, {a, L, q2}};
+      puntos = {{a, c.P1}};
       break;
-    }
-    default: {
-      v.canto_izq = a > xL ? VL - q1 * xL : VL - q1 * a - c.P1 - q2 * (xL - a);
-      const double l3 = L - a - b;
-      v.canto_der = l3 > xR ? VR - q3 * xR : VR - q3 * l3 - c.P2 - q2 * (xR - l3);
+    default:
+      tramos = {{0.0, a, q1}, {a, a + b, q2}, {a + b, L, q3}};
+      puntos = {{a, c.P1}, {a + b, c.P2}};
       break;
-    }
   }
+  // Each stretch only as far as it reaches: the end one's load over the
+  // whole half column read a short heavy one where a lighter one stands,
+  // a short middle one's taken on to d past its end.
+  const auto carga = [&](double s, bool izquierda) {
+    return CargaHastaSeccion(L, tramos, puntos, s, izquierda);
+  };
+  CortantesVigaReg v;
+  v.cara_izq = VL - carga(cL / 2, true);
+  v.cara_der = VR - carga(cR / 2, false);
+  v.canto_izq = VL - carga(cL / 2 + d, true);
+  v.canto_der = VR - carga(cR / 2 + d, false);
   return v;
 }
 

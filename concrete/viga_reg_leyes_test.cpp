@@ -160,6 +160,17 @@ TEST(VigaRegLeyes, ShearsAtTheFacesAndOneDepthPast) {
       // - 2*0.16 = 3.08; left a > 0.51: 10 - 1*0.51 = 9.49; right face
       // 8 - 1.5*0.2 = 7.7.
       {"block right", {3, 6, 2, 3.6, 1, 2, 1.5, 3, 4}, 10, 8, 9.85, 7.7, 9.49, 3.08},
+      // Each stretch only as far as it reaches. Pattern 3, a = b = 3, the
+      // third stretch of no length: under the right half column stands
+      // q2 = 2, not q3 = 10: face 8 - 2*0.2 = 7.6 (8 - 10*0.2 = 6.0 read it
+      // 21 % short); left 10 - 0.15 = 9.85, at d 10 - 0.51 = 9.49 and
+      // 8 - 2*0.56 = 6.88.
+      {"empty end stretch", {3, 6, 3, 3, 1, 2, 10, 0, 0}, 10, 8, 9.85, 7.6, 9.49, 6.88},
+      // Pattern 3, a = b = 0.1: the middle 10 t/m ends at 0.2, q3 = 1
+      // beyond: at d 10 - 1*0.1 - 10*0.1 - 1*(0.51 - 0.2) = 8.59 (the middle
+      // load taken on to d, 10 - 0.1 - 10*0.41 = 5.8, 32 % short); face 10 -
+      // 0.1 - 10*0.05 = 9.4; right 8 - 0.2 = 7.8 and 8 - 0.56 = 7.44.
+      {"short middle stretch", {3, 6, 0.1, 0.1, 1, 10, 1, 0, 0}, 10, 8, 9.4, 7.8, 8.59, 7.44},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nombre);

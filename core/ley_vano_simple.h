@@ -40,4 +40,24 @@ class LeyVanoSimple {
   double RA_ = 0.0;
 };
 
+// The span's load between one support and a section s from it (the left
+// support where `izquierda`, else the right one): each stretch only as far
+// as it lies between them, each point load strictly inside. A
+// section's shear is that support's reaction less it. A point load on the
+// section itself stays out, the larger of the shears either side of it; one
+// over the support's half column goes straight into the column.
+inline double CargaHastaSeccion(double L, const std::vector<TramoCargaVano>& tramos,
+                                const std::vector<std::pair<double, double>>& puntos, double s,
+                                bool izquierda) {
+  const double a = izquierda ? 0.0 : L - s, b = izquierda ? s : L;
+  double W = 0.0;
+  for (const TramoCargaVano& t : tramos) {
+    const double desde = t.x0 > a ? t.x0 : a, hasta = t.x1 < b ? t.x1 : b;
+    if (hasta > desde) W += t.q * (hasta - desde);
+  }
+  for (const auto& [x, P] : puntos)
+    if (izquierda ? x < s : L - x < s) W += P;
+  return W;
+}
+
 }  // namespace zv

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/ley_vano_simple.h"
+
 namespace zv {
 namespace {
 
@@ -944,6 +946,27 @@ TEST(GiroRaizSubidaLejanoContinuoEI, TheRiseTakesTheBeamThatHogsTheFarSupportLea
     for (const GiroRaizSubida& s : v) menor = std::min(menor, s.uso);
     EXPECT_NEAR(menor, c.menor, 1e-5) << c.La;
   }
+}
+
+// The load a support carries before a section: L 6, 1 t/m on [0, 2], 3 on
+// [2, 5], 2 on [5, 6], 4 t at 2 and 1 t at 5. From the left: within 1, 1 x 1
+// = 1; within 2, 2 (the 4 t stands on the section: left out, the larger
+// shear); within 2.5, 2 + 3 x 0.5 + 4 = 7.5. From the right: within 1, 2 x 1
+// = 2 (the 1 t on the section); within 1.5, 2 + 3 x 0.5 + 1 = 4.5; within
+// 0.5 of a 0 m last stretch (stretches to 6 and 6 to 6), the one before:
+// 3 x 0.5 = 1.5.
+TEST(LeyVanoSimple, TheLoadBetweenASupportAndASectionTakesEachStretchAsFarAsItReaches) {
+  const std::vector<TramoCargaVano> tramos{{0, 2, 1}, {2, 5, 3}, {5, 6, 2}};
+  const std::vector<std::pair<double, double>> puntos{{2, 4}, {5, 1}};
+  const struct {
+    double s;
+    bool izquierda;
+    double carga;
+  } casos[] = {{1, true, 1}, {2, true, 2}, {2.5, true, 7.5}, {1, false, 2}, {1.5, false, 4.5}};
+  for (const auto& c : casos)
+    EXPECT_NEAR(CargaHastaSeccion(6, tramos, puntos, c.s, c.izquierda), c.carga, 1e-12)
+        << c.s << (c.izquierda ? " left" : " right");
+  EXPECT_NEAR(CargaHastaSeccion(6, {{0, 2, 1}, {2, 6, 3}, {6, 6, 10}}, {}, 0.5, false), 1.5, 1e-12);
 }
 
 }  // namespace

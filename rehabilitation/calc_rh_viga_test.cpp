@@ -441,6 +441,64 @@ TEST_F(CalcRhViga, ElMomentoDadoQueFlectaConservaSuSigno) {
   }
 }
 
+// The existing beam lifts its span and drops its tip beside a continuous
+// far support with the span's loads turning that support by their true
+// rotation (the new beam's TheSpansStretchesTurnTheFarSupportByTheirTrueRotation,
+// the same statics): beam (a) on L 5.5, a left cantilever of 1.5 m under
+// the first stretch's 4 t/m (M_A 4.5; 3 o 16 more over that support, so
+// its capacity caps nothing), the stretches 0.50 of 4, 4.00 of 1, 1.00 of
+// 3 t/m, the right end continuous beside 6.00. E I theta_B = 8.789773
+// (the uniform equivalent's 8.204545), E I theta_A = 8.460227, w =
+// 1.183526; two spans hog B most: 23 M_B = 52.738636 + 63.910389 - 24.75,
+// M_B = 3.995610 (the equivalent's 3.842942); the tip's root turns by 8.25
+// + 3.995610 x 5.5/6 - 8.460227 = 3.452416, the elastic tip 2.53125 over
+// the root's E Ie plus 1.5 x 3.452416 over the span's.
+TEST_F(CalcRhViga, TheSpansStretchesTurnTheFarSupportByTheirTrueRotation) {
+  EntradaRhViga e = RhVigaA();
+  EntradaViga& v = e.viga;
+  v.luz = 5.5;
+  v.extremo_izq = kExtremoVoladizo, v.long_izq = 1.5, v.P_voladizo_izq = 0.0;
+  v.extremo_der = kExtremoContinuo, v.long_der = 6.0;
+  v.tramos_carga = 3, v.long_carga1 = 0.5, v.long_carga2 = 4.0;
+  v.q1 = 4.0, v.q2 = 1.0, v.q3 = 3.0, v.P1 = v.P2 = 0.0;
+  e.grupos[1] = {3, 16, true};
+  const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.MomFlechaSubeDer, 3.995610, 1e-4);
+  const double E = r.ModuloHormigon;
+  EXPECT_NEAR(r.VolIzq.FlechaElastica,
+              2.53125 / (E * r.VolIzq.InerciaEq) + 1.5 * 3.452416 / (E * r.InerciaEquivalente),
+              1e-7);
+}
+
+// The existing beam's span lifted by a long neighbour reads its own loads
+// by their true line, a span point load absent (the new beam's
+// ASpanItsLongNeighbourLiftsReadsItsOwnLoadsTrueLineWithoutItsPointLoads,
+// the same statics): beam (a) on L 5.5, its left end simple, the right
+// continuous beside 12 m, 2.5 t/m in two stretches of 2.75 and a 2 t point
+// load between them, the floor's use load off. M_B = 42.804748 (the line
+// load's turn 17.330729, the neighbours under w = 3.227273), E I y least at
+// s = 0.621, -54.61986. Creep: the span's 2 o 12 compressed, rho' =
+// 2.26195e-4/(0.30 x 0.454) = 0.00166075, lambda = 1/(1 + 0.083038) =
+// 0.923329; with no use load the active weight is lambda (0.30 + 0.10 +
+// 0.15)/0.55 + (0.10 + 0.15)/0.55 = 1.377874 (stages 1.0, 1.0 for the self
+// weight, partitions and finishes), active x E I = 1.377874 x -54.61986 =
+// -75.2593.
+TEST_F(CalcRhViga, ASpanItsLongNeighbourLiftsReadsItsOwnLoadsTrueLineWithoutItsPointLoads) {
+  EntradaRhViga e = RhVigaA();
+  EntradaViga& v = e.viga;
+  v.luz = 5.5;
+  v.extremo_der = kExtremoContinuo, v.long_der = 12.0;
+  v.tramos_carga = 2, v.long_carga1 = 2.75;
+  v.q1 = v.q2 = 2.5, v.P1 = 2.0;
+  DatosPlanta o = PlantaVivienda();
+  o.sobrecarga = 0.0;
+  const ResultadoRhViga r = Calc_Rh_viga(e, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  ASSERT_NEAR(r.CoefFlechaDiferida, 0.923329, 1e-6);
+  EXPECT_NEAR(r.FlechaActiva * r.ModuloHormigon * r.InerciaEquivalente, -75.2593, 5e-3);
+}
+
 // A cantilever whose tip fails its active limit warns in the box as its
 // listing block says "No cumple": the same unrounded comparison of the tip's
 // active deflection with Lc/400, each side by its own message. Beam (a) with
@@ -560,6 +618,49 @@ TEST_F(CalcRhViga, LasBarrasComprimidasDelApoyoASuPropioCanto) {
   EXPECT_NEAR(r.MomUltIzq, 9.74081 + 0.0156375, 1e-4);
   EXPECT_NEAR(r.MomUltDer, 9.74081 + 0.0156375, 1e-4);
   EXPECT_TRUE(r.BloqueLimiteIzq);
+}
+
+// The existing beam's column faces and web sections take the loads
+// within c/2 and c/2 + d of each support, each stretch only as far as it
+// reaches (the new beam's ColumnFaceAndWebShearTakeEachStretchOnlyAsFarAsItReaches):
+// beam (a) on L 4, gamma 1.39, c/2 0.15, the simple ends' d 0.454 (c/2 + d
+// = 0.604).
+// (1) 2.00 + 2.00 + 0 of 0.5, 2, 10 t/m: RA 1.75, RB 3.25; faces 1.675 and
+//   2.95 (x 1.39: 2.32825, 4.1005; the empty stretch's 10 t/m over the
+//   right half column read 1.75), at d 1.75 - 0.302 = 1.448 (2.01272) and
+//   3.25 - 1.208 = 2.042 (2.83838).
+// (2) 0.10 + 0.10 + 3.80 of 0.5, 10, 0.5 t/m: RA 1.914375, RB 1.035625;
+//   faces 1.914375 - 0.05 - 0.5 = 1.364375 (1.896481) and 1.035625 - 0.075
+//   = 0.960625 (1.335269), at d 1.914375 - 0.05 - 1.0 - 0.5 x 0.404 =
+//   0.662375 (0.920701; the 10 t/m taken on to d read a negative shear and
+//   refused the beam) and 1.035625 - 0.302 = 0.733625 (1.019739). With 1.5
+//   t/m in the middle: RA 1.09625, RB 1.00375; faces 0.97125 (1.350038)
+//   and 0.92875 (1.290963), at d 1.09625 - 0.05 - 0.15 - 0.5 x 0.404 =
+//   0.69425 (0.965008; taken on to d, 1.09625 - 0.05 - 1.5 x 0.504 =
+//   0.29025, 58 % short) and 1.00375 - 0.302 = 0.70175 (0.975433).
+TEST_F(CalcRhViga, ColumnFaceAndWebShearTakeEachStretchOnlyAsFarAsItReaches) {
+  const struct {
+    double a, b, q1, q2, q3;
+    double cara_izq, cara_der, canto_izq, canto_der;
+  } casos[] = {
+      {2.0, 2.0, 0.5, 2.0, 10.0, 2.32825, 4.1005, 2.01272, 2.83838},
+      {0.1, 0.1, 0.5, 1.5, 0.5, 1.350038, 1.290963, 0.965008, 0.975433},
+      {0.1, 0.1, 0.5, 10.0, 0.5, 1.896481, 1.335269, 0.920701, 1.019739},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.a << " " << c.q2);
+    EntradaRhViga e = RhVigaA();
+    e.viga.luz = 4.0;
+    e.viga.tramos_carga = 3;
+    e.viga.long_carga1 = c.a, e.viga.long_carga2 = c.b;
+    e.viga.q1 = c.q1, e.viga.q2 = c.q2, e.viga.q3 = c.q3, e.viga.P1 = e.viga.P2 = 0.0;
+    const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.CortApoyoIzq, c.cara_izq, 1e-5);
+    EXPECT_NEAR(r.CortApoyoDer, c.cara_der, 1e-5);
+    EXPECT_NEAR(r.CortCantoIzq, c.canto_izq, 1e-5);
+    EXPECT_NEAR(r.CortCantoDer, c.canto_der, 1e-5);
+  }
 }
 
 // The panel's concrete factor reaches the concrete's shear share. 30 x 50,
