@@ -1506,7 +1506,7 @@ namespace {
 // (the first stretch's load over the whole half column: 4.381 - 3 = 1.381,
 // 41 % short). The right face, inside the long stretch: RB = 2 + 4.9 -
 // 4.381 = 2.519, less 0.15 = 2.369, x 1.39 = 3.29291 t.
-TEST_F(CalcViga, DISABLED_LaCaraDelPilarRestaSoloLaCargaQueLlegaAElla) {
+TEST_F(CalcViga, LaCaraDelPilarRestaSoloLaCargaQueLlegaAElla) {
   EntradaViga e = VigaSimple();
   e.tramos_carga = 2;
   e.long_carga1 = 0.10;

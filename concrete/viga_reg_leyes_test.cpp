@@ -199,7 +199,7 @@ TEST(VigaRegLeyes, CantileverRootValues) {
 // 7.9 (the block over the whole half column: 10 - 3 = 7.0); right face 8 -
 // 2 x 0.20 = 7.6; at d: 10 - 20 x 0.10 - 2 x (0.51 - 0.10) = 7.18, 8 - 2 x
 // 0.56 = 6.88.
-TEST(VigaRegLeyes, DISABLED_ABlockShorterThanHalfTheColumnLoadsItsFaceOnlyOverItself) {
+TEST(VigaRegLeyes, ABlockShorterThanHalfTheColumnLoadsItsFaceOnlyOverItself) {
   const CargasVigaReg c{2, 6, 0.1, 0, 20, 2, 0, 0, 0};
   const CortantesVigaReg v = CortantesExtremos(c, 10, 8, 0.30, 0.40, 0.36);
   EXPECT_NEAR(v.cara_izq, 7.9, 1e-9);
