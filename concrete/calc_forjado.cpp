@@ -819,6 +819,7 @@ Aviso ValidaForjado(const EntradaForjado& dada) {
   }
   if (e.positivo_barras && e.fuerzas_dadas) {
     if (!(e.fuerza_inferior > 0)) return ForjRefusa(kRechazoInferior, 0);
+    if (!ContinuaDentroDeInferior(e)) return ForjRefusa(kRechazoValor, e.fuerza_inferior_continua);
   } else if (e.positivo_barras) {
     double T = ForjFuerzaGrupo(e.inferior[0].activo ? e.inferior[0]
                                                     : GrupoBarras{true, e.inferior[0].num,
@@ -1092,7 +1093,7 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
     if (e.positivo_barras) {
       GrupoBarras g0 = e.inferior[0];
       g0.activo = true;
-      Mu_pos = peritaje(b, rc, e.fuerzas_dadas ? e.fuerza_inferior : ForjFuerzaGrupo(g0, fyd), 0.0);
+      Mu_pos = peritaje(b, rc, fuerza(g0, e.fuerza_inferior_continua), 0.0);
     }
     CompruebaPositivoApoyos(inv, Mu_pos, r);
   }

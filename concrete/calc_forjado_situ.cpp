@@ -83,6 +83,8 @@ Aviso ValidaForjadoSitu(const EntradaForjadoSitu& e) {
   if (e.inferior[1].activo) T += AreaBarras(e.inferior[1].num, e.inferior[1].diametro, 1.0f);
   if (e.fuerzas_dadas) T = e.fuerza_inferior;
   if (!(T > 0)) return Aviso{kRechazoInferiorNervio, {}};
+  if (e.fuerzas_dadas && !ContinuaDentroDeInferior(e))
+    return Aviso{kRechazoValor, {e.fuerza_inferior_continua}};
   if (!UsoForjadoValido(e.uso)) return Aviso{kRechazoUso, {}};
   return {};
 }
@@ -291,7 +293,7 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   const InversionApoyosForjado inv = InversionApoyos(r, dL, dR);
   {
     const double Mu_pos = peritaje(
-        bf, rc, e.fuerzas_dadas ? e.fuerza_inferior : SituFuerzaGrupo(inf0, fyd), 0.0);
+        bf, rc, e.fuerzas_dadas ? e.fuerza_inferior_continua : SituFuerzaGrupo(inf0, fyd), 0.0);
     CompruebaPositivoApoyos(inv, Mu_pos, r);
   }
   const double VdL = std::max(cor.VdL, inv.VdIzq), VdR = std::max(cor.VdR, inv.VdDer);

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -2498,6 +2500,74 @@ TEST(ForjadoUnidireccional, UnVecinoLargoFlectaElApoyoLejanoEInvierteSuCortante)
   u.long_macizado_der = n.long_macizado_der = 60;
   EXPECT_NEAR(CalcForjado(u).VdPrimeraDer, 4.324993, 1e-5);
   EXPECT_NEAR(CalcForjadoSitu(n).VdPrimeraDer, 3.723608, 1e-5);
+}
+
+// The same floors with their steel given by its forces, as an existing
+// floor's window gives it: the far support's sagging is carried by the
+// bottom bars that run over it alone, never by the span's whole bottom
+// force, whose later groups may stop short of the support. The continuous
+// first group 2 Ø10, T = 1.5708e-4 x 43478.26 = 6.8295 t over the full
+// width 0.70:
+// - joist floor A with 2 Ø10 + 2 Ø12 (EHE-98, 0.85 fcd, d 0.264): y =
+//   6.8295/(0.85 x 1666.67 x 0.70) = 0.006887, Mu = 6.8295 (0.264 -
+//   0.003443) = 1.7795; the whole 16.664 t would give 4.2593;
+// - rib A with 2 Ø10 + 2 Ø10 (EHE-08, d 0.170): y = 6.8295/(1666.67 x
+//   0.70) = 0.005854, Mu = 6.8295 x 0.167073 = 1.1410.
+// Both below the sagging above (2.6719, 2.3107): 2284 in either mode.
+TEST(ForjadoUnidireccional, ElApoyoQueFlectaCuentaSoloLasBarrasQueLoCruzan) {
+  const auto caso = [](auto e, const GrupoBarras& segundo, double Mu) {
+    const auto calcula = [](const auto& x) -> ResultadoForjado {
+      if constexpr (std::is_same_v<std::decay_t<decltype(x)>, EntradaForjadoSitu>)
+        return CalcForjadoSitu(x);
+      else
+        return CalcForjado(x);
+    };
+    e.tipo_tramo = 3, e.luz = 3.0, e.luz_adyacente_izq = 12.0;
+    e.inferior = {GrupoBarras{true, 2, 10}, segundo, GrupoBarras{}};
+    const auto fuerza = [&e](const GrupoBarras& g) {
+      return g.activo ? g.num * std::numbers::pi * g.diametro * g.diametro / 4e6 * e.fyd : 0.0;
+    };
+    const auto comprueba = [Mu](const ResultadoForjado& r) {
+      ASSERT_TRUE(r.calculado);
+      EXPECT_NEAR(r.MuPositivoApoyoDer, Mu, 5e-4);
+      EXPECT_TRUE(AvisaUni(r, 2284));
+    };
+    {
+      SCOPED_TRACE("bars");
+      comprueba(calcula(e));
+    }
+    e.fuerzas_dadas = true;
+    e.fuerza_inferior = fuerza(e.inferior[0]) + fuerza(e.inferior[1]);
+    for (std::size_t i = 0; i < 2; ++i)
+      e.fuerza_sup_izq[i] = fuerza(e.sup_izq[i]), e.fuerza_sup_der[i] = fuerza(e.sup_der[i]);
+    {
+      SCOPED_TRACE("forces, the first group's over the support");
+      e.fuerza_inferior_continua = fuerza(e.inferior[0]);
+      comprueba(calcula(e));
+    }
+    {
+      // Nothing known to cross the support: nothing carries its sagging.
+      SCOPED_TRACE("forces, none known over the support");
+      e.fuerza_inferior_continua = 0.0;
+      const ResultadoForjado r = calcula(e);
+      EXPECT_EQ(r.MuPositivoApoyoDer, 0.0);
+      EXPECT_EQ(r.CoefFlexion, 0.0);
+      EXPECT_TRUE(AvisaUni(r, 2284));
+    }
+    // More over the support than in the span is a slip in the typed values.
+    for (double continua : {-0.01, e.fuerza_inferior * 1.001}) {
+      e.fuerza_inferior_continua = continua;
+      EXPECT_EQ(calcula(e).rechazo.msg, kRechazoValor) << continua;
+    }
+  };
+  {
+    SCOPED_TRACE("joist floor A");
+    caso(ForjadoA(), GrupoBarras{true, 2, 12}, 1.7795);
+  }
+  {
+    SCOPED_TRACE("rib A");
+    caso(NervioA(), GrupoBarras{true, 2, 10}, 1.1410);
+  }
 }
 
 }  // namespace zv::forjado::unidireccional
