@@ -2574,6 +2574,57 @@ TEST(ForjadoUnidireccional, ElApoyoQueFlectaCuentaSoloLasBarrasQueLoCruzan) {
 
 namespace zv::forjado::unidireccional {
 
+// The reversed shear of a support the long neighbour turns into sagging
+// bends that end's section the other way: the bottom bars are in tension
+// there, and the concrete's share takes their ratio (EHE art. 44.2.3.2.2:
+// rho1 is the tension steel's), the continuous bottom group's at its own
+// depth; the stirrups at that depth; a bent-up bar, rising to the support
+// along the usual sign's tension, lies along the reversed sign's cracks
+// and takes none of it. The span of 3 m beside the 12 m neighbour above,
+// bottom 2 Ø10 (1.5708e-4), the right support reversed at d, its usual
+// shear no larger.
+// - Joist floor A (EHE-98, d 0.264 every face, b0 0.10), top 2 Ø20 at
+//   both ends, a lattice 1 Ø6 every 20 cm at 60 degrees, bent-up 2 Ø12 at
+//   45 degrees every 50 cm at the left end only (so the right governs):
+//   xi = 1 + sqrt(200/264) = 1.870388; top rho 6.2832e-4/0.0264 > 0.02:
+//   0.10 x 1.870388 x (100 x 0.02 x 25)^(1/3) = 0.689057 N/mm2, Vcu =
+//   68.9057 x 0.0264 = 1.819110; bottom rho 1.5708e-4/0.0264 = 0.0059500:
+//   0.10 x 1.870388 x 14.875^(1/3) = 0.459992, Vcu = 1.214379; Vsu = 0.9
+//   x 0.264 x (2.8274e-5 x 40000 = 1.130973)/0.20 x (sin 60 + cos 60) =
+//   1.835387. The reversed 4.183873 against 1.835387 + 1.214379 =
+//   3.049766: 0.728934 (against the top bars' 3.654497: 0.873472). The
+//   left end: 1.835387 + 1.819110 + 0.9 x 0.264 x 2.2619e-4 x 40000/0.50
+//   (4.299508) = 7.954005 over its 5.4179, far above.
+// - Rib A (EHE-08, b0 0.12, d 0.162 below, 0.169 under the top 2 Ø12),
+//   stirrups 2 Ø8 every 10 cm at the left end, 1 Ø6 every 20 at the
+//   right: the reversed 3.581054 against the bottom bars' Vcu at 0.162,
+//   xi 2, 0.15/1.5 x 2 x (100 x 1.5708e-4/(0.12 x 0.162) x 25)^(1/3) =
+//   0.2 x 20.2006^(1/3) = 0.544694 N/mm2, 54.4694 x 0.12 x 0.162 =
+//   1.058882, and the stirrups' 0.9 x 0.162 x 1.130973/0.20 = 0.824480:
+//   1.883361/3.581054 = 0.525924 (the top bars' 1.229937 + 0.860105 at
+//   0.169 read 0.583639).
+TEST(ForjadoUnidireccional, ElCortanteInvertidoTomaLaCuantiaDeLasBarrasInferiores) {
+  EntradaForjado u = ForjadoA();
+  u.tipo_tramo = 3, u.luz = 3.0, u.luz_adyacente_izq = 12.0;
+  u.inferior = {GrupoBarras{true, 2, 10}, GrupoBarras{}, GrupoBarras{}};
+  u.sup_izq[0] = u.sup_der[0] = GrupoBarras{true, 2, 20};
+  u.inclinadas = true, u.angulo_incl = 45;
+  u.fuerza_incl = {2.261947e-4 * u.fyd, 0.0}, u.sep_incl = {50, 50};
+  const ResultadoForjado ru = CalcForjado(u);
+  ASSERT_TRUE(ru.calculado);
+  EXPECT_NEAR(ru.CoefCortante, 0.728934, 2e-5);
+  EXPECT_TRUE(ru.CortanteRigeApoyoDer);
+  EntradaForjadoSitu n = NervioA();
+  n.tipo_tramo = 3, n.luz = 3.0, n.luz_adyacente_izq = 12.0;
+  n.inferior = {GrupoBarras{true, 2, 10}, GrupoBarras{}, GrupoBarras{}};
+  n.cercos = kCercos90, n.sep_cercos_izq = 10, n.sep_cercos_der = 20;
+  n.cercos_izq = GrupoBarras{true, 2, 8}, n.cercos_der = GrupoBarras{true, 1, 6};
+  const ResultadoForjadoSitu rn = CalcForjadoSitu(n);
+  ASSERT_TRUE(rn.calculado);
+  EXPECT_NEAR(rn.CoefCortante, 0.525924, 2e-5);
+  EXPECT_TRUE(rn.CortanteRigeApoyoDer);
+}
+
 // A rib's stirrup zones follow a reversed shear. Rib A with stirrups 1 Ø6
 // every 15 cm beside the 12 m neighbour (the case above): its shear keeps
 // one sign along the span, 4.467795 - 0.33075 s, 3.525158 at the right

@@ -239,6 +239,9 @@ struct ResultadoForjado {
   // Each support's concrete share (EHE art. 44.2.3.2.2) with its own
   // tension bars (t).
   double VcuIzq = 0, VcuDer = 0;
+  // The reversed shear's concrete share (InversionApoyos, CoefCortanteExtremo):
+  // the continuous bottom bars' ratio at their own depth (t).
+  double VcuInvertido = 0;
   // Each end's shear as a thinner top bar moves it: whether that end (its
   // section at d, its solid zone's first section or its cantilever's
   // root) gives the shear coefficient, and whether its section lies at
