@@ -2608,12 +2608,18 @@ TEST(ForjadoUnidireccional, ElCortanteInvertidoTomaLaCuantiaDeLasBarrasInferiore
   u.tipo_tramo = 3, u.luz = 3.0, u.luz_adyacente_izq = 12.0;
   u.inferior = {GrupoBarras{true, 2, 10}, GrupoBarras{}, GrupoBarras{}};
   u.sup_izq[0] = u.sup_der[0] = GrupoBarras{true, 2, 20};
-  u.inclinadas = true, u.angulo_incl = 45;
-  u.fuerza_incl = {2.261947e-4 * u.fyd, 0.0}, u.sep_incl = {50, 50};
-  const ResultadoForjado ru = CalcForjado(u);
-  ASSERT_TRUE(ru.calculado);
-  EXPECT_NEAR(ru.CoefCortante, 0.728934, 2e-5);
-  EXPECT_TRUE(ru.CortanteRigeApoyoDer);
+  u.inclinadas = true, u.angulo_incl = 45, u.sep_incl = {50, 50};
+  // The same bent-up bars at the right end too: they add to its usual
+  // shear's capacity, none to the reversed one's.
+  for (double derecha : {0.0, 2.261947e-4 * u.fyd}) {
+    SCOPED_TRACE(derecha);
+    u.fuerza_incl = {2.261947e-4 * u.fyd, derecha};
+    const ResultadoForjado ru = CalcForjado(u);
+    ASSERT_TRUE(ru.calculado);
+    EXPECT_NEAR(ru.VcuInvertido, 1.214379, 1e-6);
+    EXPECT_NEAR(ru.CoefCortante, 0.728934, 2e-5);
+    EXPECT_TRUE(ru.CortanteRigeApoyoDer);
+  }
   EntradaForjadoSitu n = NervioA();
   n.tipo_tramo = 3, n.luz = 3.0, n.luz_adyacente_izq = 12.0;
   n.inferior = {GrupoBarras{true, 2, 10}, GrupoBarras{}, GrupoBarras{}};
@@ -2621,6 +2627,7 @@ TEST(ForjadoUnidireccional, ElCortanteInvertidoTomaLaCuantiaDeLasBarrasInferiore
   n.cercos_izq = GrupoBarras{true, 2, 8}, n.cercos_der = GrupoBarras{true, 1, 6};
   const ResultadoForjadoSitu rn = CalcForjadoSitu(n);
   ASSERT_TRUE(rn.calculado);
+  EXPECT_NEAR(rn.VcuInvertido, 1.058882, 1e-6);
   EXPECT_NEAR(rn.CoefCortante, 0.525924, 2e-5);
   EXPECT_TRUE(rn.CortanteRigeApoyoDer);
 }
@@ -2646,6 +2653,35 @@ TEST(ForjadoUnidireccional, LosCercosSiguenAlCortanteInvertido) {
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.VdCaraDer, 3.525158, 1e-5);
   EXPECT_GE(r.LongCortante[0], 3.0);
+  EXPECT_NEAR(r.LongCortante[1], 3.0, 1e-9);
+}
+
+// The reversed end's web alone takes its bottom bars' ratio, which the
+// sagging puts in tension there, not its top bars'. Rib A as above beside
+// a 9 m neighbour, 2 Ø16 over the right support (d 0.20 - 0.025 - 0.008
+// = 0.167), the bottom 2 Ø10 inside the stirrup (d 0.20 - 0.025 - 0.006 -
+// 0.005 = 0.164). The joist 9, 3, 3, 3 with the use load on the 9 m and
+// the last spans, every permanent load at design (g 0.33075, wA 0.64575):
+//   24 M1 + 3 M2 = -(0.64575 x 729 + 0.33075 x 27)/4 = -119.918531
+//   3 M1 + 12 M2 + 3 M3 = -4.465125,  3 M2 + 12 M3 = -6.591375
+// M1 = -5.136605, M2 = +1.119336 (sagging); V = 0.496125 + (5.136605 +
+// 1.119336)/3 = 2.581439, at the right face 2.581439 - 0.33075 x 2.85 =
+// 1.638801, reversed. The web there, EHE-08 art. 44.2.3.2.1, xi 2: by the
+// bottom bars rho = 1.5708e-4/(0.12 x 0.164) = 0.0079817, 0.24 x
+// 19.954^(1/3) = 0.650966 below Vmin 0.05 x 2^1.5 x 5 = 0.707107 N/mm2:
+// 70.7107 x 0.12 x 0.164 = 1.391586 < 1.638801, the stirrups run the whole
+// span from that support; by the top bars (rho 0.02, 0.24 x 50^(1/3) =
+// 0.884167, 88.4167 x 0.12 x 0.167 = 1.771871) none would.
+TEST(ForjadoUnidireccional, LaZonaDeCercosDelExtremoInvertidoTomaLasBarrasInferiores) {
+  EntradaForjadoSitu n = NervioA();
+  n.tipo_tramo = 3, n.luz = 3.0, n.luz_adyacente_izq = 9.0;
+  n.inferior = {GrupoBarras{true, 2, 10}, GrupoBarras{}, GrupoBarras{}};
+  n.sup_der[0] = GrupoBarras{true, 2, 16};
+  n.cercos = kCercos90, n.sep_cercos_izq = n.sep_cercos_der = 15;
+  n.cercos_izq = n.cercos_der = GrupoBarras{true, 1, 6};
+  const ResultadoForjadoSitu r = CalcForjadoSitu(n);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.VdCaraDer, 1.638801, 1e-5);
   EXPECT_NEAR(r.LongCortante[1], 3.0, 1e-9);
 }
 
