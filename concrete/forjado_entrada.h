@@ -107,7 +107,7 @@ struct EntradaForjado {
   bool fuerzas_dadas = false;
   std::array<double, 2> fuerza_sup_izq{}, fuerza_sup_der{};
   double fuerza_inferior = 0, fuerza_cercos = 0;
-  // Of that bottom force, the part known to run over the supports (t): a
+  // Of that bottom force, what is known to run over the supports (t): a
   // support a long neighbour turns into sagging counts it alone, as a
   // floor given by its bars counts its first group; the span's other bars
   // may stop short of the support. None known, none counted.

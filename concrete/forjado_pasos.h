@@ -341,7 +341,7 @@ double CortantePrimeraSeccionVigueta(double Vd, double q, double d, double Lm);
 // the joists it was formed in), up to the solid zone's end; the larger
 // of both.
 double PrimeraSeccionConInversion(double Vd, double Vinv, double q, double G, double d, double Lm);
-// Its reversed part alone: `Vinv` grown inward by `G` up to the zone's
+// Its reversed shear alone: `Vinv` grown inward by `G` up to the zone's
 // end; 0 where nothing is reversed.
 double PrimeraSeccionInvertida(double Vinv, double G, double d, double Lm);
 
