@@ -819,6 +819,7 @@ Aviso ValidaForjado(const EntradaForjado& dada) {
   }
   if (e.positivo_barras && e.fuerzas_dadas) {
     if (!(e.fuerza_inferior > 0)) return ForjRefusa(kRechazoInferior, 0);
+    if (!ContinuaDentroDeInferior(e)) return ForjRefusa(kRechazoValor, e.fuerza_inferior_continua);
   } else if (e.positivo_barras) {
     double T = ForjFuerzaGrupo(e.inferior[0].activo ? e.inferior[0]
                                                     : GrupoBarras{true, e.inferior[0].num,
@@ -1090,15 +1091,13 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   // sheet, that capacity), and the span's shear may keep one sign along
   // it, reversed at an end whose section then takes its size.
   const InversionApoyosForjado inv = InversionApoyos(r, dL, dR);
-  {
-    double Mu_pos = r.MuVano;
-    if (e.positivo_barras) {
-      GrupoBarras g0 = e.inferior[0];
-      g0.activo = true;
-      Mu_pos = peritaje(b, rc, e.fuerzas_dadas ? e.fuerza_inferior : ForjFuerzaGrupo(g0, fyd), 0.0);
-    }
-    CompruebaPositivoApoyos(inv, Mu_pos, r);
-  }
+  // What runs over the supports: the first group, or the force given for
+  // it; a joist given by its moment or its sheet, that capacity's steel.
+  GrupoBarras g0 = e.inferior[0];
+  g0.activo = true;
+  const double T_continua = e.positivo_barras ? fuerza(g0, e.fuerza_inferior_continua) : r.TB;
+  CompruebaPositivoApoyos(inv, e.positivo_barras ? peritaje(b, rc, T_continua, 0.0) : r.MuVano,
+                          r);
   r.VdCaraIzq = std::max(cor.VfL, inv.VfIzq), r.VdCaraDer = std::max(cor.VfR, inv.VfDer);
   r.VdCara = std::max(r.VdCaraIzq, r.VdCaraDer);
   r.VdCantoIzq = std::max(cor.VdL, inv.VdIzq), r.VdCantoDer = std::max(cor.VdR, inv.VdDer);
@@ -1108,7 +1107,7 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
 
   // Shear capacity, of the supports and of the cantilever roots apart: the
   // solid zones relieve only the former.
-  double capL = 0, capR = 0;
+  double capL = 0, capR = 0, capInv = 0;
   if (e.cortante_armadura) {
     ancho_seccion = bw;
     r.Vu1 = CortanteAgotamientoAlma(fcd, bw, std::min(dL, dR));
@@ -1142,10 +1141,14 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
     }
     capL = VsuL + r.VsuInclIzq + r.VcuIzq;
     capR = r.Vsu + r.VsuInclDer + r.VcuDer;
+    // The reversed shear (CoefCortanteExtremo): the bottom bars in
+    // tension, at their own depth, no bent-up bar.
+    r.VcuInvertido = vcu(T_continua, d);
+    capInv = vsu(d) + r.VcuInvertido;
   } else {
     r.VuVigueta = e.ficha ? kb * e.txf_cort3 / 10.0
                           : gm * kb * e.cortante_dado / 1000.0 * (e.sistema_si ? 100.0 : 1.0);
-    capL = capR = r.VuVigueta;
+    capL = capR = capInv = r.VuVigueta;
   }
   // Both loads' shares at d are positive (upward loads were refused) and
   // the end moments' shears add up to no less than nothing, so the larger
@@ -1153,8 +1156,9 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   // limit. A cantilever root is checked with its own support's capacity.
   if (!(VdApoyos > 0))
     throw AppError(err::DivisionByZero, DescripcionError(err::DivisionByZero), kForjFuente);
-  double coef_apoyos = std::min(r.VdCantoIzq > 0 ? capL / r.VdCantoIzq : capR / r.VdCantoDer,
-                                r.VdCantoDer > 0 ? capR / r.VdCantoDer : capL / r.VdCantoIzq);
+  const std::optional<double> coefL = CoefCortanteExtremo(capL, cor.VdL, capInv, inv.VdIzq);
+  const std::optional<double> coefR = CoefCortanteExtremo(capR, cor.VdR, capInv, inv.VdDer);
+  double coef_apoyos = std::min(coefL.value_or(*coefR), coefR.value_or(*coefL));
   std::optional<double> coef_vuelos;
   if (r.VvL > 0) coef_vuelos = capL / r.VvL;
   if (r.VvR > 0) coef_vuelos = std::min(capR / r.VvR, coef_vuelos.value_or(capR / r.VvR));
@@ -1170,7 +1174,14 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   const double restoR = PrimeraSeccionConInversion(cor.VdR, inv.VdDer, q, r.gVecino, dR, LmR);
   r.dCortanteIzq = dL, r.dCortanteDer = dR, r.LongMacizadoIzq = LmL, r.LongMacizadoDer = LmR;
   r.VdPrimeraIzq = restoL, r.VdPrimeraDer = restoR;
-  const MacizadoForjado mz = RecompruebaMacizados(restoL, capL, LmL, restoR, capR, LmR);
+  // Each sign against its own capacity there, as at d.
+  const double eqL = CortanteEquivalenteExtremo(
+      capL, CortantePrimeraSeccionVigueta(cor.VdL, q, dL, LmL), capInv,
+      PrimeraSeccionInvertida(inv.VdIzq, r.gVecino, dL, LmL));
+  const double eqR = CortanteEquivalenteExtremo(
+      capR, CortantePrimeraSeccionVigueta(cor.VdR, q, dR, LmR), capInv,
+      PrimeraSeccionInvertida(inv.VdDer, r.gVecino, dR, LmR));
+  const MacizadoForjado mz = RecompruebaMacizados(eqL, capL, LmL, eqR, capR, LmR);
   if (mz.avisaL) avisa(914);
   if (mz.avisaR) avisa(915);
   coef_apoyos = CoefCortanteConMacizados(coef_apoyos, mz);
@@ -1180,9 +1191,12 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
     const auto rige = [&r](double cap, double V) {
       return V > 0 && std::fabs(cap / V - r.CoefCortante) <= 1e-9 * r.CoefCortante;
     };
+    const auto rige_extremo = [&r](const std::optional<double>& c) {
+      return c && std::fabs(*c - r.CoefCortante) <= 1e-9 * r.CoefCortante;
+    };
     const bool zonas = mz.rs && *mz.rs > 0;
-    r.CortanteRigeApoyoIzq = rige(capL, r.VdCantoIzq) || (zonas && rige(capL, restoL));
-    r.CortanteRigeApoyoDer = rige(capR, r.VdCantoDer) || (zonas && rige(capR, restoR));
+    r.CortanteRigeApoyoIzq = rige_extremo(coefL) || (zonas && rige(capL, eqL));
+    r.CortanteRigeApoyoDer = rige_extremo(coefR) || (zonas && rige(capR, eqR));
     r.CortanteRigeIzq = r.CortanteRigeApoyoIzq || rige(capL, r.VvL);
     r.CortanteRigeDer = r.CortanteRigeApoyoDer || rige(capR, r.VvR);
     const auto sin_cuantia = [&](bool superior, double T, double dc) {

@@ -83,6 +83,8 @@ Aviso ValidaForjadoSitu(const EntradaForjadoSitu& e) {
   if (e.inferior[1].activo) T += AreaBarras(e.inferior[1].num, e.inferior[1].diametro, 1.0f);
   if (e.fuerzas_dadas) T = e.fuerza_inferior;
   if (!(T > 0)) return Aviso{kRechazoInferiorNervio, {}};
+  if (e.fuerzas_dadas && !ContinuaDentroDeInferior(e))
+    return Aviso{kRechazoValor, {e.fuerza_inferior_continua}};
   if (!UsoForjadoValido(e.uso)) return Aviso{kRechazoUso, {}};
   return {};
 }
@@ -292,11 +294,9 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   // the second may stop short of it), and the span's shear may keep one
   // sign along it, reversed at an end whose section then takes its size.
   const InversionApoyosForjado inv = InversionApoyos(r, dL, dR);
-  {
-    const double Mu_pos = peritaje(
-        bf, rc, e.fuerzas_dadas ? e.fuerza_inferior : SituFuerzaGrupo(inf0, fyd), 0.0);
-    CompruebaPositivoApoyos(inv, Mu_pos, r);
-  }
+  const double T_continua =
+      e.fuerzas_dadas ? e.fuerza_inferior_continua : SituFuerzaGrupo(inf0, fyd);
+  CompruebaPositivoApoyos(inv, peritaje(bf, rc, T_continua, 0.0), r);
   const double VdL = std::max(cor.VdL, inv.VdIzq), VdR = std::max(cor.VdR, inv.VdDer);
   r.VdCaraIzq = std::max(cor.VfL, inv.VfIzq), r.VdCaraDer = std::max(cor.VfR, inv.VfDer);
   r.VdCara = std::max(r.VdCaraIzq, r.VdCaraDer);
@@ -327,6 +327,13 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   };
   mitad_cortante(dL, rhoL, AL, sL, r.VcuIzq, r.VsuIzq);
   mitad_cortante(dR, rhoR, AR, sR, r.VcuDer, r.VsuDer);
+  // The reversed shear (CoefCortanteExtremo): the continuous bottom bars in
+  // tension, at their own depth d, with each end's own reinforcement.
+  const double rhoInv = T_continua / fyd / (b0 * d);
+  double VsuInvL = 0, VsuInvR = 0;
+  mitad_cortante(d, rhoInv, AL, sL, r.VcuInvertido, VsuInvL);
+  mitad_cortante(d, rhoInv, AR, sR, r.VcuInvertido, VsuInvR);
+  const double capInvL = r.VcuInvertido + VsuInvL, capInvR = r.VcuInvertido + VsuInvR;
   // The least transverse reinforcement of the web at each end (EHE art.
   // 44.2.3.4.1): sum(A fyd/sin alpha)/s, the lattice's diagonals by their
   // slope.
@@ -336,10 +343,10 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
       if (CercosBajoMinimo(A[i] / std::sin(r.alfa), fyd, s[i], b0, fck, fcd, e.ehe))
         r.avisos.push_back(Aviso{kAvisoCercosMinimos, {static_cast<double>(i)}});
   }
-  if (VdL > 0) r.CoefCortanteIzq = (r.VsuIzq + r.VcuIzq) / VdL;
-  if (VdR > 0) r.CoefCortanteDer = (r.VsuDer + r.VcuDer) / VdR;
-  r.LbCort[0] = r.VsuIzq <= 0 && VdL > r.VcuIzq;
-  r.LbCort[1] = r.VsuDer <= 0 && VdR > r.VcuDer;
+  r.CoefCortanteIzq = CoefCortanteExtremo(r.VsuIzq + r.VcuIzq, cor.VdL, capInvL, inv.VdIzq);
+  r.CoefCortanteDer = CoefCortanteExtremo(r.VsuDer + r.VcuDer, cor.VdR, capInvR, inv.VdDer);
+  r.LbCort[0] = r.VsuIzq <= 0 && (cor.VdL > r.VcuIzq || inv.VdIzq > r.VcuInvertido);
+  r.LbCort[1] = r.VsuDer <= 0 && (cor.VdR > r.VcuDer || inv.VdDer > r.VcuInvertido);
   // VdL + VdR = P2 + q (L - xL - xR) > 0 on a valid span: one half has one.
   if (!r.CoefCortanteIzq && !r.CoefCortanteDer)
     throw AppError(err::Internal, "Cortante de calculo nulo en ambos apoyos", kSituFuente);
@@ -355,7 +362,8 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   const double xR = L / 2.0 - SituDivide(Vc0R - cor.P2 * a / L + cor.dMR, q);
   // A shear that keeps one sign along the span (a long neighbour) needs
   // the stirrups where its reversed size exceeds the web too.
-  const auto xi = LongitudesCortanteInvertido(inv, L, r.wL, r.wR, r.G, Vc0L, Vc0R);
+  const double Vc0Inv = CortanteSinCercos(b0, d, fck, rhoInv, e.ehe, e.gamma_c);
+  const auto xi = LongitudesCortanteInvertido(inv, L, r.wL, r.wR, r.G, Vc0L, Vc0R, Vc0Inv, Vc0Inv);
   r.LongCortante[0] = std::max({0.0, xL, xi[0]});
   r.LongCortante[1] = std::max({0.0, xR, xi[1]});
 
@@ -371,7 +379,14 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   r.dCortanteIzq = dL, r.dCortanteDer = dR, r.LongMacizadoIzq = LmL, r.LongMacizadoDer = LmR;
   r.VdPrimeraIzq = restoL, r.VdPrimeraDer = restoR;
   const double capL = r.VcuIzq + r.VsuIzq, capR = r.VcuDer + r.VsuDer;
-  const MacizadoForjado mz = RecompruebaMacizados(restoL, capL, LmL, restoR, capR, LmR);
+  // Each sign against its own capacity there, as at d.
+  const double eqL = CortanteEquivalenteExtremo(
+      capL, CortantePrimeraSeccionVigueta(cor.VdL, q, dL, LmL), capInvL,
+      PrimeraSeccionInvertida(inv.VdIzq, r.gVecino, dL, LmL));
+  const double eqR = CortanteEquivalenteExtremo(
+      capR, CortantePrimeraSeccionVigueta(cor.VdR, q, dR, LmR), capInvR,
+      PrimeraSeccionInvertida(inv.VdDer, r.gVecino, dR, LmR));
+  const MacizadoForjado mz = RecompruebaMacizados(eqL, capL, LmL, eqR, capR, LmR);
   if (mz.avisaL) avisa(914);
   if (mz.avisaR) avisa(915);
   if (e.macizado_por_extremo) {
@@ -380,7 +395,7 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
     if (mz.avisaL && mz.avisaR) {
       // A remaining shear <= 0 sets no limit.
       const double inf = std::numeric_limits<double>::infinity();
-      const double rs = std::min(restoL > 0 ? capL / restoL : inf, restoR > 0 ? capR / restoR : inf);
+      const double rs = std::min(eqL > 0 ? capL / eqL : inf, eqR > 0 ? capR / eqR : inf);
       MacizadoForjado ambos = mz;
       ambos.rs = rs < inf ? std::optional<double>(rs) : std::nullopt;
       r.CoefCortante = CoefCortanteConMacizados(r.CoefCortante, ambos);
@@ -407,8 +422,11 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
     const auto rige = [&r](double cap, double V) {
       return V > 0 && std::fabs(cap / V - r.CoefCortante) <= 1e-9 * r.CoefCortante;
     };
-    r.CortanteRigeApoyoIzq = rige(capL, VdL) || rige(capL, restoL);
-    r.CortanteRigeApoyoDer = rige(capR, VdR) || rige(capR, restoR);
+    const auto rige_extremo = [&r](const std::optional<double>& c) {
+      return c && std::fabs(*c - r.CoefCortante) <= 1e-9 * r.CoefCortante;
+    };
+    r.CortanteRigeApoyoIzq = rige_extremo(r.CoefCortanteIzq) || rige(capL, eqL);
+    r.CortanteRigeApoyoDer = rige_extremo(r.CoefCortanteDer) || rige(capR, eqR);
     r.CortanteRigeIzq = r.CortanteRigeApoyoIzq || rige(capL, r.VdRaizIzq);
     r.CortanteRigeDer = r.CortanteRigeApoyoDer || rige(capR, r.VdRaizDer);
     // Without reinforcement EHE-08's Vmin may carry the end, whatever its

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -2614,9 +2616,135 @@ TEST(ForjadoUnidireccional, UnVecinoLargoFlectaElApoyoLejanoEInvierteSuCortante)
   EXPECT_NEAR(CalcForjadoSitu(n).VdPrimeraDer, 3.723608, 1e-5);
 }
 
+// The same floors with their steel given by its forces, as an existing
+// floor's window gives it: the far support's sagging is carried by the
+// bottom bars that run over it alone, never by the span's whole bottom
+// force, whose later groups may stop short of the support. The continuous
+// first group 2 Ø10, T = 1.5708e-4 x 43478.26 = 6.8295 t over the full
+// width 0.70:
+// - joist floor A with 2 Ø10 + 2 Ø12 (EHE-98, 0.85 fcd, d 0.264): y =
+//   6.8295/(0.85 x 1666.67 x 0.70) = 0.006887, Mu = 6.8295 (0.264 -
+//   0.003443) = 1.7795; the whole 16.664 t would give 4.2593;
+// - rib A with 2 Ø10 + 2 Ø10 (EHE-08, d 0.170): y = 6.8295/(1666.67 x
+//   0.70) = 0.005854, Mu = 6.8295 x 0.167073 = 1.1410.
+// Both below the sagging above (2.6719, 2.3107): 2284 in either mode.
+TEST(ForjadoUnidireccional, ElApoyoQueFlectaCuentaSoloLasBarrasQueLoCruzan) {
+  const auto caso = [](auto e, const GrupoBarras& segundo, double Mu) {
+    const auto calcula = [](const auto& x) -> ResultadoForjado {
+      if constexpr (std::is_same_v<std::decay_t<decltype(x)>, EntradaForjadoSitu>)
+        return CalcForjadoSitu(x);
+      else
+        return CalcForjado(x);
+    };
+    e.tipo_tramo = 3, e.luz = 3.0, e.luz_adyacente_izq = 12.0;
+    e.inferior = {GrupoBarras{true, 2, 10}, segundo, GrupoBarras{}};
+    const auto fuerza = [&e](const GrupoBarras& g) {
+      return g.activo ? g.num * std::numbers::pi * g.diametro * g.diametro / 4e6 * e.fyd : 0.0;
+    };
+    const auto comprueba = [Mu](const ResultadoForjado& r) {
+      ASSERT_TRUE(r.calculado);
+      EXPECT_NEAR(r.MuPositivoApoyoDer, Mu, 5e-4);
+      EXPECT_TRUE(AvisaUni(r, 2284));
+    };
+    {
+      SCOPED_TRACE("bars");
+      comprueba(calcula(e));
+    }
+    e.fuerzas_dadas = true;
+    e.fuerza_inferior = fuerza(e.inferior[0]) + fuerza(e.inferior[1]);
+    for (std::size_t i = 0; i < 2; ++i)
+      e.fuerza_sup_izq[i] = fuerza(e.sup_izq[i]), e.fuerza_sup_der[i] = fuerza(e.sup_der[i]);
+    {
+      SCOPED_TRACE("forces, the first group's over the support");
+      e.fuerza_inferior_continua = fuerza(e.inferior[0]);
+      comprueba(calcula(e));
+    }
+    {
+      // Nothing known to cross the support: nothing carries its sagging.
+      SCOPED_TRACE("forces, none known over the support");
+      e.fuerza_inferior_continua = 0.0;
+      const ResultadoForjado r = calcula(e);
+      EXPECT_EQ(r.MuPositivoApoyoDer, 0.0);
+      EXPECT_EQ(r.CoefFlexion, 0.0);
+      EXPECT_TRUE(AvisaUni(r, 2284));
+    }
+    // More over the support than in the span is a slip in the typed values.
+    for (double continua : {-0.01, e.fuerza_inferior * 1.001}) {
+      e.fuerza_inferior_continua = continua;
+      EXPECT_EQ(calcula(e).rechazo.msg, kRechazoValor) << continua;
+    }
+  };
+  {
+    SCOPED_TRACE("joist floor A");
+    caso(ForjadoA(), GrupoBarras{true, 2, 12}, 1.7795);
+  }
+  {
+    SCOPED_TRACE("rib A");
+    caso(NervioA(), GrupoBarras{true, 2, 10}, 1.1410);
+  }
+}
+
 }  // namespace zv::forjado::unidireccional
 
 namespace zv::forjado::unidireccional {
+
+// The reversed shear of a support the long neighbour turns into sagging
+// bends that end's section the other way: the bottom bars are in tension
+// there, and the concrete's share takes their ratio (EHE art. 44.2.3.2.2:
+// rho1 is the tension steel's), the continuous bottom group's at its own
+// depth; the stirrups at that depth; a bent-up bar, rising to the support
+// along the usual sign's tension, lies along the reversed sign's cracks
+// and takes none of it. The span of 3 m beside the 12 m neighbour above,
+// bottom 2 Ø10 (1.5708e-4), the right support reversed at d, its usual
+// shear no larger.
+// - Joist floor A (EHE-98, d 0.264 every face, b0 0.10), top 2 Ø20 at
+//   both ends, a lattice 1 Ø6 every 20 cm at 60 degrees, bent-up 2 Ø12 at
+//   45 degrees every 50 cm at the left end only (so the right governs):
+//   xi = 1 + sqrt(200/264) = 1.870388; top rho 6.2832e-4/0.0264 > 0.02:
+//   0.10 x 1.870388 x (100 x 0.02 x 25)^(1/3) = 0.689057 N/mm2, Vcu =
+//   68.9057 x 0.0264 = 1.819110; bottom rho 1.5708e-4/0.0264 = 0.0059500:
+//   0.10 x 1.870388 x 14.875^(1/3) = 0.459992, Vcu = 1.214379; Vsu = 0.9
+//   x 0.264 x (2.8274e-5 x 40000 = 1.130973)/0.20 x (sin 60 + cos 60) =
+//   1.835387. The reversed 4.183873 against 1.835387 + 1.214379 =
+//   3.049766: 0.728934 (against the top bars' 3.654497: 0.873472). The
+//   left end: 1.835387 + 1.819110 + 0.9 x 0.264 x 2.2619e-4 x 40000/0.50
+//   (4.299508) = 7.954005 over its 5.4179, far above.
+// - Rib A (EHE-08, b0 0.12, d 0.162 below, 0.169 under the top 2 Ø12),
+//   stirrups 2 Ø8 every 10 cm at the left end, 1 Ø6 every 20 at the
+//   right: the reversed 3.581054 against the bottom bars' Vcu at 0.162,
+//   xi 2, 0.15/1.5 x 2 x (100 x 1.5708e-4/(0.12 x 0.162) x 25)^(1/3) =
+//   0.2 x 20.2006^(1/3) = 0.544694 N/mm2, 54.4694 x 0.12 x 0.162 =
+//   1.058882, and the stirrups' 0.9 x 0.162 x 1.130973/0.20 = 0.824480:
+//   1.883361/3.581054 = 0.525924 (the top bars' 1.229937 + 0.860105 at
+//   0.169 read 0.583639).
+TEST(ForjadoUnidireccional, ElCortanteInvertidoTomaLaCuantiaDeLasBarrasInferiores) {
+  EntradaForjado u = ForjadoA();
+  u.tipo_tramo = 3, u.luz = 3.0, u.luz_adyacente_izq = 12.0;
+  u.inferior = {GrupoBarras{true, 2, 10}, GrupoBarras{}, GrupoBarras{}};
+  u.sup_izq[0] = u.sup_der[0] = GrupoBarras{true, 2, 20};
+  u.inclinadas = true, u.angulo_incl = 45, u.sep_incl = {50, 50};
+  // The same bent-up bars at the right end too: they add to its usual
+  // shear's capacity, none to the reversed one's.
+  for (double derecha : {0.0, 2.261947e-4 * u.fyd}) {
+    SCOPED_TRACE(derecha);
+    u.fuerza_incl = {2.261947e-4 * u.fyd, derecha};
+    const ResultadoForjado ru = CalcForjado(u);
+    ASSERT_TRUE(ru.calculado);
+    EXPECT_NEAR(ru.VcuInvertido, 1.214379, 1e-6);
+    EXPECT_NEAR(ru.CoefCortante, 0.728934, 2e-5);
+    EXPECT_TRUE(ru.CortanteRigeApoyoDer);
+  }
+  EntradaForjadoSitu n = NervioA();
+  n.tipo_tramo = 3, n.luz = 3.0, n.luz_adyacente_izq = 12.0;
+  n.inferior = {GrupoBarras{true, 2, 10}, GrupoBarras{}, GrupoBarras{}};
+  n.cercos = kCercos90, n.sep_cercos_izq = 10, n.sep_cercos_der = 20;
+  n.cercos_izq = GrupoBarras{true, 2, 8}, n.cercos_der = GrupoBarras{true, 1, 6};
+  const ResultadoForjadoSitu rn = CalcForjadoSitu(n);
+  ASSERT_TRUE(rn.calculado);
+  EXPECT_NEAR(rn.VcuInvertido, 1.058882, 1e-6);
+  EXPECT_NEAR(rn.CoefCortante, 0.525924, 2e-5);
+  EXPECT_TRUE(rn.CortanteRigeApoyoDer);
+}
 
 // A rib's stirrup zones follow a reversed shear. Rib A with stirrups 1 Ø6
 // every 15 cm beside the 12 m neighbour (the case above): its shear keeps
@@ -2639,6 +2767,35 @@ TEST(ForjadoUnidireccional, LosCercosSiguenAlCortanteInvertido) {
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.VdCaraDer, 3.525158, 1e-5);
   EXPECT_GE(r.LongCortante[0], 3.0);
+  EXPECT_NEAR(r.LongCortante[1], 3.0, 1e-9);
+}
+
+// The reversed end's web alone takes its bottom bars' ratio, which the
+// sagging puts in tension there, not its top bars'. Rib A as above beside
+// a 9 m neighbour, 2 Ø16 over the right support (d 0.20 - 0.025 - 0.008
+// = 0.167), the bottom 2 Ø10 inside the stirrup (d 0.20 - 0.025 - 0.006 -
+// 0.005 = 0.164). The joist 9, 3, 3, 3 with the use load on the 9 m and
+// the last spans, every permanent load at design (g 0.33075, wA 0.64575):
+//   24 M1 + 3 M2 = -(0.64575 x 729 + 0.33075 x 27)/4 = -119.918531
+//   3 M1 + 12 M2 + 3 M3 = -4.465125,  3 M2 + 12 M3 = -6.591375
+// M1 = -5.136605, M2 = +1.119336 (sagging); V = 0.496125 + (5.136605 +
+// 1.119336)/3 = 2.581439, at the right face 2.581439 - 0.33075 x 2.85 =
+// 1.638801, reversed. The web there, EHE-08 art. 44.2.3.2.1, xi 2: by the
+// bottom bars rho = 1.5708e-4/(0.12 x 0.164) = 0.0079817, 0.24 x
+// 19.954^(1/3) = 0.650966 below Vmin 0.05 x 2^1.5 x 5 = 0.707107 N/mm2:
+// 70.7107 x 0.12 x 0.164 = 1.391586 < 1.638801, the stirrups run the whole
+// span from that support; by the top bars (rho 0.02, 0.24 x 50^(1/3) =
+// 0.884167, 88.4167 x 0.12 x 0.167 = 1.771871) none would.
+TEST(ForjadoUnidireccional, LaZonaDeCercosDelExtremoInvertidoTomaLasBarrasInferiores) {
+  EntradaForjadoSitu n = NervioA();
+  n.tipo_tramo = 3, n.luz = 3.0, n.luz_adyacente_izq = 9.0;
+  n.inferior = {GrupoBarras{true, 2, 10}, GrupoBarras{}, GrupoBarras{}};
+  n.sup_der[0] = GrupoBarras{true, 2, 16};
+  n.cercos = kCercos90, n.sep_cercos_izq = n.sep_cercos_der = 15;
+  n.cercos_izq = n.cercos_der = GrupoBarras{true, 1, 6};
+  const ResultadoForjadoSitu r = CalcForjadoSitu(n);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.VdCaraDer, 1.638801, 1e-5);
   EXPECT_NEAR(r.LongCortante[1], 3.0, 1e-9);
 }
 

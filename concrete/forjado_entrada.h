@@ -107,6 +107,11 @@ struct EntradaForjado {
   bool fuerzas_dadas = false;
   std::array<double, 2> fuerza_sup_izq{}, fuerza_sup_der{};
   double fuerza_inferior = 0, fuerza_cercos = 0;
+  // Of that bottom force, what is known to run over the supports (t): a
+  // support a long neighbour turns into sagging counts it alone, as a
+  // floor given by its bars counts its first group; the span's other bars
+  // may stop short of the support. None known, none counted.
+  double fuerza_inferior_continua = 0;
   // Bars bent up at each support (0 left, 1 right): force of one set (t),
   // spacing (cm), and their angle to the axis (degrees).
   bool inclinadas = false;
@@ -118,6 +123,12 @@ struct EntradaForjado {
   // label) by AceroMedidoB400S, not by the catalogue grade.
   bool acero_medido = false;
 };
+
+// Whether a floor given by its forces carries over its supports no more
+// than its span's whole bottom force, nor less than none.
+inline bool ContinuaDentroDeInferior(const EntradaForjado& e) {
+  return e.fuerza_inferior_continua >= 0.0 && e.fuerza_inferior_continua <= e.fuerza_inferior;
+}
 
 // Message numbers of the check.
 inline constexpr int kRechazoLuz = 1831;
@@ -228,6 +239,9 @@ struct ResultadoForjado {
   // Each support's concrete share (EHE art. 44.2.3.2.2) with its own
   // tension bars (t).
   double VcuIzq = 0, VcuDer = 0;
+  // The reversed shear's concrete share (InversionApoyos, CoefCortanteExtremo):
+  // the continuous bottom bars' ratio at their own depth (t).
+  double VcuInvertido = 0;
   // Each end's shear as a thinner top bar moves it: whether that end (its
   // section at d, its solid zone's first section or its cantilever's
   // root) gives the shear coefficient, and whether its section lies at

@@ -935,7 +935,7 @@ void HabilitaInferioresForjado(Formulario& f) {
   const bool leidas = !barras || barras->Value() != 0 || (ficha && ficha->Value() != 0);
   for (const auto& [n, i] : {std::pair{"UCArVig", 7}, std::pair{"UCArVig", 0},
                              std::pair{"UCArVig", 3}, std::pair{"txArmVig", 7},
-                             std::pair{"txDArmInf", -1}})
+                             std::pair{"txArmInfCont", -1}, std::pair{"txDArmInf", -1}})
     if (Control* c = f.Busca(n, i)) c->FijaEnabled(leidas);
   // The "+" ticks uncover groups the check reads only with the bars; the
   // first cannot go from under a ticked second. Their values stay.

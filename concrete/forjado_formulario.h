@@ -518,8 +518,9 @@ void ReaplicaLosaAlveolada(Formulario& f, CroquisForjado& croquis,
 // choice PcAncho; "Cortante máximo:" selects "M=" as well.
 void OpPositForjado_Click(Formulario& f, int i);
 // A joist given by its span moment reads no bottom bars (a data sheet's
-// section, OpSiNo(0), does): the bottom groups' pickers, the capacity box
-// and its largest bar (txArmVig(7), txDArmInf) where the window has them,
+// section, OpSiNo(0), does): the bottom groups' pickers, the capacity box,
+// its force over the supports and its largest bar (txArmVig(7),
+// txArmInfCont, txDArmInf) where the window has them,
 // and the "+" ticks ChMas1/ChMas2, keep their values, disabled. The one
 // rule of the ticks' enabled state: ChMas1 is also locked under a ticked
 // ChMas2.

@@ -1,6 +1,7 @@
 #include "concrete/forjado_pasos.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <tuple>
 #include <utility>
@@ -357,18 +358,18 @@ InversionApoyosForjado InversionApoyos(const ResultadoForjado& r, double dL, dou
 
 std::array<double, 2> LongitudesCortanteInvertido(const InversionApoyosForjado& inv, double L,
                                                   double wL, double wR, double g, double Vc0L,
-                                                  double Vc0R) {
+                                                  double Vc0R, double Vc0InvL, double Vc0InvR) {
   std::array<double, 2> x{0.0, 0.0};
   if (!(L > 0.0) || !(g > 0.0)) return x;
   // Reversed at the right end: |V(s)| = VfDer + g (L - wR/2 - s).
   if (inv.VfDer > 0.0) {
     x[0] = std::max(x[0], L - wR / 2.0 + (inv.VfDer - Vc0L) / g);
-    if (inv.VfDer > Vc0R) x[1] = L;
+    if (inv.VfDer > Vc0InvR) x[1] = L;
   }
   // Reversed at the left end: |V(s)| = VfIzq + g (s - wL/2).
   if (inv.VfIzq > 0.0) {
     x[1] = std::max(x[1], L - wL / 2.0 + (inv.VfIzq - Vc0R) / g);
-    if (inv.VfIzq > Vc0L) x[0] = L;
+    if (inv.VfIzq > Vc0InvL) x[0] = L;
   }
   for (double& v : x) v = std::clamp(v, 0.0, L);
   return x;
@@ -668,7 +669,24 @@ double CortantePrimeraSeccionVigueta(double Vd, double q, double d, double Lm) {
 
 double PrimeraSeccionConInversion(double Vd, double Vinv, double q, double G, double d, double Lm) {
   const double usual = CortantePrimeraSeccionVigueta(Vd, q, d, Lm);
-  return Vinv > 0.0 ? std::max(usual, Vinv + G * std::max(0.0, Lm - d)) : usual;
+  return Vinv > 0.0 ? std::max(usual, PrimeraSeccionInvertida(Vinv, G, d, Lm)) : usual;
+}
+
+double PrimeraSeccionInvertida(double Vinv, double G, double d, double Lm) {
+  return Vinv > 0.0 ? Vinv + G * std::max(0.0, Lm - d) : 0.0;
+}
+
+std::optional<double> CoefCortanteExtremo(double cap, double Vd, double cap_inv, double Vinv) {
+  std::optional<double> c;
+  if (Vd > 0.0) c = cap / Vd;
+  if (Vinv > 0.0) c = std::min(cap_inv / Vinv, c.value_or(cap_inv / Vinv));
+  return c;
+}
+
+double CortanteEquivalenteExtremo(double cap, double Vd, double cap_inv, double Vinv) {
+  if (!(Vinv > 0.0)) return Vd;
+  if (!(cap_inv > 0.0)) return std::numeric_limits<double>::infinity();
+  return std::max(Vd, Vinv * cap / cap_inv);
 }
 
 MacizadoForjado RecompruebaMacizados(double restoL, double capL, double LmL, double restoR,

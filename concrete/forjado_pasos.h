@@ -211,14 +211,16 @@ InversionApoyosForjado InversionApoyos(const ResultadoForjado& r, double dL, dou
 // exceeds what its web takes alone (Vc0L, Vc0R, t) where the shear keeps
 // one sign along it (InversionApoyos, `inv`): reversed at the right end,
 // its size VfDer at the right face grows inward by the span's permanent
-// load g per m, so the right zone is the whole span where VfDer > Vc0R,
+// load g per m, so the right zone is the whole span where VfDer > Vc0InvR,
 // and the left zone runs to where it falls to Vc0L, w_R/2 + (VfDer -
 // Vc0L)/g short of the right axis; mirrored for the left end. `g` the
 // least the span's permanent load may be (G at 1.00: the gentlest slope,
-// the longest zone). Never beyond the span; 0 where nothing is reversed.
+// the longest zone). A reversed end's own web takes its bottom bars' ratio
+// (Vc0InvL, Vc0InvR: the sagging puts them in tension there), the other
+// end's its usual one. Never beyond the span; 0 where nothing is reversed.
 std::array<double, 2> LongitudesCortanteInvertido(const InversionApoyosForjado& inv, double L,
                                                   double wL, double wR, double g, double Vc0L,
-                                                  double Vc0R);
+                                                  double Vc0R, double Vc0InvL, double Vc0InvR);
 // Each continuous support's sagging (InversionApoyos) against Mu_pos, the
 // capacity of the bottom bars that run over it (t m), into r: its demand
 // and capacity (MomPositivoApoyoIzq/Der, MuPositivoApoyoIzq/Der), the
@@ -364,6 +366,27 @@ double CortantePrimeraSeccionVigueta(double Vd, double q, double d, double Lm);
 // the joists it was formed in), up to the solid zone's end; the larger
 // of both.
 double PrimeraSeccionConInversion(double Vd, double Vinv, double q, double G, double d, double Lm);
+// Its reversed shear alone: `Vinv` grown inward by `G` up to the zone's
+// end; 0 where nothing is reversed.
+double PrimeraSeccionInvertida(double Vinv, double G, double d, double Lm);
+
+// An end's shear ratio with each sign against its own capacity: the usual
+// shear `Vd` against `cap` (the top bars' concrete share over a
+// continuous end or a root, the bottom bars' at a simple end), the
+// reversed one `Vinv` (InversionApoyos) against `cap_inv`, whose concrete
+// share takes the continuous bottom bars' ratio at their own depth (EHE
+// art. 44.2.3.2.2: rho1 is the tension steel's, the bottom bars where the
+// support sags) and no bent-up bar (it rises to the support along the
+// usual sign's tension and lies along the reversed sign's cracks). The
+// smaller ratio; none where neither shear is positive (the end moments
+// take it away).
+std::optional<double> CoefCortanteExtremo(double cap, double Vd, double cap_inv, double Vinv);
+// The shear an end's usual capacity `cap` must take for the same ratio as
+// CoefCortanteExtremo gives at one section (the solid zone's end, where
+// RecompruebaMacizados reads one shear against one capacity): the usual
+// `Vd`, or the reversed `Vinv` scaled by cap over `cap_inv` where it reads
+// the smaller ratio (no capacity for it: no finite shear passes).
+double CortanteEquivalenteExtremo(double cap, double Vd, double cap_inv, double Vinv);
 
 // Re-check at the end of the solid zones. A side passes when its remaining
 // shear is below its capacity; a side whose remaining shear is <= 0 passes

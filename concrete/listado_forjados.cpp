@@ -142,6 +142,8 @@ void CuerpoForjUnid(listado::Lineas& L, const EntradaForjado& dada, const Result
     L("Tex1", Msg(2042) + W, QM(r.MuVano));
   } else if (e.positivo_barras) {
     L("Tex1", Msg(335), Msg(333) + QF(r.TB));
+    // Given by its forces, what of it the supports count.
+    if (e.fuerzas_dadas) L("Tex1", Msg(2285), Msg(333) + QF(e.fuerza_inferior_continua));
   } else {
     // As typed, brought to m*t as the check brings it (m*kg, or m*kN in SI).
     const double M = e.momento_dado / 1000.0 * (e.sistema_si ? 100.0 : 1.0);
@@ -247,6 +249,7 @@ void CuerpoForjSitu(listado::Lineas& L, const EntradaForjadoSitu& e,
   L("Tex1", Msg(330) + Msg(331), Msg(333) + QF(r.TL));
   L("Tex1", Msg(334) + Msg(331), Msg(333) + QF(r.TR));
   L("Tex1", Msg(335), Msg(333) + QF(r.TB));
+  if (e.fuerzas_dadas) L("Tex1", Msg(2285), Msg(333) + QF(e.fuerza_inferior_continua));
 
   L("Tit3", Msg(339) + Msg(340));
   L("Tex1", Msg(1400), QM(r.MdApoyoIzq));

@@ -234,10 +234,12 @@ bool FormLeeFile2(Formulario& f, const std::string& ruta, bool avisa) {
     }
     // A box that files from before it lack stands at what such a file
     // means until a line of this file sets it.
-    for (const auto& pc : f.Controles())
-      if (const std::string v = pc->Prop(kValorSinLinea);
-          !v.empty() && ClaseDe(pc->Kind()) == Clase::Check)
-        pc->FijaValue(EnteroDe(v));
+    for (const auto& pc : f.Controles()) {
+      const std::string v = pc->Prop(kValorSinLinea);
+      if (v.empty()) continue;
+      if (ClaseDe(pc->Kind()) == Clase::Check) pc->FijaValue(EnteroDe(v));
+      if (ClaseDe(pc->Kind()) == Clase::Texto) pc->FijaText(v);
+    }
     // Nor does a typed section's thickest plate carry over from the element
     // shown before: a file without the line means none was given.
     for (const auto& pc : f.Controles())

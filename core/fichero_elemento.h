@@ -52,8 +52,8 @@ bool FormLeeFile2(Formulario& f, const std::string& ruta, bool avisa = true);
 // not marked. Cleared when a file gives the list a choice.
 inline constexpr const char* kSinEleccion = "SinEleccion";
 
-// The property of a check box that files written before it existed lack:
-// the value such a file stands for. The loader gives it to the box before
+// The property of a check box or a text box that files written before it
+// existed lack: the value (the text) such a file stands for. The loader gives it to the box before
 // it applies a file, so a file with no line for the box leaves it there
 // and a window tells an older file's meaning from a newer one's.
 inline constexpr const char* kValorSinLinea = "ValorSinLinea";

@@ -89,32 +89,39 @@ TEST(FicheroElementoTest, ReadsTheFixtureWithAnyLineEndsFiringHandlersWhileLoadi
   EXPECT_TRUE(rec->registros().empty());
 }
 
-// A check box that older files lack (kValorSinLinea): a file without its
-// line leaves it at the value such a file stands for, whatever the window
-// held; a file with the line sets it; a refused file changes nothing.
+// A check box or a text box that older files lack (kValorSinLinea): a
+// file without its line leaves it at the value such a file stands for,
+// whatever the window held; a file with the line sets it; a refused file
+// changes nothing.
 TEST(FicheroElementoTest, ABoxOlderFilesLackTakesTheirValue) {
   GrabadoraInstalada rec;
   CarpetaTemporal dir;
   const std::string cabecera = "Zelvarin 4\t4.03\r\n";
   const std::string titulo = "txtTitulo [TextBox]\t.Text\tViga 1\r\n";
   dir.Crea("antiguo.~HJ", cabecera + titulo);
-  dir.Crea("nuevo.~HJ", cabecera + titulo + "ChNuevo [CheckBox]\t.Value\t1\r\n");
+  dir.Crea("nuevo.~HJ", cabecera + titulo + "ChNuevo [CheckBox]\t.Value\t1\r\n" +
+                            "txNuevo [TextBox]\t.Text\t7\r\n");
   dir.Crea("ajeno.~HJ", "Otro 1\t1.00\r\n" + titulo);
   Formulario f{"frmVigHorm"};
   f.Crea("TextBox", "txtTitulo");
   f.Crea("CheckBox", "ChNuevo").FijaValue(1);
   f["ChNuevo"].GuardaPropiedad(kValorSinLinea, "0");
+  f.Crea("TextBox", "txNuevo").FijaText("5");
+  f["txNuevo"].GuardaPropiedad(kValorSinLinea, "0");
   MarcaCargando carga;
   struct {
     const char* fichero;
     bool leido;
     int valor;
-  } casos[] = {{"antiguo.~HJ", true, 0}, {"nuevo.~HJ", true, 1}, {"ajeno.~HJ", false, 1},
-               {"antiguo.~HJ", true, 0}, {"ajeno.~HJ", false, 0}};
+    const char* texto;
+  } casos[] = {{"antiguo.~HJ", true, 0, "0"}, {"nuevo.~HJ", true, 1, "7"},
+               {"ajeno.~HJ", false, 1, "7"},  {"antiguo.~HJ", true, 0, "0"},
+               {"ajeno.~HJ", false, 0, "0"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.fichero);
     EXPECT_EQ(FormLeeFile2(f, dir / c.fichero), c.leido);
     EXPECT_EQ(f["ChNuevo"].Value(), c.valor);
+    EXPECT_EQ(f["txNuevo"].Text(), c.texto);
   }
 }
 

@@ -31,7 +31,8 @@ inline EntradaRhForjSitu RhForjSituA() {
 // Rib (b): rib (a)'s section and loads as a first span (code 2) of 4.50 m
 // with a left cantilever of 1.10 m carrying 0.2 t at its tip, fck 20 and
 // fyk 400 measured, capacities typed in kN (SI): 60 over the left support,
-// 100 over the right one, 140 in the span; "Ninguno" (no shear
+// 100 over the right one, 140 in the span (70 of them known to run over
+// the supports); "Ninguno" (no shear
 // reinforcement); 12 mm bars shown beside the capacities, below and above
 // (r = 0.025 + 0.006 = 0.031 at every face: no stirrup).
 inline EntradaRhForjSitu RhForjSituB() {
@@ -47,6 +48,7 @@ inline EntradaRhForjSitu RhForjSituB() {
   e.fuerza_sup_izq = {60, 0};
   e.fuerza_sup_der = {100, 0};
   e.fuerza_inferior = 140;
+  e.fuerza_inferior_continua = 70;
   e.diam_inferior = 12, e.diam_superior = {12, 12};
   return e;
 }

@@ -49,7 +49,8 @@ Aviso ValidaPropios(const EntradaRhForjUnid& e) {
   for (const auto* a : {&e.fuerza_sup_izq, &e.fuerza_sup_der, &e.sep_incl, &e.fuerza_incl,
                         &e.sep_incl_fuerzas})
     v.insert(v.end(), a->begin(), a->end());
-  std::vector<double> no_negativos = {e.fuerza_inferior, e.fuerza_cercos, e.fuerza_sup_izq[0],
+  std::vector<double> no_negativos = {e.fuerza_inferior, e.fuerza_inferior_continua,
+                                      e.fuerza_cercos, e.fuerza_sup_izq[0],
                                       e.fuerza_sup_izq[1], e.fuerza_sup_der[0],
                                       e.fuerza_sup_der[1], e.fuerza_incl[0], e.fuerza_incl[1],
                                       e.diam_inferior, e.diam_superior[0],
@@ -66,7 +67,7 @@ Aviso ValidaPropios(const EntradaRhForjUnid& e) {
 Aviso ValidaPropiosSitu(const EntradaRhForjSitu& e) {
   const std::vector<double> v = {e.recub_nominal, e.sep_cercos_fuerzas[0],
                                  e.sep_cercos_fuerzas[1]};
-  std::vector<double> no_negativos = {e.fuerza_inferior};
+  std::vector<double> no_negativos = {e.fuerza_inferior, e.fuerza_inferior_continua};
   for (const auto* a : {&e.fuerza_sup_izq, &e.fuerza_sup_der, &e.fuerza_cercos})
     no_negativos.insert(no_negativos.end(), a->begin(), a->end());
   // Each mode its own boxes: the hidden ones are never refused.
@@ -143,6 +144,7 @@ forjado::EntradaForjado EntradaForjadoRh(const EntradaRhForjUnid& e, int unidade
       f.fuerza_sup_der[i] = e.fuerza_sup_der[i] / uf;
     }
     f.fuerza_inferior = e.fuerza_inferior / uf;
+    f.fuerza_inferior_continua = e.fuerza_inferior_continua / uf;
     f.fuerza_cercos = e.fuerza_cercos / uf;
     f.sep_cercos = e.sep_cercos_fuerzas;
     // Each face at the bars the window shows, as the rib's.
@@ -230,6 +232,7 @@ forjado::EntradaForjadoSitu EntradaForjadoSituRh(const EntradaRhForjSitu& e, int
       f.fuerza_cercos_extremo[i] = e.fuerza_cercos[i] / uf;
     }
     f.fuerza_inferior = e.fuerza_inferior / uf;
+    f.fuerza_inferior_continua = e.fuerza_inferior_continua / uf;
     f.sep_cercos_izq = e.sep_cercos_fuerzas[0];
     f.sep_cercos_der = e.sep_cercos_fuerzas[1];
     // Each face at the bars the window shows (one bar stands for a group:

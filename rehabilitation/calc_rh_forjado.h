@@ -36,6 +36,9 @@ struct EntradaRhForjUnid {
   std::array<double, 2> fuerza_sup_izq{}, fuerza_sup_der{};
   double fuerza_inferior = 0, fuerza_cercos = 0;
   double sep_cercos_fuerzas = 0;
+  // Of the whole span's, the bottom force known to run over the supports
+  // (txArmInfCont): what a support that sags may count (0: nothing).
+  double fuerza_inferior_continua = 0;
   // With them, the largest bottom bar and each support's (0 left, 1
   // right) largest top bar the window shows (mm): each face's depth, the
   // pickers hidden.
@@ -102,6 +105,9 @@ struct EntradaRhForjSitu {
   std::array<double, 2> fuerza_sup_izq{}, fuerza_sup_der{};
   double fuerza_inferior = 0;
   std::array<double, 2> fuerza_cercos{}, sep_cercos_fuerzas{};
+  // The bottom force known to run over the supports (txArmInfCont), as
+  // the joist floor's.
+  double fuerza_inferior_continua = 0;
   // "Dar diámetros": the diameters the four top pickers hold (groups 1, 2,
   // 4, 5), ticked or not: the cover the floor's base rules take (mm).
   std::array<double, 4> diametros_sup{};

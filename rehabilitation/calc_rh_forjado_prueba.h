@@ -31,9 +31,10 @@ inline EntradaRhForjUnid RhForjUnidA() {
 
 // Joist (b): an interior span (code 4) of 5.00 m between spans of 5.00 m,
 // fck 25 and fyk 500, forces typed in kN (SI): 80 kN over each support and
-// in the span, stirrups 5 kN every 30 cm as shown (the hidden picker's 10
-// cm not read), solid zones of 20 cm at both supports; per joist g 0.50
-// and q 0.30 t/m; cover 30 mm + 8 mm.
+// in the span (40 of them known to run over the supports), stirrups 5 kN
+// every 30 cm as shown (the hidden picker's 10 cm not read), solid zones
+// of 20 cm at both supports; per joist g 0.50 and q 0.30 t/m; cover 30 mm
+// + 8 mm.
 inline EntradaRhForjUnid RhForjUnidB() {
   EntradaRhForjUnid e = RhForjUnidA();
   forjado::EntradaForjado& f = e.forjado;
@@ -48,6 +49,7 @@ inline EntradaRhForjUnid RhForjUnidB() {
   e.fuerza_sup_izq = {80, 0};
   e.fuerza_sup_der = {80, 0};
   e.fuerza_inferior = 80;
+  e.fuerza_inferior_continua = 40;
   e.fuerza_cercos = 5;
   e.sep_cercos_fuerzas = 30;
   return e;

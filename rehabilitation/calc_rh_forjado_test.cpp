@@ -870,5 +870,61 @@ TEST(RhForjUnid, LaMismaArmaduraEnBarrasYEnFuerzasDaLasMismasRaices) {
   }
 }
 
+// Joist (a) as a span of 3.00 m beside a left neighbour of 12.00 m: the
+// neighbour hogs their support so far that the span's right support sags,
+// 2.6719 t m at design (the new-design floor A's hand case, the same
+// factors and d 0.264: the cover 0.030 + 0.006 of its 12 mm bars). Bottom
+// 2 Ø10 + 2 Ø12, the first group continuous: T = 1.5708e-4 x 43478.26 =
+// 6.8295 t, y = 6.8295/(0.85 x 1666.67 x 0.70) = 0.006887, Mu = 6.8295
+// (0.264 - 0.003443) = 1.7795 < 2.6719 (2284). By its bars the span's
+// bottom face stands at its groups' centroid, (1.5708 x 0.035 + 2.2619 x
+// 0.036)/3.8327 = 0.035590, d 0.264410: Mu = 6.8295 x 0.260967 = 1.7823.
+// Given by its forces, the same as the shown 12 mm bar's depth gives when
+// the first group's force is typed as the one over the supports (in kN, x
+// 10, in SI); none typed, the support carries nothing; more than the
+// span's whole bottom force is refused.
+TEST(RhForjUnid, ElApoyoQueFlectaSoloCuentaLaFuerzaInferiorContinua) {
+  EntradaRhForjUnid b = prueba::RhForjadoA();
+  forjado::EntradaForjado& f = b.forjado;
+  f.tipo_tramo = 3, f.luz = 3.0, f.luz_adyacente_izq = 12.0;
+  f.inferior = {forjado::GrupoBarras{true, 2, 10}, forjado::GrupoBarras{true, 2, 12},
+                forjado::GrupoBarras{}};
+  const float fyd = static_cast<float>(50000.0 / 1.15);
+  const double primero = AreaBarras(2, 10, fyd), todo = primero + AreaBarras(2, 12, fyd);
+  struct Caso {
+    const char* que;
+    bool fuerzas;
+    int unidades;
+    double continua, Mu;
+  };
+  const Caso casos[] = {{"bars", false, kSistemaTecnico, 0, 1.7823},
+                        {"forces", true, kSistemaTecnico, primero, 1.7795},
+                        {"forces in kN", true, kSistemaSI, 10 * primero, 1.7795},
+                        {"forces, none over the supports", true, kSistemaTecnico, 0, 0}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaRhForjUnid e = b;
+    const double u = c.unidades == kSistemaSI ? 10 : 1;
+    if (c.fuerzas) {
+      e.por_fuerzas = true;
+      e.fuerza_sup_izq = e.fuerza_sup_der = {u * AreaBarras(1, 12, fyd), 0};
+      e.fuerza_inferior = u * todo;
+      e.fuerza_inferior_continua = c.continua;
+      e.fuerza_cercos = u * AreaBarras(1, 6, fyd);
+      e.sep_cercos_fuerzas = f.sep_cercos;
+      e.diam_inferior = 12, e.diam_superior = {12, 12};
+    }
+    const ResultadoForjado r = Calc_Rh_ForjUnid(e, c.unidades);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.MomPositivoApoyoDer, 2.671890, 1e-5);
+    EXPECT_NEAR(r.MuPositivoApoyoDer, c.Mu, 5e-4);
+    EXPECT_TRUE(Tiene(r, 2284));
+    if (c.fuerzas) {
+      e.fuerza_inferior_continua = e.fuerza_inferior * 1.001;
+      EXPECT_EQ(Calc_Rh_ForjUnid(e, c.unidades).rechazo.msg, forjado::kRechazoValor);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zv::rh_forjado_test

@@ -43,6 +43,7 @@ void FrmRhForjSitu::DeclaraControles(Formulario& f) {
   // Right of the section and its boxes.
   DeclaraCuantiaForjadoRh(f, "FrmCroquis", {4800, 330, 2200, 285});
   DeclaraDiametrosCuantiaForjadoRh(f, "FrmCroquis", 4800, 3780);
+  DeclaraContinuaInferiorForjadoRh(f, "FrmCroquis", 7300, 3780);
   // A capacity box per group, where its picker stands; each end's shear
   // reinforcement over its picker.
   for (int i : {1, 2, 4, 5, 7}) DeclaraCajaCuantiaRh(f, i, "FrmCroquis");
@@ -141,6 +142,9 @@ FrmRhForjSitu::Lectura FrmRhForjSitu::LeeEntrada(Formulario& f) {
     e.sep_cercos_fuerzas[k] = leida("txSepCer", i);
   }
   e.fuerza_inferior = leida("txArmVig", 7);
+  e.fuerza_inferior_continua = leida("txArmInfCont", -1);
+  if (auto r = RechazoContinuaInferiorRh(f, e.fuerza_inferior_continua, e.fuerza_inferior))
+    return *r;
   // Each mode reads what it shows: the capacities the diameters beside
   // them, never the pickers they hide.
   if (e.por_fuerzas) {
@@ -188,6 +192,7 @@ void FrmRhForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         return CifrasSinRedondear{r.CoefFlexion, r.CoefCortante};
       });
   DeclaraUnidadesCuantiasRh(a, {1, 2, 4, 5, 7}, {0, 1}, {0, 1});
+  DeclaraContinuaInferiorAutocomprobacionRh(a);
   a.Modos("Optdiametro", "Optcuantia", [](const VentanaElemento& v) {
     const auto& d = static_cast<const FrmRhForjSitu&>(v).UltimaEntrada();
     if (!d) return std::vector<std::pair<std::string, std::string>>{};

@@ -56,6 +56,7 @@ void FrmRhForjUnid::DeclaraControles(Formulario& f) {
   // Right of the section and its boxes.
   DeclaraCuantiaForjadoRh(f, "FrmCroquis", {4800, 330, 2200, 285});
   DeclaraDiametrosCuantiaForjadoRh(f, "FrmCroquis", 4800, 3780);
+  DeclaraContinuaInferiorForjadoRh(f, "FrmCroquis", 7300, 3780);
   DeclaraArmadoRh(f);
   for (int i : {1, 2, 4, 5}) EsResultado(f("TxLv", i));
   for (int i : {0, 1}) EsResultado(f("LbMall", i), Limpieza::Ocultar);
@@ -145,6 +146,9 @@ FrmRhForjUnid::Lectura FrmRhForjUnid::LeeEntrada(Formulario& f) {
     e.fuerza_sup_der[k] = leida("txArmVig", k == 0 ? 4 : 5);
   }
   e.fuerza_inferior = leida("txArmVig", 7);
+  e.fuerza_inferior_continua = leida("txArmInfCont", -1);
+  if (auto r = RechazoContinuaInferiorRh(f, e.fuerza_inferior_continua, e.fuerza_inferior))
+    return *r;
   if (e.por_fuerzas) {
     const DiametrosCuantiaForjadoRh dc = LeeDiametrosCuantiaForjadoRh(f);
     e.diam_inferior = dc.inferior, e.diam_superior = dc.superior;
@@ -197,6 +201,7 @@ void FrmRhForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         return CifrasSinRedondear{r.CoefFlexion, r.CoefCortante};
       });
   DeclaraUnidadesCuantiasRh(a, {1, 2, 4, 5, 7}, {1}, {0, 1});
+  DeclaraContinuaInferiorAutocomprobacionRh(a);
   a.Modos("Optdiametro", "Optcuantia", [](const VentanaElemento& v) {
     const auto& d = static_cast<const FrmRhForjUnid&>(v).UltimaEntrada();
     if (!d) return std::vector<std::pair<std::string, std::string>>{};

@@ -305,6 +305,8 @@ TEST_F(RhForjUnidTest, NegativeBoxesHiddenOnesIncludedBlockCalculate) {
       {"TxLv", 2, neg + "TxLv(2)", {}},
       {"txSepBar", 0, Msg(1870) + "Separación barras inclinadas 0\r" + Msg(1995),
        {{"Optcuantia", -1}, {"chkBarrasIncl", -1}}},
+      {"txArmInfCont", -1, Msg(1870) + "Cuantía inferior continua sobre los apoyos\r" + Msg(1995),
+       {{"Optcuantia", -1}}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -376,7 +378,7 @@ TEST_F(RhForjUnidTest, TheCapacityModesBoxesAreNoInputGivenByDiameters) {
   const std::initializer_list<Caja> comunes = {
       {"txArmVig", 1},    {"txArmVig", 2},    {"txArmVig", 4},     {"txArmVig", 5},
       {"txArmVig", 7},    {"txArmVigCer", 1}, {"txSepCer", 1},     {"txDArmInf", -1},
-      {"txDArmSup", -1},  {"txDArmSupDer", -1}};
+      {"txDArmSup", -1},  {"txDArmSupDer", -1}, {"txArmInfCont", -1}};
   en.operator()<FrmRhForjUnid>(comunes);
   en.operator()<FrmRhForjUnid>(
       {{"txArmVigBar", 0}, {"txArmVigBar", 1}, {"txSepBar", 0}, {"txSepBar", 1}});
@@ -406,6 +408,7 @@ TEST_F(RhForjUnidTest, TheCapacityModesHiddenBoxesAreNoInput) {
       {false, false, "txArmVig", 7, 1},    {false, false, "txArmVigCer", 1, 1},
       {false, false, "txSepCer", 1, 1},    {false, false, "txArmVig", 7, 2},
       {false, false, "txArmVigCer", 1, 2}, {false, false, "txSepCer", 1, 2},
+      {false, false, "txArmInfCont", -1, 1}, {false, false, "txArmInfCont", -1, 2},
   };
   const auto en = [&]<class W>(const Caso& c) {
     prueba::CajaNoLeidaNoCambiaNada<W>(
@@ -435,6 +438,53 @@ TEST_F(RhForjUnidTest, TheCapacityModesHiddenBoxesAreNoInput) {
     else
       en.operator()<FrmRhForjUnid>(c);
   }
+}
+
+// Given by capacities, the bottom force known to run over the supports
+// (txArmInfCont) shows with the span's bottom capacity and is no more than
+// it: above it the window refuses naming the box, with 0 to the span's
+// force as its values; the span's force itself is admitted. A data file
+// older than the box loads it at 0, whatever the window held: nothing is
+// known to cross a support, so one that sags carries nothing.
+TEST_F(RhForjUnidTest, TheBottomForceOverTheSupportsIsNoMoreThanTheSpansAndOldFilesCountNone) {
+  const auto en = [&]<class W>(const char* sufijo) {
+    auto w = std::make_unique<W>();
+    w->Abre();
+    Formulario& f = *w;
+    EXPECT_FALSE(f["PtArmInfCont"].Visible());
+    f["Optcuantia"].UsuarioPulsa();
+    EXPECT_TRUE(f["PtArmInfCont"].Visible());
+    f("txArmVig", 7).UsuarioEscribe("6");
+    for (int i : {1, 4}) f("txArmVig", i).UsuarioEscribe("3");
+    f["txtTitulo"].UsuarioEscribe("viejo");
+    f["txArmInfCont"].UsuarioEscribe("6,5");
+    rec->Limpia();
+    EXPECT_FALSE(w->Calcula());
+    ASSERT_EQ(rec->registros().size(), 1u);
+    EXPECT_EQ(rec->registros()[0].texto,
+              Msg(1940) + "Cuantía inferior continua sobre los apoyos\r" + Msg(1941) + "0" +
+                  Msg(1942) + "6\r" + Msg(1995));
+    EXPECT_EQ(rec->registros()[0].titulo, Msg(9));
+    f["txArmInfCont"].UsuarioEscribe("6");
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_EQ(w->UltimaEntrada()->rh.fuerza_inferior_continua, 6.0);
+    const std::string ruta = dir.ruta() + "/viejo." + sufijo;
+    std::string b = prueba::LeeBytes(ruta);
+    const std::string linea = "txArmInfCont [TextBox]\t.Text\t6\r\n";
+    const auto p = b.find(linea);
+    ASSERT_NE(p, std::string::npos);
+    std::ofstream(ruta, std::ios::binary) << b.erase(p, linea.size());
+    f["txtTitulo"].UsuarioEscribe("nuevo");
+    f["txArmInfCont"].UsuarioEscribe("5");
+    ASSERT_TRUE(w->Calcula());
+    Elige(*w, "viejo");
+    EXPECT_EQ(f["txArmInfCont"].Text(), "0");
+    rec->Responde(Boton::Yes);
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_EQ(w->UltimaEntrada()->rh.fuerza_inferior_continua, 0.0);
+  };
+  en.operator()<FrmRhForjUnid>("~EU");
+  en.operator()<FrmRhForjSitu>("~ES");
 }
 
 // Floor 1 at 70 cm: 0.30 t/m2 x 700 = 210 kg/m, in SI 2.1 kN/m.

@@ -212,6 +212,7 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
       {"Tex1", "M330M331", "M33360#00" + kN},
       {"Tex1", "M334M331", "M333100#00" + kN},
       {"Tex1", "M335", "M333140#00" + kN},
+      {"Tex1", "M2285", "M33370#00" + kN},
       {"Tit3", "M339M340", ""},
       // The left support line: the cantilever root's design moment 0.72068
       // t*m, the tip load at the larger load factor 1.5 (a quarter of the

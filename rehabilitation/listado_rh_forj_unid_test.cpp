@@ -189,6 +189,7 @@ TEST_P(ListadoRhForjUnid, ViguetaInteriorConFuerzasEnSI) {
       {"Tex1", "M330M331", "M33380#00" + kN},
       {"Tex1", "M334M331", "M33380#00" + kN},
       {"Tex1", "M335", "M33380#00" + kN},
+      {"Tex1", "M2285", "M33340#00" + kN},
       {"Tit3", "M339M340", ""},
       {"Tex1", "M1400", "17#58" + m},
       {"Tex1", "M1401", "17#58" + m},

@@ -91,10 +91,15 @@ bool ArmadoPorDiametros(const Formulario& f) {
 namespace ventana_rh {
 namespace {
 // A beam group's diameter box (txDiamVig) shows with its capacity box.
+// A floor's continuous bottom force (PtArmInfCont) shows with its span's
+// bottom capacity.
 void DiametroConCuantia(Formulario& f, const ParArmado& p) {
   if (std::string_view(p.cuantia) != "txArmVig") return;
-  Control* d = f.Busca("txDiamVig", p.indice);
-  if (Control* q = f.Busca(p.cuantia, p.indice); d && q) d->FijaVisible(q->Visible());
+  Control* q = f.Busca(p.cuantia, p.indice);
+  if (!q) return;
+  if (Control* d = f.Busca("txDiamVig", p.indice)) d->FijaVisible(q->Visible());
+  if (p.indice == 7)
+    if (Control* c = f.Busca("PtArmInfCont")) c->FijaVisible(q->Visible());
 }
 }  // namespace
 }  // namespace ventana_rh
@@ -197,7 +202,7 @@ bool AnguloSinBarrasRh(const Formulario& f, const Control& c) {
 bool CajaDeCuantiaRh(const Control& c) {
   static const std::set<std::string, std::less<>> kCajas = {
       "txArmVig",  "txArmPil",     "txArmVigCer", "txSepCer",   "txArmVigBar",
-      "txSepBar",  "txDiamVig",    "txDArmInf",   "txDArmSup",  "txDArmSupDer",
+      "txSepBar",  "txDiamVig",    "txDArmInf",   "txDArmSup",  "txDArmSupDer", "txArmInfCont",
       "txDArmMax", "txDArmMin",    "txDArmMax2",  "txDArmMin2"};
   return kCajas.count(c.Name()) != 0;
 }
@@ -218,7 +223,7 @@ bool CapacidadSinLeerForjadoRh(const Formulario& f, const Control& c) {
   // A prestressed joist or a hollow-core slab is given by its ultimate
   // moment and shear: its bottom group and stirrups hide with their
   // pickers, in either mode (the floor type's rule, TipoForjado_Click).
-  if ((n == "txArmVig" && c.Index() == 7) ||
+  if ((n == "txArmVig" && c.Index() == 7) || n == "txArmInfCont" ||
       ((n == "txArmVigCer" || n == "txSepCer") && c.Index() == 1)) {
     const Control* tipo = const_cast<Formulario&>(f).Busca("cmbTipoFor");
     if (tipo && (tipo->ListIndex() == 1 || tipo->ListIndex() == 2)) return true;
@@ -260,9 +265,9 @@ std::optional<VentanaElemento::Rechazo> RechazoNegativoRh(
 }
 
 const std::vector<const char*>& CajasNoNegativasRh() {
-  static const std::vector<const char*> cajas = {"txResHorm",   "TxResAcero", "txArmVig",
-                                                 "txArmVigCer", "txSepCer",   "txArmVigBar",
-                                                 "txSepBar",    "txtAngBarr"};
+  static const std::vector<const char*> cajas = {
+      "txResHorm", "TxResAcero", "txArmVig", "txArmInfCont", "txArmVigCer",
+      "txSepCer",  "txArmVigBar", "txSepBar", "txtAngBarr"};
   return cajas;
 }
 
@@ -410,6 +415,27 @@ void DeclaraDiametrosCuantiaForjadoRh(Formulario& f, const std::string& marco, i
   f["txDArmSupDer"].GuardaPropiedad(kCopiaSinLinea, "txDArmSup");
 }
 
+void DeclaraContinuaInferiorForjadoRh(Formulario& f, const std::string& marco, int left,
+                                      int top) {
+  f.CreaEn("PictureBox", "PtArmInfCont", -1, marco, {left, top, 3400, 300}).FijaVisible(false);
+  f.CreaRotulo("LbArmInfCont", -1, "PtArmInfCont", "Inferior continua en apoyos", 0, 15, 2600);
+  f.CreaEn("TextBox", "txArmInfCont", -1, "PtArmInfCont", {2660, 0, 700, 285})
+      .FijaText("0")
+      .FijaRango(0, 100000, "Cuantía inferior continua sobre los apoyos");
+  f["txArmInfCont"].GuardaPropiedad(kValorSinLinea, "0");
+}
+
+std::optional<VentanaElemento::Rechazo> RechazoContinuaInferiorRh(Formulario& f, double continua,
+                                                                  double inferior) {
+  const Control& c = f["txArmInfCont"];
+  // A joist given by its moment reads neither force: both wait, disabled.
+  if (!(continua > inferior) || !EsEntradaDelCalculo(f, c)) return std::nullopt;
+  return VentanaElemento::Rechazo{Msg(1940) + RotuloCaja(c) + "\r" + Msg(1941) +
+                                      FormatoLibreUsuario(0.0) + Msg(1942) +
+                                      FormatoLibreUsuario(inferior) + "\r" + Msg(1995),
+                                  Msg(9), c.NombreCompleto()};
+}
+
 DiametrosCuantiaForjadoRh LeeDiametrosCuantiaForjadoRh(Formulario& f) {
   return {Numero(f["txDArmInf"].Text()),
           {Numero(f["txDArmSup"].Text()), Numero(f["txDArmSupDer"].Text())}};
@@ -439,6 +465,7 @@ std::vector<std::pair<std::string, std::string>> TrasladoCuantiasForjadoRh(
     diam_inf = std::max(diam_inf, g.diametro);
   }
   r.emplace_back("txArmVig(7)", FormatoLibreUsuario(inferior));
+  r.emplace_back("txArmInfCont", FormatoLibreUsuario(fuerza(f.inferior[0])));
   r.emplace_back("txDArmInf", FormatoLibreUsuario(diam_inf));
   r.emplace_back("txDArmSup", FormatoLibreUsuario(diam_sup[0]));
   r.emplace_back("txDArmSupDer", FormatoLibreUsuario(diam_sup[1]));
@@ -495,6 +522,12 @@ void DeclaraUnidadesCuantiasRh(Autocomprobacion& a, const std::vector<int>& grup
       {"txArmVig", &grupos}, {"txArmVigCer", &cercos}, {"txArmVigBar", &barras}};
   for (const auto& [nombre, indices] : cajas)
     for (int i : *indices) a.UnidadSI(std::string(nombre) + "(" + std::to_string(i) + ")", 10);
+}
+
+void DeclaraContinuaInferiorAutocomprobacionRh(Autocomprobacion& a) {
+  a.UnidadSI("txArmInfCont", 10);
+  a.TopeDeSorteo("txArmInfCont", "the span's whole bottom force",
+                 [](const Autocomprobacion::LeeGuardado& lee) { return lee("txArmVig(7)"); });
 }
 
 void DeclaraCuantiaBarrasInclinadasRh(Formulario& f, int j, const std::string& marco) {

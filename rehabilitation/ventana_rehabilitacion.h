@@ -169,7 +169,8 @@ const std::vector<const char*>& CajasNoNegativasRh();
 // disabled, is no input.
 bool AnguloSinBarrasRh(const Formulario& f, const Control& c);
 // Whether `c` is a box of a rehabilitation window's capacity mode ("Dar
-// cuantías"): a group's capacity (txArmVig, a column's txArmPil), a set of
+// cuantías"): a group's capacity (txArmVig, a column's txArmPil, a floor's
+// bottom force over the supports txArmInfCont), a set of
 // stirrups' or the bent-up bars' capacity and spacing, a diameter the
 // capacities are taken at (a beam group's txDiamVig, a floor's txDArmInf,
 // txDArmSup, txDArmSupDer, a column's txDArmMax, txDArmMin and its
@@ -182,8 +183,8 @@ bool CajaDeCuantiaRh(const Control& c);
 // the stirrups' or the bent-up bars' capacity or spacing, a diameter the
 // capacities are taken at) while the floor is given by diameters, or a
 // bent-up bars' box while none are ticked, a second top layer's capacity
-// while that layer is unticked, or the bottom group's capacity and the
-// stirrups' capacity and spacing of a floor type given by its ultimate
+// while that layer is unticked, or the bottom group's capacity, its force
+// over the supports and the stirrups' capacity and spacing of a floor type given by its ultimate
 // moment and shear (a prestressed joist, a hollow-core slab, cmbTipoFor 1
 // and 2): the check then reads none of them, so they are no input. The
 // two-way slabs' too (CajaDeCuantiaRh by the mode alone: a band behind
@@ -340,12 +341,28 @@ struct DiametrosCuantiaForjadoRh {
   std::array<double, 2> superior{16, 16};     // mm, left and right support
 };
 DiametrosCuantiaForjadoRh LeeDiametrosCuantiaForjadoRh(Formulario& f);
+// The capacity mode's bottom force known to run over the supports
+// (txArmInfCont, "0", in the work's force unit as the capacities beside
+// it), the only steel a support a long neighbour turns into sagging may
+// count, in the hidden picture PtArmInfCont at (left, top) of `marco`,
+// which shows with the span's bottom capacity txArmVig(7) (the mode
+// switch, a floor type given by its moment). A data file older than it
+// loads it at 0: nothing known to cross a support, so one that sags
+// carries nothing and says so (2283, 2284), never the span's whole force,
+// whose later bars may stop short of it.
+void DeclaraContinuaInferiorForjadoRh(Formulario& f, const std::string& marco, int left, int top);
+// The box, while it is an input, above the span's whole bottom force
+// `inferior` (both as the window reads them): refused naming it, with 0
+// to that force as its admitted values.
+std::optional<VentanaElemento::Rechazo> RechazoContinuaInferiorRh(Formulario& f, double continua,
+                                                                  double inferior);
 // The capacity mode's boxes of a floor with the steel its bar mode's input
 // `f` carries at the measured `fyd` (t/m2), in the box's units: the top
 // groups txArmVig(1), (2) left and (4), (5) right, the span's bottom bars
 // txArmVig(7) (its first `inferiores` groups, the first always, the others
-// ticked), and the largest bottom bar and each support's largest ticked
-// top bar shown beside them.
+// ticked) and of them the first's, which runs over the supports
+// (txArmInfCont), and the largest bottom bar and each support's largest
+// ticked top bar shown beside them.
 // For the self-check harness's comparison of the two modes.
 std::vector<std::pair<std::string, std::string>> TrasladoCuantiasForjadoRh(
     const forjado::EntradaForjado& f, double fyd, int unidades, int inferiores);
@@ -393,6 +410,11 @@ void DeclaraCuantiaBarrasInclinadasRh(Formulario& f, int j, const std::string& m
 // bent-up bars the window has are named by their indices.
 void DeclaraUnidadesCuantiasRh(Autocomprobacion& a, const std::vector<int>& grupos,
                                const std::vector<int>& cercos, const std::vector<int>& barras);
+// The one-way floors' bottom force over the supports (txArmInfCont) to
+// the harness: in kN in an SI work as the capacities beside it, and drawn
+// no higher than the span's whole bottom force (txArmVig(7)), which the
+// window refuses.
+void DeclaraContinuaInferiorAutocomprobacionRh(Autocomprobacion& a);
 
 // The bent-up bars of the one-way windows inside Frm1 at `top`: the tick
 // chkBarrasIncl "Barras inclinadas" with the angle txtAngBarr ("45"), each
