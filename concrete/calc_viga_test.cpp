@@ -1435,3 +1435,43 @@ TEST(CalcVigaVanosDesconocidos, InteriorSpanSupportsAtTheWorstOfThreeToFiveSpans
   }
 }
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+// A short span beside a long typed neighbour: the neighbour's hogging,
+// carried over, sags the span's far continuous support, where only the
+// continuous bottom bars hold it, and turns the shear at that face. The
+// loads of VigaSimple (2 t/m, 0.55 of 0.75 permanent: g 1.466667, q
+// 0.533333; 1.35/1.5, design 1.98 bare, 2.78 loaded), L 3.00 between a
+// left neighbour of 12.00 and a right one of 3.00, continuous bottom bars
+// 2 o 12 only. Every permanent load at 1.35 (one action), the use on the
+// 12 m span and on the last of four spans 12, 3, 3, 3 (the worst over 2 to
+// 5 spans, every placing, both factors); three moments, hogging positive:
+//   30 M1 + 3 M2 = (2.78 x 1728 + 1.98 x 27)/4 = 1214.325
+//   3 M1 + 12 M2 + 3 M3 = (1.98 x 27 + 1.98 x 27)/4 = 26.73
+//   3 M2 + 12 M3 = (1.98 x 27 + 2.78 x 27)/4 = 32.13
+// M3 = 2.6775 - M2/4, M1 = 6.2325 - 3.75 M2, -109.5 M2 = 1027.35: M2 =
+// -9.382192 (sagging), M1 = 41.415720. The 2 o 12: T = 2.2619e-4 x
+// 43478.26 = 9.8344 t, y = 9.8344/(0.85 x 1666.67 x 0.30) = 0.02314, d
+// 0.50 - 0.025 - 0.008 - 0.006 = 0.461: Mu = 9.8344 (0.461 - 0.01157) =
+// 4.42 t m, less than half of it. The same pair shears the right face
+// (0.15 from the axis) the other way: 2.97 + (41.415720 + 9.382192)/3 -
+// 1.98 x 2.85 = 14.259637 t.
+TEST_F(CalcViga, UnVecinoLargoFlectaElApoyoLejanoDeLaViga) {
+  EntradaViga e = VigaSimple();
+  e.luz = 3.0;
+  e.extremo_izq = e.extremo_der = kExtremoContinuo;
+  e.long_izq = 12.0, e.long_der = 3.0;
+  e.barras[kInfContinua] = {2, 12, true};
+  e.barras[1] = {6, 25, true};
+  const ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_GE(r.MomPosDer, 9.382192 * (1.0 - 1e-4));
+  EXPECT_NEAR(r.MomUltPosDer, 4.42, 0.01);
+  EXPECT_LT(r.CoefFlexion, 1.0);
+  EXPECT_GE(r.CortApoyoDer, 14.259637 * (1.0 - 1e-4));
+}
+
+}  // namespace
+}  // namespace zv
