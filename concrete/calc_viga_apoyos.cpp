@@ -18,6 +18,7 @@
 #include "core/ehe_armado_minimo.h"
 #include "core/ehe_servicio.h"
 #include "core/flecha.h"
+#include "core/ley_vano_simple.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
 #include "core/peritaje.h"
@@ -315,14 +316,59 @@ EnvolventeApoyosContinuos PasosViga::ApoyosVanosDesconocidos(
 }
 
 std::vector<std::pair<double, double>> PasosViga::ParesApoyosVanosDesconocidos(
-    const std::vector<std::pair<double, double>>& propia, double g, double q) const {
+    const std::vector<std::pair<double, double>>& propia, double g, double q,
+    double Mvoladizo) const {
   const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
-  const CargaVanoPropia p = CargaPropiaVano(propia, 0.0, 0.0, 0.0);
+  const CargaVanoPropia p = CargaPropiaVano(propia, 0.0, 0.0, Mvoladizo);
   std::vector<std::pair<double, double>> pares;
   for (const auto& [Li, Ld] : VecinosApoyos())
     for (const auto& par : MomentosApoyosVanosDesconocidos(r.LuzViga, contI, contD, Li, Ld, p, g, q))
       pares.push_back(par);
   return pares;
+}
+
+std::pair<double, double> PasosViga::VecinosSinUsoEnVano(double fG) const {
+  const double L = r.LuzViga;
+  const double permanente = r.CargaPerm / (r.CargaPerm + r.CargaVar);
+  double M0 = 0.0;
+  for (const auto& [j, x] : r.estaciones) M0 = std::max(M0, r.MomIsoViga[j]);
+  const double w = 8.0 * M0 / (L * L);              // over gamma
+  const double wl = CuotaLineal * w;                // the line loads' share
+  const double wp = gamma * std::max(w - wl, 0.0);  // the point loads' share at gP
+  return {fG * permanente * wl, r.GammaQ * (1.0 - permanente) * wl + wp};
+}
+
+void PasosViga::ApoyosInvertidos() {
+  invertidos = {};
+  const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
+  const double L = r.LuzViga;
+  if (e.momentos_dados || !(contI || contD) || !(L > 0.0)) return;
+  // Bare of its use load the span pulls its supports down least; its point
+  // loads, their nature not asked, may be absent too.
+  const double permanente = r.CargaPerm / (r.CargaPerm + r.CargaVar);
+  const double a = r.LongTramo1, b = r.LongTramo2;
+  std::vector<TramoCargaVano> tramos;
+  if (e.tramos_carga == 1)
+    tramos = {{0.0, L, Distribuida(e.q1)}};
+  else if (e.tramos_carga == 2)
+    tramos = {{0.0, a, Distribuida(e.q1)}, {a, L, Distribuida(e.q2)}};
+  else
+    tramos = {{0.0, a, Distribuida(e.q1)},
+              {a, a + b, Distribuida(e.q2)},
+              {a + b, L, Distribuida(e.q3)}};
+  const LeyVanoSimple lineal(L, std::move(tramos), {});
+  const double fI = r.CantoPilIzq / 2.0, fD = L - r.CantoPilDer / 2.0;
+  const double dI = fI + dCorteIzq, dD = fD - dCorteDer;
+  for (const double fG : {1.0, r.GammaG}) {
+    const double k = fG * permanente;
+    const auto [g, q] = VecinosSinUsoEnVano(fG);
+    LeyMomentos propia;
+    propia.reserve(r.estaciones.size());
+    for (const auto& [j, x] : r.estaciones) propia.emplace_back(x, k * MomIsoLineal[j]);
+    for (const auto& [ML, MR] : ParesApoyosVanosDesconocidos(propia, g, q))
+      SumaInversionApoyos(invertidos, L, ML, MR, k * lineal.Cortante(fI), k * lineal.Cortante(dI),
+                          k * lineal.Cortante(fD), k * lineal.Cortante(dD));
+  }
 }
 
 void PasosViga::CortanteMomentos() {

@@ -1455,9 +1455,10 @@ namespace {
 // -9.382192 (sagging), M1 = 41.415720. The 2 o 12: T = 2.2619e-4 x
 // 43478.26 = 9.8344 t, y = 9.8344/(0.85 x 1666.67 x 0.30) = 0.02314, d
 // 0.50 - 0.025 - 0.008 - 0.006 = 0.461: Mu = 9.8344 (0.461 - 0.01157) =
-// 4.42 t m, less than half of it. The same pair shears the right face
-// (0.15 from the axis) the other way: 2.97 + (41.415720 + 9.382192)/3 -
-// 1.98 x 2.85 = 14.259637 t.
+// 4.42 t m without the top bars, which compressed lend a little more, and
+// no more than T d = 4.534 t m: less than half of it. The same pair shears
+// the right face (0.15 from the axis) the other way: 2.97 + (41.415720 +
+// 9.382192)/3 - 1.98 x 2.85 = 14.259637 t.
 TEST_F(CalcViga, UnVecinoLargoFlectaElApoyoLejanoDeLaViga) {
   EntradaViga e = VigaSimple();
   e.luz = 3.0;
@@ -1468,7 +1469,8 @@ TEST_F(CalcViga, UnVecinoLargoFlectaElApoyoLejanoDeLaViga) {
   const ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_GE(r.MomPosDer, 9.382192 * (1.0 - 1e-4));
-  EXPECT_NEAR(r.MomUltPosDer, 4.42, 0.01);
+  EXPECT_GE(r.MomUltPosDer, 4.42 * (1.0 - 1e-3));
+  EXPECT_LE(r.MomUltPosDer, 4.534);
   EXPECT_LT(r.CoefFlexion, 1.0);
   EXPECT_GE(r.CortApoyoDer, 14.259637 * (1.0 - 1e-4));
 }
