@@ -365,9 +365,19 @@ void PasosViga::ApoyosInvertidos() {
     LeyMomentos propia;
     propia.reserve(r.estaciones.size());
     for (const auto& [j, x] : r.estaciones) propia.emplace_back(x, k * MomIsoLineal[j]);
-    for (const auto& [ML, MR] : ParesApoyosVanosDesconocidos(propia, g, q))
-      SumaInversionApoyos(invertidos, L, ML, MR, k * lineal.Cortante(fI), k * lineal.Cortante(dI),
-                          k * lineal.Cortante(fD), k * lineal.Cortante(dD));
+    // A cantilever at the other end hogs its root the more, the more the
+    // far support sags: its use load and a downward tip at design, an
+    // upward tip absent.
+    const auto raiz = [&](int estado, double qv, double l, double P) {
+      if (estado != kExtremoVoladizo) return 0.0;
+      return MomentoRaizVoladizo((k + r.GammaQ * (1.0 - permanente)) * qv, l, P, gP, 0.0);
+    };
+    const double MvI = raiz(e.extremo_izq, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq);
+    const double MvD = raiz(e.extremo_der, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer);
+    for (const auto& [ML, MR] : ParesApoyosVanosDesconocidos(propia, g, q, MvI + MvD))
+      SumaInversionApoyos(invertidos, L, ML + MvI, MR + MvD, k * lineal.Cortante(fI),
+                          k * lineal.Cortante(dI), k * lineal.Cortante(fD),
+                          k * lineal.Cortante(dD));
   }
 }
 

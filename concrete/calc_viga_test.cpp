@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "concrete/viga_prueba.h"
@@ -1439,40 +1440,73 @@ TEST(CalcVigaVanosDesconocidos, InteriorSpanSupportsAtTheWorstOfThreeToFiveSpans
 namespace zv {
 namespace {
 
-// A short span beside a long typed neighbour: the neighbour's hogging,
-// carried over, sags the span's far continuous support, where only the
-// continuous bottom bars hold it, and turns the shear at that face. The
-// loads of VigaSimple (2 t/m, 0.55 of 0.75 permanent: g 1.466667, q
-// 0.533333; 1.35/1.5, design 1.98 bare, 2.78 loaded), L 3.00 between a
-// left neighbour of 12.00 and a right one of 3.00, continuous bottom bars
-// 2 o 12 only. Every permanent load at 1.35 (one action), the use on the
-// 12 m span and on the last of four spans 12, 3, 3, 3 (the worst over 2 to
-// 5 spans, every placing, both factors); three moments, hogging positive:
-//   30 M1 + 3 M2 = (2.78 x 1728 + 1.98 x 27)/4 = 1214.325
-//   3 M1 + 12 M2 + 3 M3 = (1.98 x 27 + 1.98 x 27)/4 = 26.73
-//   3 M2 + 12 M3 = (1.98 x 27 + 2.78 x 27)/4 = 32.13
-// M3 = 2.6775 - M2/4, M1 = 6.2325 - 3.75 M2, -109.5 M2 = 1027.35: M2 =
-// -9.382192 (sagging), M1 = 41.415720. The 2 o 12: T = 2.2619e-4 x
-// 43478.26 = 9.8344 t, y = 9.8344/(0.85 x 1666.67 x 0.30) = 0.02314, d
-// 0.50 - 0.025 - 0.008 - 0.006 = 0.461: Mu = 9.8344 (0.461 - 0.01157) =
-// 4.42 t m without the top bars, which compressed lend a little more, and
-// no more than T d = 4.534 t m: less than half of it. The same pair shears
-// the right face (0.15 from the axis) the other way: 2.97 + (41.415720 +
-// 9.382192)/3 - 1.98 x 2.85 = 14.259637 t.
+// A short span beside a long typed neighbour, or beside a heavy cantilever
+// at its other end: the hogging carried over sags the span's far
+// continuous support, where only the continuous bottom bars hold it, and
+// turns the shear at that face. The loads of VigaSimple (2 t/m, 0.55 of
+// 0.75 permanent: g 1.466667, q 0.533333; 1.35/1.5, design 1.98 bare,
+// 2.78 loaded), L 3.00, continuous bottom bars 2 o 12 only; the span bare
+// of its use load, the worst over 2 to 5 spans, every placing of the use
+// load on the others, the permanent load one action at 1.00 or 1.35.
+// Three moments, hogging positive:
+// - left neighbour 12.00, right 3.00; all permanent at 1.35, use on the
+//   12 m span and on the last of four spans 12, 3, 3, 3:
+//     30 M1 + 3 M2 = (2.78 x 1728 + 1.98 x 27)/4 = 1214.325
+//     3 M1 + 12 M2 + 3 M3 = (1.98 x 27 + 1.98 x 27)/4 = 26.73
+//     3 M2 + 12 M3 = (1.98 x 27 + 2.78 x 27)/4 = 32.13
+//   M3 = 2.6775 - M2/4, M1 = 6.2325 - 3.75 M2, -109.5 M2 = 1027.35: M2 =
+//   -9.382192 (sagging), M1 = 41.415720; the right face (0.15 from the
+//   axis): 2.97 + (41.415720 + 9.382192)/3 - 1.98 x 2.85 = 14.259637 t.
+// - left cantilever 2.00 with a 6 t tip, right neighbour 3.00; at 1.00 the
+//   root M_A = 1.466667 x 2 + 1.5 x 0.533333 x 2 + 1.5 x 6 x 2 = 22.533333
+//   (its use and tip at design: the more it hogs, the more B sags); three
+//   spans, the use on the last (2.266667):
+//     3 M_A + 12 M_B + 3 M_C = 1.466667 x 54/4 = 19.8
+//     3 M_B + 12 M_C = (1.466667 + 2.266667) x 27/4 = 25.2
+//   M_C = 2.1 - M_B/4, 67.6 + 11.25 M_B + 6.3 = 19.8: M_B = -4.808889; the
+//   right face: 2.2 + (22.533333 + 4.808889)/3 - 1.466667 x 2.85 = 7.134074.
+// The 2 o 12: T = 2.2619e-4 x 43478.26 = 9.8344 t, y = 9.8344/(0.85 x
+// 1666.67 x 0.30) = 0.02314, d 0.50 - 0.025 - 0.008 - 0.006 = 0.461: Mu =
+// 9.8344 (0.461 - 0.01157) = 4.42 t m without the top bars, which
+// compressed lend a little more, and no more than T d = 4.534 t m: short
+// of both saggings.
 TEST_F(CalcViga, UnVecinoLargoFlectaElApoyoLejanoDeLaViga) {
-  EntradaViga e = VigaSimple();
-  e.luz = 3.0;
-  e.extremo_izq = e.extremo_der = kExtremoContinuo;
-  e.long_izq = 12.0, e.long_der = 3.0;
-  e.barras[kInfContinua] = {2, 12, true};
-  e.barras[1] = {6, 25, true};
-  const ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
-  ASSERT_TRUE(r.calculado) << r.rechazo;
-  EXPECT_GE(r.MomPosDer, 9.382192 * (1.0 - 1e-4));
-  EXPECT_GE(r.MomUltPosDer, 4.42 * (1.0 - 1e-3));
-  EXPECT_LE(r.MomUltPosDer, 4.534);
-  EXPECT_LT(r.CoefFlexion, 1.0);
-  EXPECT_GE(r.CortApoyoDer, 14.259637 * (1.0 - 1e-4));
+  struct Caso {
+    const char* que;
+    std::function<void(EntradaViga&)> pon;
+    double Mpos, Vcara;
+  };
+  const Caso casos[] = {
+      {"long neighbour",
+       [](EntradaViga& e) {
+         e.extremo_izq = kExtremoContinuo;
+         e.long_izq = 12.0;
+         e.barras[1] = {6, 25, true};
+       },
+       9.382192, 14.259637},
+      {"heavy cantilever",
+       [](EntradaViga& e) {
+         e.extremo_izq = kExtremoVoladizo;
+         e.long_izq = 2.0;
+         e.P_voladizo_izq = 6.0;
+       },
+       4.808889, 7.134074},
+  };
+  for (const Caso& c : casos) {
+    EntradaViga e = VigaSimple();
+    e.luz = 3.0;
+    e.extremo_der = kExtremoContinuo;
+    e.long_der = 3.0;
+    e.barras[kInfContinua] = {2, 12, true};
+    c.pon(e);
+    const ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << c.que << ": " << r.rechazo;
+    EXPECT_GE(r.MomPosDer, c.Mpos * (1.0 - 1e-4)) << c.que;
+    EXPECT_GE(r.MomUltPosDer, 4.42 * (1.0 - 1e-3)) << c.que;
+    EXPECT_LE(r.MomUltPosDer, 4.534) << c.que;
+    EXPECT_LT(r.CoefFlexion, 1.0) << c.que;
+    EXPECT_GE(r.CortApoyoDer, c.Vcara * (1.0 - 1e-4)) << c.que;
+  }
 }
 
 }  // namespace
