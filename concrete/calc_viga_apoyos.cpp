@@ -443,4 +443,34 @@ std::optional<std::string> CotaContinuidadViga(const EntradaViga& e, const Resul
   return std::nullopt;
 }
 
+std::optional<std::string> CotaInversionViga(const EntradaViga& e, const DatosPlanta& o,
+                                             const ResultadoViga& r, int unidades) {
+  const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
+  const double L = e.luz;
+  if (!r.calculado || e.momentos_dados || !(contI || contD) || e.tramos_carga != 1 ||
+      e.extremo_izq == kExtremoVoladizo || e.extremo_der == kExtremoVoladizo || !(L > 0.0))
+    return std::nullopt;
+  const PermanenteVariable pv = CargasPermanenteVariable(o);
+  if (!(pv.perm + pv.var > 0.0)) return std::nullopt;
+  const double w = e.q1 / (unidades == kSistemaSI ? 10.0 : 1.0);
+  const double G = w * pv.perm / (pv.perm + pv.var), Q = w - G;
+  const Mayoracion m = CoefMayoracion(e.control);
+  const InversionContinuaCota c = CotaInversionDosACincoVanos(
+      L, contI, contD, contI ? e.long_izq : 0.0, contD ? e.long_der : 0.0,
+      e.pilar_canto_izq / 200.0, e.pilar_canto_der / 200.0, {G, G * m.gammaG}, Q * m.gammaQ);
+  if (!c.valida) return std::nullopt;
+  const auto corto = [](double figura, double cota) {
+    return cota > 0.0 && figura < cota * (1.0 - 0.005) - 1e-9;
+  };
+  const auto texto = [&](const char* que, double figura, double cota) {
+    return std::string(que) + " " + FormatoDec2Punto(figura) + " below the statics' " +
+           std::to_string(cota) + " (span " + FormatoDec2Punto(L) + " m)";
+  };
+  if (corto(r.MomPosIzq, c.MposI)) return texto("left support's sagging", r.MomPosIzq, c.MposI);
+  if (corto(r.MomPosDer, c.MposD)) return texto("right support's sagging", r.MomPosDer, c.MposD);
+  if (corto(r.CortApoyoIzq, c.VfI)) return texto("left face's shear", r.CortApoyoIzq, c.VfI);
+  if (corto(r.CortApoyoDer, c.VfD)) return texto("right face's shear", r.CortApoyoDer, c.VfD);
+  return std::nullopt;
+}
+
 }  // namespace zv

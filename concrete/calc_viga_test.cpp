@@ -1509,5 +1509,32 @@ TEST_F(CalcViga, UnVecinoLargoFlectaElApoyoLejanoDeLaViga) {
   }
 }
 
+// The bound from the typed beam alone reaches the same statics as the
+// case above (M2 -9.382192, right face 14.259637): the window's figures
+// hold it, and those the continuity mode gave before it checked the far
+// support (no sagging, the face at 4.21157 t) fall below it.
+TEST_F(CalcViga, LaCotaDelVecinoLargoNombraElApoyoLejanoSinComprobar) {
+  EntradaViga e = VigaSimple();
+  e.luz = 3.0;
+  e.extremo_izq = e.extremo_der = kExtremoContinuo;
+  e.long_izq = 12.0, e.long_der = 3.0;
+  e.barras[kInfContinua] = {2, 12, true};
+  e.barras[1] = {6, 25, true};
+  const ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(CotaInversionViga(e, PlantaVivienda(), r, kSistemaTecnico), std::nullopt);
+  ResultadoViga sin_positivo = r;
+  sin_positivo.MomPosDer = 0.0;
+  const auto a = CotaInversionViga(e, PlantaVivienda(), sin_positivo, kSistemaTecnico);
+  ASSERT_TRUE(a.has_value());
+  EXPECT_NE(a->find("right support's sagging"), std::string::npos) << *a;
+  EXPECT_NE(a->find("9.38"), std::string::npos) << *a;
+  ResultadoViga cara = r;
+  cara.CortApoyoDer = 4.21157;
+  const auto b = CotaInversionViga(e, PlantaVivienda(), cara, kSistemaTecnico);
+  ASSERT_TRUE(b.has_value());
+  EXPECT_NE(b->find("right face's shear 4.21 below the statics' 14.25"), std::string::npos) << *b;
+}
+
 }  // namespace
 }  // namespace zv
