@@ -81,7 +81,7 @@ std::optional<std::string> CotaVanosDesconocidosViga(const EntradaViga& e, const
 // support's sagging (MomPosIzq, MomPosDer) and each face's shear
 // (CortApoyoIzq, CortApoyoDer) at least that statics' (0.5 % for
 // rounding); the breach, or nothing. Nothing with typed moments, point
-// loads or a cantilever (its root is no part of that model).
+// loads or a cantilever (its root lies outside that model).
 std::optional<std::string> CotaInversionViga(const EntradaViga& e, const DatosPlanta& o,
                                              const ResultadoViga& r, int unidades);
 // The self-check's bound on a span continuous at one end (the other free)
