@@ -339,6 +339,10 @@ void PasosViga::Flexion() {
     if (gamma * r.MomExtDer > r.MomUltDer) Avisa(871);
     MomentosPositivosApoyos(-gamma * r.MomExtIzq, -gamma * r.MomExtDer);
     if (Mv > r.MomUltVano) Avisa(872);
+  } else {
+    // A long neighbour may sag the other continuous support.
+    ApoyosInvertidos();
+    MomentosPositivosApoyos(invertidos.MposI, invertidos.MposD);
   }
 }
 
@@ -480,6 +484,10 @@ void PasosViga::Cortante() {
   const double b = r.AnchoSeccion;
   r.CortApoyoIzq += r.CortMomIzq;
   r.CortApoyoDer += r.CortMomDer;
+  // A shear of one sign along the span (ApoyosInvertidos) may be the larger
+  // at its far face.
+  r.CortApoyoIzq = std::max(r.CortApoyoIzq, invertidos.VfI);
+  r.CortApoyoDer = std::max(r.CortApoyoDer, invertidos.VfD);
   r.CortApoyoMax = std::max(r.CortApoyoIzq, r.CortApoyoDer);
   const double dI = dCorteIzq, dD = dCorteDer;
   r.dCortanteIzq = dI;
@@ -517,8 +525,8 @@ void PasosViga::Cortante() {
     Avisa(458);
   }
 
-  r.CortCantoIzq = gamma * r.CortCantoIzq + r.CortMomIzq;
-  r.CortCantoDer = gamma * r.CortCantoDer + r.CortMomDer;
+  r.CortCantoIzq = std::max(gamma * r.CortCantoIzq + r.CortMomIzq, invertidos.VdI);
+  r.CortCantoDer = std::max(gamma * r.CortCantoDer + r.CortMomDer, invertidos.VdD);
   // An existing beam's concrete share takes its panel's partial factor.
   const double gc = dados ? dados->gammaC : 1.5;
   CortanteSeccion izq = ResistenciaCortante(b, dI, r.Fck, r.Fyd, ehe, FTraccionCorteIzq,
@@ -710,6 +718,11 @@ void PasosViga::Resumen() {
     if (r.CoefVolDer < r.CoefFlexion) r.CoefFlexion = r.CoefVolDer;
     if (r.CoefVolDer < 1.0) Avisa(468);
   }
+  // Folded in only now: the bottom bars' cut reads the span's own.
+  if (invertidos.MposI > 0.0)
+    r.CoefFlexion = std::min(r.CoefFlexion, RedondeaCoef(r.CoefFlexPosIzq));
+  if (invertidos.MposD > 0.0)
+    r.CoefFlexion = std::min(r.CoefFlexion, RedondeaCoef(r.CoefFlexPosDer));
   if (r.CoefFlexion < 1.0) Avisa(24);
   if (r.CoefCortante < 1.0) Avisa(25);
   if (std::fabs(r.FlechaActiva) > r.FlechaLimite) {

@@ -70,6 +70,20 @@ std::optional<std::string> CotaContinuidadViga(const EntradaViga& e, const Resul
 // span under its permanent share at 1.00, plus anchorage and that side's
 // shift. Nothing, or what falls short.
 std::optional<std::string> CotaVanosDesconocidosViga(const EntradaViga& e, const ResultadoViga& r);
+// The self-check's bound on what a long neighbour does to a span's other
+// support and to its shear, from the typed beam `e` and floor `o` alone
+// (`unidades` the work's units): one uniform line load split by the
+// floor's mix, the load factors of the control level, the typed
+// neighbours (none: as long as the span), the columns' depths; the joists
+// of 2 to 5 spans solved apart (CotaInversionDosACincoVanos), the span bare
+// of its use load, the others' design use load on or off, the permanent
+// load one action at 1.00 or at gamma_G on every span. Each continuous
+// support's sagging (MomPosIzq, MomPosDer) and each face's shear
+// (CortApoyoIzq, CortApoyoDer) at least that statics' (0.5 % for
+// rounding); the breach, or nothing. Nothing with typed moments, point
+// loads or a cantilever (its root lies outside that model).
+std::optional<std::string> CotaInversionViga(const EntradaViga& e, const DatosPlanta& o,
+                                             const ResultadoViga& r, int unidades);
 // The self-check's bound on a span continuous at one end (the other free)
 // or at both, under one uniform load, no typed moments: its deflection
 // coefficients, k q L4 / (384 E Ie) with the window's own E Ie, every span

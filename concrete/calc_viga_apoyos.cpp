@@ -321,14 +321,69 @@ EnvolventeApoyosContinuos PasosViga::ApoyosVanosDesconocidos(
 }
 
 std::vector<std::pair<double, double>> PasosViga::ParesApoyosVanosDesconocidos(
-    const std::vector<std::pair<double, double>>& propia, double g, double q) const {
+    const std::vector<std::pair<double, double>>& propia, double g, double q,
+    double Mvoladizo) const {
   const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
-  const CargaVanoPropia p = CargaPropiaVano(propia, 0.0, 0.0, 0.0);
+  const CargaVanoPropia p = CargaPropiaVano(propia, 0.0, 0.0, Mvoladizo);
   std::vector<std::pair<double, double>> pares;
   for (const auto& [Li, Ld] : VecinosApoyos())
     for (const auto& par : MomentosApoyosVanosDesconocidos(r.LuzViga, contI, contD, Li, Ld, p, g, q))
       pares.push_back(par);
   return pares;
+}
+
+std::pair<double, double> PasosViga::VecinosSinUsoEnVano(double fG) const {
+  const double L = r.LuzViga;
+  const double permanente = r.CargaPerm / (r.CargaPerm + r.CargaVar);
+  double M0 = 0.0;
+  for (const auto& [j, x] : r.estaciones) M0 = std::max(M0, r.MomIsoViga[j]);
+  const double w = 8.0 * M0 / (L * L);              // over gamma
+  const double wl = CuotaLineal * w;                // the line loads' share
+  const double wp = gamma * std::max(w - wl, 0.0);  // the point loads' share at gP
+  return {fG * permanente * wl, r.GammaQ * (1.0 - permanente) * wl + wp};
+}
+
+void PasosViga::ApoyosInvertidos() {
+  invertidos = {};
+  const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
+  const double L = r.LuzViga;
+  if (e.momentos_dados || !(contI || contD) || !(L > 0.0)) return;
+  // Bare of its use load the span pulls its supports down least; its point
+  // loads, their nature not asked, may be absent too.
+  const double permanente = r.CargaPerm / (r.CargaPerm + r.CargaVar);
+  const double a = r.LongTramo1, b = r.LongTramo2;
+  std::vector<TramoCargaVano> tramos;
+  if (e.tramos_carga == 1)
+    tramos = {{0.0, L, Distribuida(e.q1)}};
+  else if (e.tramos_carga == 2)
+    tramos = {{0.0, a, Distribuida(e.q1)}, {a, L, Distribuida(e.q2)}};
+  else
+    tramos = {{0.0, a, Distribuida(e.q1)},
+              {a, a + b, Distribuida(e.q2)},
+              {a + b, L, Distribuida(e.q3)}};
+  const LeyVanoSimple lineal(L, std::move(tramos), {});
+  const double fI = r.CantoPilIzq / 2.0, fD = L - r.CantoPilDer / 2.0;
+  const double dI = fI + dCorteIzq, dD = fD - dCorteDer;
+  for (const double fG : {1.0, r.GammaG}) {
+    const double k = fG * permanente;
+    const auto [g, q] = VecinosSinUsoEnVano(fG);
+    LeyMomentos propia;
+    propia.reserve(r.estaciones.size());
+    for (const auto& [j, x] : r.estaciones) propia.emplace_back(x, k * MomIsoLineal[j]);
+    // A cantilever at the other end hogs its root the more, the more the
+    // far support sags: its use load and a downward tip at design, an
+    // upward tip absent.
+    const auto raiz = [&](int estado, double qv, double l, double P) {
+      if (estado != kExtremoVoladizo) return 0.0;
+      return MomentoRaizVoladizo((k + r.GammaQ * (1.0 - permanente)) * qv, l, P, gP, 0.0);
+    };
+    const double MvI = raiz(e.extremo_izq, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq);
+    const double MvD = raiz(e.extremo_der, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer);
+    for (const auto& [ML, MR] : ParesApoyosVanosDesconocidos(propia, g, q, MvI + MvD))
+      SumaInversionApoyos(invertidos, L, ML + MvI, MR + MvD, k * lineal.Cortante(fI),
+                          k * lineal.Cortante(dI), k * lineal.Cortante(fD),
+                          k * lineal.Cortante(dD));
+  }
 }
 
 void PasosViga::CortanteMomentos() {
@@ -390,6 +445,36 @@ std::optional<std::string> CotaContinuidadViga(const EntradaViga& e, const Resul
   if (r.MomExtDer < 0.98 * der)
     return vanos + ": right support's moment " + cifra(r.MomExtDer) + " t·m below the statics' " +
            cifra(der) + " t·m";
+  return std::nullopt;
+}
+
+std::optional<std::string> CotaInversionViga(const EntradaViga& e, const DatosPlanta& o,
+                                             const ResultadoViga& r, int unidades) {
+  const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
+  const double L = e.luz;
+  if (!r.calculado || e.momentos_dados || !(contI || contD) || e.tramos_carga != 1 ||
+      e.extremo_izq == kExtremoVoladizo || e.extremo_der == kExtremoVoladizo || !(L > 0.0))
+    return std::nullopt;
+  const PermanenteVariable pv = CargasPermanenteVariable(o);
+  if (!(pv.perm + pv.var > 0.0)) return std::nullopt;
+  const double w = e.q1 / (unidades == kSistemaSI ? 10.0 : 1.0);
+  const double G = w * pv.perm / (pv.perm + pv.var), Q = w - G;
+  const Mayoracion m = CoefMayoracion(e.control);
+  const InversionContinuaCota c = CotaInversionDosACincoVanos(
+      L, contI, contD, contI ? e.long_izq : 0.0, contD ? e.long_der : 0.0,
+      e.pilar_canto_izq / 200.0, e.pilar_canto_der / 200.0, {G, G * m.gammaG}, Q * m.gammaQ);
+  if (!c.valida) return std::nullopt;
+  const auto corto = [](double figura, double cota) {
+    return cota > 0.0 && figura < cota * (1.0 - 0.005) - 1e-9;
+  };
+  const auto texto = [&](const char* que, double figura, double cota) {
+    return std::string(que) + " " + FormatoDec2Punto(figura) + " below the statics' " +
+           std::to_string(cota) + " (span " + FormatoDec2Punto(L) + " m)";
+  };
+  if (corto(r.MomPosIzq, c.MposI)) return texto("left support's sagging", r.MomPosIzq, c.MposI);
+  if (corto(r.MomPosDer, c.MposD)) return texto("right support's sagging", r.MomPosDer, c.MposD);
+  if (corto(r.CortApoyoIzq, c.VfI)) return texto("left face's shear", r.CortApoyoIzq, c.VfI);
+  if (corto(r.CortApoyoDer, c.VfD)) return texto("right face's shear", r.CortApoyoDer, c.VfD);
   return std::nullopt;
 }
 

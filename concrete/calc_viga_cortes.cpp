@@ -98,13 +98,8 @@ void PasosViga::CorteBarras() {
       (e.tramos_carga >= 2 && e.P1 != 0.0) || (e.tramos_carga == 3 && e.P2 != 0.0);
   if (!e.momentos_dados && (contI || contD) && (r.CargaVar > 0.0 || puntuales) && L > 0.0) {
     const double permanente = r.CargaPerm / (r.CargaPerm + r.CargaVar);
-    double M0 = 0.0;
-    for (const auto& [x, M] : iso) M0 = std::max(M0, M);
-    const double w = 8.0 * M0 / (L * L);  // the span's equivalent uniform load, over gamma
-    const double wl = CuotaLineal * w;    // its line loads' share
-    const double wp = gamma * std::max(w - wl, 0.0);  // its point loads' share at gP
     for (const double fG : {1.0, r.GammaG}) {
-      const double g = fG * permanente * wl, q = r.GammaQ * (1.0 - permanente) * wl + wp;
+      const auto [g, q] = VecinosSinUsoEnVano(fG);
       for (const bool con_puntuales : {false, true}) {
         if (con_puntuales && !puntuales) continue;
         LeyMomentos propia = lineal;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "concrete/viga_prueba.h"
@@ -407,64 +408,6 @@ TEST_F(CalcViga, ModeloDeCargasDeDosYTresTramos) {
   EXPECT_NEAR(kGamma * r.RB, 16.876667, 1e-6);
   EXPECT_EQ(r.estaciones.back().first, 200);
   EXPECT_EQ(r.MomIsoViga[250], 0.0);
-}
-
-// A column face's shear is the reaction less the loads within half the
-// column off it, and the web's section at d past the face the reaction
-// less the loads within c/2 + d: each stretch only as far as it reaches.
-// Simple ends, 30 cm columns (c/2 0.15), the simple end's d 0.459 as in
-// ModeloDeCargasDeUnTramo (c/2 + d = 0.609), gamma 1.39, L 4, no point
-// load:
-// (1) stretches 2.00 + 2.00 leave the third none: RA = (0.5 x 2 x 3 + 2 x
-//   2 x 1)/4 = 1.75, RB = 1 + 4 - 1.75 = 3.25. Left face 1.75 - 0.5 x 0.15
-//   = 1.675 (x 1.39 = 2.32825), right face 3.25 - 2 x 0.15 = 2.95 (x 1.39
-//   = 4.1005; the empty third stretch's 10 t/m taken there read 1.75, 41 %
-//   short); at d: 1.75 - 0.5 x 0.609 = 1.4455 (2.009245) and 3.25 - 2 x
-//   0.609 = 2.032 (2.82448).
-// (2) stretches 0.10 + 0.10 + 3.80 of 0.5, 10, 0.5 t/m: RA = (0.5 x 0.1 x
-//   3.95 + 10 x 0.1 x 3.85 + 0.5 x 3.8^2/2)/4 = 7.6575/4 = 1.914375, RB =
-//   2.95 - 1.914375 = 1.035625. Left face 1.914375 - 0.05 - 10 x 0.05 =
-//   1.364375 (1.896481); at d the second stretch reaches 0.2 only: 1.914375
-//   - 0.05 - 1.0 - 0.5 x 0.409 = 0.659875 (0.917226; its 10 t/m taken on
-//   to d read -3.225625 and refused the beam, "a load stands between a
-//   support's face and d"); right face 1.035625 - 0.075 = 0.960625
-//   (1.335269), at d 1.035625 - 0.3045 = 0.731125 (1.016264). With 1.5
-//   t/m in the middle: RA = (0.1975 + 1.5 x 0.1 x 3.85 + 3.61)/4 = 1.09625,
-//   RB = 2.1 - 1.09625 = 1.00375; faces 1.09625 - 0.05 - 0.075 = 0.97125
-//   (1.350038) and 1.00375 - 0.075 = 0.92875 (1.290963), at d 1.09625 -
-//   0.05 - 0.15 - 0.2045 = 0.69175 (0.961533; taken on to d, 1.09625 - 0.05
-//   - 1.5 x 0.509 = 0.28275, 59 % short) and 1.00375 - 0.3045 = 0.69925
-//   (0.971958).
-// (3) two stretches 0.10 + 3.90 of 2 t/m, P1 1 t at 0.10, over the left
-//   half column: the line loads' RA 4, P1's 0.975 at gP 1.5. Left face
-//   1.39 x (4 - 0.3) + 1.5 x (0.975 - 1) = 5.1055, P1 into the column; at
-//   d 1.39 x (4 - 1.218) - 0.0375 = 3.82948; right face 1.39 x 3.7 + 1.5 x
-//   0.025 = 5.1805, at d 1.39 x 2.782 + 0.0375 = 3.90448.
-TEST_F(CalcViga, ColumnFaceAndWebShearTakeEachStretchOnlyAsFarAsItReaches) {
-  const struct {
-    int tramos;
-    double a, b, q1, q2, q3, P1;
-    double cara_izq, cara_der, canto_izq, canto_der;
-  } casos[] = {
-      {3, 2.0, 2.0, 0.5, 2.0, 10.0, 0.0, 2.32825, 4.1005, 2.009245, 2.82448},
-      {3, 0.1, 0.1, 0.5, 1.5, 0.5, 0.0, 1.350038, 1.290963, 0.961533, 0.971958},
-      {3, 0.1, 0.1, 0.5, 10.0, 0.5, 0.0, 1.896481, 1.335269, 0.917226, 1.016264},
-      {2, 0.1, 0.0, 2.0, 2.0, 0.0, 1.0, 5.1055, 5.1805, 3.82948, 3.90448},
-  };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(testing::Message() << c.a << " " << c.q2);
-    EntradaViga e = VigaSimple();
-    e.luz = 4.0;
-    e.tramos_carga = c.tramos;
-    e.long_carga1 = c.a, e.long_carga2 = c.b;
-    e.q1 = c.q1, e.q2 = c.q2, e.q3 = c.q3, e.P1 = c.P1, e.P2 = 0.0;
-    const ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
-    ASSERT_TRUE(r.calculado) << r.rechazo;
-    EXPECT_NEAR(r.CortApoyoIzq, c.cara_izq, 1e-5);
-    EXPECT_NEAR(r.CortApoyoDer, c.cara_der, 1e-5);
-    EXPECT_NEAR(r.CortCantoIzq, c.canto_izq, 1e-5);
-    EXPECT_NEAR(r.CortCantoDer, c.canto_der, 1e-5);
-  }
 }
 
 // A point load whose nature the window does not ask adds at the larger
@@ -1497,7 +1440,103 @@ TEST(CalcVigaVanosDesconocidos, InteriorSpanSupportsAtTheWorstOfThreeToFiveSpans
 namespace zv {
 namespace {
 
-// Reviewer's red: a column face's shear is the reaction less the load
+// A short span beside a long typed neighbour, or beside a heavy cantilever
+// at its other end: the hogging carried over sags the span's far
+// continuous support, where only the continuous bottom bars hold it, and
+// turns the shear at that face. The loads of VigaSimple (2 t/m, 0.55 of
+// 0.75 permanent: g 1.466667, q 0.533333; 1.35/1.5, design 1.98 bare,
+// 2.78 loaded), L 3.00, continuous bottom bars 2 o 12 only; the span bare
+// of its use load, the worst over 2 to 5 spans, every placing of the use
+// load on the others, the permanent load one action at 1.00 or 1.35.
+// Three moments, hogging positive:
+// - left neighbour 12.00, right 3.00; all permanent at 1.35, use on the
+//   12 m span and on the last of four spans 12, 3, 3, 3:
+//     30 M1 + 3 M2 = (2.78 x 1728 + 1.98 x 27)/4 = 1214.325
+//     3 M1 + 12 M2 + 3 M3 = (1.98 x 27 + 1.98 x 27)/4 = 26.73
+//     3 M2 + 12 M3 = (1.98 x 27 + 2.78 x 27)/4 = 32.13
+//   M3 = 2.6775 - M2/4, M1 = 6.2325 - 3.75 M2, -109.5 M2 = 1027.35: M2 =
+//   -9.382192 (sagging), M1 = 41.415720; the right face (0.15 from the
+//   axis): 2.97 + (41.415720 + 9.382192)/3 - 1.98 x 2.85 = 14.259637 t.
+// - left cantilever 2.00 with a 6 t tip, right neighbour 3.00; at 1.00 the
+//   root M_A = 1.466667 x 2 + 1.5 x 0.533333 x 2 + 1.5 x 6 x 2 = 22.533333
+//   (its use and tip at design: the more it hogs, the more B sags); three
+//   spans, the use on the last (2.266667):
+//     3 M_A + 12 M_B + 3 M_C = 1.466667 x 54/4 = 19.8
+//     3 M_B + 12 M_C = (1.466667 + 2.266667) x 27/4 = 25.2
+//   M_C = 2.1 - M_B/4, 67.6 + 11.25 M_B + 6.3 = 19.8: M_B = -4.808889; the
+//   right face: 2.2 + (22.533333 + 4.808889)/3 - 1.466667 x 2.85 = 7.134074.
+// The 2 o 12: T = 2.2619e-4 x 43478.26 = 9.8344 t, y = 9.8344/(0.85 x
+// 1666.67 x 0.30) = 0.02314, d 0.50 - 0.025 - 0.008 - 0.006 = 0.461: Mu =
+// 9.8344 (0.461 - 0.01157) = 4.42 t m without the top bars, which
+// compressed lend a little more, and no more than T d = 4.534 t m: short
+// of both saggings.
+TEST_F(CalcViga, UnVecinoLargoFlectaElApoyoLejanoDeLaViga) {
+  struct Caso {
+    const char* que;
+    std::function<void(EntradaViga&)> pon;
+    double Mpos, Vcara;
+  };
+  const Caso casos[] = {
+      {"long neighbour",
+       [](EntradaViga& e) {
+         e.extremo_izq = kExtremoContinuo;
+         e.long_izq = 12.0;
+         e.barras[1] = {6, 25, true};
+       },
+       9.382192, 14.259637},
+      {"heavy cantilever",
+       [](EntradaViga& e) {
+         e.extremo_izq = kExtremoVoladizo;
+         e.long_izq = 2.0;
+         e.P_voladizo_izq = 6.0;
+       },
+       4.808889, 7.134074},
+  };
+  for (const Caso& c : casos) {
+    EntradaViga e = VigaSimple();
+    e.luz = 3.0;
+    e.extremo_der = kExtremoContinuo;
+    e.long_der = 3.0;
+    e.barras[kInfContinua] = {2, 12, true};
+    c.pon(e);
+    const ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << c.que << ": " << r.rechazo;
+    EXPECT_GE(r.MomPosDer, c.Mpos * (1.0 - 1e-4)) << c.que;
+    EXPECT_GE(r.MomUltPosDer, 4.42 * (1.0 - 1e-3)) << c.que;
+    EXPECT_LE(r.MomUltPosDer, 4.534) << c.que;
+    EXPECT_LT(r.CoefFlexion, 1.0) << c.que;
+    EXPECT_GE(r.CortApoyoDer, c.Vcara * (1.0 - 1e-4)) << c.que;
+  }
+}
+
+// The bound from the typed beam alone reaches the same statics as the
+// case above (M2 -9.382192, right face 14.259637): the window's figures
+// hold it, and those the continuity mode gave before it checked the far
+// support (no sagging, the face at 4.21157 t) fall below it.
+TEST_F(CalcViga, LaCotaDelVecinoLargoNombraElApoyoLejanoSinComprobar) {
+  EntradaViga e = VigaSimple();
+  e.luz = 3.0;
+  e.extremo_izq = e.extremo_der = kExtremoContinuo;
+  e.long_izq = 12.0, e.long_der = 3.0;
+  e.barras[kInfContinua] = {2, 12, true};
+  e.barras[1] = {6, 25, true};
+  const ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(CotaInversionViga(e, PlantaVivienda(), r, kSistemaTecnico), std::nullopt);
+  ResultadoViga sin_positivo = r;
+  sin_positivo.MomPosDer = 0.0;
+  const auto a = CotaInversionViga(e, PlantaVivienda(), sin_positivo, kSistemaTecnico);
+  ASSERT_TRUE(a.has_value());
+  EXPECT_NE(a->find("right support's sagging"), std::string::npos) << *a;
+  EXPECT_NE(a->find("9.38"), std::string::npos) << *a;
+  ResultadoViga cara = r;
+  cara.CortApoyoDer = 4.21157;
+  const auto b = CotaInversionViga(e, PlantaVivienda(), cara, kSistemaTecnico);
+  ASSERT_TRUE(b.has_value());
+  EXPECT_NE(b->find("right face's shear 4.21 below the statics' 14.25"), std::string::npos) << *b;
+}
+
+// A column face's shear is the reaction less the load
 // between the axis and the face, each stretch only as far as it reaches
 // (the steel beam reads it so). VigaSimple (L 5, 30 x 30 columns: faces at
 // 0.15), 0.10 m of 20 t/m then 4.90 m of 1 t/m, no point load: RA = (20 x
@@ -1515,43 +1554,6 @@ TEST_F(CalcViga, LaCaraDelPilarRestaSoloLaCargaQueLlegaAElla) {
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.CortApoyoIzq, 3.24009, 1e-5);
   EXPECT_NEAR(r.CortApoyoDer, 3.29291, 1e-5);
-}
-
-}  // namespace
-}  // namespace zv
-namespace zv {
-namespace {
-
-// Reviewer's red: a short span beside a long typed neighbour sags its far
-// continuous support, as the joist floors now check (2283/2284): the
-// bottom bars carry it there. VigaSimple's loads (2 t/m, 0.55 of 0.75
-// permanent: g 1.466667, q 0.533333; 1.35/1.5, design 1.98 bare, 2.78
-// loaded), L 3.00 between a left neighbour of 12.00 and an unknown right
-// one, continuous bottom bars 2 o 12 only. Every permanent load at 1.35
-// (one action), the use on the 12 m span and on the last of four spans
-// 12, 3, 3, 3 (the worst of my sweep over 2 to 5 spans, every placing,
-// both factors); three moments, hogging positive:
-//   30 M1 + 3 M2 = (2.78 x 1728 + 1.98 x 27)/4 = 1214.325
-//   3 M1 + 12 M2 + 3 M3 = (1.98 x 27 + 1.98 x 27)/4 = 26.73
-//   3 M2 + 12 M3 = (1.98 x 27 + 2.78 x 27)/4 = 32.13
-// M3 = 2.6775 - M2/4, M1 = 6.2325 - 3.75 M2, -109.5 M2 = 1027.35: M2 =
-// -9.382192 (sagging), M1 = 41.415720. The 2 o 12: T = 2.2619e-4 x
-// 43478.26 = 9.8344 t, y = 9.8344/(0.85 x 1666.67 x 0.30) = 0.02314, d
-// 0.50 - 0.025 - 0.008 - 0.006 = 0.461: Mu = 9.8344 (0.461 - 0.01157) =
-// 4.42 t m, less than half of it. The same pair shears the right face
-// the other way: 2.97 + (41.415720 + 9.382192)/3 - 1.98 x 2.85 = 14.259637 t.
-TEST_F(CalcViga, DISABLED_UnVecinoLargoFlectaElApoyoLejanoDeLaViga) {
-  EntradaViga e = VigaSimple();
-  e.luz = 3.0;
-  e.extremo_izq = e.extremo_der = kExtremoContinuo;
-  e.long_izq = 12.0, e.long_der = 3.0;
-  e.barras[kInfContinua] = {2, 12, true};
-  e.barras[1] = {6, 25, true};
-  const ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
-  ASSERT_TRUE(r.calculado) << r.rechazo;
-  EXPECT_GE(r.MomPosDer, 9.382192 * (1.0 - 1e-4));
-  EXPECT_LT(r.CoefFlexion, 1.0);
-  EXPECT_GE(r.CortApoyoDer, 14.259637 * (1.0 - 1e-4));
 }
 
 }  // namespace

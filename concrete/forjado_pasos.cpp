@@ -346,13 +346,14 @@ InversionApoyosForjado InversionApoyos(const ResultadoForjado& r, double dL, dou
   const bool izq = tt >= 3, der = tt >= 2 && tt <= 5;
   const double fL = r.wL / 2.0, fR = L - r.wR / 2.0;
   const double cL = r.wL / 2.0 + dL, cR = L - r.wR / 2.0 - dR;
+  InversionApoyosVano v;
   for (const ParPermanente& p : ParesSinUsoEnVano(r)) {
-    if (izq) x.MposIzq = std::max(x.MposIzq, -p.ML);
-    if (der) x.MposDer = std::max(x.MposDer, -p.MR);
-    const auto V = [&](double s) { return p.g * L / 2.0 + (p.ML - p.MR) / L - p.g * s; };
-    x.VfIzq = std::max(x.VfIzq, -V(fL)), x.VdIzq = std::max(x.VdIzq, -V(cL));
-    x.VfDer = std::max(x.VfDer, V(fR)), x.VdDer = std::max(x.VdDer, V(cR));
+    const auto V0 = [&](double s) { return p.g * (L / 2.0 - s); };
+    SumaInversionApoyos(v, L, p.ML, p.MR, V0(fL), V0(cL), V0(fR), V0(cR));
   }
+  if (izq) x.MposIzq = v.MposI;
+  if (der) x.MposDer = v.MposD;
+  x.VfIzq = v.VfI, x.VdIzq = v.VdI, x.VfDer = v.VfD, x.VdDer = v.VdD;
   return x;
 }
 

@@ -343,6 +343,10 @@ void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
          CotaDeUltimoCalculo<FrmVigHorm>([](const DatosVentanaViga& d, const ResultadoViga& r) {
            return CotaSubidaViga(d.viga, r, d.unidades);
          }));
+  a.Cota("a long neighbour's sagging and reversed shear within the beams of 2 to 5 spans",
+         CotaDeUltimoCalculo<FrmVigHorm>([](const DatosVentanaViga& d, const ResultadoViga& r) {
+           return CotaInversionViga(d.viga, d.obra, r, d.unidades);
+         }));
 }
 
 }  // namespace zv

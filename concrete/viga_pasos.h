@@ -263,7 +263,21 @@ struct PasosViga {
   // The same beams' support moments, one pair per beam and placing
   // (MomentosApoyosVanosDesconocidos).
   std::vector<std::pair<double, double>> ParesApoyosVanosDesconocidos(
-      const std::vector<std::pair<double, double>>& propia, double g, double q) const;
+      const std::vector<std::pair<double, double>>& propia, double g, double q,
+      double Mvoladizo = 0) const;
+  // The other spans' loads (g, q; t/m) of the beams that leave this span
+  // bare of its use load, the permanent load one action at fG on every
+  // span: this span's equivalent load (its line loads' share split by the
+  // floor's mix, g at fG, q at gamma_Q; its point loads' share, their
+  // nature not asked, with q at gP).
+  std::pair<double, double> VecinosSinUsoEnVano(double fG) const;
+  // Each continuous support's sagging and each end's reversed shear at its
+  // face and at d (SumaInversionApoyos) over those beams, this span under
+  // its line loads' permanent share at fG alone (a cantilever at the other
+  // end at its design root moment with the permanent at fG), into
+  // `invertidos`; nothing with typed moments.
+  void ApoyosInvertidos();
+  InversionApoyosVano invertidos{};
   std::vector<std::pair<double, double>> VecinosApoyos() const;
   CargaVanoPropia CargaPropiaVano(const std::vector<std::pair<double, double>>& propia, double RI,
                                   double RD, double Mvoladizo) const;

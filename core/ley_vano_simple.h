@@ -34,6 +34,19 @@ class LeyVanoSimple {
     return m;
   }
 
+  // The shear just right of x (upward left of the section positive): a
+  // point load standing at x counts as passed.
+  double Cortante(double x) const {
+    double v = RA_;
+    for (const TramoCargaVano& t : tramos_) {
+      const double fin = x < t.x1 ? x : t.x1;
+      if (fin > t.x0) v -= t.q * (fin - t.x0);
+    }
+    for (const auto& [xp, P] : puntos_)
+      if (xp <= x) v -= P;
+    return v;
+  }
+
  private:
   std::vector<TramoCargaVano> tramos_;
   std::vector<std::pair<double, double>> puntos_;

@@ -888,6 +888,16 @@ std::vector<std::pair<double, double>> MomentosApoyosVanosDesconocidos(
   return pares;
 }
 
+void SumaInversionApoyos(InversionApoyosVano& x, double L, double ML, double MR, double V0caraI,
+                         double V0dI, double V0caraD, double V0dD) {
+  if (!(L > 0.0)) return;
+  const double dV = (ML - MR) / L;
+  x.MposI = std::max(x.MposI, -ML);
+  x.MposD = std::max(x.MposD, -MR);
+  x.VfI = std::max(x.VfI, -(V0caraI + dV)), x.VdI = std::max(x.VdI, -(V0dI + dV));
+  x.VfD = std::max(x.VfD, V0caraD + dV), x.VdD = std::max(x.VdD, V0dD + dV);
+}
+
 EnvolventeApoyosContinuos EnvolventeApoyosVanosDesconocidos(
     double L, bool izq, bool der, double Li, double Ld, const CargaVanoPropia& propia, double g,
     double q, const std::function<double(double)>& ley, const std::vector<double>& quiebros) {

@@ -519,6 +519,21 @@ EnvolventeApoyosContinuos EnvolventeApoyosVanosDesconocidos(
 std::vector<std::pair<double, double>> MomentosApoyosVanosDesconocidos(
     double L, bool izq, bool der, double Li, double Ld, const CargaVanoPropia& propia, double g,
     double q);
+// A long neighbour's hogging, carried over, may turn a span's other
+// support into sagging and keep its shear of one sign along it, so that a
+// support's bottom bars and the stirrups at the far face carry what the
+// usual signs never give them. One pair of support moments (ML, MR;
+// hogging positive) of such a beam taken into `x`, each the largest over
+// the pairs so far: each support's sagging (-M where M < 0) and the
+// shear V(s) = V0(s) + (ML - MR)/L (upward left of the section positive,
+// V0 the span's own simple shear in that pair), reversed at the left end
+// where V < 0 and at the right where V > 0, by size; `V0` given at the left
+// face and at d from it, at the right face and at d from it.
+struct InversionApoyosVano {
+  double MposI = 0, MposD = 0, VfI = 0, VfD = 0, VdI = 0, VdD = 0;
+};
+void SumaInversionApoyos(InversionApoyosVano& x, double L, double ML, double MR, double V0caraI,
+                         double V0dI, double V0caraD, double V0dD);
 
 // The continuous support's moment (hogging positive) of a span carrying
 // nothing, the root moment M_raiz of a cantilever at its other end, beside
