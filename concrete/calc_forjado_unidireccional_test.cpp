@@ -2563,4 +2563,47 @@ TEST(ForjadoUnidireccional, NegativosDelApoyoContinuoPasanElCeroDelDiagramaAlter
   EXPECT_NEAR(rn.TxLv[2], 2.45, 1e-9);
 }
 
+// A cantilever at the end span's simple end hogs that end and carries the
+// hogging into the span: floor B, end span 4.50 (tt 2, and its mirror),
+// top 2 Ø12 both ends (d 0.264, lbII 0.428571), support 0.30. The span
+// under its permanent load alone, the floor's permanent load one action:
+// every span and the cantilever at 1.00 (0.385) or every one at 1.5
+// (0.5775), the use load 1.6 x 0.28 = 0.448 on the cantilever and the
+// neighbours as it harms. Three moments, hogging positive, two equal spans
+// (M_A + 4 M_B = (w1 + w2) L2/4; three give M_B = (3 (w1 + w2) +
+// (w1 - w3)) L2/60 - 4 M_A/15, less, as do more), neighbour loaded:
+// - c 1.0, at 1.00: M_A 0.833 x 0.5 = 0.4165, M_B = 1.218 x 4.5^2/16 -
+//   0.4165/4 = 1.437406; from B 0.1925 x2 - 1.093118 x + 1.437406 = 0, x
+//   = (1.093118 - sqrt 0.088104)/0.385 = 2.0683: 2.0683 + 0.264 +
+//   0.428571 = 2.7609 -> 2.77; from A 0.1925 x2 - 0.639382 x + 0.4165 =
+//   0, x = 0.8898: 0.30 + 0.8898 + 0.264 + 0.428571 = 1.8824 -> 1.89.
+//   At 1.5: M_A 1.0255 x 0.5 = 0.51275, M_B = 1.603 x 20.25/16 -
+//   0.51275/4 = 1.900609 (below the bars' 2.255); from B 0.28875 x2 -
+//   1.607789 x + 1.900609, x = (1.607789 - sqrt 0.389782)/0.5775 =
+//   1.7030; from A 0.28875 x2 - 0.990961 x + 0.51275, x = (0.990961 -
+//   sqrt 0.389778)/0.5775 = 0.6349: both shorter, 1.00 governs (shown
+//   before: 2.48 with the root left out, 1.59 with the far support at 0).
+// - c 1.5, at 1.00: M_A 0.937125, M_B 1.30725: 0.1925 x2 - 0.9485 x +
+//   1.30725 has no root (discriminant 0.899652 - 1.006583 < 0): the span
+//   hogs all along, and each end's bars run through it: 4.5 + 0.264 +
+//   0.428571 = 5.19 -> 5.20 from B, 0.30 + 5.19 -> 5.50 from the root.
+TEST(ForjadoUnidireccional, UnVoladizoEnElOtroExtremoAlargaLosNegativos) {
+  struct Caso {
+    double vuelo, raiz, continuo;
+  };
+  for (int tt : {2, 6})
+    for (const Caso& c : {Caso{1.0, 1.89, 2.77}, Caso{1.5, 5.50, 5.20}}) {
+      SCOPED_TRACE(std::to_string(tt) + " " + std::to_string(c.vuelo));
+      EntradaForjado u = ForjadoB();
+      u.tipo_tramo = tt, u.luz = 4.5;
+      u.sup_der[0] = u.sup_izq[0] = GrupoBarras{true, 2, 12};
+      (tt == 2 ? u.voladizo_izq : u.voladizo_der) = true;
+      (tt == 2 ? u.long_voladizo_izq : u.long_voladizo_der) = c.vuelo;
+      const ResultadoForjado r = CalcForjado(u);
+      ASSERT_TRUE(r.calculado);
+      EXPECT_DOUBLE_EQ(r.TxLv[tt == 2 ? 0 : 2], c.raiz);
+      EXPECT_DOUBLE_EQ(r.TxLv[tt == 2 ? 2 : 0], c.continuo);
+    }
+}
+
 }  // namespace zv::forjado::unidireccional

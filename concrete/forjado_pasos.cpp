@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -268,6 +269,24 @@ namespace {
 struct ParPermanente {
   double ML = 0, MR = 0, g = 0;
 };
+// A cantilever at an end span's simple end hogs that end by its root's
+// moment, carried into the span: -M L/6 of the span's own turn at the
+// continuous end, so the continuous support hogs by M/4 less in two
+// spans while the diagram near it rises by far more (M (1 - x/L)). Its
+// least root is the permanent load alone at the pair's factor, an upward
+// tip at its design value (one of unknown nature may stand), a downward
+// one absent; its most every load on it, the use load at its design value
+// and a downward tip's (MdVuelo less the design line load's part). None
+// at a continuous end.
+std::vector<double> RaicesExtremoSimple(const ResultadoForjado& r, bool izq, double g) {
+  const double c = izq ? r.VueloIzq : r.VueloDer;
+  if (!(c > 0.0)) return {0.0};
+  const double k = c * c / 2.0;
+  const double sube = std::min((izq ? r.mcL : r.mcR) - r.G * k, 0.0);
+  const double baja = std::max((izq ? r.MdVueloIzq : r.MdVueloDer) - r.q * k, 0.0);
+  return {g * k + sube, (g + r.qVecino) * k + baja};
+}
+
 std::vector<ParPermanente> ParesSinUsoEnVano(const ResultadoForjado& r) {
   const int tt = r.TipoTramo;
   const double L = r.L;
@@ -276,12 +295,21 @@ std::vector<ParPermanente> ParesSinUsoEnVano(const ResultadoForjado& r) {
   const double Li = tt == 3 && r.L1 > 0.0 ? r.L1 : L, Ld = tt == 5 && r.L2 > 0.0 ? r.L2 : L;
   std::vector<ParPermanente> pares;
   for (const double g : {r.G, r.gVecino}) {
-    CargaVanoPropia propia;
-    propia.giro_izq = propia.giro_der = g * L * L * L / 24.0;
-    propia.RI = propia.RD = g * L / 2.0;
-    for (const auto& [ML, MR] :
-         MomentosApoyosVanosDesconocidos(L, izq, der, Li, Ld, propia, g, r.qVecino))
-      pares.push_back({ML, MR, g});
+    const std::vector<double> raices =
+        izq && der ? std::vector<double>{0.0} : RaicesExtremoSimple(r, !izq, g);
+    for (const double M : raices) {
+      CargaVanoPropia propia;
+      propia.giro_izq = propia.giro_der = g * L * L * L / 24.0;
+      (izq ? propia.giro_izq : propia.giro_der) -= M * L / 6.0;
+      propia.RI = propia.RD = g * L / 2.0;
+      (izq ? propia.RD : propia.RI) += M / L;
+      (izq ? propia.RI : propia.RD) -= M / L;
+      for (auto [ML, MR] :
+           MomentosApoyosVanosDesconocidos(L, izq, der, Li, Ld, propia, g, r.qVecino)) {
+        if (!(izq && der)) (izq ? MR : ML) = M;
+        pares.push_back({ML, MR, g});
+      }
+    }
   }
   return pares;
 }
@@ -292,7 +320,12 @@ std::array<double, 2> AlcanceNegativosContinuos(const ResultadoForjado& r, doubl
                                                 double MuDer) {
   std::array<double, 2> x{0.0, 0.0};
   const double L = r.L;
-  const double capI = std::max(r.MuApoyoIzq, 0.0), capD = std::max(r.MuApoyoDer, 0.0);
+  // A continuous support that yields holds no more than its bars carry; a
+  // cantilever's root holds its own loads' moment, whatever its bars.
+  const int tt = r.TipoTramo;
+  const double inf = std::numeric_limits<double>::infinity();
+  const double capI = tt >= 3 ? std::max(r.MuApoyoIzq, 0.0) : inf;
+  const double capD = tt >= 2 && tt <= 5 ? std::max(r.MuApoyoDer, 0.0) : inf;
   for (const ParPermanente& p : ParesSinUsoEnVano(r)) {
     const double mL = std::min(p.ML, capI), mR = std::min(p.MR, capD);
     x[0] = std::max(x[0], AlcanceNegativo(mL, p.g, L, MuIzq, mR));
@@ -689,12 +722,49 @@ void AlargaNegativosContinuos(ResultadoForjado& r, const EntradaForjado& e, int 
   }
 }
 
+namespace {
+// Each reading of a cantilever end's reach: its root (ML of the left end,
+// MR of the right), the far end's moment and the span's permanent load,
+// one action on the span, the cantilevers and the neighbours. Beside a
+// continuous far end the joists of 2 to 5 spans with this root standing
+// (ParesSinUsoEnVano), that support never above what it carries; on an
+// isolated span the other cantilever's root at its most, which holds the
+// diagram up the longest.
+std::vector<ParPermanente> LecturasVoladizo(const ResultadoForjado& r, bool izq) {
+  std::vector<ParPermanente> lecturas;
+  if (r.TipoTramo == 1) {
+    for (const double g : {r.G, r.gVecino}) {
+      const double ML = RaicesExtremoSimple(r, true, g).back();
+      const double MR = RaicesExtremoSimple(r, false, g).back();
+      lecturas.push_back({ML, MR, g});
+    }
+    return lecturas;
+  }
+  const double cap = std::max(izq ? r.MuApoyoDer : r.MuApoyoIzq, 0.0);
+  for (ParPermanente p : ParesSinUsoEnVano(r)) {
+    (izq ? p.MR : p.ML) = std::min(izq ? p.MR : p.ML, cap);
+    lecturas.push_back(p);
+  }
+  return lecturas;
+}
+}  // namespace
+
 std::array<double, 2> LongitudesConVoladizo(const std::array<double, 2>& hoy, double w, double d,
                                             double ML, double g, double L, double Mu1,
-                                            double lb1, double lb2) {
-  const double x0 = AlcanceNegativo(ML, g, L, 0.0);
-  const double x1 = AlcanceNegativo(ML, g, L, Mu1);
+                                            double lb1, double lb2, double M_otro) {
+  const double x0 = AlcanceNegativo(ML, g, L, 0.0, M_otro);
+  const double x1 = AlcanceNegativo(ML, g, L, Mu1, M_otro);
   return {std::max(hoy[0], SubeCm(w + x0 + d + lb1)), std::max(hoy[1], SubeCm(w + x1 + d + lb2))};
+}
+
+std::array<double, 2> LongitudesConVoladizo(const ResultadoForjado& r, bool izq,
+                                            const std::array<double, 2>& hoy, double w, double d,
+                                            double Mu1, double lb1, double lb2) {
+  std::array<double, 2> l = hoy;
+  for (const ParPermanente& p : LecturasVoladizo(r, izq))
+    l = LongitudesConVoladizo(l, w, d, izq ? p.ML : p.MR, p.g, r.L, Mu1, lb1, lb2,
+                              izq ? p.MR : p.ML);
+  return l;
 }
 
 double AberturaAdmisible(int g, int e) {

@@ -399,9 +399,21 @@ std::array<double, 2> AlcanceNegativosContinuos(const ResultadoForjado& r, doubl
 // bar; never shorter than the lengths `hoy` without the cantilever. A
 // length the bars need is rounded up to the centimetre, never down: a
 // centimetre cut off the anchorage is one the bar lacks.
+// `M_otro` the far end's hogging in the same reading, which carries the
+// cantilever's hogging further into the span.
 std::array<double, 2> LongitudesConVoladizo(const std::array<double, 2>& hoy, double w, double d,
                                             double ML, double g, double L, double Mu1,
-                                            double lb1, double lb2);
+                                            double lb1, double lb2, double M_otro = 0.0);
+
+// The same at the floor's cantilever end (left: `izq`), the worst of the
+// floor's permanent load as one action at 1.00 or at its design factor on
+// the span, the cantilevers and the neighbours: the root with every load
+// on it, the far end's moment in the same reading (beside a continuous far
+// end each joist of 2 to 5 spans and placing of the use load with this
+// root standing; on an isolated span the other root at its most).
+std::array<double, 2> LongitudesConVoladizo(const ResultadoForjado& r, bool izq,
+                                            const std::array<double, 2>& hoy, double w, double d,
+                                            double Mu1, double lb1, double lb2);
 
 // A needed length rounded up to the centimetre (its decimal value: 2.80
 // typed as 2.7999... in binary stays 2.80).
