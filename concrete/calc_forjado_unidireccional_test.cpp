@@ -2606,4 +2606,30 @@ TEST(ForjadoUnidireccional, UnVoladizoEnElOtroExtremoAlargaLosNegativos) {
     }
 }
 
+// A cantilever root carried over the span sags the far support and lifts
+// its shear: floor B, end span 2.50 (tt 2 and its mirror), cantilever
+// 1.80, supports 0.30. Three moments, hogging positive, the permanent load
+// one action, three equal spans at 1.00 (0.385), the root with its use
+// load 0.833 x 1.8^2/2 = 1.34946, the neighbour bare, the third span
+// loaded: M_B = (3 (w1 + w2) + (w1 - w3)) L2/60 - 4 M_A/15 = (2.31 -
+// 0.448) 6.25/60 - 0.359856 = -0.165898 (two spans -0.036584; at 1.5
+// -0.128745): 0.165898 sagging over the continuous support (0 with the
+// root left out: equal spans never sag it). The shear upward at its face
+// (s = 2.35): 0.48125 + (1.34946 + 0.165898)/2.5 - 0.385 x 2.35 =
+// 0.182643.
+TEST(ForjadoUnidireccional, LaRaizDelVoladizoFlectaElApoyoLejano) {
+  for (int tt : {2, 6}) {
+    SCOPED_TRACE(tt);
+    EntradaForjado u = ForjadoB();
+    u.tipo_tramo = tt, u.luz = 2.5;
+    (tt == 2 ? u.voladizo_izq : u.voladizo_der) = true;
+    (tt == 2 ? u.long_voladizo_izq : u.long_voladizo_der) = 1.8;
+    const ResultadoForjado r = CalcForjado(u);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(tt == 2 ? r.MomPositivoApoyoDer : r.MomPositivoApoyoIzq, 0.165898, 1e-5);
+    const InversionApoyosForjado inv = InversionApoyos(r, 0.264, 0.264);
+    EXPECT_NEAR(tt == 2 ? inv.VfDer : inv.VfIzq, 0.182643, 1e-5);
+  }
+}
+
 }  // namespace zv::forjado::unidireccional

@@ -403,15 +403,19 @@ std::optional<std::string> CotaInversionForjado(const EntradaForjado& e,
   const int tt = e.tipo_tramo;
   const double L = e.luz;
   if (!r.calculado || tt < 2 || tt > 6 || !(L > 0.0)) return std::nullopt;
-  // A cantilever stands only at an end span's free end (CalculaVoladizos).
-  if ((tt == 2 && e.voladizo_izq && e.long_voladizo_izq > 0.0) ||
-      (tt == 6 && e.voladizo_der && e.long_voladizo_der > 0.0))
-    return std::nullopt;
   const bool izq = tt >= 3, der = tt >= 2 && tt <= 5;
   const double G = e.ppro + e.conc, q = (e.sobr + e.stab) * e.gamma_q;
+  // A cantilever stands only at an end span's free end; its line loads
+  // are the span's, its tip load at the larger factor (its nature unknown).
+  double vuelo = 0.0, P = 0.0;
+  if (tt == 2 && e.voladizo_izq && e.long_voladizo_izq > 0.0)
+    vuelo = e.long_voladizo_izq, P = e.P_voladizo_izq;
+  if (tt == 6 && e.voladizo_der && e.long_voladizo_der > 0.0)
+    vuelo = e.long_voladizo_der, P = e.P_voladizo_der;
   const InversionContinuaCota c = CotaInversionDosACincoVanos(
       L, izq, der, tt == 3 ? e.luz_adyacente_izq : 0.0, tt == 5 ? e.luz_adyacente_der : 0.0,
-      e.apoyo_izq / 200.0, e.apoyo_der / 200.0, {G, G * e.gamma_g}, q);
+      e.apoyo_izq / 200.0, e.apoyo_der / 200.0, {G, G * e.gamma_g}, q, vuelo,
+      FactorAccionSinNaturaleza(e.gamma_g, e.gamma_q) * P * vuelo);
   if (!c.valida) return std::nullopt;
   const auto corto = [](double figura, double cota) {
     return cota > 0.0 && figura < cota * (1.0 - kHolguraCota) - 1e-9;

@@ -214,8 +214,9 @@ void CompruebaPositivoApoyos(const InversionApoyosForjado& inv, double Mu_pos,
 // permanent load one action at 1.00 or at gamma_g on every span. Each
 // continuous support's sagging (MomPositivoApoyoIzq, Der) and each face's
 // shear (VdCaraIzq, Der) at least that statics' (0.5 % for rounding); the
-// breach, or nothing. Nothing for an isolated span or beside a cantilever
-// (its root is no part of the check's model).
+// breach, or nothing. Nothing for an isolated span. A cantilever at an
+// end span's free end stands there with its root, under the span's line
+// loads and its tip load at the larger factor.
 std::optional<std::string> CotaInversionForjado(const EntradaForjado& e,
                                                 const ResultadoForjado& r);
 
