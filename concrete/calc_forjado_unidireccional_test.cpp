@@ -2604,6 +2604,22 @@ TEST(ForjadoUnidireccional, UnVoladizoEnElOtroExtremoAlargaLosNegativos) {
       EXPECT_DOUBLE_EQ(r.TxLv[tt == 2 ? 0 : 2], c.raiz);
       EXPECT_DOUBLE_EQ(r.TxLv[tt == 2 ? 2 : 0], c.continuo);
     }
+  // An isolated span between two cantilevers of 1.50: the other root holds
+  // the diagram up. At 1.00 both roots with their use load 0.937125:
+  // 0.1925 x2 - 0.86625 x + 0.937125 = 0, x = (0.86625 - sqrt 0.028803)/
+  // 0.385 = 1.8092: 0.30 + 1.8092 + 0.264 + 0.428571 = 2.8018 -> 2.81
+  // each end; at 1.5 both 1.0255 x 1.125 = 1.153688 under 0.5775: x =
+  // (1.299375 - sqrt 0.355866)/0.5775 = 1.2170, shorter (1.3318, 2.33,
+  // with the other root left at 0).
+  EntradaForjado u = ForjadoB();
+  u.tipo_tramo = 1, u.luz = 4.5;
+  u.sup_der[0] = u.sup_izq[0] = GrupoBarras{true, 2, 12};
+  u.voladizo_izq = u.voladizo_der = true;
+  u.long_voladizo_izq = u.long_voladizo_der = 1.5;
+  const ResultadoForjado r = CalcForjado(u);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_DOUBLE_EQ(r.TxLv[0], 2.81);
+  EXPECT_DOUBLE_EQ(r.TxLv[2], 2.81);
 }
 
 // A cantilever root carried over the span sags the far support and lifts
