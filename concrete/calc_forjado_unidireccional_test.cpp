@@ -2622,6 +2622,36 @@ TEST(ForjadoUnidireccional, UnVoladizoEnElOtroExtremoAlargaLosNegativos) {
   EXPECT_DOUBLE_EQ(r.TxLv[2], 2.81);
 }
 
+// The self-check's bound of the top bars beside a cantilever, on the
+// lengths the floor gave before its root was carried into the span (floor
+// B, L 4.50, 2 Ø12, lbII 0.428571, support 0.30; the case above). The
+// continuous support's first layer surely carries T = 9.8346 t at d 0.264,
+// y = 9.8346/(0.85 x 1666.67 x 0.10) = 0.069421 taken whole: 1.913632,
+// above M_B. c 1.0, the right bars 2.48 developed to 2.051429 from B:
+// 1.437406 - 1.093118 x 2.051429 + 0.1925 x 2.051429^2 = 0.005062 > 0,
+// still hogging (the root's 1.59, developed to 0.861429: 0.4165 -
+// 0.639382 x 0.861429 + 0.1925 x 0.861429^2 = 0.008565 > 0); c 1.5, the
+// span hogs all along. The lengths the floor gives now pass.
+TEST(ForjadoUnidireccional, LaCotaDeLosNegativosJuntoAlVoladizoVeLasLongitudesDeAntes) {
+  struct Caso {
+    double vuelo, raiz, continuo;
+  };
+  for (const Caso& c : {Caso{1.0, 1.59, 2.48}, Caso{1.0, 1.89, 2.48}, Caso{1.0, 1.59, 2.77},
+                        Caso{1.5, 2.33, 2.48}}) {
+    SCOPED_TRACE(std::to_string(c.vuelo) + " " + std::to_string(c.raiz) + " " +
+                 std::to_string(c.continuo));
+    EntradaForjado u = ForjadoB();
+    u.tipo_tramo = 2, u.luz = 4.5;
+    u.sup_der[0] = u.sup_izq[0] = GrupoBarras{true, 2, 12};
+    u.voladizo_izq = true, u.long_voladizo_izq = c.vuelo;
+    ResultadoForjado r = CalcForjado(u);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_FALSE(CotaAlcanceNegativosForjado(u, r).has_value());
+    r.TxLv[0] = c.raiz, r.TxLv[2] = c.continuo;
+    EXPECT_TRUE(CotaAlcanceNegativosForjado(u, r).has_value());
+  }
+}
+
 // A cantilever root carried over the span sags the far support and lifts
 // its shear: floor B, end span 2.50 (tt 2 and its mirror), cantilever
 // 1.80, supports 0.30. Three moments, hogging positive, the permanent load

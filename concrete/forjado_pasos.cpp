@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <tuple>
 #include <utility>
 
 #include "core/cte_combinacion.h"
+#include "core/ehe_anclaje.h"
 #include "core/ehe_servicio.h"
 #include "core/numeros.h"
 #include "core/vano_isostatico.h"
@@ -431,6 +433,77 @@ std::optional<std::string> CotaInversionForjado(const EntradaForjado& e,
     return texto("right support's sagging", r.MomPositivoApoyoDer, c.MposD);
   if (corto(r.VdCaraIzq, c.VfI)) return texto("left face's shear", r.VdCaraIzq, c.VfI);
   if (corto(r.VdCaraDer, c.VfD)) return texto("right face's shear", r.VdCaraDer, c.VfD);
+  return std::nullopt;
+}
+
+std::optional<std::string> CotaAlcanceNegativosForjado(const EntradaForjado& e,
+                                                       const ResultadoForjado& r) {
+  const int tt = e.tipo_tramo;
+  const double L = e.luz;
+  if (!r.calculado || !(L > 0.0) || e.fuerzas_dadas || tt < 1 || tt > 6) return std::nullopt;
+  const bool vi = (tt == 1 || tt == 2) && e.voladizo_izq && e.long_voladizo_izq > 0.0;
+  const bool vd = (tt == 1 || tt == 6) && e.voladizo_der && e.long_voladizo_der > 0.0;
+  if (!vi && !vd) return std::nullopt;
+  const double G = e.ppro + e.conc, q = (e.sobr + e.stab) * e.gamma_q;
+  const double fP = FactorAccionSinNaturaleza(e.gamma_g, e.gamma_q);
+  const double cI = vi ? e.long_voladizo_izq : 0.0, cD = vd ? e.long_voladizo_der : 0.0;
+  const double pI = fP * e.P_voladizo_izq * cI, pD = fP * e.P_voladizo_der * cD;
+  const double h = e.canto / 100.0;
+  // A continuous support holds at most what its first layer surely
+  // carries: its bars at their thickest cover, the block's depth taken
+  // whole (the lever arm d - y), no compression steel.
+  const auto capacidad = [&](const GrupoBarras& b) {
+    if (!b.activo || !(b.num > 0.0) || !(b.diametro > 0.0)) return 0.0;
+    if (!(e.recub > 0.0) && !(e.recub_nominal > 0.0)) return 0.0;
+    const double fi = b.diametro / 1000.0;
+    const double T = b.num * std::numbers::pi * fi * fi / 4.0 * e.fyd;
+    const double d = h - std::max(e.recub, e.recub_nominal + 0.012 + fi);
+    const double y = T / (0.85 * e.fcd * e.ancho_vigueta / 100.0);
+    return std::max(T * (d - y), 0.0);
+  };
+  struct Lectura {
+    double g, MI, MD;
+  };
+  std::vector<Lectura> lecturas;
+  if (tt == 1) {
+    for (const double g : {G, G * e.gamma_g})
+      lecturas.push_back({g, (g + q) * cI * cI / 2.0 + std::max(pI, 0.0),
+                          (g + q) * cD * cD / 2.0 + std::max(pD, 0.0)});
+  } else {
+    const bool izq = tt == 2;
+    const double cap = capacidad(izq ? e.sup_der[0] : e.sup_izq[0]);
+    for (const ApoyoJuntoARaiz& a : ApoyoJuntoARaizDosACincoVanos(
+             L, {G, G * e.gamma_g}, q, izq ? cI : cD, izq ? pI : pD)) {
+      const double M = std::min(a.M, cap);
+      lecturas.push_back(izq ? Lectura{a.g, a.raiz, M} : Lectura{a.g, M, a.raiz});
+    }
+  }
+  // Each end's first layer is developed (past its anchorage) at s from the
+  // support, the depth d left out; the span must not hog anywhere between
+  // (the moment's least over [0, s], the law a parabola opening upwards).
+  for (int lado = 0; lado < 2; ++lado) {
+    const bool izquierda = lado == 0;
+    const GrupoBarras& b = izquierda ? e.sup_izq[0] : e.sup_der[0];
+    if (!b.activo || !(b.num > 0.0) || !(b.diametro > 0.0)) continue;
+    const bool voladizo = izquierda ? vi : vd;
+    const double w = voladizo ? (izquierda ? e.apoyo_izq : e.apoyo_der) / 100.0 : 0.0;
+    const double lb = anclajes(b.diametro / 10.0, 2, e.fck, e.fyk) / 100.0;
+    const double s = r.TxLv[izquierda ? 0 : 2] - w - lb;
+    if (!(s < L)) continue;
+    for (const Lectura& l : lecturas) {
+      const double M0 = izquierda ? l.MI : l.MD, M1 = izquierda ? l.MD : l.MI;
+      if (!(M0 > 0.0) || !(l.g > 0.0)) continue;
+      const auto m = [&](double x) { return M0 * (1.0 - x / L) + M1 * x / L - l.g * x * (L - x) / 2.0; };
+      const double x = std::clamp(L / 2.0 + (M0 - M1) / (l.g * L), 0.0, std::max(s, 0.0));
+      if (m(x) > 1e-6)
+        return std::string(izquierda ? "left" : "right") + " top bars " +
+               FormatoDec2Punto(r.TxLv[izquierda ? 0 : 2]) + " m developed to " +
+               FormatoDec2Punto(s) + " m while the span hogs " + std::to_string(m(x)) +
+               " t m at " + FormatoDec2Punto(x) + " m (span " + FormatoDec2Punto(L) +
+               " m, situation " + std::to_string(tt) + ", g " + std::to_string(l.g) +
+               ", moments " + std::to_string(l.MI) + " and " + std::to_string(l.MD) + ")";
+    }
+  }
   return std::nullopt;
 }
 

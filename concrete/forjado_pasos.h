@@ -220,6 +220,19 @@ void CompruebaPositivoApoyos(const InversionApoyosForjado& inv, double Mu_pos,
 std::optional<std::string> CotaInversionForjado(const EntradaForjado& e,
                                                 const ResultadoForjado& r);
 
+// The bound of the top bars' first layer beside a cantilever, from the
+// typed floor `e` alone: the roots under the span's line loads and the
+// tip at the larger factor, the permanent load one action at 1.00 or at
+// gamma_g, beside a continuous end the joists of 2 to 5 equal spans
+// (ApoyoJuntoARaizDosACincoVanos), that support held to what its first
+// layer surely carries; on an isolated span both roots at their most. The
+// span under its permanent load alone must not hog short of where each
+// end's bar (TxLv, less the support's width at a cantilever end and its
+// position II anchorage, d left out) is developed; the breach, or
+// nothing. Nothing without a cantilever or for a floor given by forces.
+std::optional<std::string> CotaAlcanceNegativosForjado(const EntradaForjado& e,
+                                                       const ResultadoForjado& r);
+
 // The span's deflection coefficients (CoefFlechaPermanente, CoefFlechaUso)
 // not below those of the worst joist of 2 to 5 spans it may belong to, the
 // use load patterned (CotaFlechaDosACincoVanos): the adjacent span typed

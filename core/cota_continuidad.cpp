@@ -392,6 +392,31 @@ InversionContinuaCota CotaInversionDosACincoVanos(double L, bool izq, bool der, 
   return c;
 }
 
+std::vector<ApoyoJuntoARaiz> ApoyoJuntoARaizDosACincoVanos(
+    double L, std::initializer_list<double> permanentes, double q, double vuelo, double M_punta) {
+  std::vector<ApoyoJuntoARaiz> casos;
+  double Li = 0.0, Ld = 0.0;
+  const double k = vuelo * vuelo / 2.0;
+  const bool hecho = VigasDosACincoVanos(
+      L, false, true, Li, Ld, false, true, [&](const std::vector<double>& vanos, size_t) {
+        const size_t n = vanos.size();
+        for (const double g : permanentes)
+          for (const double raiz :
+               {g * k + std::min(M_punta, 0.0), (g + q) * k + std::max(M_punta, 0.0)})
+            for (unsigned patron = 0; patron < (1u << n); patron += 2) {
+              std::vector<double> f(n);
+              for (size_t j = 0; j < n; ++j)
+                f[j] = (g + ((patron >> j) & 1u ? q : 0.0)) * std::pow(vanos[j], 3) / 24.0;
+              const std::vector<MomentosBarra> M = MomentosPorGiros(vanos, f, f, raiz, 0.0);
+              if (M.empty()) return false;
+              casos.push_back({g, raiz, M[0].der});
+            }
+        return true;
+      });
+  if (!hecho) return {};
+  return casos;
+}
+
 std::optional<double> SubidaSanaVanoVecinos(double L, bool izq, bool der, double Li, double Ld,
                                             bool sigue_izq, bool sigue_der, double EI, double w,
                                             const std::vector<std::pair<double, double>>& puntuales,

@@ -257,6 +257,26 @@ TEST(CotaInversionDosACincoVanos, ACantileverRootSagsTheFarSupportByHand) {
   }
 }
 
+// The support beside an end span with a cantilever: L 4.50, g 0.385 at
+// 1.00 (0.5775 at 1.5), q 0.448, cantilever 1.00. Three moments, hogging
+// positive, two spans, neighbour loaded: M_A + 4 M_B = (w1 + w2) L2/4;
+// the root with its use load 0.833 x 0.5 = 0.4165: M_B = 1.218 x 20.25/16
+// - 0.4165/4 = 1.437406 (three spans, the middle loaded, (3 x 1.218 +
+// (0.385 - 0.385)) 20.25/60 - 4 x 0.4165/15 = 1.122144, less). The most
+// of all, the root least at 1.5 (0.28875): 1.603 x 1.265625 - 0.0721875
+// = 1.956609.
+TEST(ApoyoJuntoARaizDosACincoVanos, TheRootCarriedOverByHand) {
+  const auto casos = ApoyoJuntoARaizDosACincoVanos(4.5, {0.385, 0.5775}, 0.448, 1.0, 0.0);
+  double M_1 = -1e9, M = -1e9;
+  for (const ApoyoJuntoARaiz& c : casos) {
+    if (std::fabs(c.g - 0.385) < 1e-12 && std::fabs(c.raiz - 0.4165) < 1e-12)
+      M_1 = std::max(M_1, c.M);
+    M = std::max(M, c.M);
+  }
+  EXPECT_NEAR(M_1, 1.437406, 1e-6);
+  EXPECT_NEAR(M, 1.956609, 1e-6);
+}
+
 TEST(CotaFlechaDosACincoVanos, WorstOfTwoToFiveSpansUseLoadPatterned) {
   struct Caso {
     const char* que;
