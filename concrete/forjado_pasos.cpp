@@ -278,7 +278,7 @@ struct ParPermanente {
 // least root is the permanent load alone at the pair's factor, an upward
 // tip at its design value (one of unknown nature may stand), a downward
 // one absent; its most every load on it, the use load at its design value
-// and a downward tip's (MdVuelo less the design line load's part). None
+// and a downward tip's (MdVuelo less the design line load's share). None
 // at a continuous end.
 std::vector<double> RaicesExtremoSimple(const ResultadoForjado& r, bool izq, double g) {
   const double c = izq ? r.VueloIzq : r.VueloDer;
@@ -449,9 +449,11 @@ std::optional<std::string> CotaAlcanceNegativosForjado(const EntradaForjado& e,
   const double cI = vi ? e.long_voladizo_izq : 0.0, cD = vd ? e.long_voladizo_der : 0.0;
   const double pI = fP * e.P_voladizo_izq * cI, pD = fP * e.P_voladizo_der * cD;
   const double h = e.canto / 100.0;
-  // A continuous support holds at most what its first layer surely
-  // carries: its bars at their thickest cover, the block's depth taken
-  // whole (the lever arm d - y), no compression steel.
+  // The floor lets a continuous support yield at what its bars carry; a
+  // lower support moment only shortens both ends' hogging, so the bound
+  // holds it to what the first layer surely carries: its bars at their
+  // thickest cover, the block's depth taken whole (the lever arm d - y),
+  // no compression steel.
   const auto capacidad = [&](const GrupoBarras& b) {
     if (!b.activo || !(b.num > 0.0) || !(b.diametro > 0.0)) return 0.0;
     if (!(e.recub > 0.0) && !(e.recub_nominal > 0.0)) return 0.0;
