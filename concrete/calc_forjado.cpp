@@ -1386,18 +1386,17 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   // A cantilever makes the span hog beyond the usual cut: its top bars run
   // past the span's hogging (EHE art. 69.5.1.2's position II anchorage).
   auto lb = [&](double diam_mm) { return anclajes(diam_mm / 10.0, 2, e.fck, e.fyk) / 100.0; };
-  const auto extremo = [&](int k, const auto& sup, double fuerza_dada, double w, double Md,
-                           double recub) {
+  const auto extremo = [&](int k, const auto& sup, double fuerza_dada, double w, double recub) {
     const double Mu1 = peritaje(bw, recub, fuerza(sup[0], fuerza_dada), r.CapArmaduraInf);
-    const auto l = LongitudesConVoladizo({r.TxLv[k], r.TxLv[k + 1]}, w, h - recub, Md, G, L, Mu1,
+    const auto l = LongitudesConVoladizo(r, k == 0, {r.TxLv[k], r.TxLv[k + 1]}, w, h - recub, Mu1,
                                          lb(sup[0].diametro), lb(sup[1].diametro));
     // A second layer left off has no bars: its hidden picker's anchorage
     // lengthens nothing.
     r.TxLv[k] = l[0];
     if (sup[1].activo) r.TxLv[k + 1] = l[1];
   };
-  if (vol.VueloIzq > 0) extremo(0, e.sup_izq, e.fuerza_sup_izq[0], r.wL, r.MdVueloIzq, rcIzq);
-  if (vol.VueloDer > 0) extremo(2, e.sup_der, e.fuerza_sup_der[0], r.wR, r.MdVueloDer, rcDer);
+  if (vol.VueloIzq > 0) extremo(0, e.sup_izq, e.fuerza_sup_izq[0], r.wL, rcIzq);
+  if (vol.VueloDer > 0) extremo(2, e.sup_der, e.fuerza_sup_der[0], r.wR, rcDer);
   // A continuous end's first layer runs past the patterned diagram's zero
   // (AlcanceNegativosContinuos), its second past where the first alone
   // carries the hogging, each by d and its anchorage.

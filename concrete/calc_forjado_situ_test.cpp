@@ -187,34 +187,46 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
   // the tip relieving).
   EXPECT_EQ(r.K, 2);
   EXPECT_NEAR(r.C, 20.0705, 1e-3);
-  // Free left end with a cantilever: the span hogs under the root's 0.77762
-  // with the permanent 0.245 alone to x0 = 2 x 0.77762/(0.245 x 4.5) =
-  // 1.41064; lbII of the d12 (HA-25, B 500 S) max(1.4 x 15 x 1.44, 500 x
-  // 1.2/14) = 42.86 cm: 0.30 + 1.41064 + 0.169 + 0.42857 = 2.3082 -> 2.31,
-  // rounded up (0.30 + 0.45 = 0.75 before); the second layer is unticked:
-  // no bars, so no anchorage past the root's reach, its box keeping the
-  // cut's 0.57 whatever its hidden picker holds (ticked, the first layer,
-  // Mu 1.39932, carries the root alone, x1 = 0: 0.30 + 0.169 + 0.42857 =
-  // 0.8976 -> 0.90).
-  EXPECT_DOUBLE_EQ(r.TxLv[0], 2.31);
+  // Top bars: the span under its permanent load alone, the floor's
+  // permanent load one action (every span and the cantilever at 1.00, or
+  // every one at 1.5), the use load 1.6 x 0.21 = 0.336 on the cantilever
+  // and on the neighbours as it harms, the tip at 1.6 x 0.2 x 1.1 = 0.352.
+  // At 1.00 the root with everything on it: (0.245 + 0.336) 1.21/2 +
+  // 0.352 = 0.703505, carried over by -1/4 in two spans (three moments,
+  // hogging positive, M_A + 4 M_B = (w1 + w2) L2/4), the neighbour loaded:
+  // M_B = (0.245 + 0.581) 4.5^2/16 - 0.703505/4 = 1.045406 - 0.175876 =
+  // 0.869530 (below the bars' 1.37757; three spans give 0.836325 -
+  // 0.703505/3.75 = 0.648724, less). Between them the span under 0.245:
+  // from A, 0.703505 (1 - x/4.5) + 0.869530 x/4.5 - 0.1225 x (4.5 - x) =
+  // 0.1225 x2 - 0.514356 x + 0.703505, discriminant 0.264562 - 0.344717 <
+  // 0: the span hogs all along (least 0.703505 - 0.514356^2/0.49 =
+  // 0.163583 at x = 2.0994). Each end's first layer runs through the span,
+  // d 0.169 and lbII of the d12 (HA-25, B 500 S) max(1.4 x 15 x 1.44, 500
+  // x 1.2/14) = 42.86 cm past the far support: from the root 0.30 + 4.5 +
+  // 0.169 + 0.428571 = 5.3976 -> 5.40 (2.31 with the far support left at 0
+  // and the span at 1.00 under the root's design 0.77762; 0.75 before any
+  // cantilever). The second layer is unticked: no bars, so no anchorage
+  // past the root's reach, its box keeping the cut's 0.57 whatever its
+  // hidden picker holds (ticked, the first layer, Mu 1.39932, carries the
+  // root at its most, 0.77762 at 1.5, alone: x1 = 0, 0.30 + 0.169 +
+  // 0.42857 = 0.8976 -> 0.90).
+  EXPECT_DOUBLE_EQ(r.TxLv[0], 5.40);
   EXPECT_DOUBLE_EQ(r.TxLv[1], 0.57);
   {
     auto t = e;
     t.sup_izq[1].activo = true;
     EXPECT_DOUBLE_EQ(CalcForjadoSitu(t).TxLv[1], 0.90);
   }
-  // The continuous right end past the patterned diagram's zero: two
-  // spans, the neighbour under G + q = 0.245 + 0.525630 = 0.770630 (its
-  // use load with the point load's share, as above), the span under G
-  // 0.245 alone, M = (0.245 + 0.770630) 4.5^2/16 = 1.285406 (below the
-  // bars' 1.37757; at gamma_g both, 1.595485 held to them, reaches 2 x
-  // 1.37757/(0.3675 x 4.5) = 1.665986 only; three spans, the third bare,
-  // (4 x 0.245 + 3 x 0.770630 - 0.245) 20.25/60 = 1.028325, less); the
-  // span hogs to s = 2 M/(G L) = 2.570813/1.1025 = 2.331803: + d 0.169 +
-  // lbII 0.428571 = 2.929374 -> 2.93 (the neighbour on its line load,
-  // 0.581, gave 1.045406 and 2.50; 0.3 L = 1.35 before); the second layer
+  // The continuous right end in the same diagram: it hogs all along, so
+  // 4.5 + 0.169 + 0.428571 = 5.0976 -> 5.10. With the root left out it
+  // read to the patterned diagram's zero: the neighbour under G + q =
+  // 0.245 + 0.525630 = 0.770630 (its use load with the point load's share),
+  // the span under G 0.245 alone, M = (0.245 + 0.770630) 4.5^2/16 =
+  // 1.285406, zero at 2 M/(G L) = 2.331803, 2.93 (the neighbour on its
+  // line load, 0.581, gave 1.045406 and 2.50; 0.3 L = 1.35 before); the
+  // neighbour's share only hogs the span the more. The second layer
   // unticked keeps 0.18 L = 0.81.
-  EXPECT_DOUBLE_EQ(r.TxLv[2], 2.93);
+  EXPECT_DOUBLE_EQ(r.TxLv[2], 5.10);
   EXPECT_DOUBLE_EQ(r.TxLv[3], 0.81);
   // psi of use B: 30 % quasi-permanent, 20 % more frequent.
   EXPECT_DOUBLE_EQ(r.escalones[5], 30);

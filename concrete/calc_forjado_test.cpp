@@ -976,12 +976,26 @@ TEST(CalcForjado, PretensadaExtremaConVoladizoYValoresPorMetro) {
   EXPECT_NEAR(r.VdCantoDer, 2.242796, 1e-5);
   EXPECT_NEAR(r.CoefCortante, 1.203854, 5e-5);
   EXPECT_EQ(r.C, 23);  // end span, prestressed, partitions
-  // The continuous right end past the patterned diagram's zero: two spans,
-  // the span under G 0.28 alone, the neighbour under 0.28 + 0.49728, M =
-  // 1.05728 x 25/16 = 1.6520, held to the bars' 1.22562; s = 2 x 1.22562/(0.28
-  // x 5) = 1.750886, + d 0.264 + lbII 0.428571 = 2.4435 -> 2.45 (0.3 L =
-  // 1.5 before).
-  EXPECT_DOUBLE_EQ(r.TxLv[2], 2.45);
+  // Top bars: the span under its permanent load alone, the floor's
+  // permanent load one action (every span and the cantilever at 1.00, or
+  // every one at 1.5), the use load 1.6 x 0.21 = 0.336 on the cantilever
+  // and on the neighbours as it harms, with the point load's share on a
+  // loaded neighbour (0.16128: 0.49728 in all), the tip at 0.352. At 1.00
+  // the root with everything on it: (0.28 + 0.336) 1.21/2 + 0.352 =
+  // 0.72468, carried over by -1/4 in two spans (M_A + 4 M_B = (w1 + w2)
+  // L2/4, hogging positive), the neighbour loaded: M_B = 1.05728 x 25/16 -
+  // 0.72468/4 = 1.6520 - 0.18117 = 1.47083, held to the bars' 1.22562. From
+  // B, 1.22562 (1 - x/5) + 0.72468 x/5 - 0.14 x (5 - x) = 0.14 x2 -
+  // 0.800188 x + 1.22562, discriminant 0.640301 - 0.686347 < 0: the span
+  // hogs all along (the neighbour on its line load, M_B 1.21883, hogged it
+  // all along too), and each end's first layer runs through it, d 0.264
+  // and lbII 0.428571 past the far support: from B 5 + 0.264 + 0.428571 =
+  // 5.6926 -> 5.70 (2.45 with the root left out: M 1.6520 held to 1.22562,
+  // zero at 2 x 1.22562/(0.28 x 5) = 1.750886; 0.3 L = 1.5 before); from
+  // the root 0.30 + 5.6926 = 5.9926 -> 6.00. The right's second layer is
+  // unticked and keeps 0.18 L = 0.9.
+  EXPECT_DOUBLE_EQ(r.TxLv[2], 5.70);
+  EXPECT_DOUBLE_EQ(r.TxLv[0], 6.00);
   EXPECT_DOUBLE_EQ(r.TxLv[3], 0.9);
   EXPECT_FALSE(r.con_flecha);
   const auto n = Numeros(r);

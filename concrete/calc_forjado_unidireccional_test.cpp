@@ -2834,33 +2834,119 @@ TEST(ForjadoUnidireccional, NegativosDelApoyoContinuoPasanElCeroDelDiagramaAlter
   EXPECT_NEAR(rn.TxLv[2], 2.45, 1e-9);
 }
 
-
-// Reviewer's red: a cantilever's root hogs the span's near end and sags
-// its far continuous support, as a long neighbour does; the pairs of 2 to
-// 5 spans leave the root out (a simple end at 0). Floor A (G 0.28, Q 0.21
-// per joist, 1.5/1.6), tt 2, L 3.00, a left cantilever 1.50 with 0.5 t at
-// its tip, every permanent load at 1.00 (one action), the cantilever's
-// use and tip at 1.6: M_A = 0.28 x 1.125 + 1.6 x 0.21 x 1.125 + 1.6 x 0.5
-// x 1.5 = 1.893. Three spans of 3.00 with the use on the third (w 0.28,
-// 0.28, 0.616), three moments hogging positive: 3 M_A + 12 M_B + 3 M_C =
-// (0.28 + 0.28) 27/4 = 3.78; 3 M_B + 12 M_C = (0.28 + 0.616) 27/4 = 6.048,
-// M_C = 0.504 - M_B/4; 11.25 M_B = 3.78 - 5.679 - 1.512, M_B = -0.303200:
-// the far support sags by 0.3032 t m (two spans: 0.315 - 1.893/4 =
-// -0.15825). The span's shear there is reversed: 0.42 + (1.893 +
-// 0.3032)/3 - 0.28 x 2.85 = 0.354067 t upward at the right face.
-TEST(ForjadoUnidireccional, DISABLED_LaRaizDelVoladizoFlectaElApoyoLejano) {
-  EntradaForjado e = ForjadoA();
-  e.tipo_tramo = 2;
-  e.luz = 3.0;
-  e.voladizo_izq = true, e.long_voladizo_izq = 1.5;
-  e.P_voladizo_izq = 0.5;
-  e.sup_izq[0] = GrupoBarras{true, 2, 16};
-  e.sup_der[0] = GrupoBarras{true, 2, 12};
-  const ResultadoForjado r = CalcForjado(e);
+// A cantilever at the end span's simple end hogs that end and carries the
+// hogging into the span: floor B, end span 4.50 (tt 2, and its mirror),
+// top 2 Ø12 both ends (d 0.264, lbII 0.428571), support 0.30. The span
+// under its permanent load alone, the floor's permanent load one action:
+// every span and the cantilever at 1.00 (0.385) or every one at 1.5
+// (0.5775), the use load 1.6 x 0.28 = 0.448 on the cantilever and the
+// neighbours as it harms. Three moments, hogging positive, two equal spans
+// (M_A + 4 M_B = (w1 + w2) L2/4; three give M_B = (3 (w1 + w2) +
+// (w1 - w3)) L2/60 - 4 M_A/15, less, as do more), neighbour loaded:
+// - c 1.0, at 1.00: M_A 0.833 x 0.5 = 0.4165, M_B = 1.218 x 4.5^2/16 -
+//   0.4165/4 = 1.437406; from B 0.1925 x2 - 1.093118 x + 1.437406 = 0, x
+//   = (1.093118 - sqrt 0.088104)/0.385 = 2.0683: 2.0683 + 0.264 +
+//   0.428571 = 2.7609 -> 2.77; from A 0.1925 x2 - 0.639382 x + 0.4165 =
+//   0, x = 0.8898: 0.30 + 0.8898 + 0.264 + 0.428571 = 1.8824 -> 1.89.
+//   At 1.5: M_A 1.0255 x 0.5 = 0.51275, M_B = 1.603 x 20.25/16 -
+//   0.51275/4 = 1.900609 (below the bars' 2.255); from B 0.28875 x2 -
+//   1.607789 x + 1.900609, x = (1.607789 - sqrt 0.389782)/0.5775 =
+//   1.7030; from A 0.28875 x2 - 0.990961 x + 0.51275, x = (0.990961 -
+//   sqrt 0.389778)/0.5775 = 0.6349: both shorter, 1.00 governs (shown
+//   before: 2.48 with the root left out, 1.59 with the far support at 0).
+// - c 1.5, at 1.00: M_A 0.937125, M_B 1.30725: 0.1925 x2 - 0.9485 x +
+//   1.30725 has no root (discriminant 0.899652 - 1.006583 < 0): the span
+//   hogs all along, and each end's bars run through it: 4.5 + 0.264 +
+//   0.428571 = 5.19 -> 5.20 from B, 0.30 + 5.19 -> 5.50 from the root.
+TEST(ForjadoUnidireccional, UnVoladizoEnElOtroExtremoAlargaLosNegativos) {
+  struct Caso {
+    double vuelo, raiz, continuo;
+  };
+  for (int tt : {2, 6})
+    for (const Caso& c : {Caso{1.0, 1.89, 2.77}, Caso{1.5, 5.50, 5.20}}) {
+      SCOPED_TRACE(std::to_string(tt) + " " + std::to_string(c.vuelo));
+      EntradaForjado u = ForjadoB();
+      u.tipo_tramo = tt, u.luz = 4.5;
+      u.sup_der[0] = u.sup_izq[0] = GrupoBarras{true, 2, 12};
+      (tt == 2 ? u.voladizo_izq : u.voladizo_der) = true;
+      (tt == 2 ? u.long_voladizo_izq : u.long_voladizo_der) = c.vuelo;
+      const ResultadoForjado r = CalcForjado(u);
+      ASSERT_TRUE(r.calculado);
+      EXPECT_DOUBLE_EQ(r.TxLv[tt == 2 ? 0 : 2], c.raiz);
+      EXPECT_DOUBLE_EQ(r.TxLv[tt == 2 ? 2 : 0], c.continuo);
+    }
+  // An isolated span between two cantilevers of 1.50: the other root holds
+  // the diagram up. At 1.00 both roots with their use load 0.937125:
+  // 0.1925 x2 - 0.86625 x + 0.937125 = 0, x = (0.86625 - sqrt 0.028803)/
+  // 0.385 = 1.8092: 0.30 + 1.8092 + 0.264 + 0.428571 = 2.8018 -> 2.81
+  // each end; at 1.5 both 1.0255 x 1.125 = 1.153688 under 0.5775: x =
+  // (1.299375 - sqrt 0.355866)/0.5775 = 1.2170, shorter (1.3318, 2.33,
+  // with the other root left at 0).
+  EntradaForjado u = ForjadoB();
+  u.tipo_tramo = 1, u.luz = 4.5;
+  u.sup_der[0] = u.sup_izq[0] = GrupoBarras{true, 2, 12};
+  u.voladizo_izq = u.voladizo_der = true;
+  u.long_voladizo_izq = u.long_voladizo_der = 1.5;
+  const ResultadoForjado r = CalcForjado(u);
   ASSERT_TRUE(r.calculado);
-  EXPECT_GE(r.MomPositivoApoyoDer, 0.3032 * (1.0 - 1e-4));
+  EXPECT_DOUBLE_EQ(r.TxLv[0], 2.81);
+  EXPECT_DOUBLE_EQ(r.TxLv[2], 2.81);
 }
 
+// The self-check's bound of the top bars beside a cantilever, on the
+// lengths the floor gave before its root was carried into the span (floor
+// B, L 4.50, 2 Ø12, lbII 0.428571, support 0.30; the case above). The
+// continuous support's first layer surely carries T = 9.8346 t at d 0.264,
+// y = 9.8346/(0.85 x 1666.67 x 0.10) = 0.069421 taken whole: 1.913632,
+// above M_B. c 1.0, the right bars 2.48 developed to 2.051429 from B:
+// 1.437406 - 1.093118 x 2.051429 + 0.1925 x 2.051429^2 = 0.005062 > 0,
+// still hogging (the root's 1.59, developed to 0.861429: 0.4165 -
+// 0.639382 x 0.861429 + 0.1925 x 0.861429^2 = 0.008565 > 0); c 1.5, the
+// span hogs all along. The lengths the floor gives now pass.
+TEST(ForjadoUnidireccional, LaCotaDeLosNegativosJuntoAlVoladizoVeLasLongitudesDeAntes) {
+  struct Caso {
+    double vuelo, raiz, continuo;
+  };
+  for (const Caso& c : {Caso{1.0, 1.59, 2.48}, Caso{1.0, 1.89, 2.48}, Caso{1.0, 1.59, 2.77},
+                        Caso{1.5, 2.33, 2.48}}) {
+    SCOPED_TRACE(std::to_string(c.vuelo) + " " + std::to_string(c.raiz) + " " +
+                 std::to_string(c.continuo));
+    EntradaForjado u = ForjadoB();
+    u.tipo_tramo = 2, u.luz = 4.5;
+    u.sup_der[0] = u.sup_izq[0] = GrupoBarras{true, 2, 12};
+    u.voladizo_izq = true, u.long_voladizo_izq = c.vuelo;
+    ResultadoForjado r = CalcForjado(u);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_FALSE(CotaAlcanceNegativosForjado(u, r).has_value());
+    r.TxLv[0] = c.raiz, r.TxLv[2] = c.continuo;
+    EXPECT_TRUE(CotaAlcanceNegativosForjado(u, r).has_value());
+  }
+}
+
+// A cantilever root carried over the span sags the far support and lifts
+// its shear: floor B, end span 2.50 (tt 2 and its mirror), cantilever
+// 1.80, supports 0.30. Three moments, hogging positive, the permanent load
+// one action, three equal spans at 1.00 (0.385), the root with its use
+// load 0.833 x 1.8^2/2 = 1.34946, the neighbour bare, the third span
+// loaded: M_B = (3 (w1 + w2) + (w1 - w3)) L2/60 - 4 M_A/15 = (2.31 -
+// 0.448) 6.25/60 - 0.359856 = -0.165898 (two spans -0.036584; at 1.5
+// -0.128745): 0.165898 sagging over the continuous support (0 with the
+// root left out: equal spans never sag it). The shear upward at its face
+// (s = 2.35): 0.48125 + (1.34946 + 0.165898)/2.5 - 0.385 x 2.35 =
+// 0.182643.
+TEST(ForjadoUnidireccional, LaRaizDelVoladizoFlectaElApoyoLejano) {
+  for (int tt : {2, 6}) {
+    SCOPED_TRACE(tt);
+    EntradaForjado u = ForjadoB();
+    u.tipo_tramo = tt, u.luz = 2.5;
+    (tt == 2 ? u.voladizo_izq : u.voladizo_der) = true;
+    (tt == 2 ? u.long_voladizo_izq : u.long_voladizo_der) = 1.8;
+    const ResultadoForjado r = CalcForjado(u);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(tt == 2 ? r.MomPositivoApoyoDer : r.MomPositivoApoyoIzq, 0.165898, 1e-5);
+    const InversionApoyosForjado inv = InversionApoyos(r, 0.264, 0.264);
+    EXPECT_NEAR(tt == 2 ? inv.VfDer : inv.VfIzq, 0.182643, 1e-5);
+  }
 
 // The neighbours of the continuity carry the span's point load share with
 // the use load (CargaVecinosEquivalente, as the steel and timber floors),

@@ -361,6 +361,10 @@ void DeclaraInversionForjado(Autocomprobacion& a, Entrada entrada) {
          CotaDeUltimoCalculo<V>([entrada](const auto& d, const ResultadoForjado& r) {
            return CotaInversionForjado(entrada(d), r);
          }));
+  a.Cota("the top bars beside a cantilever run past the span's hogging",
+         CotaDeUltimoCalculo<V>([entrada](const auto& d, const ResultadoForjado& r) {
+           return CotaAlcanceNegativosForjado(entrada(d), r);
+         }));
 }
 
 // Whether a cantilever's tip box (TxtQ(5) left, TxtQ(6) right) holds an

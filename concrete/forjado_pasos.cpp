@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <limits>
 #include <cmath>
+#include <limits>
+#include <numbers>
 #include <tuple>
 #include <utility>
 
 #include "core/cte_combinacion.h"
+#include "core/ehe_anclaje.h"
 #include "core/ehe_servicio.h"
 #include "core/numeros.h"
 #include "core/vano_isostatico.h"
@@ -306,6 +309,24 @@ namespace {
 struct ParPermanente {
   double ML = 0, MR = 0, g = 0;
 };
+// A cantilever at an end span's simple end hogs that end by its root's
+// moment, carried into the span: -M L/6 of the span's own turn at the
+// continuous end, so the continuous support hogs by M/4 less in two
+// spans while the diagram near it rises by far more (M (1 - x/L)). Its
+// least root is the permanent load alone at the pair's factor, an upward
+// tip at its design value (one of unknown nature may stand), a downward
+// one absent; its most every load on it, the use load at its design value
+// and a downward tip's (MdVuelo less the design line load's share). None
+// at a continuous end.
+std::vector<double> RaicesExtremoSimple(const ResultadoForjado& r, bool izq, double g) {
+  const double c = izq ? r.VueloIzq : r.VueloDer;
+  if (!(c > 0.0)) return {0.0};
+  const double k = c * c / 2.0;
+  const double sube = std::min((izq ? r.mcL : r.mcR) - r.G * k, 0.0);
+  const double baja = std::max((izq ? r.MdVueloIzq : r.MdVueloDer) - r.q * k, 0.0);
+  return {g * k + sube, (g + r.qVecino) * k + baja};
+}
+
 std::vector<ParPermanente> ParesSinUsoEnVano(const ResultadoForjado& r) {
   const int tt = r.TipoTramo;
   const double L = r.L;
@@ -314,12 +335,21 @@ std::vector<ParPermanente> ParesSinUsoEnVano(const ResultadoForjado& r) {
   const double Li = tt == 3 && r.L1 > 0.0 ? r.L1 : L, Ld = tt == 5 && r.L2 > 0.0 ? r.L2 : L;
   std::vector<ParPermanente> pares;
   for (const double g : {r.G, r.gVecino}) {
-    CargaVanoPropia propia;
-    propia.giro_izq = propia.giro_der = g * L * L * L / 24.0;
-    propia.RI = propia.RD = g * L / 2.0;
-    for (const auto& [ML, MR] :
-         MomentosApoyosVanosDesconocidos(L, izq, der, Li, Ld, propia, g, r.qVecino))
-      pares.push_back({ML, MR, g});
+    const std::vector<double> raices =
+        izq && der ? std::vector<double>{0.0} : RaicesExtremoSimple(r, !izq, g);
+    for (const double M : raices) {
+      CargaVanoPropia propia;
+      propia.giro_izq = propia.giro_der = g * L * L * L / 24.0;
+      (izq ? propia.giro_izq : propia.giro_der) -= M * L / 6.0;
+      propia.RI = propia.RD = g * L / 2.0;
+      (izq ? propia.RD : propia.RI) += M / L;
+      (izq ? propia.RI : propia.RD) -= M / L;
+      for (auto [ML, MR] :
+           MomentosApoyosVanosDesconocidos(L, izq, der, Li, Ld, propia, g, r.qVecino)) {
+        if (!(izq && der)) (izq ? MR : ML) = M;
+        pares.push_back({ML, MR, g});
+      }
+    }
   }
   return pares;
 }
@@ -330,7 +360,12 @@ std::array<double, 2> AlcanceNegativosContinuos(const ResultadoForjado& r, doubl
                                                 double MuDer) {
   std::array<double, 2> x{0.0, 0.0};
   const double L = r.L;
-  const double capI = std::max(r.MuApoyoIzq, 0.0), capD = std::max(r.MuApoyoDer, 0.0);
+  // A continuous support that yields holds no more than its bars carry; a
+  // cantilever's root holds its own loads' moment, whatever its bars.
+  const int tt = r.TipoTramo;
+  const double inf = std::numeric_limits<double>::infinity();
+  const double capI = tt >= 3 ? std::max(r.MuApoyoIzq, 0.0) : inf;
+  const double capD = tt >= 2 && tt <= 5 ? std::max(r.MuApoyoDer, 0.0) : inf;
   for (const ParPermanente& p : ParesSinUsoEnVano(r)) {
     const double mL = std::min(p.ML, capI), mR = std::min(p.MR, capD);
     x[0] = std::max(x[0], AlcanceNegativo(mL, p.g, L, MuIzq, mR));
@@ -409,19 +444,23 @@ std::optional<std::string> CotaInversionForjado(const EntradaForjado& e,
   const int tt = e.tipo_tramo;
   const double L = e.luz;
   if (!r.calculado || tt < 2 || tt > 6 || !(L > 0.0)) return std::nullopt;
-  // A cantilever stands only at an end span's free end (CalculaVoladizos).
-  if ((tt == 2 && e.voladizo_izq && e.long_voladizo_izq > 0.0) ||
-      (tt == 6 && e.voladizo_der && e.long_voladizo_der > 0.0))
-    return std::nullopt;
   const bool izq = tt >= 3, der = tt >= 2 && tt <= 5;
   // The neighbours' use load with the span's point load's share, as the
   // continuity bound's.
   VanoContinuoCarga vecinos;
   VecinosTecleados(e, vecinos);
   const double G = e.ppro + e.conc, q = vecinos.q;
+  // A cantilever stands only at an end span's free end; its line loads
+  // are the span's, its tip load at the larger factor (its nature unknown).
+  double vuelo = 0.0, P = 0.0;
+  if (tt == 2 && e.voladizo_izq && e.long_voladizo_izq > 0.0)
+    vuelo = e.long_voladizo_izq, P = e.P_voladizo_izq;
+  if (tt == 6 && e.voladizo_der && e.long_voladizo_der > 0.0)
+    vuelo = e.long_voladizo_der, P = e.P_voladizo_der;
   const InversionContinuaCota c = CotaInversionDosACincoVanos(
       L, izq, der, tt == 3 ? e.luz_adyacente_izq : 0.0, tt == 5 ? e.luz_adyacente_der : 0.0,
-      e.apoyo_izq / 200.0, e.apoyo_der / 200.0, {G, G * e.gamma_g}, q);
+      e.apoyo_izq / 200.0, e.apoyo_der / 200.0, {G, G * e.gamma_g}, q, vuelo,
+      FactorAccionSinNaturaleza(e.gamma_g, e.gamma_q) * P * vuelo);
   if (!c.valida) return std::nullopt;
   const auto corto = [](double figura, double cota) {
     return cota > 0.0 && figura < cota * (1.0 - kHolguraCota) - 1e-9;
@@ -437,6 +476,79 @@ std::optional<std::string> CotaInversionForjado(const EntradaForjado& e,
     return texto("right support's sagging", r.MomPositivoApoyoDer, c.MposD);
   if (corto(r.VdCaraIzq, c.VfI)) return texto("left face's shear", r.VdCaraIzq, c.VfI);
   if (corto(r.VdCaraDer, c.VfD)) return texto("right face's shear", r.VdCaraDer, c.VfD);
+  return std::nullopt;
+}
+
+std::optional<std::string> CotaAlcanceNegativosForjado(const EntradaForjado& e,
+                                                       const ResultadoForjado& r) {
+  const int tt = e.tipo_tramo;
+  const double L = e.luz;
+  if (!r.calculado || !(L > 0.0) || e.fuerzas_dadas || tt < 1 || tt > 6) return std::nullopt;
+  const bool vi = (tt == 1 || tt == 2) && e.voladizo_izq && e.long_voladizo_izq > 0.0;
+  const bool vd = (tt == 1 || tt == 6) && e.voladizo_der && e.long_voladizo_der > 0.0;
+  if (!vi && !vd) return std::nullopt;
+  const double G = e.ppro + e.conc, q = (e.sobr + e.stab) * e.gamma_q;
+  const double fP = FactorAccionSinNaturaleza(e.gamma_g, e.gamma_q);
+  const double cI = vi ? e.long_voladizo_izq : 0.0, cD = vd ? e.long_voladizo_der : 0.0;
+  const double pI = fP * e.P_voladizo_izq * cI, pD = fP * e.P_voladizo_der * cD;
+  const double h = e.canto / 100.0;
+  // The floor lets a continuous support yield at what its bars carry; a
+  // lower support moment only shortens both ends' hogging, so the bound
+  // holds it to what the first layer surely carries: its bars at their
+  // thickest cover, the block's depth taken whole (the lever arm d - y),
+  // no compression steel.
+  const auto capacidad = [&](const GrupoBarras& b) {
+    if (!b.activo || !(b.num > 0.0) || !(b.diametro > 0.0)) return 0.0;
+    if (!(e.recub > 0.0) && !(e.recub_nominal > 0.0)) return 0.0;
+    const double fi = b.diametro / 1000.0;
+    const double T = b.num * std::numbers::pi * fi * fi / 4.0 * e.fyd;
+    const double d = h - std::max(e.recub, e.recub_nominal + 0.012 + fi);
+    const double y = T / (0.85 * e.fcd * e.ancho_vigueta / 100.0);
+    return std::max(T * (d - y), 0.0);
+  };
+  struct Lectura {
+    double g, MI, MD;
+  };
+  std::vector<Lectura> lecturas;
+  if (tt == 1) {
+    for (const double g : {G, G * e.gamma_g})
+      lecturas.push_back({g, (g + q) * cI * cI / 2.0 + std::max(pI, 0.0),
+                          (g + q) * cD * cD / 2.0 + std::max(pD, 0.0)});
+  } else {
+    const bool izq = tt == 2;
+    const double cap = capacidad(izq ? e.sup_der[0] : e.sup_izq[0]);
+    for (const ApoyoJuntoARaiz& a : ApoyoJuntoARaizDosACincoVanos(
+             L, {G, G * e.gamma_g}, q, izq ? cI : cD, izq ? pI : pD)) {
+      const double M = std::min(a.M, cap);
+      lecturas.push_back(izq ? Lectura{a.g, a.raiz, M} : Lectura{a.g, M, a.raiz});
+    }
+  }
+  // Each end's first layer is developed (past its anchorage) at s from the
+  // support, the depth d left out; the span must not hog anywhere between
+  // (the moment's least over [0, s], the law a parabola opening upwards).
+  for (int lado = 0; lado < 2; ++lado) {
+    const bool izquierda = lado == 0;
+    const GrupoBarras& b = izquierda ? e.sup_izq[0] : e.sup_der[0];
+    if (!b.activo || !(b.num > 0.0) || !(b.diametro > 0.0)) continue;
+    const bool voladizo = izquierda ? vi : vd;
+    const double w = voladizo ? (izquierda ? e.apoyo_izq : e.apoyo_der) / 100.0 : 0.0;
+    const double lb = anclajes(b.diametro / 10.0, 2, e.fck, e.fyk) / 100.0;
+    const double s = r.TxLv[izquierda ? 0 : 2] - w - lb;
+    if (!(s < L)) continue;
+    for (const Lectura& l : lecturas) {
+      const double M0 = izquierda ? l.MI : l.MD, M1 = izquierda ? l.MD : l.MI;
+      if (!(M0 > 0.0) || !(l.g > 0.0)) continue;
+      const auto m = [&](double x) { return M0 * (1.0 - x / L) + M1 * x / L - l.g * x * (L - x) / 2.0; };
+      const double x = std::clamp(L / 2.0 + (M0 - M1) / (l.g * L), 0.0, std::max(s, 0.0));
+      if (m(x) > 1e-6)
+        return std::string(izquierda ? "left" : "right") + " top bars " +
+               FormatoDec2Punto(r.TxLv[izquierda ? 0 : 2]) + " m developed to " +
+               FormatoDec2Punto(s) + " m while the span hogs " + std::to_string(m(x)) +
+               " t m at " + FormatoDec2Punto(x) + " m (span " + FormatoDec2Punto(L) +
+               " m, situation " + std::to_string(tt) + ", g " + std::to_string(l.g) +
+               ", moments " + std::to_string(l.MI) + " and " + std::to_string(l.MD) + ")";
+    }
+  }
   return std::nullopt;
 }
 
@@ -752,12 +864,49 @@ void AlargaNegativosContinuos(ResultadoForjado& r, const EntradaForjado& e, int 
   }
 }
 
+namespace {
+// Each reading of a cantilever end's reach: its root (ML of the left end,
+// MR of the right), the far end's moment and the span's permanent load,
+// one action on the span, the cantilevers and the neighbours. Beside a
+// continuous far end the joists of 2 to 5 spans with this root standing
+// (ParesSinUsoEnVano), that support never above what it carries; on an
+// isolated span the other cantilever's root at its most, which holds the
+// diagram up the longest.
+std::vector<ParPermanente> LecturasVoladizo(const ResultadoForjado& r, bool izq) {
+  std::vector<ParPermanente> lecturas;
+  if (r.TipoTramo == 1) {
+    for (const double g : {r.G, r.gVecino}) {
+      const double ML = RaicesExtremoSimple(r, true, g).back();
+      const double MR = RaicesExtremoSimple(r, false, g).back();
+      lecturas.push_back({ML, MR, g});
+    }
+    return lecturas;
+  }
+  const double cap = std::max(izq ? r.MuApoyoDer : r.MuApoyoIzq, 0.0);
+  for (ParPermanente p : ParesSinUsoEnVano(r)) {
+    (izq ? p.MR : p.ML) = std::min(izq ? p.MR : p.ML, cap);
+    lecturas.push_back(p);
+  }
+  return lecturas;
+}
+}  // namespace
+
 std::array<double, 2> LongitudesConVoladizo(const std::array<double, 2>& hoy, double w, double d,
                                             double ML, double g, double L, double Mu1,
-                                            double lb1, double lb2) {
-  const double x0 = AlcanceNegativo(ML, g, L, 0.0);
-  const double x1 = AlcanceNegativo(ML, g, L, Mu1);
+                                            double lb1, double lb2, double M_otro) {
+  const double x0 = AlcanceNegativo(ML, g, L, 0.0, M_otro);
+  const double x1 = AlcanceNegativo(ML, g, L, Mu1, M_otro);
   return {std::max(hoy[0], SubeCm(w + x0 + d + lb1)), std::max(hoy[1], SubeCm(w + x1 + d + lb2))};
+}
+
+std::array<double, 2> LongitudesConVoladizo(const ResultadoForjado& r, bool izq,
+                                            const std::array<double, 2>& hoy, double w, double d,
+                                            double Mu1, double lb1, double lb2) {
+  std::array<double, 2> l = hoy;
+  for (const ParPermanente& p : LecturasVoladizo(r, izq))
+    l = LongitudesConVoladizo(l, w, d, izq ? p.ML : p.MR, p.g, r.L, Mu1, lb1, lb2,
+                              izq ? p.MR : p.ML);
+  return l;
 }
 
 double AberturaAdmisible(int g, int e) {

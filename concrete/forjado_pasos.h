@@ -238,10 +238,24 @@ void CompruebaPositivoApoyos(const InversionApoyosForjado& inv, double Mu_pos,
 // permanent load one action at 1.00 or at gamma_g on every span. Each
 // continuous support's sagging (MomPositivoApoyoIzq, Der) and each face's
 // shear (VdCaraIzq, Der) at least that statics' (0.5 % for rounding); the
-// breach, or nothing. Nothing for an isolated span or beside a cantilever
-// (its root is no part of the check's model).
+// breach, or nothing. Nothing for an isolated span. A cantilever at an
+// end span's free end stands there with its root, under the span's line
+// loads and its tip load at the larger factor.
 std::optional<std::string> CotaInversionForjado(const EntradaForjado& e,
                                                 const ResultadoForjado& r);
+
+// The bound of the top bars' first layer beside a cantilever, from the
+// typed floor `e` alone: the roots under the span's line loads and the
+// tip at the larger factor, the permanent load one action at 1.00 or at
+// gamma_g, beside a continuous end the joists of 2 to 5 equal spans
+// (ApoyoJuntoARaizDosACincoVanos), that support held to what its first
+// layer surely carries; on an isolated span both roots at their most. The
+// span under its permanent load alone must not hog short of where each
+// end's bar (TxLv, less the support's width at a cantilever end and its
+// position II anchorage, d left out) is developed; the breach, or
+// nothing. Nothing without a cantilever or for a floor given by forces.
+std::optional<std::string> CotaAlcanceNegativosForjado(const EntradaForjado& e,
+                                                       const ResultadoForjado& r);
 
 // The span's deflection coefficients (CoefFlechaPermanente, CoefFlechaUso)
 // not below those of the worst joist of 2 to 5 spans it may belong to, the
@@ -447,9 +461,21 @@ std::array<double, 2> AlcanceNegativosContinuos(const ResultadoForjado& r, doubl
 // bar; never shorter than the lengths `hoy` without the cantilever. A
 // length the bars need is rounded up to the centimetre, never down: a
 // centimetre cut off the anchorage is one the bar lacks.
+// `M_otro` the far end's hogging in the same reading, which carries the
+// cantilever's hogging further into the span.
 std::array<double, 2> LongitudesConVoladizo(const std::array<double, 2>& hoy, double w, double d,
                                             double ML, double g, double L, double Mu1,
-                                            double lb1, double lb2);
+                                            double lb1, double lb2, double M_otro = 0.0);
+
+// The same at the floor's cantilever end (left: `izq`), the worst of the
+// floor's permanent load as one action at 1.00 or at its design factor on
+// the span, the cantilevers and the neighbours: the root with every load
+// on it, the far end's moment in the same reading (beside a continuous far
+// end each joist of 2 to 5 spans and placing of the use load with this
+// root standing; on an isolated span the other root at its most).
+std::array<double, 2> LongitudesConVoladizo(const ResultadoForjado& r, bool izq,
+                                            const std::array<double, 2>& hoy, double w, double d,
+                                            double Mu1, double lb1, double lb2);
 
 // A needed length rounded up to the centimetre (its decimal value: 2.80
 // typed as 2.7999... in binary stays 2.80).

@@ -354,20 +354,30 @@ CoefFlechaContinua CotaFlechaDosACincoVanos(double L, bool izq, bool der, double
 InversionContinuaCota CotaInversionDosACincoVanos(double L, bool izq, bool der, double Li,
                                                   double Ld, double caraI, double caraD,
                                                   std::initializer_list<double> permanentes,
-                                                  double q) {
+                                                  double q, double vuelo, double M_punta) {
   InversionContinuaCota c;
+  // A cantilever at the span's simple end holds its root there: the least
+  // under its permanent load at the beam's factor (an upward tip standing),
+  // the most with its use load and a downward tip.
+  const auto raices = [&](double g) -> std::vector<double> {
+    if (izq && der) return {0.0};
+    const double k = vuelo * vuelo / 2.0;
+    return {g * k + std::min(M_punta, 0.0), (g + q) * k + std::max(M_punta, 0.0)};
+  };
   const double fI = caraI, fD = L - caraD;
   const bool hecho = VigasDosACincoVanos(
       L, izq, der, Li, Ld, true, true, [&](const std::vector<double>& vanos, size_t propio) {
         const size_t n = vanos.size();
         if (izq && der && n < 3) return true;
         for (const double g : permanentes)
+          for (const double raiz : raices(g))
           for (unsigned patron = 0; patron < (1u << n); ++patron) {
             if (patron & (1u << propio)) continue;
             std::vector<double> f(n);
             for (size_t k = 0; k < n; ++k)
               f[k] = (g + ((patron >> k) & 1u ? q : 0.0)) * std::pow(vanos[k], 3) / 24.0;
-            const std::vector<MomentosBarra> M = MomentosPorGiros(vanos, f, f, 0.0, 0.0);
+            const std::vector<MomentosBarra> M =
+                MomentosPorGiros(vanos, f, f, izq ? 0.0 : raiz, der ? 0.0 : raiz);
             if (M.empty()) return false;
             const double MI = M[propio].izq, MD = M[propio].der;
             if (izq) c.MposI = std::max(c.MposI, -MI);
@@ -380,6 +390,31 @@ InversionContinuaCota CotaInversionDosACincoVanos(double L, bool izq, bool der, 
       });
   c.valida = hecho;
   return c;
+}
+
+std::vector<ApoyoJuntoARaiz> ApoyoJuntoARaizDosACincoVanos(
+    double L, std::initializer_list<double> permanentes, double q, double vuelo, double M_punta) {
+  std::vector<ApoyoJuntoARaiz> casos;
+  double Li = 0.0, Ld = 0.0;
+  const double k = vuelo * vuelo / 2.0;
+  const bool hecho = VigasDosACincoVanos(
+      L, false, true, Li, Ld, false, true, [&](const std::vector<double>& vanos, size_t) {
+        const size_t n = vanos.size();
+        for (const double g : permanentes)
+          for (const double raiz :
+               {g * k + std::min(M_punta, 0.0), (g + q) * k + std::max(M_punta, 0.0)})
+            for (unsigned patron = 0; patron < (1u << n); patron += 2) {
+              std::vector<double> f(n);
+              for (size_t j = 0; j < n; ++j)
+                f[j] = (g + ((patron >> j) & 1u ? q : 0.0)) * std::pow(vanos[j], 3) / 24.0;
+              const std::vector<MomentosBarra> M = MomentosPorGiros(vanos, f, f, raiz, 0.0);
+              if (M.empty()) return false;
+              casos.push_back({g, raiz, M[0].der});
+            }
+        return true;
+      });
+  if (!hecho) return {};
+  return casos;
 }
 
 std::optional<double> SubidaSanaVanoVecinos(double L, bool izq, bool der, double Li, double Ld,

@@ -124,6 +124,10 @@ EnvolventeContinua CotaApoyosDosACincoVanos(double L, bool izq, bool der, double
 // - MD)/L - g s upward at the right end or downward at the left. Equal
 // spans keep the usual signs; three spans 12, 3, 3 m, g 0.42 and q 0.336
 // on the 12 m span: M = 2.331 t m sagging at the 3 m span's right support.
+// `vuelo` (m) a cantilever at the span's simple end, under the beam's g
+// and the use load q, `M_punta` its tip load's root moment at its design
+// value (t m, downward positive): its root stands at that end, carried
+// over it sags the far support and lifts its shear.
 struct InversionContinuaCota {
   double MposI = 0, MposD = 0, VfI = 0, VfD = 0;
   bool valida = false;
@@ -131,7 +135,24 @@ struct InversionContinuaCota {
 InversionContinuaCota CotaInversionDosACincoVanos(double L, bool izq, bool der, double Li,
                                                   double Ld, double caraI, double caraD,
                                                   std::initializer_list<double> permanentes,
-                                                  double q);
+                                                  double q, double vuelo = 0.0,
+                                                  double M_punta = 0.0);
+
+// The continuous support's moment beside an end span L whose simple end
+// holds a cantilever's root, for the self-check: every beam of 2 to 5
+// equal spans, far ends simple, solved by the joints' rotations; the span
+// bare of its use load, each other span's use load `q` (design, t/m) on or
+// off; the permanent load one action, each g of `permanentes` on every
+// span and on the cantilever `vuelo` (m) in turn, its root least (g alone,
+// an upward tip standing) and most (with q and a downward tip), `M_punta`
+// the tip's root moment at its design value (downward positive). Each
+// case's g, root and support moment (hogging positive); none for a span
+// of no length.
+struct ApoyoJuntoARaiz {
+  double g = 0, raiz = 0, M = 0;
+};
+std::vector<ApoyoJuntoARaiz> ApoyoJuntoARaizDosACincoVanos(
+    double L, std::initializer_list<double> permanentes, double q, double vuelo, double M_punta);
 
 // The deflection coefficients k (k q L4 / (384 E I), the largest along
 // the span, CoefFlechaMomentosExtremos) a continuous span L under a uniform

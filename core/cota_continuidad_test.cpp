@@ -234,6 +234,49 @@ TEST(CotaInversionDosACincoVanos, ALongNeighbourSagsTheFarSupportByHand) {
   EXPECT_EQ(iguales.MposI + iguales.MposD + iguales.VfI + iguales.VfD, 0.0);
 }
 
+// A cantilever root at an end span's simple end, carried over, sags the
+// far support: span 2.50, cantilever 1.80, g 0.385 at 1.00 (0.5775 at
+// 1.5), q 0.448. Three moments, hogging positive, three equal spans, the
+// root at its most (0.833 x 1.8^2/2 = 1.34946), the neighbour bare and
+// the third span loaded: M_A + 4 M_B + M_C = (w1 + w2) L2/4, M_B + 4 M_C =
+// (w2 + w3) L2/4, so M_B = (3 (w1 + w2) + (w1 - w3)) L2/60 - 4 M_A/15 =
+// 1.862 x 6.25/60 - 0.359856 = -0.165898: 0.165898 sagging (two spans,
+// neighbour bare, 0.770 x 6.25/16 - 1.34946/4 = -0.036584; at 1.5 the
+// root 1.66131 and 3.017 x 6.25/60 - 0.443016 = -0.128745). The shear
+// at the far face (s = 2.35) upward: 0.385 x 1.25 + (1.34946 +
+// 0.165898)/2.5 - 0.385 x 2.35 = 0.182643. Mirrored, the same at the
+// other end.
+TEST(CotaInversionDosACincoVanos, ACantileverRootSagsTheFarSupportByHand) {
+  for (const bool izq : {false, true}) {
+    SCOPED_TRACE(izq);
+    const InversionContinuaCota c = CotaInversionDosACincoVanos(
+        2.5, izq, !izq, 0.0, 0.0, 0.15, 0.15, {0.385, 0.5775}, 0.448, 1.8, 0.0);
+    ASSERT_TRUE(c.valida);
+    EXPECT_NEAR(izq ? c.MposI : c.MposD, 0.165898, 1e-6);
+    EXPECT_NEAR(izq ? c.VfI : c.VfD, 0.182643, 1e-6);
+  }
+}
+
+// The support beside an end span with a cantilever: L 4.50, g 0.385 at
+// 1.00 (0.5775 at 1.5), q 0.448, cantilever 1.00. Three moments, hogging
+// positive, two spans, neighbour loaded: M_A + 4 M_B = (w1 + w2) L2/4;
+// the root with its use load 0.833 x 0.5 = 0.4165: M_B = 1.218 x 20.25/16
+// - 0.4165/4 = 1.437406 (three spans, the middle loaded, (3 x 1.218 +
+// (0.385 - 0.385)) 20.25/60 - 4 x 0.4165/15 = 1.122144, less). The most
+// of all, the root least at 1.5 (0.28875): 1.603 x 1.265625 - 0.0721875
+// = 1.956609.
+TEST(ApoyoJuntoARaizDosACincoVanos, TheRootCarriedOverByHand) {
+  const auto casos = ApoyoJuntoARaizDosACincoVanos(4.5, {0.385, 0.5775}, 0.448, 1.0, 0.0);
+  double M_1 = -1e9, M = -1e9;
+  for (const ApoyoJuntoARaiz& c : casos) {
+    if (std::fabs(c.g - 0.385) < 1e-12 && std::fabs(c.raiz - 0.4165) < 1e-12)
+      M_1 = std::max(M_1, c.M);
+    M = std::max(M, c.M);
+  }
+  EXPECT_NEAR(M_1, 1.437406, 1e-6);
+  EXPECT_NEAR(M, 1.956609, 1e-6);
+}
+
 TEST(CotaFlechaDosACincoVanos, WorstOfTwoToFiveSpansUseLoadPatterned) {
   struct Caso {
     const char* que;

@@ -213,20 +213,25 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
 // Lengths, each end with its own web capacity: left 1.28262, x = 2.25 -
 // (1.28262 + 0.05956)/q = 0.17151 -> "17", right 2.25 - (1.48415 -
 // 0.330297)/q = 0.463158 -> "46" (0.38745 with the tip relieving).
-// TxLv code 2 with the left cantilever: the span hogs under the root's
-// 0.72068 with the permanent 0.245 alone to 2 x 0.72068/(0.245 x 4.5) =
-// 1.30735; lbII of the d12 at fck 20, the measured 400 being the B 400 S
-// grade (m = 12 x (25/20)^(2/3) = 13.92 -> 14): max(1.4 x 14 x 1.44 =
-// 28.22, 400 x 1.2/14 = 34.29) = 34.29 cm; 0.30 + 1.30735 + 0.169 +
-// 0.34286 = 2.1192 -> 2.12, rounded up (2.11 cut down); the second layer
-// is unticked, no bars and no anchorage: the cut's 0.57 (ticked, the first
-// layer, Mu 0.9015, carrying the root alone, 0.30 + 0.169 + 0.34286 =
-// 0.8119 -> 0.82). The continuous right end past the patterned
-// diagram's zero: two spans, the span under G 0.245 alone, the neighbour
-// under 0.56, M = 0.805 x 4.5^2/16 = 1.018828 (the right's 1.3775
-// holds it), s = 2 M/(G L) = 2.037656/1.1025 = 1.848214, + 0.169 + lbII
-// 0.342857 = 2.3601 -> 2.37 (0.3 L = 1.35 before); its unticked second
-// layer 0.81.
+// TxLv code 2 with the left cantilever: the span under its permanent
+// load alone, the floor's permanent load one action (every span and the
+// cantilever at 1.00, or every one at 1.35), the use load 1.5 x 0.21 =
+// 0.315 on the cantilever and the neighbours as it harms, the tip at
+// 0.33. At 1.00 the root with everything on it: 0.56 x 1.21/2 + 0.33 =
+// 0.6688, carried over by -1/4 in two spans (M_A + 4 M_B = (w1 + w2)
+// L2/4, hogging positive), the neighbour loaded: M_B = 0.805 x 4.5^2/16 -
+// 0.6688/4 = 1.018828 - 0.1672 = 0.851628 (the right's 1.3775 holds it).
+// From A, 0.6688 (1 - x/4.5) + 0.851628 x/4.5 - 0.1225 x (4.5 - x) =
+// 0.1225 x2 - 0.510621 x + 0.6688, discriminant 0.260734 - 0.327712 < 0:
+// the span hogs all along (least 0.13669 at x = 2.0842), and each end's
+// first layer runs through it, d 0.169 and lbII of the d12 at fck 20, the
+// measured 400 being the B 400 S grade (m = 12 x (25/20)^(2/3) = 13.92 ->
+// 14): max(1.4 x 14 x 1.44 = 28.22, 400 x 1.2/14 = 34.29) = 34.29 cm past
+// the far support: from the root 0.30 + 4.5 + 0.169 + 0.342857 = 5.3119
+// -> 5.32, from the right 5.0119 -> 5.02 (shown before: 2.12 with the
+// root at its design 0.72068 and the far support at 0, 2.37 with the root
+// left out). The second layers are unticked, no bars and no anchorage:
+// the cut's 0.57 and 0.81.
 // The left support carries the root's 0.72068 (a quarter of the span's
 // 0.28061 before).
 // Limit: rho of the steel the span's largest design moment needs, not
@@ -261,7 +266,7 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   EXPECT_NEAR(r.LongCortante[1], 0.463158, 5e-5);
   EXPECT_FALSE(r.LbCort[0]);
   EXPECT_TRUE(r.LbCort[1]);
-  const std::array<double, 4> lv = {2.12, 0.57, 2.37, 0.81};
+  const std::array<double, 4> lv = {5.32, 0.57, 5.02, 0.81};
   for (size_t i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(r.TxLv[i], lv[i]);
   EXPECT_NEAR(r.EsbeltezLimite, 27.9595, 1e-3);
   const auto t = forjado::TextosResultadoForjSitu(r);
