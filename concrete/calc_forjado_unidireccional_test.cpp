@@ -2947,6 +2947,7 @@ TEST(ForjadoUnidireccional, LaRaizDelVoladizoFlectaElApoyoLejano) {
     const InversionApoyosForjado inv = InversionApoyos(r, 0.264, 0.264);
     EXPECT_NEAR(tt == 2 ? inv.VfDer : inv.VfIzq, 0.182643, 1e-5);
   }
+}
 
 // The neighbours of the continuity carry the span's point load share with
 // the use load (CargaVecinosEquivalente, as the steel and timber floors),
