@@ -206,6 +206,18 @@ std::array<double, 2> LongitudesCortanteInvertido(const InversionApoyosForjado& 
 void CompruebaPositivoApoyos(const InversionApoyosForjado& inv, double Mu_pos,
                              ResultadoForjado& r);
 
+// The shallowest each end's shear section at d may lie by the typed floor
+// `e` (m from the top): a reversed shear grows inward, so the least d
+// bounds it from below. To the thickest top bar ticked over that end, on
+// the nominal cover; an end without one at the span's depth, to the
+// thickest bottom bar inside the thickest stirrup shown (`estribo_mm`).
+// Nothing where the floor gives no nominal cover, or no top bar over the
+// end and no bottom bar known (a joist given by its forces or prestressed).
+struct CantosMinimosForjado {
+  std::optional<double> izq, der;
+};
+CantosMinimosForjado CantosMinimosTecleados(const EntradaForjado& e, double estribo_mm);
+
 // The bound of a span's far-support sagging and reversed face shears
 // (InversionApoyos), from the typed floor `e` alone: its span, situation,
 // typed neighbour, supports' widths, per-joist loads and load factors, the
@@ -213,11 +225,15 @@ void CompruebaPositivoApoyos(const InversionApoyosForjado& inv, double Mu_pos,
 // span bare of its use load, the others' design use load on or off, the
 // permanent load one action at 1.00 or at gamma_g on every span. Each
 // continuous support's sagging (MomPositivoApoyoIzq, Der) and each face's
-// shear (VdCaraIzq, Der) at least that statics' (0.5 % for rounding); the
-// breach, or nothing. Nothing for an isolated span or beside a cantilever
-// (its root is no part of the check's model).
+// shear (VdCaraIzq, Der) at least that statics' (0.5 % for rounding), and
+// each end's section at d (VdCantoIzq, Der) at least that statics' at the
+// least d the typed floor allows (`cantos`, CantosMinimosTecleados; an
+// end without one is checked at its face only); the breach, or nothing.
+// Nothing for an isolated span or beside a cantilever (its root is no part
+// of the check's model).
 std::optional<std::string> CotaInversionForjado(const EntradaForjado& e,
-                                                const ResultadoForjado& r);
+                                                const ResultadoForjado& r,
+                                                const CantosMinimosForjado& cantos = {});
 
 // The span's deflection coefficients (CoefFlechaPermanente, CoefFlechaUso)
 // not below those of the worst joist of 2 to 5 spans it may belong to, the
