@@ -228,9 +228,9 @@ CantosMinimosForjado CantosMinimosTecleados(const EntradaForjado& e, double estr
 // shear (VdCaraIzq, Der) at least that statics' (0.5 % for rounding), and
 // each end's section at d (VdCantoIzq, Der) at least that statics' at the
 // least d the typed floor allows (`cantos`, CantosMinimosTecleados; an
-// end without one is checked at its face only); the breach, or nothing.
-// Nothing for an isolated span or beside a cantilever (its root is no part
-// of the check's model).
+// end without one is checked at its face only); the
+// breach, or nothing. Nothing for an isolated span or beside a cantilever
+// (its root is no part of the check's model).
 std::optional<std::string> CotaInversionForjado(const EntradaForjado& e,
                                                 const ResultadoForjado& r,
                                                 const CantosMinimosForjado& cantos = {});
