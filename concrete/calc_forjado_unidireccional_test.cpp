@@ -2681,6 +2681,46 @@ TEST(ForjadoUnidireccional, ElApoyoQueFlectaCuentaSoloLasBarrasQueLoCruzan) {
   {
     SCOPED_TRACE("rib A");
     caso(NervioA(), GrupoBarras{true, 2, 10}, 1.1410);
+
+// The self-check's bound of that reversed shear reads each end's section
+// at d too, the least d its typed boxes allow (the reversed shear grows
+// inward): floor A given its nominal cover 0.030, its right top bar Ø12,
+// d 0.30 - 0.030 - 0.006 = 0.264; rib A 0.20 - 0.025 - 0.006 = 0.169; the
+// statics there 4.183873 and 3.581054 (the hand figures above). Each
+// window's own section passes; one that took the face's size for its
+// section at d (4.072993, 3.525158: 2.7 % and 1.6 % short) is caught
+// there, and the faces alone never caught it.
+TEST(ForjadoUnidireccional, LaCotaDelCortanteInvertidoLoLeeTambienACanto) {
+  const auto vecino = [](auto& e) {
+    e.tipo_tramo = 3;
+    e.luz = 3.0;
+    e.luz_adyacente_izq = 12.0;
+    e.inferior = {GrupoBarras{true, 2, 10}, GrupoBarras{}, GrupoBarras{}};
+  };
+  EntradaForjado u = ForjadoA();
+  u.recub_nominal = 0.030;
+  EntradaForjadoSitu n = NervioA();
+  vecino(u), vecino(n);
+  const struct {
+    const char* que;
+    const EntradaForjado& e;
+    ResultadoForjado r;
+    double d, canto;
+  } casos[] = {{"joist floor A", u, CalcForjado(u), 0.264, 4.183873},
+               {"rib A", n, CalcForjadoSitu(n), 0.169, 3.581054}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    ASSERT_TRUE(c.r.calculado);
+    const CantosMinimosForjado cantos = CantosMinimosTecleados(c.e, 0.0);
+    ASSERT_TRUE(cantos.der.has_value());
+    EXPECT_NEAR(*cantos.der, c.d, 1e-12);
+    EXPECT_NEAR(c.r.VdCantoDer, c.canto, 1e-5);
+    EXPECT_EQ(CotaInversionForjado(c.e, c.r, cantos).value_or(""), "");
+    ResultadoForjado cara = c.r;
+    cara.VdCantoDer = cara.VdCaraDer;
+    EXPECT_EQ(CotaInversionForjado(c.e, cara).value_or(""), "");
+    EXPECT_NE(CotaInversionForjado(c.e, cara, cantos).value_or("").find("right section's shear at d"),
+              std::string::npos);
   }
 }
 

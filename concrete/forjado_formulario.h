@@ -351,15 +351,21 @@ void DeclaraSubidaVoladizosForjado(Autocomprobacion& a, Entrada entrada) {
          }));
 }
 
-// The far support's sagging and the reversed face shears of a floor
-// window of class V within the joists of 2 to 5 spans solved apart
+// The far support's sagging and the reversed shears of a floor window of
+// class V within the joists of 2 to 5 spans solved apart
 // (CotaInversionForjado), `entrada` giving the typed floor with the load
-// factors the window's combos or panel hold.
+// factors the window's combos or panel hold, `cantos` the least depth of
+// each end's section at d by its typed boxes (CantosMinimosTecleados; none:
+// the faces only).
 template <class V, class Entrada>
 void DeclaraInversionForjado(Autocomprobacion& a, Entrada entrada) {
+  DeclaraInversionForjado<V>(a, entrada, [](const auto&) { return CantosMinimosForjado{}; });
+}
+template <class V, class Entrada, class Cantos>
+void DeclaraInversionForjado(Autocomprobacion& a, Entrada entrada, Cantos cantos) {
   a.Cota("a long neighbour's sagging and reversed shear within the joists of 2 to 5 spans",
-         CotaDeUltimoCalculo<V>([entrada](const auto& d, const ResultadoForjado& r) {
-           return CotaInversionForjado(entrada(d), r);
+         CotaDeUltimoCalculo<V>([entrada, cantos](const auto& d, const ResultadoForjado& r) {
+           return CotaInversionForjado(entrada(d), r, cantos(d));
          }));
   a.Cota("the top bars beside a cantilever run past the span's hogging",
          CotaDeUltimoCalculo<V>([entrada](const auto& d, const ResultadoForjado& r) {

@@ -439,8 +439,33 @@ namespace {
 constexpr double kHolguraCota = 0.005;
 }  // namespace
 
+CantosMinimosForjado CantosMinimosTecleados(const EntradaForjado& e, double estribo_mm) {
+  CantosMinimosForjado c;
+  const double h = e.canto / 100.0, nominal = e.recub_nominal;
+  if (e.recub_no || !(nominal > 0.0) || !(h > 0.0)) return c;
+  const auto gruesa = [](std::initializer_list<GrupoBarras> grupos) {
+    double fi = 0.0;
+    for (const GrupoBarras& g : grupos)
+      if (g.activo && g.num > 0 && g.diametro > 0) fi = std::max(fi, g.diametro);
+    return fi;
+  };
+  GrupoBarras inf0 = e.inferior[0];
+  inf0.activo = true;
+  const double fi_inf =
+      e.positivo_barras && !e.fuerzas_dadas ? gruesa({inf0, e.inferior[1], e.inferior[2]}) : 0.0;
+  const auto canto = [&](const std::array<GrupoBarras, 2>& sup) -> std::optional<double> {
+    if (const double fi = gruesa({sup[0], sup[1]}); fi > 0.0) return h - nominal - fi / 2000.0;
+    if (!(fi_inf > 0.0)) return std::nullopt;
+    return h - nominal - (std::max(estribo_mm, 0.0) + fi_inf / 2.0) / 1000.0;
+  };
+  c.izq = canto(e.sup_izq);
+  c.der = canto(e.sup_der);
+  return c;
+}
+
 std::optional<std::string> CotaInversionForjado(const EntradaForjado& e,
-                                                const ResultadoForjado& r) {
+                                                const ResultadoForjado& r,
+                                                const CantosMinimosForjado& cantos) {
   const int tt = e.tipo_tramo;
   const double L = e.luz;
   if (!r.calculado || tt < 2 || tt > 6 || !(L > 0.0)) return std::nullopt;
@@ -476,6 +501,18 @@ std::optional<std::string> CotaInversionForjado(const EntradaForjado& e,
     return texto("right support's sagging", r.MomPositivoApoyoDer, c.MposD);
   if (corto(r.VdCaraIzq, c.VfI)) return texto("left face's shear", r.VdCaraIzq, c.VfI);
   if (corto(r.VdCaraDer, c.VfD)) return texto("right face's shear", r.VdCaraDer, c.VfD);
+  // At d from each face the reversed shear has grown inward by the span's
+  // permanent load over d: the section there takes that size.
+  if (!cantos.izq && !cantos.der) return std::nullopt;
+  const double dI = cantos.izq.value_or(0.0), dD = cantos.der.value_or(0.0);
+  const InversionContinuaCota k = CotaInversionDosACincoVanos(
+      L, izq, der, tt == 3 ? e.luz_adyacente_izq : 0.0, tt == 5 ? e.luz_adyacente_der : 0.0,
+      e.apoyo_izq / 200.0 + dI, e.apoyo_der / 200.0 + dD, {G, G * e.gamma_g}, q);
+  if (!k.valida) return std::nullopt;
+  if (cantos.izq && corto(r.VdCantoIzq, k.VfI))
+    return texto("left section's shear at d", r.VdCantoIzq, k.VfI);
+  if (cantos.der && corto(r.VdCantoDer, k.VfD))
+    return texto("right section's shear at d", r.VdCantoDer, k.VfD);
   return std::nullopt;
 }
 

@@ -229,6 +229,18 @@ std::array<double, 2> LongitudesCortanteInvertido(const InversionApoyosForjado& 
 void CompruebaPositivoApoyos(const InversionApoyosForjado& inv, double Mu_pos,
                              ResultadoForjado& r);
 
+// The shallowest each end's shear section at d may lie by the typed floor
+// `e` (m from the top): a reversed shear grows inward, so the least d
+// bounds it from below. To the thickest top bar ticked over that end, on
+// the nominal cover; an end without one at the span's depth, to the
+// thickest bottom bar inside the thickest stirrup shown (`estribo_mm`).
+// Nothing where the floor gives no nominal cover, or no top bar over the
+// end and no bottom bar known (a joist given by its forces or prestressed).
+struct CantosMinimosForjado {
+  std::optional<double> izq, der;
+};
+CantosMinimosForjado CantosMinimosTecleados(const EntradaForjado& e, double estribo_mm);
+
 // The bound of a span's far-support sagging and reversed face shears
 // (InversionApoyos), from the typed floor `e` alone: its span, situation,
 // typed neighbour, supports' widths, per-joist loads and load factors, the
@@ -237,12 +249,16 @@ void CompruebaPositivoApoyos(const InversionApoyosForjado& inv, double Mu_pos,
 // point load's share, as the continuity bound's) on or off, the
 // permanent load one action at 1.00 or at gamma_g on every span. Each
 // continuous support's sagging (MomPositivoApoyoIzq, Der) and each face's
-// shear (VdCaraIzq, Der) at least that statics' (0.5 % for rounding); the
-// breach, or nothing. Nothing for an isolated span. A cantilever at an
-// end span's free end stands there with its root, under the span's line
-// loads and its tip load at the larger factor.
+// shear (VdCaraIzq, Der) at least that statics' (0.5 % for rounding), and
+// each end's section at d (VdCantoIzq, Der) at least that statics' at the
+// least d the typed floor allows (`cantos`, CantosMinimosTecleados; an
+// end without one is checked at its face only); the breach, or nothing.
+// Nothing for an isolated span. A cantilever at an end span's free end
+// stands there with its root, under the span's line loads and its tip
+// load at the larger factor.
 std::optional<std::string> CotaInversionForjado(const EntradaForjado& e,
-                                                const ResultadoForjado& r);
+                                                const ResultadoForjado& r,
+                                                const CantosMinimosForjado& cantos = {});
 
 // The bound of the top bars' first layer beside a cantilever, from the
 // typed floor `e` alone: the roots under the span's line loads and the

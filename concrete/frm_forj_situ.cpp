@@ -114,8 +114,16 @@ void FrmForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       a, [](const DatosVentanaForjSitu& d) -> const forjado::EntradaForjadoSitu& {
         return d.forjado;
       });
+  // The bottom face lies inside the thickest stirrup shown.
   forjado::DeclaraInversionForjado<FrmForjSitu>(
-      a, [](const DatosVentanaForjSitu& d) -> const forjado::EntradaForjado& { return d.forjado; });
+      a, [](const DatosVentanaForjSitu& d) -> const forjado::EntradaForjado& { return d.forjado; },
+      [](const DatosVentanaForjSitu& d) {
+        const forjado::EntradaForjadoSitu& e = d.forjado;
+        return forjado::CantosMinimosTecleados(
+            e, e.cercos == forjado::kSinCercos
+                   ? 0.0
+                   : std::max(e.cercos_izq.diametro, e.cercos_der.diametro));
+      });
   a.Resistencia("UCArVig(7).NumBarras");
   // An end with no top bars shears at the span's depth, to the bottom
   // bars (EHE art. 44): a thinner bar at the same cover lies lower and

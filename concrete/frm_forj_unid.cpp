@@ -196,7 +196,8 @@ void FrmForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   forjado::DeclaraSubidaVoladizosForjado<FrmForjUnid>(
       a, [](const DatosVentanaForjUnid& d) -> const forjado::EntradaForjado& { return d.forjado; });
   forjado::DeclaraInversionForjado<FrmForjUnid>(
-      a, [](const DatosVentanaForjUnid& d) -> const forjado::EntradaForjado& { return d.forjado; });
+      a, [](const DatosVentanaForjUnid& d) -> const forjado::EntradaForjado& { return d.forjado; },
+      [](const DatosVentanaForjUnid& d) { return forjado::CantosMinimosTecleados(d.forjado, 0.0); });
   a.Cota("a data sheet of the bar run's own figures gives the bar run's deflection",
          CotaDeUltimoCalculo<FrmForjUnid>(
              [](const DatosVentanaForjUnid& d, const forjado::ResultadoForjado& r) {

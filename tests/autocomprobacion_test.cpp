@@ -50,6 +50,8 @@
 #include <vector>
 
 #include "concrete/elementos_hormigon.h"
+#include "controls/picker_barras.h"
+#include "controls/picker_zapatas.h"
 #include "controls/pickers.h"
 #include "core/autocomprobacion.h"
 #include "core/cifras_sin_redondear.h"
@@ -223,25 +225,47 @@ std::optional<std::string> Escala(const std::string& b, const std::string& ref, 
   });
 }
 
-// One step towards a weaker section.
-std::optional<std::string> Debilita(const std::string& b, const Autocomprobacion::DatoResistencia& r) {
+// The counts or diameters (`prop` ".NumBarras", ".Diametro") the picker
+// `k` lists, as numbers, ascending: a value off them leaves the picker with
+// no choice and the window refuses it, so the harness draws and steps
+// within them as a user picks. None where the picker lists none (a
+// footing picker's count is typed in its box).
+std::vector<double> OfrecidosPor(Control& k, const std::string& prop) {
+  const std::vector<std::string>* items = nullptr;
+  if (const auto* m = ModeloDe<PickerBarras>(k))
+    items = prop == ".Diametro"                   ? &m->ItemsDiam()
+            : prop == ".NumBarras" && m->TieneNum() ? &m->ItemsNum()
+                                                    : nullptr;
+  else if (const auto* z = ModeloDe<UCZapatas>(k))
+    items = prop == ".Diametro" ? &z->ItemsDiam() : nullptr;
+  std::vector<double> r;
+  if (items)
+    for (const std::string& t : *items)
+      if (const auto x = LeeNumeroSiCabe(t)) r.push_back(*x);
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+// One step towards a weaker section; a count or diameter to the next its
+// picker lists below it (`ofrecidos`, OfrecidosPor).
+std::optional<std::string> Debilita(const std::string& b, const Autocomprobacion::DatoResistencia& r,
+                                    const std::vector<double>& ofrecidos) {
   const std::string prop = Ref(r.caja).prop;
+  const auto menor_ofrecido = [&](double x) -> std::optional<double> {
+    std::optional<double> menor;
+    for (double y : ofrecidos)
+      if (y > 0 && y < x - 1e-9) menor = y;
+    return menor;
+  };
   return ConValor(b, r.caja, [&](const std::string& v) -> std::optional<std::string> {
     if (prop == ".NumBarras") {
-      return Numero(v, [](double n) -> std::optional<double> {
+      return Numero(v, [&](double n) -> std::optional<double> {
+        if (!ofrecidos.empty()) return menor_ofrecido(n);
         if (n < 2) return std::nullopt;
         return n - 1;
       });
     }
-    if (prop == ".Diametro") {
-      static const double kDiametros[] = {6, 8, 10, 12, 14, 16, 20, 25, 32, 40};
-      return Numero(v, [](double d) -> std::optional<double> {
-        std::optional<double> menor;
-        for (double x : kDiametros)
-          if (x < d - 1e-9) menor = x;
-        return menor;
-      });
-    }
+    if (prop == ".Diametro") return Numero(v, menor_ofrecido);
     if (prop == ".Separacion") {
       return Numero(v, [&](double s) { return s + (r.paso ? r.paso : 5); });
     }
@@ -281,11 +305,14 @@ struct Entrada {
   std::string grupo;  // an option's group (its name)
   double minimo = 0, maximo = 0;
   int cuenta = 0;  // a list's items
+  // A bar picker's counts or diameters (OfrecidosPor); none for a count
+  // typed in its box.
+  std::vector<double> ofrecidos;
 };
 
 // The numeric boxes, lists, options, check boxes and bar pickers of a data
 // file that the window `w` (open, with its defaults) takes as inputs.
-std::vector<Entrada> EntradasDe(const std::string& b, const Formulario& w,
+std::vector<Entrada> EntradasDe(const std::string& b, Formulario& w,
                                 const std::set<std::string>& fuera, bool textos = false) {
   std::vector<Entrada> r;
   std::string control, tipo;
@@ -306,7 +333,7 @@ std::vector<Entrada> EntradasDe(const std::string& b, const Formulario& w,
     if (t2 == std::string::npos) continue;
     const std::string prop = linea.substr(t1 + 1, t2 - t1 - 1);
     if (control.empty() || fuera.count(control)) continue;
-    const Control* k = w.BuscaNombreCompleto(control);
+    Control* k = w.BuscaNombreCompleto(control);
     if (!k || k->UsoEnCalculo() == Control::Uso::DelCalculo) continue;
     Entrada e{};
     e.ref = control;
@@ -334,6 +361,7 @@ std::vector<Entrada> EntradasDe(const std::string& b, const Formulario& w,
                 : prop == ".Diametro" ? Entrada::Clase::Diametro
                                       : Entrada::Clase::Separacion;
       e.ref = control + prop;
+      e.ofrecidos = OfrecidosPor(*k, prop);
     } else {
       continue;
     }
@@ -424,17 +452,23 @@ std::optional<std::string> Varia(const std::string& b, const Entrada& e, std::mt
     case Entrada::Clase::Barras:
       return ConValor(b, e.ref, [&](const std::string& v) {
         return Numero(v, [&](double n) -> std::optional<double> {
-          const double m = std::max(1.0, std::round(std::max(n, 2.0) * f));
+          double m = std::max(1.0, std::round(std::max(n, 2.0) * f));
+          // The picker's own count nearest the drawn one.
+          if (!e.ofrecidos.empty())
+            m = *std::min_element(e.ofrecidos.begin(), e.ofrecidos.end(), [m](double x, double y) {
+              return std::fabs(x - m) < std::fabs(y - m);
+            });
           if (m == n) return std::nullopt;
           return m;
         });
       });
     case Entrada::Clase::Diametro:
       return ConValor(b, e.ref, [&](const std::string& v) {
-        static const double kDiametros[] = {6, 8, 10, 12, 14, 16, 20, 25, 32};
         return Numero(v, [&](double d) -> std::optional<double> {
-          const double m = kDiametros[std::uniform_int_distribution<int>(0, 8)(azar)];
-          if (m == d || d == 0) return std::nullopt;
+          if (e.ofrecidos.empty() || d == 0) return std::nullopt;
+          const double m = e.ofrecidos[std::uniform_int_distribution<std::size_t>(
+              0, e.ofrecidos.size() - 1)(azar)];
+          if (m == d) return std::nullopt;
           return m;
         });
       });
@@ -1350,7 +1384,8 @@ class Arnes {
   void Resistencias(const std::string& base, const std::string& b, const Corrida& r0) {
     for (const auto& x : a_.Resistencias()) {
       if (!x.razon.empty() && x.suben.empty()) continue;
-      if (auto c = Debilita(b, x)) {
+      Control* k = plantilla_->BuscaNombreCompleto(Ref(x.caja).control);
+      if (auto c = Debilita(b, x, k ? OfrecidosPor(*k, Ref(x.caja).prop) : std::vector<double>{})) {
         const Corrida r1 = Corre(*c, x.caja + " weaker");
         NoSube(r0, r1, base, x.caja + " weaker", Suben(x, x.caja + " weaker", r0));
         Alcanza("resistance " + x.caja, r1, base, x.caja + " weaker");
@@ -1973,17 +2008,31 @@ class Arnes {
             return std::fmod(std::max(i, 0.0) + 1, e.cuenta);
           });
         case Entrada::Clase::Barras:
-          return Numero(v, [](double n) -> std::optional<double> { return std::max(n + 1, 2.0); });
+          return Numero(v, [&](double n) -> std::optional<double> {
+            const double m = std::max(n + 1, 2.0);
+            const auto& o = e.ofrecidos;
+            if (o.empty() || std::find(o.begin(), o.end(), m) != o.end()) return m;
+            // The picker's last count: one fewer.
+            for (auto it = o.rbegin(); it != o.rend(); ++it)
+              if (*it > 0 && *it < n) return *it;
+            return std::nullopt;
+          });
         case Entrada::Clase::Diametro:
-          // A picker offers its own diameters: the next one tried where it
-          // refuses the first as no choice of its.
+          // Far from its own first, among those its picker lists; the next
+          // one tried where the window refuses the first by the box's name.
           return Numero(v, [&](double d) -> std::optional<double> {
             static const double kLejos[] = {25, 8, 16, 10, 12, 20, 6};
+            std::vector<double> orden(std::begin(kLejos), std::end(kLejos));
+            for (double x : e.ofrecidos)
+              if (std::find(orden.begin(), orden.end(), x) == orden.end()) orden.push_back(x);
+            const auto ofrecido = [&](double x) {
+              return std::find(e.ofrecidos.begin(), e.ofrecidos.end(), x) != e.ofrecidos.end();
+            };
             std::vector<double> r;
-            for (double x : kLejos)
-              if (x != d && (d > 12 ? x < d : x > d)) r.push_back(x);
-            for (double x : kLejos)
-              if (x != d && (d > 12 ? x >= d : x <= d)) r.push_back(x);
+            for (double x : orden)
+              if (ofrecido(x) && x != d && (d > 12 ? x < d : x > d)) r.push_back(x);
+            for (double x : orden)
+              if (ofrecido(x) && x != d && (d > 12 ? x >= d : x <= d)) r.push_back(x);
             if (intento >= static_cast<int>(r.size())) return std::nullopt;
             return r[static_cast<size_t>(intento)];
           });
@@ -2023,7 +2072,7 @@ class Arnes {
         const auto c = OtroValor(b, e, intento);
         if (!c) break;
         m1 = Muestra(*c);
-        // A diameter its picker does not offer: no value the box admits.
+        // A value the window refuses by the box's name: the next one.
         if (m1.hecho || m1.rechazo.find(Ref(e.ref).control + " (") == std::string::npos) break;
         m1 = Mostrado{};
       }

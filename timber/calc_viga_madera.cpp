@@ -1368,6 +1368,79 @@ std::optional<double> FiguraVanoLevantadoMadera(const EntradaVigaMadera& e, cons
   return L / -peor;
 }
 
+std::optional<FlechasTecleadasMadera> FlechasVanoTecleadoMadera(const EntradaVigaMadera& e,
+                                                                const DatosPlanta& obra,
+                                                                const ResultadoVigaMadera& r) {
+  const double L = e.luz;
+  if (!r.calculado || !e.momentos_dados || !(L > 0.0)) return std::nullopt;
+  const double EI = RigidezMaderaRectangular(e.clase_resistente, e.ancho, e.canto);
+  if (!(EI > 0.0)) return std::nullopt;
+  // Pushed down every typed load stands; lifted, a downward span point
+  // load (its nature not asked) is absent.
+  std::vector<TramoCargaVano> tramos;
+  std::vector<std::pair<double, double>> puntos;
+  const LeyVanoSimple todas = LeyTramosVigaMadera(e, &tramos, &puntos);
+  for (auto& p : puntos) p.second = std::min(p.second, 0.0);
+  const LeyVanoSimple sin_bajan(L, tramos, puntos);
+  constexpr int n = 400;
+  std::vector<double> Mt(n + 1), Ms(n + 1), Mi(n + 1), Md(n + 1);
+  for (int i = 0; i <= n; ++i) {
+    const double x = L * i / n;
+    const auto k = static_cast<size_t>(i);
+    Mt[k] = todas(x), Ms[k] = sin_bajan(x), Mi[k] = 1.0 - x / L, Md[k] = x / L;
+  }
+  // The typed moments (hogging positive) with every span loaded for the
+  // permanent shares; the use share's as its own load leaves them.
+  const double mi = e.M_izq, md = e.M_der;
+  const double ui = MomentoTipadoParaUso(mi), ud = MomentoTipadoParaUso(md);
+  FlechasTecleadasMadera f;
+  for (int j = 1; j < 200; ++j) {
+    const double s = L * j / 200.0;
+    const double yt = FlechaTrabajoVirtualEI(Mt, L, s), ys = FlechaTrabajoVirtualEI(Ms, L, s);
+    const double yi = FlechaTrabajoVirtualEI(Mi, L, s), yd = FlechaTrabajoVirtualEI(Md, L, s);
+    const auto activa = [&](double y) {
+      return ActivaMaderaCota((y - mi * yi - md * yd) / EI, (y - ui * yi - ud * yd) / EI, obra,
+                              e.clase_servicio);
+    };
+    f.baja = std::max(f.baja, activa(yt));
+    f.sube = std::min(f.sube, activa(ys));
+  }
+  return f;
+}
+
+std::optional<double> FiguraVanoTecleadoMadera(const EntradaVigaMadera& e, const DatosPlanta& obra,
+                                               const ResultadoVigaMadera& r) {
+  const auto f = FlechasVanoTecleadoMadera(e, obra, r);
+  if (!f) return std::nullopt;
+  const double mayor = std::max(f->baja, -f->sube);
+  if (!(mayor > 0.0)) return std::nullopt;
+  return e.luz / mayor;
+}
+
+std::optional<std::string> CotaMomentosDadosVigaMadera(const EntradaVigaMadera& e,
+                                                       const DatosPlanta& obra,
+                                                       const ResultadoVigaMadera& r) {
+  if (!r.calculado || !e.momentos_dados) return std::nullopt;
+  // Lifted: the window judges the larger in size of its span pushed down
+  // and lifted, so its figure is at least the sound lift's size.
+  if (const auto f = FlechasVanoTecleadoMadera(e, obra, r);
+      f && f->sube < 0.0 && std::fabs(r.FlechaActiva) < 0.995 * -f->sube - 1e-7)
+    return "active deflection " + FormatoDec2Punto(100 * r.FlechaActiva) +
+           " cm, short of the typed moments' sound lift " + FormatoDec2Punto(100 * f->sube) +
+           " cm";
+  // Pushed down, one load stretch, at mid-span: the load's sag less half
+  // the typed moments' lift, the class's mean modulus and the section.
+  if (e.tramos_carga != 1 || r.FlechaActiva < 0.0) return std::nullopt;
+  const double EI = RigidezMaderaRectangular(e.clase_resistente, e.ancho, e.canto);
+  const double L = e.luz;
+  if (!(EI > 0)) return std::nullopt;
+  const double uso =
+      (5.0 / 384.0 * e.q1 * std::pow(L, 4) - (e.M_izq + e.M_der) * L * L / 32.0) / EI;
+  if (r.FlechaCargaUso >= uso - 0.005 * std::fabs(uso) - 1e-7) return std::nullopt;
+  return "use share's deflection " + FormatoDec2Punto(100 * r.FlechaCargaUso) + " cm below " +
+         FormatoDec2Punto(100 * uso) + " cm";
+}
+
 std::optional<double> SubidaSanaVigaMadera(const EntradaVigaMadera& entrada,
                                            const DatosPlanta& obra, const ResultadoVigaMadera& r) {
   const EntradaVigaMadera e = SituacionVigaMadera(entrada);

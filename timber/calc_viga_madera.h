@@ -94,6 +94,36 @@ std::optional<std::string> CotaSubidaVigaMadera(const EntradaVigaMadera& e,
                                                 const DatosPlanta& obra,
                                                 const ResultadoVigaMadera& r);
 
+// The self-check's sound active deflections of a span under typed end
+// moments, apart from the check (m, downward positive): its elastic line
+// by virtual work under its typed stretches and point loads less the
+// typed moments' (the use share's by MomentoTipadoParaUso), along the
+// span; E I from the class's mean modulus and the section, each share's
+// creep as the floor's, written out from the typed boxes
+// (ActivaMaderaCota). `baja`, the span pushed down, every load standing;
+// `sube`, lifted, a downward span point load (its nature never asked)
+// absent. Nothing without typed moments.
+struct FlechasTecleadasMadera {
+  double baja = 0.0, sube = 0.0;
+};
+std::optional<FlechasTecleadasMadera> FlechasVanoTecleadoMadera(const EntradaVigaMadera& e,
+                                                                const DatosPlanta& obra,
+                                                                const ResultadoVigaMadera& r);
+// Its L/f: the larger in size of the two, or nothing.
+std::optional<double> FiguraVanoTecleadoMadera(const EntradaVigaMadera& e, const DatosPlanta& obra,
+                                               const ResultadoVigaMadera& r);
+// Typed moments relieve the use share by half at most: pushed down, for
+// one load stretch, the use share's deflection at mid-span not below the
+// load's less half the typed moments' lift (0.5 %); and where the typed
+// moments lift the span (FlechasVanoTecleadoMadera), the window's active
+// deflection at least as large in size as that sound lift (0.5 %). The
+// breach, or nothing.
+inline constexpr const char* kCotaMomentosDadosMadera =
+    "typed moments relieve the use share by half at most, and lift the span as their sound line";
+std::optional<std::string> CotaMomentosDadosVigaMadera(const EntradaVigaMadera& e,
+                                                       const DatosPlanta& obra,
+                                                       const ResultadoVigaMadera& r);
+
 // The sound bound of a cantilever tip beside a continuous far end, lifted
 // (the use load on the span and off the cantilever, a downward tip load
 // absent): its active deflection at least as large in size as the sound

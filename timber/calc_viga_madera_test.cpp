@@ -823,6 +823,37 @@ TEST(CalcVigaMadera, ASpanPointLoadThatMayBeAbsentNeverHoldsATypedMomentsLiftDow
   }
 }
 
+// Unequal typed moments lift the span most off the middle. The hand beam
+// (EI 2291.667; active weights from G 0.54, Q 0.2, kdef 0.6, psi2 0.3:
+// (0.3 x 0.6 + 0.24 x 1.6)/0.74 = 0.762162 on the permanent shares, 0.2 x
+// 1.18/0.74 = 0.318919 on the use share), q 2.1, typed 16 at the left, 0
+// at the right, the use share's by half (8). By statics, E I y(s) = q s
+// (L3 - 2 L s2 + s3)/24 - M s (L - s)(2 L - s)/(6 L); most upward at s
+// 1.0954: 14.807839 - 1.448135 M, the permanent shares (M 16) -8.362325,
+// the use share (M 8) 3.222757, active (0.762162 x -8.362325 + 0.318919 x
+// 3.222757)/2291.667 = -5.345649/2291.667 = -0.0023326 (L/2358). The
+// middle, 25.020996 - 1.890625 M (-5.228760 and 9.896240), reads
+// -0.0003618, a sixth of it; the largest sag, further right, 0.000809. The
+// window reads the lift; the sound line apart from the check reads the
+// same, and its bound catches a window that read the middle.
+TEST(CalcVigaMadera, UnequalTypedMomentsLiftTheSpanOffTheMiddle) {
+  const DatosPlanta o = PlantaMadera();
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.momentos_dados = true, e.M_izq = 16, e.M_der = 0;
+  const ResultadoVigaMadera r = calcVigaMadera(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.FlechaActiva, -0.0023326, 2e-7);
+  const auto f = FlechasVanoTecleadoMadera(e, o, r);
+  ASSERT_TRUE(f.has_value());
+  EXPECT_NEAR(f->sube, -0.0023326, 2e-6);
+  EXPECT_NEAR(f->baja, 0.000809, 2e-6);
+  EXPECT_NEAR(FiguraVanoTecleadoMadera(e, o, r).value_or(0), 5.5 / 0.0023326, 2.0);
+  EXPECT_EQ(CotaMomentosDadosVigaMadera(e, o, r).value_or(""), "");
+  ResultadoVigaMadera medio = r;
+  medio.FlechaActiva = -0.0003618;
+  EXPECT_TRUE(CotaMomentosDadosVigaMadera(e, o, medio).has_value());
+}
+
 TEST(CalcVigaMadera, MomentosDados) {
   const DatosPlanta o = PlantaMadera();
   // W f_m,d = 0.0083333*1476.923 = 12.30769.

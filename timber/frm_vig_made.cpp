@@ -572,8 +572,22 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     x.CuandoPara("TxtRes1", kCuandoFlexion, junto_voladizo(tramo), kFiguraFlexion)
         .CuandoPara("txtResF1", kCuandoFlexion, junto_voladizo(tramo), kFiguraFlexionFuego);
   };
+  // Typed hogging moments may lift the span: a line load brings it down
+  // towards level only as far as its sound line under the typed moments
+  // rises (FiguraVanoTecleadoMadera, a downward point load absent).
+  constexpr const char* kFiguraTecleados = "sound L/f of the span under its typed moments";
+  a.Figura(kFiguraTecleados, FiguraDeUltimoCalculo<FrmVigMade>(
+                                 [](const DatosVentanaVigaMadera& d, const ResultadoVigaMadera& r) {
+                                   return FiguraVanoTecleadoMadera(d.viga, d.obra, r);
+                                 }));
+  constexpr const char* kLevantadoTecleados = "the span lifted with its end moments typed";
+  const auto levantado_tecleados = CuandoDeUltimoCalculo<FrmVigMade>(
+      [](const DatosVentanaVigaMadera& d, const ResultadoVigaMadera& r) {
+        return d.viga.momentos_dados && r.FlechaActiva < 0.0;
+      });
   alivia_flexion(
       DeclaraCargaVanoLevantable<FrmVigMade>(a, "TxtQ(1)")
+          .CuandoPara("TxtRes3", kLevantadoTecleados, levantado_tecleados, kFiguraTecleados)
           .CuandoPara("TxtRes3", kCuandoVanoLevantado, CuandoVanoLevantado<FrmVigMade>())
           .CuandoPara("TxtRes3", kCuandoEmpujado, empujado_junto_voladizo(1), kFiguraEmpujado),
       1);
@@ -605,6 +619,7 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   for (const int tramo : {2, 3})
     alivia_flexion(
         DeclaraCargaVanoLevantable<FrmVigMade>(a, "TxtQ(" + std::to_string(tramo) + ")")
+            .CuandoPara("TxtRes3", kLevantadoTecleados, levantado_tecleados, kFiguraTecleados)
             .CuandoPara("TxtRes3", cuando_levantado, levantado, kFiguraLevantado)
             .CuandoPara("TxtRes3", kCuandoEmpujado, empujado_junto_voladizo(tramo),
                         kFiguraEmpujado),
@@ -692,27 +707,12 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                return CotaContinuidadVigaMadera(d.viga, r);
              }));
   // Typed moments are every span's continuity; the use load on this span
-  // alone halves them at most. Rebuilt from the class's mean modulus and
-  // the section, for one load stretch over the span, at mid-span: the
-  // span pushed down. Where they lift it more than it sags (the active
-  // deflection upward) the use share shown is the lift's, off the middle
-  // where the moments are unequal, judged on the larger side.
-  a.Cota("typed moments relieve the use share by half at most",
+  // alone halves them at most; where they lift the span, it rises at least
+  // as their sound line (FlechasVanoTecleadoMadera, apart from the check).
+  a.Cota(kCotaMomentosDadosMadera,
          CotaDeUltimoCalculo<FrmVigMade>(
-             [](const DatosVentanaVigaMadera& d,
-                const ResultadoVigaMadera& r) -> std::optional<std::string> {
-               const EntradaVigaMadera& e = d.viga;
-               if (!r.calculado || !e.momentos_dados || e.tramos_carga != 1 ||
-                   r.FlechaActiva < 0.0)
-                 return std::nullopt;
-               const double EI = RigidezMaderaRectangular(e.clase_resistente, e.ancho, e.canto);
-               const double L = e.luz;
-               if (!(EI > 0)) return std::nullopt;
-               const double uso = (5.0 / 384.0 * e.q1 * std::pow(L, 4) -
-                                   (e.M_izq + e.M_der) * L * L / 32.0) / EI;
-               if (r.FlechaCargaUso >= uso - 0.005 * std::fabs(uso) - 1e-7) return std::nullopt;
-               return "use share's deflection " + FormatoDec2Punto(100 * r.FlechaCargaUso) +
-                      " cm below " + FormatoDec2Punto(100 * uso) + " cm";
+             [](const DatosVentanaVigaMadera& d, const ResultadoVigaMadera& r) {
+               return CotaMomentosDadosVigaMadera(d.viga, d.obra, r);
              }));
 }
 
