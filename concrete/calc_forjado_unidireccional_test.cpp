@@ -2681,6 +2681,8 @@ TEST(ForjadoUnidireccional, ElApoyoQueFlectaCuentaSoloLasBarrasQueLoCruzan) {
   {
     SCOPED_TRACE("rib A");
     caso(NervioA(), GrupoBarras{true, 2, 10}, 1.1410);
+  }
+}
 
 // The self-check's bound of that reversed shear reads each end's section
 // at d too, the least d its typed boxes allow (the reversed shear grows
