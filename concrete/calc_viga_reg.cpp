@@ -58,7 +58,8 @@ std::optional<Aviso> VigaRegValida(const EntradaVigaReg& er, const DatosPlanta& 
   if (const auto& g = er.GiroFlechaUso) {
     const auto t = g->total_sin_puntas.value_or(std::array<double, 2>{0.0, 0.0});
     const auto b = g->baja.value_or(std::array<double, 2>{0.0, 0.0});
-    for (double v : {g->izq, g->der, g->EI, t[0], t[1], b[0], b[1]})
+    const auto s = g->todo_sin_puntuales.value_or(std::array<double, 2>{0.0, 0.0});
+    for (double v : {g->izq, g->der, g->EI, t[0], t[1], b[0], b[1], s[0], s[1]})
       if (!std::isfinite(v) || std::fabs(v) > kVigaRegMaximo || !(g->EI > 0.0))
         return Aviso{1697, {}};
   }
@@ -1216,6 +1217,12 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
     const auto t = g->total_sin_puntas.value_or(std::array<double, 2>{er.GiroIzq, er.GiroDer});
     p.giro_total_raiz = std::array<double, 2>{t[0], -t[1]};
     if (g->baja) p.giro_baja_uso_raiz = std::array<double, 2>{(*g->baja)[0], -(*g->baja)[1]};
+    // Dropping the tips, the whole load's turns with the span's point loads
+    // present or absent, whichever drops each tip more.
+    std::array<double, 2> baja_todo{er.GiroIzq, -er.GiroDer};
+    if (const auto& s = g->todo_sin_puntuales)
+      baja_todo = {std::max(baja_todo[0], (*s)[0]), std::max(baja_todo[1], -(*s)[1])};
+    p.giro_baja_todo_raiz = baja_todo;
   }
   // The frame's redistributed span moment, at its design factor, is the
   // one whose steel the limit L/d reads.

@@ -39,6 +39,11 @@ struct GiroUsoVigaReg {
   // beyond where they carry the root's turn further. Unset, the tip's use
   // share takes the free root's bound.
   std::optional<std::array<double, 2>> baja;
+  // The same frame's turns of the two ends under the whole load with the
+  // chosen span's point loads off (GiroIzq/GiroDer's sense): their nature
+  // is never asked, so under a tip's drop they may be absent, and present
+  // they turn the root back. Unset, the whole load's GiroIzq/GiroDer alone.
+  std::optional<std::array<double, 2>> todo_sin_puntuales;
 };
 
 struct EntradaVigaReg {
