@@ -914,10 +914,18 @@ std::optional<std::array<double, 2>> ExtremosPorticoPropioVigaReg(
   return pares->front();
 }
 
-std::optional<std::string> CotaSubidaPorticoVigaReg(const EntradaPortico& p,
-                                                    const EntradaVigaReg& e, const DatosPlanta& o,
-                                                    const ResultadoVigaReg& r) {
-  if (!r.calculado || p.lista_tramos < 0 || p.lista_tramos > 3) return std::nullopt;
+namespace {
+
+// The lift of the bound's own frame (E I units, upward positive) where it
+// is largest along the span, and its station s = x/L.
+struct SubidaPropiaVigaReg {
+  double sube = 0, s = 0;
+};
+
+std::optional<SubidaPropiaVigaReg> SubidaPorticoPropioVigaReg(const EntradaPortico& p,
+                                                              const EntradaVigaReg& e,
+                                                              const DatosPlanta& o) {
+  if (p.lista_tramos < 0 || p.lista_tramos > 3) return std::nullopt;
   const int nv = p.lista_tramos == 0 ? 5 : 4 - p.lista_tramos;
   const int z = p.planta, k = p.vano;
   if (k < 1 || k > nv) return std::nullopt;
@@ -992,14 +1000,40 @@ std::optional<std::string> CotaSubidaPorticoVigaReg(const EntradaPortico& p,
     if (y > sube) sube = y, s = t;
   }
   if (!(sube > 0.0)) return std::nullopt;
+  return SubidaPropiaVigaReg{sube, s};
+}
+
+}  // namespace
+
+std::optional<std::string> CotaSubidaPorticoVigaReg(const EntradaPortico& p,
+                                                    const EntradaVigaReg& e, const DatosPlanta& o,
+                                                    const ResultadoVigaReg& r) {
+  if (!r.calculado) return std::nullopt;
+  const auto subida = SubidaPorticoPropioVigaReg(p, e, o);
+  if (!subida) return std::nullopt;
   const double E = ModuloTecleadoVigaReg(e.viga, o);
   const double I = p.ancho_viga * std::pow(p.canto_viga, 3) / 12.0 * 1e-8;
   if (!(E > 0.0) || !(I > 0.0)) return std::nullopt;
-  const double cota = sube / (E * I);
+  const double cota = subida->sube / (E * I);
   if (std::fabs(r.FlechaActiva) >= cota * (1.0 - kHolguraSubidaPortico)) return std::nullopt;
   return "lifted span: active deflection " + FormatoDec2Punto(1000.0 * r.FlechaActiva) +
          " mm, smaller by size than the instant lift on the bound's own frame " +
-         FormatoDec2Punto(-1000.0 * cota) + " mm at s " + FormatoDec2Punto(s);
+         FormatoDec2Punto(-1000.0 * cota) + " mm at s " + FormatoDec2Punto(subida->s);
+}
+
+std::optional<double> FiguraSubidaPorticoPropioVigaReg(const EntradaPortico& p,
+                                                       const EntradaVigaReg& e,
+                                                       const DatosPlanta& o,
+                                                       std::optional<double> fisurada) {
+  const auto subida = SubidaPorticoPropioVigaReg(p, e, o);
+  const int k = p.vano;
+  if (!subida || !fisurada || k < 1) return std::nullopt;
+  const double L = p.cotas[static_cast<size_t>(std::min(k, 4))];
+  // The cracked figure's sag, the typed loads' simple span at mid-span,
+  // traded for the frame's lift: both are E I units of the same span.
+  const double sag = FlechaSimplePropiaVigaReg(CargasVanoPropioVigaReg(p, L), L, L / 2.0);
+  if (!(sag > 0.0) || !std::isfinite(sag)) return std::nullopt;
+  return *fisurada * sag / subida->sube;
 }
 
 std::optional<std::string> CotaBajadaPuntaPorticoVigaReg(const EntradaPortico& p,

@@ -236,6 +236,24 @@ std::optional<std::string> CotaSubidaPorticoVigaReg(const EntradaPortico& p,
                                                     const EntradaVigaReg& e, const DatosPlanta& o,
                                                     const ResultadoVigaReg& r);
 
+// The self-check's sound figure of a span the frame lifts, on that own
+// model: a weaker beam (narrower, shallower) is softer against its columns,
+// which then take more of a long neighbour's unbalance, so the span's lift
+// may fall faster than its stiffness and its L/f rise. The cracked span's
+// figure `fisurada` (FiguraFlechaFisuradaViga, or the existing beam's: 48
+// E If/(50 lambda M0 L), If and lambda of the typed section and steel,
+// M0 the typed loads' largest simple moment) with the typed loads' simple sag
+// at mid-span traded for the lift CotaSubidaPorticoVigaReg finds on the
+// own frame of the typed sizes: E If L/(10 lambda lift) for a uniform
+// load, L over ten lambda times the cracked span's lift, below any sound
+// L/f of the lifted span. A rise of the window's L/f on a weaker beam goes
+// no further than this figure rises. Nothing where the span is not lifted
+// there or a figure is undefined.
+std::optional<double> FiguraSubidaPorticoPropioVigaReg(const EntradaPortico& p,
+                                                       const EntradaVigaReg& e,
+                                                       const DatosPlanta& o,
+                                                       std::optional<double> fisurada);
+
 // The self-check's bound on a cantilever's tip beyond the chosen span, on
 // that own model: the use load where it drops the tip most (CTE DB SE
 // 4.3.3.1), each level's beams run on their own and kept where they turn

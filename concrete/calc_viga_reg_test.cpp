@@ -1710,6 +1710,28 @@ TEST(CalcVigaReg, TheLiftBoundJudgesTheReadDeflectionOnItsOwnFrame) {
   }
 }
 
+// The lifted span's sound figure on the same own frame (floor 0.5
+// permanent + 0.5 use): the cracked span's figure, given here as 10, with
+// the simple span's sag at mid-span 5 x 2 x 4^4/384 = 6.666667 traded for
+// the weighted lift 3.861586 found above: 10 x 6.666667/3.861586 =
+// 17.263834, to the six digits of the hand figures. A span the whole load
+// does not lift (cantilevers of 1.50 on spans of 6.00, above) has none.
+TEST(CalcVigaReg, TheLiftedSpansOwnFrameFigureTradesTheSagForTheLift) {
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.luz = 4.0;
+  er.viga.canto = 40;
+  DatosPlanta o = VigaRegPlanta();
+  o.sobrecarga = 0.5;
+  EntradaPortico p = prueba::PorticoMarco(3, 1);
+  p.cotas = {2.5, 4, 4, 4, 4, 2.5};
+  const auto f = FiguraSubidaPorticoPropioVigaReg(p, er, o, 10.0);
+  ASSERT_TRUE(f);
+  EXPECT_NEAR(*f, 17.263834, 1e-3);
+  EXPECT_FALSE(FiguraSubidaPorticoPropioVigaReg(p, er, o, std::nullopt));
+  p.cotas = {1.5, 6, 6, 6, 6, 1.5};
+  EXPECT_FALSE(FiguraSubidaPorticoPropioVigaReg(p, er, o, 10.0));
+}
+
 // The same beam through the window's own frame runs and check, on a floor
 // of 0.1 permanent and 0.9 use: the bound wants (0.052860 x 2.045891 +
 // 1.014177 x 5.893996)/4362.2467 = 1.3951e-3 m of lift by size (weights as

@@ -219,8 +219,14 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
           [](const DatosVentanaRhVigaReg& d) { return d.rh.rh.viga.luz; }),
       FiguraDeUltimoCalculo<FrmRhVigRegHorm>([](const DatosVentanaRhVigaReg& d, const auto&) {
         return FiguraFlechaFisuradaRhViga(d.rh.rh, d.unidades);
+      }),
+      FiguraDeUltimoCalculo<FrmRhVigRegHorm>([](const DatosVentanaRhVigaReg& d, const auto&) {
+        const MaterialesDados m = MaterialesDeRhViga(d.rh.rh, d.unidades);
+        EntradaPortico p = d.entrada_portico;
+        FactoresNivelPortico(p, m.gammaG, m.gammaQ, false);
+        return FiguraSubidaPorticoPropioVigaReg(p, EntradaVigaRegDeRh(d.rh, d.unidades), d.obra,
+                                                FiguraFlechaFisuradaRhViga(d.rh.rh, d.unidades));
       }));
-  a.Resistencia("TextDviga(1)", 1);
   a.Resistencia("txResHorm", 1);
   DeclaraSuperioresSobreApoyosViga<FrmRhVigRegHorm>(a);
   a.Resistencia("UCArVig(7).NumBarras");
