@@ -1061,11 +1061,27 @@ std::optional<std::string> CotaBajadaPuntaPorticoVigaReg(const EntradaPortico& p
                : 1.0;
   };
   const double aL = p.cotas[0], aR = nv < 5 ? p.cotas[5] : 0.0;
+  // The permanent loads stand on every beam: the whole load's ends, the
+  // tips and the span's point loads off (either may be absent, and a
+  // point load on the span turns the root back), less the span's line
+  // loads' own turn of the root.
+  EntradaPortico sin_puntuales = p;
+  for (PuntualPortico& P : sin_puntuales.puntuales_vano) P.P = 0.0;
+  const auto entero =
+      ExtremosPorticoPropioVigaReg(sin_puntuales, [](int, int) { return true; }, false);
+  if (!entero) return std::nullopt;
+  std::vector<TramoCargaVano> lineales;
+  for (const auto& t : CargasVanoPropioVigaReg(p, L).tramos) lineales.push_back({t[1], t[2], t[0]});
+  const LeyVanoSimple ley_lineal(L, lineales, {});
   for (const bool izq : {true, false}) {
     const double c = izq ? aL : aR;
     if (!(c > 0.0) || (izq ? k != 1 : k != nv) ||
         (izq ? e.viga.extremo_izq : e.viga.extremo_der) != kExtremoVoladizo)
       continue;
+    const double giro_todo = std::max(
+        0.0, (izq ? (*entero)[0] : (*entero)[1]) * L / 3.0 +
+                 (izq ? (*entero)[1] : (*entero)[0]) * L / 6.0 -
+                 GiroApoyoVanoEI(L, [&ley_lineal](double x) { return ley_lineal(x); }, izq));
     // E I theta of the whole load in the use share's arrangement.
     double giro = 0.0;
     for (int nivel = 0; nivel < np; ++nivel)
@@ -1080,12 +1096,12 @@ std::optional<std::string> CotaBajadaPuntaPorticoVigaReg(const EntradaPortico& p
       }
     const double propia = factor(z, izq ? 0 : 6) * p.q * std::pow(c, 4) / 8.0;
     const double cota =
-        (pesos.permanente * propia + pesos.uso * (propia + c * giro)) / (E * I);
+        (pesos.permanente * (propia + c * giro_todo) + pesos.uso * (propia + c * giro)) / (E * I);
     const ResultadoViga::FlechaVoladizo& v = izq ? r.VolIzq : r.VolDer;
     if (std::fabs(v.FlechaActiva) >= cota * (1.0 - kHolguraSubidaPortico)) continue;
     return std::string(izq ? "left" : "right") + " cantilever's tip: active deflection " +
            FormatoDec2Punto(1000.0 * v.FlechaActiva) +
-           " mm, below the use load's drop on the bound's own frame " +
+           " mm, below the whole load's and the use load's drop on the bound's own frame " +
            FormatoDec2Punto(1000.0 * cota) + " mm";
   }
   return std::nullopt;

@@ -260,12 +260,15 @@ std::optional<double> FiguraSubidaPorticoPropioVigaReg(const EntradaPortico& p,
 // the root to drop it (the chosen span bare: E I theta = h_root L/3 +
 // h_far L/6 from its end moments, hogging positive), the tip loads left
 // out (an upward one may be absent, a downward one only drops it more).
-// The tip drops by its own bending q c^4/8 and c theta; the active
-// deflection is by size at least the permanent shares' own bending and
-// the use shares' whole drop, weighted as CotaSubidaPorticoVigaReg weighs
-// them (the least long-term factor the typed bars allow, the gross
-// section, the clause's modulus of the typed grade with the floor's
-// factors). What breaches it, or nothing.
+// The tip drops by its own bending q c^4/8 and c theta; the permanent
+// loads, on every beam, by the same with the whole load's turn (the tips
+// and the span's point loads off, the span's line loads' own turn of the
+// root taken off: E I theta = h_root L/3 + h_far L/6 - int M (L - x) dx/L
+// at a left root). The active deflection is by size at least the
+// permanent shares' whole-load drop and the use shares' whole drop,
+// weighted as CotaSubidaPorticoVigaReg weighs them (the least long-term
+// factor the typed bars allow, the gross section, the clause's modulus of
+// the typed grade with the floor's factors). What breaches it, or nothing.
 std::optional<std::string> CotaBajadaPuntaPorticoVigaReg(const EntradaPortico& p,
                                                          const EntradaVigaReg& e,
                                                          const DatosPlanta& o,

@@ -2984,5 +2984,49 @@ TEST(CalcVigaReg, TheTipDropsAtLeastByTheUseLoadsDropOnTheBoundsOwnFrame) {
   EXPECT_NE(fallo->find("right cantilever's tip"), std::string::npos) << *fallo;
 }
 
+// The bound on the tip's permanent shares: the same pins, the chosen bay
+// 5.00 beside an 8.00 one, the cantilever 2.00, a light q = 0.3 t/m that
+// leaves the beam uncracked (h_B below), the floor 0.9 self weight and 0.1
+// use. Its own model, every beam loaded: h_C = 0.3 x 4/2 = 0.6; 2 h_B (8 +
+// 5) + 5 x 0.6 = 0.3 (8^3 + 5^3)/4 = 47.775, h_B = 44.775/26 = 1.722115;
+// E I theta = 0.6 x 5/3 + 1.722115 x 5/6 - 0.3 x 5^3/24 = 1.0 + 1.435096 -
+// 1.5625 = 0.872596. The use share, the bay bare: the cantilever alone
+// 26 h_B + 3 = 0, E I theta = 1.0 - 0.096154 = 0.903846; the other bay
+// alone 26 h_B = 0.3 x 8^3/4, h_B = 1.476923, E I theta = 1.230769; 2.134615
+// in all. The tip: permanent (0.6 + 2 x 0.872596) = 2.345192, use (0.6 +
+// 2 x 2.134615) = 4.869231, over E Ig at their weights. Without the frame's
+// whole-load turn the permanent shares fell back on the bounds net of the
+// span's relief (free 1.0 - 1.5625 < 0, clamped 0.75 - 1.5625 + 0.78125 <
+// 0): the own bending 0.6 alone, a quarter of the frame's, and the bound
+// names it.
+TEST(CalcVigaReg, TheTipsPermanentSharesDropAtLeastByTheWholeLoadOnTheBoundsOwnFrame) {
+  const DatosPlanta o = prueba::VigaRegPlantaParteUso(0.1);
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, 0.0, 30, 39.3, 3e6);
+  p.cotas[1] = 8.0;
+  p.cotas[5] = 2.0;
+  p.vano = 2;
+  p.q = 0.3;
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.q1 = 0.3;
+  er.viga.extremo_der = kExtremoVoladizo;
+  er.viga.long_der = 2.0;
+  er.viga.long_izq = 8.0;
+  er.viga.P_voladizo_der = 0.0;
+  er = prueba::ConPortico(er, p, o);
+  FactoresNivelPortico(p, 1.35, 1.5, false);
+  const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.VolDer.InerciaEq, r.VolDer.InerciaBruta);
+  EXPECT_EQ(r.InerciaEquivalente, r.InerciaBruta);
+  EXPECT_FALSE(CotaBajadaPuntaPorticoVigaReg(p, er, o, r)) << r.VolDer.FlechaActiva;
+  EntradaVigaReg libre = er;
+  libre.GiroIzq = libre.GiroDer = 0.0;
+  const ResultadoVigaReg rl = Calc_viga_reg(libre, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(rl.calculado);
+  const auto fallo = CotaBajadaPuntaPorticoVigaReg(p, libre, o, rl);
+  ASSERT_TRUE(fallo) << rl.VolDer.FlechaActiva;
+  EXPECT_NE(fallo->find("right cantilever's tip"), std::string::npos) << *fallo;
+}
+
 }  // namespace
 }  // namespace zv
