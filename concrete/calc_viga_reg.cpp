@@ -922,9 +922,12 @@ struct SubidaPropiaVigaReg {
   double sube = 0, s = 0;
 };
 
+// `cota`: only where both the use run and the whole load lift the span,
+// the whole load past the span's own sag (what a lower bound may count
+// on); else the weighted line wherever it lifts.
 std::optional<SubidaPropiaVigaReg> SubidaPorticoPropioVigaReg(const EntradaPortico& p,
                                                               const EntradaVigaReg& e,
-                                                              const DatosPlanta& o) {
+                                                              const DatosPlanta& o, bool cota) {
   if (p.lista_tramos < 0 || p.lista_tramos > 3) return std::nullopt;
   const int nv = p.lista_tramos == 0 ? 5 : 4 - p.lista_tramos;
   const int z = p.planta, k = p.vano;
@@ -993,9 +996,9 @@ std::optional<SubidaPropiaVigaReg> SubidaPorticoPropioVigaReg(const EntradaPorti
     const double t = j / 100.0;
     const double u = uso_en(t);
     const double w = ElevacionPropiaVigaReg(t, (*entero)[0], (*entero)[1], L);
-    if (!(u > 0.0) || !(w > 0.0)) continue;
+    if (cota && (!(u > 0.0) || !(w > 0.0))) continue;
     const double baja = FlechaSimplePropiaVigaReg(propias, L, t * L);
-    if (!(w > 1.05 * baja)) continue;
+    if (cota && !(w > 1.05 * baja)) continue;
     const double y = pesos.permanente * (w - baja) + pesos.uso * u;
     if (y > sube) sube = y, s = t;
   }
@@ -1009,7 +1012,7 @@ std::optional<std::string> CotaSubidaPorticoVigaReg(const EntradaPortico& p,
                                                     const EntradaVigaReg& e, const DatosPlanta& o,
                                                     const ResultadoVigaReg& r) {
   if (!r.calculado) return std::nullopt;
-  const auto subida = SubidaPorticoPropioVigaReg(p, e, o);
+  const auto subida = SubidaPorticoPropioVigaReg(p, e, o, true);
   if (!subida) return std::nullopt;
   const double E = ModuloTecleadoVigaReg(e.viga, o);
   const double I = p.ancho_viga * std::pow(p.canto_viga, 3) / 12.0 * 1e-8;
@@ -1025,7 +1028,7 @@ std::optional<double> FiguraSubidaPorticoPropioVigaReg(const EntradaPortico& p,
                                                        const EntradaVigaReg& e,
                                                        const DatosPlanta& o,
                                                        std::optional<double> fisurada) {
-  const auto subida = SubidaPorticoPropioVigaReg(p, e, o);
+  const auto subida = SubidaPorticoPropioVigaReg(p, e, o, false);
   const int k = p.vano;
   if (!subida || !fisurada || k < 1) return std::nullopt;
   const double L = p.cotas[static_cast<size_t>(std::min(k, 4))];

@@ -247,8 +247,10 @@ std::optional<std::string> CotaSubidaPorticoVigaReg(const EntradaPortico& p,
 // own frame of the typed sizes: E If L/(10 lambda lift) for a uniform
 // load, L over ten lambda times the cracked span's lift, below any sound
 // L/f of the lifted span. A rise of the window's L/f on a weaker beam goes
-// no further than this figure rises. Nothing where the span is not lifted
-// there or a figure is undefined.
+// no further than this figure rises. The lift is the weighted line's
+// wherever it lifts the span (the whole load may sag it there, the use
+// share lifting it more). Nothing where nothing lifts the span, the floor
+// has no use load or a figure is undefined.
 std::optional<double> FiguraSubidaPorticoPropioVigaReg(const EntradaPortico& p,
                                                        const EntradaVigaReg& e,
                                                        const DatosPlanta& o,

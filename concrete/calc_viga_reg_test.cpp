@@ -1714,8 +1714,8 @@ TEST(CalcVigaReg, TheLiftBoundJudgesTheReadDeflectionOnItsOwnFrame) {
 // permanent + 0.5 use): the cracked span's figure, given here as 10, with
 // the simple span's sag at mid-span 5 x 2 x 4^4/384 = 6.666667 traded for
 // the weighted lift 3.861586 found above: 10 x 6.666667/3.861586 =
-// 17.263834, to the six digits of the hand figures. A span the whole load
-// does not lift (cantilevers of 1.50 on spans of 6.00, above) has none.
+// 17.263834, to the six digits of the hand figures. Without a cracked
+// figure, or on a floor with no use load to lift it, none.
 TEST(CalcVigaReg, TheLiftedSpansOwnFrameFigureTradesTheSagForTheLift) {
   EntradaVigaReg er = VigaRegCortante();
   er.viga.luz = 4.0;
@@ -1728,7 +1728,7 @@ TEST(CalcVigaReg, TheLiftedSpansOwnFrameFigureTradesTheSagForTheLift) {
   ASSERT_TRUE(f);
   EXPECT_NEAR(*f, 17.263834, 1e-3);
   EXPECT_FALSE(FiguraSubidaPorticoPropioVigaReg(p, er, o, std::nullopt));
-  p.cotas = {1.5, 6, 6, 6, 6, 1.5};
+  o.sobrecarga = 0.0;
   EXPECT_FALSE(FiguraSubidaPorticoPropioVigaReg(p, er, o, 10.0));
 }
 
