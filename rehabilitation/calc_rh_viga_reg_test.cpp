@@ -488,6 +488,34 @@ TEST(RhVigaRegCalc, CapacitiesNeverReadAStifferSpanThanTheirBars) {
         }
 }
 
+// Four o 8 stirrups to a set in the right end zone (the deep self-check's
+// variation of the stored rhvr_sobrearmada that read the capacity mode 10 %
+// lower): their capacity, both legs of each, 2 x 4 x pi 0.008^2/4 =
+// 4.0212e-4 m2 x fyd, is one stirrup of two legs of o = sqrt(4 x
+// 2.0106e-4/pi) = 0.016 m. Given by capacities the bars stand inside that
+// one: r = 0.025 + 0.016 + 0.008 = 0.049, d = 0.393 - 0.049 = 0.344, as the
+// bars with one o 16 stirrup there, against 0.352 inside the o 8 the bars
+// show. Same depth and same steel, the same bending and shear: the
+// capacity mode reads the bars' own layout no better than its thickest
+// stirrup (its safe side), which the self-check's two modes declare.
+TEST(RhVigaRegCalc, CapacitiesOfStirrupsSeveralToASetStandForOneThickerStirrup) {
+  EntradaRhVigaReg b = ComoExistente(prueba::VigaRegA());
+  b.rh.viga.cercos[2].num = 4;
+  EntradaRhVigaReg c = b;
+  c.rh = prueba::ComoCapacidades(b.rh, kSistemaTecnico);
+  EntradaRhVigaReg grueso = b;
+  grueso.rh.viga.cercos[2] = {1, 16, grueso.rh.viga.cercos[2].separacion};
+  const ResultadoRhVigaReg rb = Calc_Rh_viga_reg(b, VigaRegPlanta(), 2008, kSistemaTecnico);
+  const ResultadoRhVigaReg rc = Calc_Rh_viga_reg(c, VigaRegPlanta(), 2008, kSistemaTecnico);
+  const ResultadoRhVigaReg rg = Calc_Rh_viga_reg(grueso, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(rb.calculado && rc.calculado && rg.calculado);
+  EXPECT_NEAR(rb.CantoUtil, 0.352, 1e-9);
+  EXPECT_NEAR(rc.CantoUtil, 0.344, 1e-6);
+  EXPECT_NEAR(rg.CantoUtil, 0.344, 1e-9);
+  EXPECT_NEAR(rc.CoefFlexion, rg.CoefFlexion, 1e-6 * rg.CoefFlexion);
+  EXPECT_NEAR(rc.CoefCortante, rg.CoefCortante, 1e-6 * rg.CoefCortante);
+}
+
 // The frame's typed support moment against a support whose top bars
 // outrun the limit block, with measured steel above 400 N/mm2 (fyk 500,
 // fyd 43478.26 t/m2): the compressed bottom bars work at no more than 400
