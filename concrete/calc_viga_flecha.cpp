@@ -713,6 +713,7 @@ void PasosViga::Flecha() {
                             const std::vector<GiroRaizSubida>& subida_continua,
                             std::optional<double> giro_uso, std::optional<double> giro_total,
                             std::optional<double> giro_baja,
+                            std::optional<double> giro_baja_todo,
                             ResultadoViga::FlechaVoladizo& v,
                             double& esbeltez) {
     v.CantoUtil = r.CantoSeccion - recub;
@@ -796,10 +797,23 @@ void PasosViga::Flecha() {
                              (r.CargaPerm + r.CargaVar) / r.CargaVar
               : carga;
       const Partes pcu = reparte(carga_uso, lam), pcp = reparte_permanente(carga_uso, lam);
-      const Partes pg{std::max(pn.activa, pep.activa), std::max(pn.total, pep.total),
-                      std::max(pn.apariencia, pep.apariencia),
-                      std::max(pn.confort, pep.confort)};
+      Partes pg{std::max(pn.activa, pep.activa), std::max(pn.total, pep.total),
+                std::max(pn.apariencia, pep.apariencia), std::max(pn.confort, pep.confort)};
       v.FlechaElastica = std::max(v.FlechaElastica, propia);
+      // The permanent loads stand on every beam: beside a loaded neighbour
+      // that hogs the far support, and with slender columns, the frame
+      // turns the root past both bounds net of the span's relief (on pins,
+      // two bays, the clamped bound read a turn back where the frame drops
+      // the tip). Their shares take the whole load's turn from the frame
+      // too, the softer beam's bound as the use share's.
+      if (giro_baja_todo) {
+        const double todo =
+            propia + Lc * std::max(0.0, *giro_baja_todo) * std::max(1.0, EI_giro_uso / EIv);
+        const Partes pf = reparte_permanente(todo, lam);
+        pg = {std::max(pg.activa, pf.activa), std::max(pg.total, pf.total),
+              std::max(pg.apariencia, pf.apariencia), std::max(pg.confort, pf.confort)};
+        v.FlechaElastica = std::max(v.FlechaElastica, todo);
+      }
       v.FlechaActiva = pg.activa + std::max(pcu.activa - pcp.activa, pe.activa - pep.activa);
       v.FlechaTotal = pg.total + std::max(pcu.total - pcp.total, pe.total - pep.total);
       v.FlechaApariencia = pg.apariencia + std::max(pcu.apariencia - pcp.apariencia,
@@ -937,6 +951,7 @@ void PasosViga::Flecha() {
              giro_uso_raiz ? std::optional<double>((*giro_uso_raiz)[0]) : std::nullopt,
              giro_total_raiz ? std::optional<double>((*giro_total_raiz)[0]) : std::nullopt,
              giro_baja_uso_raiz ? std::optional<double>((*giro_baja_uso_raiz)[0]) : std::nullopt,
+             giro_baja_todo_raiz ? std::optional<double>((*giro_baja_todo_raiz)[0]) : std::nullopt,
              r.VolIzq,
              r.EsbeltezLimVolIzq);
   if (volD)
@@ -951,6 +966,7 @@ void PasosViga::Flecha() {
              giro_uso_raiz ? std::optional<double>((*giro_uso_raiz)[1]) : std::nullopt,
              giro_total_raiz ? std::optional<double>((*giro_total_raiz)[1]) : std::nullopt,
              giro_baja_uso_raiz ? std::optional<double>((*giro_baja_uso_raiz)[1]) : std::nullopt,
+             giro_baja_todo_raiz ? std::optional<double>((*giro_baja_todo_raiz)[1]) : std::nullopt,
              r.VolDer,
              r.EsbeltezLimVolDer);
 }

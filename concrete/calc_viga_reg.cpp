@@ -58,7 +58,8 @@ std::optional<Aviso> VigaRegValida(const EntradaVigaReg& er, const DatosPlanta& 
   if (const auto& g = er.GiroFlechaUso) {
     const auto t = g->total_sin_puntas.value_or(std::array<double, 2>{0.0, 0.0});
     const auto b = g->baja.value_or(std::array<double, 2>{0.0, 0.0});
-    for (double v : {g->izq, g->der, g->EI, t[0], t[1], b[0], b[1]})
+    const auto s = g->todo_sin_puntuales.value_or(std::array<double, 2>{0.0, 0.0});
+    for (double v : {g->izq, g->der, g->EI, t[0], t[1], b[0], b[1], s[0], s[1]})
       if (!std::isfinite(v) || std::fabs(v) > kVigaRegMaximo || !(g->EI > 0.0))
         return Aviso{1697, {}};
   }
@@ -913,10 +914,21 @@ std::optional<std::array<double, 2>> ExtremosPorticoPropioVigaReg(
   return pares->front();
 }
 
-std::optional<std::string> CotaSubidaPorticoVigaReg(const EntradaPortico& p,
-                                                    const EntradaVigaReg& e, const DatosPlanta& o,
-                                                    const ResultadoVigaReg& r) {
-  if (!r.calculado || p.lista_tramos < 0 || p.lista_tramos > 3) return std::nullopt;
+namespace {
+
+// The lift of the bound's own frame (E I units, upward positive) where it
+// is largest along the span, and its station s = x/L.
+struct SubidaPropiaVigaReg {
+  double sube = 0, s = 0;
+};
+
+// `cota`: only where both the use run and the whole load lift the span,
+// the whole load past the span's own sag (what a lower bound may count
+// on); else the weighted line wherever it lifts.
+std::optional<SubidaPropiaVigaReg> SubidaPorticoPropioVigaReg(const EntradaPortico& p,
+                                                              const EntradaVigaReg& e,
+                                                              const DatosPlanta& o, bool cota) {
+  if (p.lista_tramos < 0 || p.lista_tramos > 3) return std::nullopt;
   const int nv = p.lista_tramos == 0 ? 5 : 4 - p.lista_tramos;
   const int z = p.planta, k = p.vano;
   if (k < 1 || k > nv) return std::nullopt;
@@ -984,21 +996,47 @@ std::optional<std::string> CotaSubidaPorticoVigaReg(const EntradaPortico& p,
     const double t = j / 100.0;
     const double u = uso_en(t);
     const double w = ElevacionPropiaVigaReg(t, (*entero)[0], (*entero)[1], L);
-    if (!(u > 0.0) || !(w > 0.0)) continue;
+    if (cota && (!(u > 0.0) || !(w > 0.0))) continue;
     const double baja = FlechaSimplePropiaVigaReg(propias, L, t * L);
-    if (!(w > 1.05 * baja)) continue;
+    if (cota && !(w > 1.05 * baja)) continue;
     const double y = pesos.permanente * (w - baja) + pesos.uso * u;
     if (y > sube) sube = y, s = t;
   }
   if (!(sube > 0.0)) return std::nullopt;
+  return SubidaPropiaVigaReg{sube, s};
+}
+
+}  // namespace
+
+std::optional<std::string> CotaSubidaPorticoVigaReg(const EntradaPortico& p,
+                                                    const EntradaVigaReg& e, const DatosPlanta& o,
+                                                    const ResultadoVigaReg& r) {
+  if (!r.calculado) return std::nullopt;
+  const auto subida = SubidaPorticoPropioVigaReg(p, e, o, true);
+  if (!subida) return std::nullopt;
   const double E = ModuloTecleadoVigaReg(e.viga, o);
   const double I = p.ancho_viga * std::pow(p.canto_viga, 3) / 12.0 * 1e-8;
   if (!(E > 0.0) || !(I > 0.0)) return std::nullopt;
-  const double cota = sube / (E * I);
+  const double cota = subida->sube / (E * I);
   if (std::fabs(r.FlechaActiva) >= cota * (1.0 - kHolguraSubidaPortico)) return std::nullopt;
   return "lifted span: active deflection " + FormatoDec2Punto(1000.0 * r.FlechaActiva) +
          " mm, smaller by size than the instant lift on the bound's own frame " +
-         FormatoDec2Punto(-1000.0 * cota) + " mm at s " + FormatoDec2Punto(s);
+         FormatoDec2Punto(-1000.0 * cota) + " mm at s " + FormatoDec2Punto(subida->s);
+}
+
+std::optional<double> FiguraSubidaPorticoPropioVigaReg(const EntradaPortico& p,
+                                                       const EntradaVigaReg& e,
+                                                       const DatosPlanta& o,
+                                                       std::optional<double> fisurada) {
+  const auto subida = SubidaPorticoPropioVigaReg(p, e, o, false);
+  const int k = p.vano;
+  if (!subida || !fisurada || k < 1) return std::nullopt;
+  const double L = p.cotas[static_cast<size_t>(std::min(k, 4))];
+  // The cracked figure's sag, the typed loads' simple span at mid-span,
+  // traded for the frame's lift: both are E I units of the same span.
+  const double sag = FlechaSimplePropiaVigaReg(CargasVanoPropioVigaReg(p, L), L, L / 2.0);
+  if (!(sag > 0.0) || !std::isfinite(sag)) return std::nullopt;
+  return *fisurada * sag / subida->sube;
 }
 
 std::optional<std::string> CotaBajadaPuntaPorticoVigaReg(const EntradaPortico& p,
@@ -1026,11 +1064,27 @@ std::optional<std::string> CotaBajadaPuntaPorticoVigaReg(const EntradaPortico& p
                : 1.0;
   };
   const double aL = p.cotas[0], aR = nv < 5 ? p.cotas[5] : 0.0;
+  // The permanent loads stand on every beam: the whole load's ends, the
+  // tips and the span's point loads off (either may be absent, and a
+  // point load on the span turns the root back), less the span's line
+  // loads' own turn of the root.
+  EntradaPortico sin_puntuales = p;
+  for (PuntualPortico& P : sin_puntuales.puntuales_vano) P.P = 0.0;
+  const auto entero =
+      ExtremosPorticoPropioVigaReg(sin_puntuales, [](int, int) { return true; }, false);
+  if (!entero) return std::nullopt;
+  std::vector<TramoCargaVano> lineales;
+  for (const auto& t : CargasVanoPropioVigaReg(p, L).tramos) lineales.push_back({t[1], t[2], t[0]});
+  const LeyVanoSimple ley_lineal(L, lineales, {});
   for (const bool izq : {true, false}) {
     const double c = izq ? aL : aR;
     if (!(c > 0.0) || (izq ? k != 1 : k != nv) ||
         (izq ? e.viga.extremo_izq : e.viga.extremo_der) != kExtremoVoladizo)
       continue;
+    const double giro_todo = std::max(
+        0.0, (izq ? (*entero)[0] : (*entero)[1]) * L / 3.0 +
+                 (izq ? (*entero)[1] : (*entero)[0]) * L / 6.0 -
+                 GiroApoyoVanoEI(L, [&ley_lineal](double x) { return ley_lineal(x); }, izq));
     // E I theta of the whole load in the use share's arrangement.
     double giro = 0.0;
     for (int nivel = 0; nivel < np; ++nivel)
@@ -1045,12 +1099,12 @@ std::optional<std::string> CotaBajadaPuntaPorticoVigaReg(const EntradaPortico& p
       }
     const double propia = factor(z, izq ? 0 : 6) * p.q * std::pow(c, 4) / 8.0;
     const double cota =
-        (pesos.permanente * propia + pesos.uso * (propia + c * giro)) / (E * I);
+        (pesos.permanente * (propia + c * giro_todo) + pesos.uso * (propia + c * giro)) / (E * I);
     const ResultadoViga::FlechaVoladizo& v = izq ? r.VolIzq : r.VolDer;
     if (std::fabs(v.FlechaActiva) >= cota * (1.0 - kHolguraSubidaPortico)) continue;
     return std::string(izq ? "left" : "right") + " cantilever's tip: active deflection " +
            FormatoDec2Punto(1000.0 * v.FlechaActiva) +
-           " mm, below the use load's drop on the bound's own frame " +
+           " mm, below the whole load's and the use load's drop on the bound's own frame " +
            FormatoDec2Punto(1000.0 * cota) + " mm";
   }
   return std::nullopt;
@@ -1216,6 +1270,12 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
     const auto t = g->total_sin_puntas.value_or(std::array<double, 2>{er.GiroIzq, er.GiroDer});
     p.giro_total_raiz = std::array<double, 2>{t[0], -t[1]};
     if (g->baja) p.giro_baja_uso_raiz = std::array<double, 2>{(*g->baja)[0], -(*g->baja)[1]};
+    // Dropping the tips, the whole load's turns with the span's point loads
+    // present or absent, whichever drops each tip more.
+    std::array<double, 2> baja_todo{er.GiroIzq, -er.GiroDer};
+    if (const auto& s = g->todo_sin_puntuales)
+      baja_todo = {std::max(baja_todo[0], (*s)[0]), std::max(baja_todo[1], -(*s)[1])};
+    p.giro_baja_todo_raiz = baja_todo;
   }
   // The frame's redistributed span moment, at its design factor, is the
   // one whose steel the limit L/d reads.

@@ -39,6 +39,11 @@ struct GiroUsoVigaReg {
   // beyond where they carry the root's turn further. Unset, the tip's use
   // share takes the free root's bound.
   std::optional<std::array<double, 2>> baja;
+  // The same frame's turns of the two ends under the whole load with the
+  // chosen span's point loads off (GiroIzq/GiroDer's sense): their nature
+  // is never asked, so under a tip's drop they may be absent, and present
+  // they turn the root back. Unset, the whole load's GiroIzq/GiroDer alone.
+  std::optional<std::array<double, 2>> todo_sin_puntuales;
 };
 
 struct EntradaVigaReg {
@@ -231,18 +236,41 @@ std::optional<std::string> CotaSubidaPorticoVigaReg(const EntradaPortico& p,
                                                     const EntradaVigaReg& e, const DatosPlanta& o,
                                                     const ResultadoVigaReg& r);
 
+// The self-check's sound figure of a span the frame lifts, on that own
+// model: a weaker beam (narrower, shallower) is softer against its columns,
+// which then take more of a long neighbour's unbalance, so the span's lift
+// may fall faster than its stiffness and its L/f rise. The cracked span's
+// figure `fisurada` (FiguraFlechaFisuradaViga, or the existing beam's: 48
+// E If/(50 lambda M0 L), If and lambda of the typed section and steel,
+// M0 the typed loads' largest simple moment) with the typed loads' simple sag
+// at mid-span traded for the lift CotaSubidaPorticoVigaReg finds on the
+// own frame of the typed sizes: E If L/(10 lambda lift) for a uniform
+// load, L over ten lambda times the cracked span's lift, below any sound
+// L/f of the lifted span. A rise of the window's L/f on a weaker beam goes
+// no further than this figure rises. The lift is the weighted line's
+// wherever it lifts the span (the whole load may sag it there, the use
+// share lifting it more). Nothing where nothing lifts the span, the floor
+// has no use load or a figure is undefined.
+std::optional<double> FiguraSubidaPorticoPropioVigaReg(const EntradaPortico& p,
+                                                       const EntradaVigaReg& e,
+                                                       const DatosPlanta& o,
+                                                       std::optional<double> fisurada);
+
 // The self-check's bound on a cantilever's tip beyond the chosen span, on
 // that own model: the use load where it drops the tip most (CTE DB SE
 // 4.3.3.1), each level's beams run on their own and kept where they turn
 // the root to drop it (the chosen span bare: E I theta = h_root L/3 +
 // h_far L/6 from its end moments, hogging positive), the tip loads left
 // out (an upward one may be absent, a downward one only drops it more).
-// The tip drops by its own bending q c^4/8 and c theta; the active
-// deflection is by size at least the permanent shares' own bending and
-// the use shares' whole drop, weighted as CotaSubidaPorticoVigaReg weighs
-// them (the least long-term factor the typed bars allow, the gross
-// section, the clause's modulus of the typed grade with the floor's
-// factors). What breaches it, or nothing.
+// The tip drops by its own bending q c^4/8 and c theta; the permanent
+// loads, on every beam, by the same with the whole load's turn (the tips
+// and the span's point loads off, the span's line loads' own turn of the
+// root taken off: E I theta = h_root L/3 + h_far L/6 - int M (L - x) dx/L
+// at a left root). The active deflection is by size at least the
+// permanent shares' whole-load drop and the use shares' whole drop,
+// weighted as CotaSubidaPorticoVigaReg weighs them (the least long-term
+// factor the typed bars allow, the gross section, the clause's modulus of
+// the typed grade with the floor's factors). What breaches it, or nothing.
 std::optional<std::string> CotaBajadaPuntaPorticoVigaReg(const EntradaPortico& p,
                                                          const EntradaVigaReg& e,
                                                          const DatosPlanta& o,

@@ -701,11 +701,11 @@ TEST(CalcVigaReg, RefusalsWriteNothing) {
       {"frame's use turn not a number", 2008,
        [](EntradaVigaReg& e) {
          e.GiroFlechaUso =
-             GiroUsoVigaReg{std::numeric_limits<double>::quiet_NaN(), 0.0, 4552.38, {}, {}};
+             GiroUsoVigaReg{std::numeric_limits<double>::quiet_NaN(), 0.0, 4552.38, {}, {}, {}};
        },
        1697},
       {"frame's beam stiffness 0", 2008,
-       [](EntradaVigaReg& e) { e.GiroFlechaUso = GiroUsoVigaReg{-1e-3, 1e-3, 0.0, {}, {}}; }, 1697},
+       [](EntradaVigaReg& e) { e.GiroFlechaUso = GiroUsoVigaReg{-1e-3, 1e-3, 0.0, {}, {}, {}}; }, 1697},
       {"no load pattern", 2008, [](EntradaVigaReg& e) { e.viga.tramos_carga = 0; }, 1696},
       {"end box of 3", 2008, [](EntradaVigaReg& e) { e.viga.extremo_izq = 3; }, 1696},
       {"a + b beyond L", 2008,
@@ -1710,6 +1710,28 @@ TEST(CalcVigaReg, TheLiftBoundJudgesTheReadDeflectionOnItsOwnFrame) {
   }
 }
 
+// The lifted span's sound figure on the same own frame (floor 0.5
+// permanent + 0.5 use): the cracked span's figure, given here as 10, with
+// the simple span's sag at mid-span 5 x 2 x 4^4/384 = 6.666667 traded for
+// the weighted lift 3.861586 found above: 10 x 6.666667/3.861586 =
+// 17.263834, to the six digits of the hand figures. Without a cracked
+// figure, or on a floor with no use load to lift it, none.
+TEST(CalcVigaReg, TheLiftedSpansOwnFrameFigureTradesTheSagForTheLift) {
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.luz = 4.0;
+  er.viga.canto = 40;
+  DatosPlanta o = VigaRegPlanta();
+  o.sobrecarga = 0.5;
+  EntradaPortico p = prueba::PorticoMarco(3, 1);
+  p.cotas = {2.5, 4, 4, 4, 4, 2.5};
+  const auto f = FiguraSubidaPorticoPropioVigaReg(p, er, o, 10.0);
+  ASSERT_TRUE(f);
+  EXPECT_NEAR(*f, 17.263834, 1e-3);
+  EXPECT_FALSE(FiguraSubidaPorticoPropioVigaReg(p, er, o, std::nullopt));
+  o.sobrecarga = 0.0;
+  EXPECT_FALSE(FiguraSubidaPorticoPropioVigaReg(p, er, o, 10.0));
+}
+
 // The same beam through the window's own frame runs and check, on a floor
 // of 0.1 permanent and 0.9 use: the bound wants (0.052860 x 2.045891 +
 // 1.014177 x 5.893996)/4362.2467 = 1.3951e-3 m of lift by size (weights as
@@ -2499,7 +2521,7 @@ TEST(CalcVigaReg, SpanUseLoadLiftsAnUnloadedCantileverTip) {
   EXPECT_GT(antes.VolIzq.FlechaActiva, 0.005);
   EXPECT_TRUE(std::count(antes.avisos.begin(), antes.avisos.end(), Aviso{1597, {}}));
   const double theta = 9.38534e-3, EIb = 4552.38;
-  er.GiroFlechaUso = GiroUsoVigaReg{-theta, theta, EIb, {}, {}};
+  er.GiroFlechaUso = GiroUsoVigaReg{-theta, theta, EIb, {}, {}, {}};
   const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   // Section values (E Ie of the span, Iv and d of the root) as the other
@@ -2549,7 +2571,7 @@ TEST(CalcVigaReg, SpanUseLoadLiftsAnUnloadedCantileverTip) {
   er.GiroIzq = 0;
   // The rise wins only where it is the larger magnitude: a turn of a
   // hundredth of it leaves the drop as it was.
-  er.GiroFlechaUso = GiroUsoVigaReg{-theta / 100, theta / 100, EIb, {}, {}};
+  er.GiroFlechaUso = GiroUsoVigaReg{-theta / 100, theta / 100, EIb, {}, {}, {}};
   const ResultadoVigaReg poco = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
   EXPECT_EQ(poco.VolIzq.FlechaActiva, antes.VolIzq.FlechaActiva);
   EXPECT_EQ(poco.VolIzq.FlechaTotal, antes.VolIzq.FlechaTotal);
@@ -2583,7 +2605,7 @@ TEST(CalcVigaReg, TipLoadOfUnknownNatureNeverHoldsTheRiseDown) {
     er.viga.P_voladizo_izq = P;
     const double sin_punta = -theta * 0.7 / 0.5;
     er.GiroIzq = sin_punta + 2e-3;  // counterclockwise: the left tip drops
-    er.GiroFlechaUso = GiroUsoVigaReg{-theta, theta, EIb, std::array{sin_punta, 0.0}, {}};
+    er.GiroFlechaUso = GiroUsoVigaReg{-theta, theta, EIb, std::array{sin_punta, 0.0}, {}, {}};
     const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
     const ResultadoViga::FlechaVoladizo& v = r.VolIzq;
@@ -2863,6 +2885,65 @@ TEST(CalcVigaReg, ALoadedNeighbourTurnsTheCantileversRootForItsUseShare) {
   }
 }
 
+// The tip's PERMANENT shares beside a continuous far end, on the same two
+// bays of 5.00 on the timber frame's rigid pins with the cantilever c =
+// 2.00, q = 3 t/m on every beam: the permanent load stands everywhere, so
+// its share drops the tip by the whole load's turn of the root. Three
+// moments, hogging positive: h_C = q c2/2 = 6; 2 h_B (5 + 5) + 5 h_C =
+// 2 q 5^3/4 = 187.5, h_B = 157.5/20 = 7.875. The chosen bay turns the root
+// by E I theta = h_C L/3 + h_B L/6 - q L^3/24 = 10 + 6.5625 - 15.625 =
+// 0.9375, dropping the tip (the loaded neighbour's hogging at B). The free
+// root net of the span's relief reads 10 - 15.625 < 0 and the clamped one
+// 7.5 - 15.625 + 15.625/2 = -0.3125: both bounds leave the tip its own
+// bending alone, d_g = 6/(E Iv), where the frame gives d_g = 6/(E Iv) +
+// 2 x 0.9375/(E Ie) = 6/(E Iv) + 1.875/(E Ie) (the frame's bar, gross, is
+// stiffer than E Ie: 4552.38 t m2). The use share's drop as the test
+// above: d_u = 6/(E Iv) + 25.3125/(E Ie). A floor u of use (category A,
+// psi2 0.3, psi1 0.5) and 1 - u of self weight: active lambda (2 - 1.0)
+// (1 - u) d_g + (1 + 0.3 x 0.8 lambda) u d_u; total (1 + 2 lambda)
+// ((1 - u) d_g + (0.3 + 0.2) u d_u). A point load P at mid-span of the
+// chosen bay, its nature never asked, may be absent: present it turns the
+// root back (by P L2/16 = 3.125 on its own simple span for P = 2), so the
+// tip's figures stay those of the line load alone.
+TEST(CalcVigaReg, TheLoadedNeighbourTurnsTheRootForTheTipsPermanentShares) {
+  struct Caso {
+    double u, P;
+  };
+  for (const Caso c : {Caso{0.0, 0.0}, Caso{0.5, 0.0}, Caso{0.0, 2.0}})
+    for (const bool derecha : {true, false}) {
+      const double u = c.u;
+      SCOPED_TRACE(::testing::Message() << "u " << u << " P " << c.P << " derecha " << derecha);
+      DatosPlanta o = prueba::VigaRegPlantaParteUso(u);
+      EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, derecha ? 0.0 : 2.0, 30, 39.3, 3e6);
+      if (derecha) p.cotas[5] = 2.0;
+      p.vano = derecha ? 2 : 1;
+      EntradaVigaReg er = VigaRegCortante();
+      er.viga.q1 = 3.0;
+      if (c.P != 0.0) {
+        er.viga.tramos_carga = 2;
+        er.viga.long_carga1 = 2.5;
+        er.viga.q2 = 3.0;
+        er.viga.P1 = c.P;
+        VigaPorticoVentana::CargasVano(er.viga, kSistemaTecnico, p);
+      }
+      er.viga.barras[derecha ? 4 : 1] = {4, 16, true};
+      (derecha ? er.viga.extremo_der : er.viga.extremo_izq) = kExtremoVoladizo;
+      (derecha ? er.viga.long_der : er.viga.long_izq) = 2.0;
+      (derecha ? er.viga.long_izq : er.viga.long_der) = 5.0;
+      er.viga.P_voladizo_izq = er.viga.P_voladizo_der = 0.0;
+      er = prueba::ConPortico(er, p, o);
+      const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+      ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+      const ResultadoViga::FlechaVoladizo& v = derecha ? r.VolDer : r.VolIzq;
+      const double E = 850000.0 * std::cbrt(33.0);
+      const double dg = 6.0 / (E * v.InerciaEq) + 1.875 / (E * r.InerciaEquivalente);
+      const double du = 6.0 / (E * v.InerciaEq) + 25.3125 / (E * r.InerciaEquivalente);
+      const double lam = 1.0 / (1.0 + 50.0 * 2.2619e-4 / (0.30 * v.CantoUtil));
+      EXPECT_NEAR(v.FlechaActiva, lam * (1.0 - u) * dg + (1.0 + 0.24 * lam) * u * du, 1e-4 * du);
+      EXPECT_NEAR(v.FlechaTotal, (1.0 + 2.0 * lam) * ((1.0 - u) * dg + 0.5 * u * du), 1e-4 * du);
+    }
+}
+
 // The self-check's bound on the tip's drop, on the same two bays with a
 // light load, q = 0.5 t/m, that leaves the beam uncracked (the root's 0.5
 // x 2^2/2 = 1 t m below the section's cracking moment), where the gross
@@ -2896,6 +2977,50 @@ TEST(CalcVigaReg, TheTipDropsAtLeastByTheUseLoadsDropOnTheBoundsOwnFrame) {
   // Without the frame's drop run the tip's use share takes the free root.
   EntradaVigaReg libre = er;
   libre.GiroFlechaUso->baja.reset();
+  const ResultadoVigaReg rl = Calc_viga_reg(libre, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(rl.calculado);
+  const auto fallo = CotaBajadaPuntaPorticoVigaReg(p, libre, o, rl);
+  ASSERT_TRUE(fallo) << rl.VolDer.FlechaActiva;
+  EXPECT_NE(fallo->find("right cantilever's tip"), std::string::npos) << *fallo;
+}
+
+// The bound on the tip's permanent shares: the same pins, the chosen bay
+// 5.00 beside an 8.00 one, the cantilever 2.00, a light q = 0.3 t/m that
+// leaves the beam uncracked (h_B below), the floor 0.9 self weight and 0.1
+// use. Its own model, every beam loaded: h_C = 0.3 x 4/2 = 0.6; 2 h_B (8 +
+// 5) + 5 x 0.6 = 0.3 (8^3 + 5^3)/4 = 47.775, h_B = 44.775/26 = 1.722115;
+// E I theta = 0.6 x 5/3 + 1.722115 x 5/6 - 0.3 x 5^3/24 = 1.0 + 1.435096 -
+// 1.5625 = 0.872596. The use share, the bay bare: the cantilever alone
+// 26 h_B + 3 = 0, E I theta = 1.0 - 0.096154 = 0.903846; the other bay
+// alone 26 h_B = 0.3 x 8^3/4, h_B = 1.476923, E I theta = 1.230769; 2.134615
+// in all. The tip: permanent (0.6 + 2 x 0.872596) = 2.345192, use (0.6 +
+// 2 x 2.134615) = 4.869231, over E Ig at their weights. Without the frame's
+// whole-load turn the permanent shares fell back on the bounds net of the
+// span's relief (free 1.0 - 1.5625 < 0, clamped 0.75 - 1.5625 + 0.78125 <
+// 0): the own bending 0.6 alone, a quarter of the frame's, and the bound
+// names it.
+TEST(CalcVigaReg, TheTipsPermanentSharesDropAtLeastByTheWholeLoadOnTheBoundsOwnFrame) {
+  const DatosPlanta o = prueba::VigaRegPlantaParteUso(0.1);
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, 0.0, 30, 39.3, 3e6);
+  p.cotas[1] = 8.0;
+  p.cotas[5] = 2.0;
+  p.vano = 2;
+  p.q = 0.3;
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.q1 = 0.3;
+  er.viga.extremo_der = kExtremoVoladizo;
+  er.viga.long_der = 2.0;
+  er.viga.long_izq = 8.0;
+  er.viga.P_voladizo_der = 0.0;
+  er = prueba::ConPortico(er, p, o);
+  FactoresNivelPortico(p, 1.35, 1.5, false);
+  const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.VolDer.InerciaEq, r.VolDer.InerciaBruta);
+  EXPECT_EQ(r.InerciaEquivalente, r.InerciaBruta);
+  EXPECT_FALSE(CotaBajadaPuntaPorticoVigaReg(p, er, o, r)) << r.VolDer.FlechaActiva;
+  EntradaVigaReg libre = er;
+  libre.GiroIzq = libre.GiroDer = 0.0;
   const ResultadoVigaReg rl = Calc_viga_reg(libre, o, 2008, kSistemaTecnico);
   ASSERT_TRUE(rl.calculado);
   const auto fallo = CotaBajadaPuntaPorticoVigaReg(p, libre, o, rl);

@@ -240,7 +240,7 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
     // The beam's bar as the frame builds it: its gross section (cm4) at
     // the frame's modulus (t/m2).
     const double I = p.ancho_viga * std::pow(p.canto_viga, 3) / 12.0 * 1e-8;
-    v.GiroFlechaUso = GiroUsoVigaReg{giros.izq, giros.der, p.E * I, {}, {}};
+    v.GiroFlechaUso = GiroUsoVigaReg{giros.izq, giros.der, p.E * I, {}, {}, {}};
     // The tips' drop: the use share where it turns each root most.
     const GirosUsoPortico baja = GirosBajadaUsoVoladizosPortico(p, c.var / GQ);
     if (baja.error != 0) return FalloDeGiros(baja);
@@ -254,6 +254,16 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
       if (sin_puntas.error != 0) return sin_puntas;
       v.GiroFlechaUso->total_sin_puntas =
           std::array<double, 2>{sin_puntas.GiroIzq, sin_puntas.GiroDer};
+    }
+    // Dropping the tips, the span's point loads, their nature never asked,
+    // may be absent: present they turn the roots back.
+    if (p.cargas_vano && std::any_of(p.puntuales_vano.begin(), p.puntuales_vano.end(),
+                                     [](const PuntualPortico& P) { return P.P != 0.0; })) {
+      EntradaPortico sin = p;
+      sin.factor_puntual_vano.assign(static_cast<size_t>(p.Nplan + p.Nsot), 0.0);
+      const ResultadoPortico s = Portico(sin);
+      if (s.error != 0) return s;
+      v.GiroFlechaUso->todo_sin_puntuales = std::array<double, 2>{s.GiroIzq, s.GiroDer};
     }
     // A downward tip load may be absent (its nature is never asked) and
     // may stand: on its own span's cantilever it lifts the span, on
@@ -314,7 +324,8 @@ bool VigaPorticoVentana::ApoyoMasAllaDeEmpotrado(const EntradaPortico& p, double
 
 void VigaPorticoVentana::DeclaraAnchoViga(Autocomprobacion& a, ResultadoDeVentana resultado,
                                           ApoyoDeVentana mas_alla,
-                                          Autocomprobacion::FuncionFigura figura) {
+                                          Autocomprobacion::FuncionFigura figura,
+                                          Autocomprobacion::FuncionFigura subida_portico) {
   // A narrower beam is softer in the frame: each end moment moves towards
   // its clamped value. An end the columns hold below it hogs more and
   // leaves the span less; an end a neighbour hogs beyond it hogs less, the
@@ -336,11 +347,32 @@ void VigaPorticoVentana::DeclaraAnchoViga(Autocomprobacion& a, ResultadoDeVentan
   // section's If/lambda (FiguraFlechaFisuradaViga).
   constexpr const char* kFiguraFisurada = "sound L/f of the cracked span (If over lambda)";
   a.Figura(kFiguraFisurada, std::move(figura));
+  // Lifted by a long neighbour, a softer beam hands more of the
+  // neighbour's unbalance to the columns and its span lifts less: its L/f
+  // may rise on a narrower or shallower beam, as far as the lifted span's
+  // figure on the self-check's own frame of the typed sizes rises (the
+  // frame's share and the cracked section's both in it). Before the cracked
+  // span's figure, which keeps the frame's moments and would read the
+  // frame's relief as a fault.
+  constexpr const char* kFiguraSubida = "sound L/f of the span the frame lifts (own frame)";
+  a.Figura(kFiguraSubida, subida_portico);
+  constexpr const char* kLevantado = "the span lifted in service, its own-frame figure defined";
+  const auto levantado = [resultado, subida_portico](const Formulario& f) {
+    const ResultadoVigaReg* r = resultado(f);
+    const auto* w = dynamic_cast<const VentanaElemento*>(&f);
+    return r && r->calculado && r->FlechaActiva < 0.0 && w && subida_portico(*w).has_value();
+  };
+  a.Resistencia("TextDviga(1)", 1,
+                "a shallower beam lifted by a long neighbour hands more of its unbalance to the "
+                "columns and lifts less",
+                {"TxtRes3"})
+      .CuandoPara("TxtRes3", kLevantado, levantado, kFiguraSubida);
   a.Resistencia("TextDviga(0)", 1,
                 "a narrower beam leaves its span less of the frame's moment, and a support its "
                 "neighbour hogs less of the neighbour's; a narrower cracked span creeps less: "
                 "rho' = As'/(b d) grows (EHE art. 50.2.2.3)",
                 {"TxtRes1", "TxtRes3"})
+      .CuandoPara("TxtRes3", kLevantado, levantado, kFiguraSubida)
       .CuandoPara("TxtRes3", "the span cracked in service",
                   [resultado](const Formulario& f) {
                     const ResultadoVigaReg* r = resultado(f);
@@ -647,8 +679,14 @@ void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
           [](const DatosVentanaVigaReg& d) { return d.viga.viga.luz; }),
       FiguraDeUltimoCalculo<FrmVigRegHorm>([](const DatosVentanaVigaReg& d, const auto&) {
         return FiguraFlechaFisuradaViga(d.viga.viga, d.unidades);
+      }),
+      FiguraDeUltimoCalculo<FrmVigRegHorm>([](const DatosVentanaVigaReg& d, const auto&) {
+        EntradaPortico p = d.entrada_portico;
+        const Mayoracion g = CoefMayoracion(d.viga.viga.control);
+        FactoresNivelPortico(p, g.gammaG, g.gammaQ, false);
+        return FiguraSubidaPorticoPropioVigaReg(
+            p, d.viga, d.obra, FiguraFlechaFisuradaViga(d.viga.viga, d.unidades));
       }));
-  a.Resistencia("TextDviga(1)", 1);
   DeclaraSuperioresSobreApoyosViga<FrmVigRegHorm>(a);
   DeclaraCortanteSuperioresViga<FrmVigRegHorm>(
       a,

@@ -74,10 +74,14 @@ class VigaPorticoVentana {
   // moment (`mas_alla(f, izquierda)`, ApoyoMasAllaDeEmpotrado on the
   // window's last entry).
   // Its deflection's rise (TxtRes3) goes no further than the sound figure
-  // of the cracked span `figura` rises (FiguraFlechaFisuradaViga).
+  // of the cracked span `figura` rises (FiguraFlechaFisuradaViga); with
+  // the span lifted, and on the depth (TextDviga(1)) too, no further than
+  // the lifted span's sound figure on the self-check's own frame
+  // `subida_portico` rises (FiguraSubidaPorticoPropioVigaReg).
   using ApoyoDeVentana = std::function<bool(const Formulario&, bool izquierda)>;
   static void DeclaraAnchoViga(Autocomprobacion& a, ResultadoDeVentana resultado,
-                               ApoyoDeVentana mas_alla, Autocomprobacion::FuncionFigura figura);
+                               ApoyoDeVentana mas_alla, Autocomprobacion::FuncionFigura figura,
+                               Autocomprobacion::FuncionFigura subida_portico);
   // Whether the frame `p` hogs the chosen span (`luz`, m) at one end by
   // more than that end takes clamped under the span's own loads (q, or its
   // pattern): `M` the frame's characteristic end moment there (t*m, hogging

@@ -158,6 +158,10 @@ struct PasosViga {
   // And the root's turn under the use share where it drops each tip most
   // (the same sense and E I as giro_uso_raiz, that share of the load).
   std::optional<std::array<double, 2>> giro_baja_uso_raiz{};
+  // And the whole load's turn of each root where it drops each tip most
+  // (the same sense and E I, every beam loaded): the tip's permanent
+  // shares stand under it.
+  std::optional<std::array<double, 2>> giro_baja_todo_raiz{};
   // The top groups placed by the span's design law (AbscisasBarrasSuperiores)
   // in the continuous and existing beams; the regular beam keeps the scaled
   // diagram until it calls the search with its frame's law.

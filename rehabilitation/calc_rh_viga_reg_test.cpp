@@ -176,6 +176,35 @@ TEST(RhVigaRegCalc, ALoadedNeighbourTurnsTheCantileversRootForItsUseShare) {
   EXPECT_NEAR(r.VolDer.FlechaActiva, d * (1.0 + 0.24 * lam), 1e-4 * d);
 }
 
+// And its permanent shares (concrete/calc_viga_reg_test.cpp works them by
+// hand): the same two bays, a floor all of self weight, every beam loaded;
+// the loaded neighbour hogs the far support, h_B = 7.875, and the bay turns
+// the root by E I theta = 10 + 6.5625 - 15.625 = 0.9375 where both bounds
+// net of the span's relief turned it back: d = 6/(E Iv) + 1.875/(E Ie),
+// active lambda (2 - 1.0) d, total (1 + 2 lambda) d.
+TEST(RhVigaRegCalc, TheLoadedNeighbourTurnsTheRootForTheTipsPermanentShares) {
+  prueba::PackEspanol pack;
+  const DatosPlanta o = prueba::VigaRegPlantaParteUso(0.0);
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, 0.0, 30, 39.3, 3e6);
+  p.cotas[5] = 2.0;
+  p.vano = 2;
+  EntradaVigaReg er = prueba::VigaRegCortante();
+  er.viga.q1 = 3.0;
+  er.viga.barras[4] = {4, 16, true};
+  er.viga.extremo_der = kExtremoVoladizo;
+  er.viga.long_der = 2.0;
+  er.viga.long_izq = 5.0;
+  er.viga.P_voladizo_der = 0.0;
+  er = prueba::ConPortico(er, p, o);
+  const ResultadoRhVigaReg r = Calc_Rh_viga_reg(ComoExistente(er), o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  const double E = 850000.0 * std::cbrt(33.0);
+  const double d = 6.0 / (E * r.VolDer.InerciaEq) + 1.875 / (E * r.InerciaEquivalente);
+  const double lam = 1.0 / (1.0 + 50.0 * 2.2619e-4 / (0.30 * r.VolDer.CantoUtil));
+  EXPECT_NEAR(r.VolDer.FlechaActiva, lam * d, 1e-4 * d);
+  EXPECT_NEAR(r.VolDer.FlechaTotal, (1.0 + 2.0 * lam) * d, 1e-4 * d);
+}
+
 // Capacities mode of beam (a), the forces typed as plain figures (those of
 // its bars at fyd 41000/1.15 = 35652.2: 2 o 16 top = 2*2.0106e-4*35652.2 =
 // 14.34 t, bottom 3 o 16 = 21.50 t, stirrups 3.584 t both legs).
@@ -457,6 +486,34 @@ TEST(RhVigaRegCalc, CapacitiesNeverReadAStifferSpanThanTheirBars) {
             EXPECT_NEAR(rc.CoefFlechaDiferida, 0.778825, 2e-6);
           }
         }
+}
+
+// Four o 8 stirrups to a set in the right end zone (the deep self-check's
+// variation of the stored rhvr_sobrearmada that read the capacity mode 10 %
+// lower): their capacity, both legs of each, 2 x 4 x pi 0.008^2/4 =
+// 4.0212e-4 m2 x fyd, is one stirrup of two legs of o = sqrt(4 x
+// 2.0106e-4/pi) = 0.016 m. Given by capacities the bars stand inside that
+// one: r = 0.025 + 0.016 + 0.008 = 0.049, d = 0.393 - 0.049 = 0.344, as the
+// bars with one o 16 stirrup there, against 0.352 inside the o 8 the bars
+// show. Same depth and same steel, the same bending and shear: the
+// capacity mode reads the bars' own layout no better than its thickest
+// stirrup (its safe side), which the self-check's two modes declare.
+TEST(RhVigaRegCalc, CapacitiesOfStirrupsSeveralToASetStandForOneThickerStirrup) {
+  EntradaRhVigaReg b = ComoExistente(prueba::VigaRegA());
+  b.rh.viga.cercos[2].num = 4;
+  EntradaRhVigaReg c = b;
+  c.rh = prueba::ComoCapacidades(b.rh, kSistemaTecnico);
+  EntradaRhVigaReg grueso = b;
+  grueso.rh.viga.cercos[2] = {1, 16, grueso.rh.viga.cercos[2].separacion};
+  const ResultadoRhVigaReg rb = Calc_Rh_viga_reg(b, VigaRegPlanta(), 2008, kSistemaTecnico);
+  const ResultadoRhVigaReg rc = Calc_Rh_viga_reg(c, VigaRegPlanta(), 2008, kSistemaTecnico);
+  const ResultadoRhVigaReg rg = Calc_Rh_viga_reg(grueso, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(rb.calculado && rc.calculado && rg.calculado);
+  EXPECT_NEAR(rb.CantoUtil, 0.352, 1e-9);
+  EXPECT_NEAR(rc.CantoUtil, 0.344, 1e-6);
+  EXPECT_NEAR(rg.CantoUtil, 0.344, 1e-9);
+  EXPECT_NEAR(rc.CoefFlexion, rg.CoefFlexion, 1e-6 * rg.CoefFlexion);
+  EXPECT_NEAR(rc.CoefCortante, rg.CoefCortante, 1e-6 * rg.CoefCortante);
 }
 
 // The frame's typed support moment against a support whose top bars

@@ -274,6 +274,14 @@ std::vector<std::pair<std::string, std::string>> TrasladoCuantiasRhViga(const En
   return r;
 }
 
+const char* const kRazonCercosVariosRh =
+    "an end zone's stirrups several to a set: their capacity stands for one thicker stirrup, the "
+    "bars deeper inside it";
+
+bool CercosVariosPorJuegoRh(const EntradaRhViga& e) {
+  return !e.por_fuerzas && (e.viga.cercos[0].num > 1 || e.viga.cercos[2].num > 1);
+}
+
 void DeclaraUnidadesArmadoRhViga(Autocomprobacion& a) {
   std::vector<int> grupos(kRhGrupos);
   for (int g = 0; g < kRhGrupos; ++g) grupos[static_cast<size_t>(g)] = g;
@@ -356,22 +364,15 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       a, {"TxtRes1", "TxtRes2"}, [](const auto&, const auto& r) {
         return CifrasSinRedondear{r.CoefFlexion, r.CoefCortante};
       });
-  // Given by capacities, an end zone's stirrups stand for one stirrup of
-  // two legs (DiametroCercoDeCapacidades): where the bars put several
-  // stirrups in a set, that one is thicker (four o8 read as one o16), the
-  // faces' bars stand deeper inside it and the capacity mode reads less.
   a.Modos("Optdiametro", "Optcuantia",
           [](const VentanaElemento& v) {
             const auto& d = static_cast<const FrmRhVigHorm&>(v).UltimaEntrada();
             return d ? TrasladoCuantiasRhViga(d->rh, d->unidades)
                      : std::vector<std::pair<std::string, std::string>>{};
           })
-      .MenorCuando({"TxtRes1", "TxtRes2", "TxtRes3"},
-                   "an end zone's stirrups several to a set: their capacity stands for one "
-                   "thicker stirrup, the bars deeper inside it",
+      .MenorCuando({"TxtRes1", "TxtRes2", "TxtRes3"}, kRazonCercosVariosRh,
                    CuandoDeUltimoCalculo<FrmRhVigHorm>([](const DatosVentanaRhViga& d, const auto&) {
-                     return !d.rh.por_fuerzas &&
-                            (d.rh.viga.cercos[0].num > 1 || d.rh.viga.cercos[2].num > 1);
+                     return CercosVariosPorJuegoRh(d.rh);
                    }));
   DeclaraUnidadesArmadoRhViga(a);
   DeclaraCargaVanoViga<FrmRhVigHorm>(a);

@@ -75,6 +75,13 @@ std::vector<std::pair<std::string, std::string>> TrasladoCuantiasRhViga(const En
 std::optional<double> CortanteApoyoTecleadoRh(const EntradaRhViga& e, bool izq, int ehe);
 // The self-check harness's unit factors of the capacity boxes above.
 void DeclaraUnidadesArmadoRhViga(Autocomprobacion& a);
+// Given by capacities, an end zone's stirrups stand for one stirrup of two
+// legs (DiametroCercoDeCapacidades): where the bars `e` put several
+// stirrups in a set, that one is thicker (four o 8 read as one o 16), the
+// faces' bars stand deeper inside it and the capacity mode reads less.
+// Whether `e` does so, and the reason the harness names.
+bool CercosVariosPorJuegoRh(const EntradaRhViga& e);
+extern const char* const kRazonCercosVariosRh;
 
 class FrmRhVigHorm : public VentanaCalculoRh<DatosVentanaRhViga, ResultadoRhViga> {
  public:

@@ -195,11 +195,19 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       a, {"TxtRes1", "TxtRes2"}, [](const auto&, const auto& r) {
         return CifrasSinRedondear{r.CoefFlexion, r.CoefCortante};
       });
-  a.Modos("Optdiametro", "Optcuantia", [](const VentanaElemento& v) {
-    const auto& d = static_cast<const FrmRhVigRegHorm&>(v).UltimaEntrada();
-    return d ? TrasladoCuantiasRhViga(d->rh.rh, d->unidades)
-             : std::vector<std::pair<std::string, std::string>>{};
-  });
+  // Its bars inside the stirrup a zone's capacity stands for, as the
+  // existing beam's (CercosVariosPorJuegoRh).
+  a.Modos("Optdiametro", "Optcuantia",
+          [](const VentanaElemento& v) {
+            const auto& d = static_cast<const FrmRhVigRegHorm&>(v).UltimaEntrada();
+            return d ? TrasladoCuantiasRhViga(d->rh.rh, d->unidades)
+                     : std::vector<std::pair<std::string, std::string>>{};
+          })
+      .MenorCuando({"TxtRes1", "TxtRes2", "TxtRes3"}, kRazonCercosVariosRh,
+                   CuandoDeUltimoCalculo<FrmRhVigRegHorm>(
+                       [](const DatosVentanaRhVigaReg& d, const auto&) {
+                         return CercosVariosPorJuegoRh(d.rh.rh);
+                       }));
   DeclaraUnidadesArmadoRhViga(a);
   VigaPorticoVentana::DeclaraCargaPortico(
       a,
@@ -219,8 +227,14 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
           [](const DatosVentanaRhVigaReg& d) { return d.rh.rh.viga.luz; }),
       FiguraDeUltimoCalculo<FrmRhVigRegHorm>([](const DatosVentanaRhVigaReg& d, const auto&) {
         return FiguraFlechaFisuradaRhViga(d.rh.rh, d.unidades);
+      }),
+      FiguraDeUltimoCalculo<FrmRhVigRegHorm>([](const DatosVentanaRhVigaReg& d, const auto&) {
+        const MaterialesDados m = MaterialesDeRhViga(d.rh.rh, d.unidades);
+        EntradaPortico p = d.entrada_portico;
+        FactoresNivelPortico(p, m.gammaG, m.gammaQ, false);
+        return FiguraSubidaPorticoPropioVigaReg(p, EntradaVigaRegDeRh(d.rh, d.unidades), d.obra,
+                                                FiguraFlechaFisuradaRhViga(d.rh.rh, d.unidades));
       }));
-  a.Resistencia("TextDviga(1)", 1);
   a.Resistencia("txResHorm", 1);
   DeclaraSuperioresSobreApoyosViga<FrmRhVigRegHorm>(a);
   DeclaraCortanteSuperioresViga<FrmRhVigRegHorm>(
