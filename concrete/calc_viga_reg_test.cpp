@@ -3048,7 +3048,7 @@ namespace {
 // tip, every beam loaded: 6/(E Iv) + 2 x 8.725962/(E Ie) = 6/(E Iv) +
 // 17.451923/(E Ie) (E Iv the root's, E Ie the span's, as the other tests
 // read them).
-TEST(CalcVigaReg, DISABLED_ElVecinoLargoCargadoGiraLaRaizConLaCargaPermanente) {
+TEST(CalcVigaReg, ElVecinoLargoCargadoGiraLaRaizConLaCargaPermanente) {
   const DatosPlanta o = prueba::VigaRegPlantaParteUso(0.0);
   EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, 2.0, 30, 39.3, 3e6);
   p.cotas[2] = 8.0;
