@@ -1175,12 +1175,10 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   r.dCortanteIzq = dL, r.dCortanteDer = dR, r.LongMacizadoIzq = LmL, r.LongMacizadoDer = LmR;
   r.VdPrimeraIzq = restoL, r.VdPrimeraDer = restoR;
   // Each sign against its own capacity there, as at d.
-  const double eqL = CortanteEquivalenteExtremo(
-      capL, CortantePrimeraSeccionVigueta(cor.VdL, q, dL, LmL), capInv,
-      PrimeraSeccionInvertida(inv.VdIzq, r.gVecino, dL, LmL));
-  const double eqR = CortanteEquivalenteExtremo(
-      capR, CortantePrimeraSeccionVigueta(cor.VdR, q, dR, LmR), capInv,
-      PrimeraSeccionInvertida(inv.VdDer, r.gVecino, dR, LmR));
+  const double eqL =
+      CortanteEquivalentePrimeraSeccion(capL, cor.VdL, q, capInv, inv.VdIzq, r.gVecino, dL, LmL);
+  const double eqR =
+      CortanteEquivalentePrimeraSeccion(capR, cor.VdR, q, capInv, inv.VdDer, r.gVecino, dR, LmR);
   const MacizadoForjado mz = RecompruebaMacizados(eqL, capL, LmL, eqR, capR, LmR);
   if (mz.avisaL) avisa(914);
   if (mz.avisaR) avisa(915);

@@ -380,12 +380,10 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   r.VdPrimeraIzq = restoL, r.VdPrimeraDer = restoR;
   const double capL = r.VcuIzq + r.VsuIzq, capR = r.VcuDer + r.VsuDer;
   // Each sign against its own capacity there, as at d.
-  const double eqL = CortanteEquivalenteExtremo(
-      capL, CortantePrimeraSeccionVigueta(cor.VdL, q, dL, LmL), capInvL,
-      PrimeraSeccionInvertida(inv.VdIzq, r.gVecino, dL, LmL));
-  const double eqR = CortanteEquivalenteExtremo(
-      capR, CortantePrimeraSeccionVigueta(cor.VdR, q, dR, LmR), capInvR,
-      PrimeraSeccionInvertida(inv.VdDer, r.gVecino, dR, LmR));
+  const double eqL =
+      CortanteEquivalentePrimeraSeccion(capL, cor.VdL, q, capInvL, inv.VdIzq, r.gVecino, dL, LmL);
+  const double eqR =
+      CortanteEquivalentePrimeraSeccion(capR, cor.VdR, q, capInvR, inv.VdDer, r.gVecino, dR, LmR);
   const MacizadoForjado mz = RecompruebaMacizados(eqL, capL, LmL, eqR, capR, LmR);
   if (mz.avisaL) avisa(914);
   if (mz.avisaR) avisa(915);

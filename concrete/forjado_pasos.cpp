@@ -839,6 +839,12 @@ double CortanteEquivalenteExtremo(double cap, double Vd, double cap_inv, double 
   return std::max(Vd, Vinv * cap / cap_inv);
 }
 
+double CortanteEquivalentePrimeraSeccion(double cap, double Vd, double q, double cap_inv,
+                                         double Vinv, double g_vecino, double d, double Lm) {
+  return CortanteEquivalenteExtremo(cap, CortantePrimeraSeccionVigueta(Vd, q, d, Lm), cap_inv,
+                                    PrimeraSeccionInvertida(Vinv, g_vecino, d, Lm));
+}
+
 MacizadoForjado RecompruebaMacizados(double restoL, double capL, double LmL, double restoR,
                                      double capR, double LmR) {
   MacizadoForjado m;

@@ -418,6 +418,12 @@ std::optional<double> CoefCortanteExtremo(double cap, double Vd, double cap_inv,
 // the smaller ratio (no capacity for it: no finite shear passes).
 double CortanteEquivalenteExtremo(double cap, double Vd, double cap_inv, double Vinv);
 
+// The same at an end's first section (the solid zone's end): the usual
+// shear there (CortantePrimeraSeccionVigueta) and the reversed one
+// (PrimeraSeccionInvertida, the neighbours' permanent load `g_vecino`).
+double CortanteEquivalentePrimeraSeccion(double cap, double Vd, double q, double cap_inv,
+                                         double Vinv, double g_vecino, double d, double Lm);
+
 // Re-check at the end of the solid zones. A side passes when its remaining
 // shear is below its capacity; a side whose remaining shear is <= 0 passes
 // without a ratio. The coefficient may rise only when both sides pass and
