@@ -1155,10 +1155,16 @@ GirosUsoPortico GirosUsoVoladizosPortico(const EntradaPortico& p, double parte_u
   return g;
 }
 
-GirosUsoPortico GirosBajadaUsoVoladizosPortico(const EntradaPortico& p, double parte_uso) {
+namespace {
+
+// The drop's turns on one frame of a known count of spans. A span past the
+// fifth rides with the one two before it (IndiceFactorViga): the same
+// checkerboard, so the two turn a root the same way and their sum drops the
+// tip as much as each alone added.
+GirosUsoPortico GirosBajadaUnPortico(const EntradaPortico& p, double parte_uso) {
   GirosUsoPortico g;
-  const int np = std::max(p.Nplan + p.Nsot, 0), nv = PorticoNumVanos(p.lista_tramos);
-  const bool izq = p.cotas[0] > 0, der = nv < 5 && p.cotas[5] > 0;
+  const int np = std::max(p.Nplan + p.Nsot, 0), nv = std::min(PorticoVanos(p), 5);
+  const bool izq = p.cotas[0] > 0, der = PorticoVueloDer(p);
   if (!izq && !der) return g;
   const auto viga = [&](int r, int j) {
     return static_cast<size_t>(r) < p.factor_viga.size()
@@ -1190,6 +1196,21 @@ GirosUsoPortico GirosBajadaUsoVoladizosPortico(const EntradaPortico& p, double p
       g.izq += std::max(0.0, static_cast<double>(m.GiroIzq));
       g.der += std::min(0.0, static_cast<double>(m.GiroDer));
     }
+  return g;
+}
+
+}  // namespace
+
+GirosUsoPortico GirosBajadaUsoVoladizosPortico(const EntradaPortico& p, double parte_uso) {
+  // On each frame the unknown spans allow, each end its largest drop: a
+  // frame that ends sooner carries a far span's load back to the root more.
+  GirosUsoPortico g;
+  for (const EntradaPortico& c : PorticosVanosDesconocidos(p)) {
+    const GirosUsoPortico u = GirosBajadaUnPortico(c, parte_uso);
+    if (u.error != 0) return u;
+    g.izq = std::max(g.izq, u.izq);
+    g.der = std::min(g.der, u.der);
+  }
   return g;
 }
 

@@ -1202,7 +1202,7 @@ namespace {
 //   the third lifts the tip (M_B = -60/193) and is left out:
 // in all 6.238666/4552.38 = 1.370418e-3 (the model's five spans 4.326241
 // + 1.496011 + 0.340426 = 6.162677, 1.353726e-3: 1.2 % less).
-TEST_F(PorticoTest, DISABLED_TheTipsDropTakesTheFrameEndingAfterItsFourthSpan) {
+TEST_F(PorticoTest, TheTipsDropTakesTheFrameEndingAfterItsFourthSpan) {
   EntradaPortico p = prueba::PorticoMaderaCincoMetros(0, 2.0, 30, 39.3, 3e6);
   p.cotas = {2.0, 5.0, 5.0, 4.0, 8.0, 0.0};
   p.vano = 1;
