@@ -1085,18 +1085,30 @@ std::optional<std::string> CotaBajadaPuntaPorticoVigaReg(const EntradaPortico& p
         0.0, (izq ? (*entero)[0] : (*entero)[1]) * L / 3.0 +
                  (izq ? (*entero)[1] : (*entero)[0]) * L / 6.0 -
                  GiroApoyoVanoEI(L, [&ley_lineal](double x) { return ley_lineal(x); }, izq));
-    // E I theta of the whole load in the use share's arrangement.
+    // E I theta of the whole load in the use share's arrangement, on each
+    // frame the spans past the typed fourth allow (4 to 7 with ">3", places
+    // 6 and 7 the spans past the fifth at its factor), the largest: a frame
+    // that ends sooner carries a far span's load back to the root more.
+    const std::vector<int> marcos =
+        p.lista_tramos == 0 ? std::vector<int>{4, 5, 6, 7} : std::vector<int>{nv};
     double giro = 0.0;
-    for (int nivel = 0; nivel < np; ++nivel)
-      for (int j = 0; j <= 6; ++j) {
-        const bool existe = j == 0 ? aL > 0.0 : j == 6 ? aR > 0.0 : j <= nv;
-        if (!existe || (nivel == z && j == k) || factor(nivel, j) == 0.0) continue;
-        const auto m = ExtremosPorticoPropioVigaReg(
-            p, [&](int a, int b) { return a == nivel && b == j; }, false);
-        if (!m) return std::nullopt;
-        const double cerca = izq ? (*m)[0] : (*m)[1], lejos = izq ? (*m)[1] : (*m)[0];
-        giro += std::max(0.0, cerca * L / 3.0 + lejos * L / 6.0);
-      }
+    for (const int vanos : marcos) {
+      double suma = 0.0;
+      for (int nivel = 0; nivel < np; ++nivel)
+        for (int j = 0; j <= std::max(vanos, 6); ++j) {
+          const bool vano = j >= 1 && j <= vanos, vuelo = j == 0 ? aL > 0.0 : j == 6 && aR > 0.0;
+          if (!(vano || vuelo) || (nivel == z && j == k) ||
+              factor(nivel, vano ? std::min(j, 5) : j) == 0.0)
+            continue;
+          const auto m = ExtremosPorticoPropioVigaReg(
+              p, [&](int a, int b) { return a == nivel && b == j; },
+              [](int, int) { return false; }, vanos);
+          if (!m) return std::nullopt;
+          const double cerca = izq ? (*m)[0] : (*m)[1], lejos = izq ? (*m)[1] : (*m)[0];
+          suma += std::max(0.0, cerca * L / 3.0 + lejos * L / 6.0);
+        }
+      giro = std::max(giro, suma);
+    }
     const double propia = factor(z, izq ? 0 : 6) * p.q * std::pow(c, 4) / 8.0;
     const double cota =
         (pesos.permanente * (propia + c * giro_todo) + pesos.uso * (propia + c * giro)) / (E * I);

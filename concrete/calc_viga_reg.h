@@ -260,7 +260,8 @@ std::optional<double> FiguraSubidaPorticoPropioVigaReg(const EntradaPortico& p,
 // that own model: the use load where it drops the tip most (CTE DB SE
 // 4.3.3.1), each level's beams run on their own and kept where they turn
 // the root to drop it (the chosen span bare: E I theta = h_root L/3 +
-// h_far L/6 from its end moments, hogging positive), the tip loads left
+// h_far L/6 from its end moments, hogging positive), on each frame the
+// spans past the typed fourth allow, the largest sum; the tip loads left
 // out (an upward one may be absent, a downward one only drops it more).
 // The tip drops by its own bending q c^4/8 and c theta; the permanent
 // loads, on every beam, by the same with the whole load's turn (the tips

@@ -2984,6 +2984,70 @@ TEST(CalcVigaReg, TheTipDropsAtLeastByTheUseLoadsDropOnTheBoundsOwnFrame) {
   EXPECT_NE(fallo->find("right cantilever's tip"), std::string::npos) << *fallo;
 }
 
+// The bound on the tip's drop where the frame goes on past its typed fourth
+// span (">3"): it may end after the fourth, and then carries a far span's
+// load back to the root more than the model's five spans. Rigid pins at
+// the window's modulus (E = 850000 x 33^(1/3) = 2.726370e6 t/m2, Ig = 0.3 x
+// 0.393^3/12 = 1.517457e-3, E Ig = 4137.21), one level, a left cantilever
+// of 1.50, spans 3, 3, 4, 10, the first chosen and bare, q 0.5 all use.
+// Four spans, far end simple, three moments (hogging positive), rows 12 M1
+// + 3 M2, 3 M1 + 14 M2 + 4 M3, 4 M2 + 28 M3, each run alone:
+//   cantilever, h_A = 0.5 x 1.5^2/2 = 0.5625, right-hand sides -1.6875, 0,
+//   0: M3 = -M2/7, M2 = -0.223404 M1, 11.329787 M1 = -1.6875, M1 =
+//   -0.148944, E I theta = 0.5625 x 3/3 - 0.148944 x 3/6 = 0.488028;
+//   the second span, 0.5 x 27/4 = 3.375, 3.375, 0: 12.678571 M2 = 2.53125,
+//   M2 = 0.199648, M1 = 0.231338, theta 0.115669;
+//   the third lifts the tip (M1 = -0.135211) and is left out;
+//   the fourth, 0, 0, 0.5 x 1000/4 = 125: M1 = -M2/4, M3 = -3.3125 M2,
+//   -88.75 M2 = 125, M2 = -1.408451, M1 = 0.352113, theta 0.176056;
+// in all 0.779754; the tip 0.5 x 1.5^4/8 + 1.5 x 0.779754 = 0.316406 +
+// 1.169631 = 1.486037 over E Ig. The use share's weight 1 + 0.24 lambda,
+// lambda the least the typed bars allow: 2 o 10 + 2 o 8 = 2.576106 cm2
+// over 30 x 30.3, 1/(1 + 50 x 0.002834) = 0.875894, 1.210215: at least
+// 1.486037 x 1.210215/4137.21 = 4.34694e-4 m. The model's five spans (the
+// fifth 10.00): 0.488010 + 0.115558 + 0.145631 = 0.749199, the tip
+// 1.440205, 3.1 % less, past the bound's spare: the window's drop run on
+// that frame alone is named.
+TEST(CalcVigaReg, TheTipsDropBoundTakesTheFrameEndingAfterItsFourthSpan) {
+  const DatosPlanta o = prueba::VigaRegPlantaParteUso(1.0);
+  EntradaPortico p =
+      prueba::PorticoMaderaCincoMetros(0, 1.5, 30, 39.3, 850000.0 * std::cbrt(33.0));
+  p.cotas = {1.5, 3.0, 3.0, 4.0, 10.0, 0.0};
+  p.vano = 1;
+  p.q = 0.5;
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.q1 = 0.5;
+  er.viga.extremo_izq = kExtremoVoladizo;
+  er.viga.long_izq = 1.5;
+  er.viga.long_der = 3.0;
+  er.viga.P_voladizo_izq = 0.0;
+  // Light bars, so that the least long-term factor any typed bar allows
+  // (the bound's) stands near the root's own.
+  er.viga.barras[kSupContinua] = {2, 10, true};
+  er.viga.barras[kInfContinua] = {2, 8, true};
+  er.viga.barras[kInfVoladizoIzq] = er.viga.barras[kInfVoladizoDer] = {2, 8, false};
+  er = prueba::ConPortico(er, p, o);
+  ASSERT_TRUE(er.GiroFlechaUso && er.GiroFlechaUso->baja);
+  FactoresNivelPortico(p, 1.35, 1.5, false);
+  const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.VolIzq.InerciaEq, r.VolIzq.InerciaBruta);
+  EXPECT_GE(r.VolIzq.FlechaActiva, 4.34694e-4 * (1.0 - 1e-5));
+  EXPECT_FALSE(CotaBajadaPuntaPorticoVigaReg(p, er, o, r)) << r.VolIzq.FlechaActiva;
+  // The drop run on the model's five spans only.
+  EntradaPortico cinco = p;
+  cinco.vanos_mas = 1;
+  const double parte =
+      GirosBajadaUsoVoladizosPortico(cinco, 1.0).izq / GirosBajadaUsoVoladizosPortico(p, 1.0).izq;
+  EntradaVigaReg modelo = er;
+  (*modelo.GiroFlechaUso->baja)[0] *= parte;
+  const ResultadoVigaReg rm = Calc_viga_reg(modelo, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(rm.calculado);
+  const auto fallo = CotaBajadaPuntaPorticoVigaReg(p, modelo, o, rm);
+  ASSERT_TRUE(fallo) << rm.VolIzq.FlechaActiva;
+  EXPECT_NE(fallo->find("left cantilever's tip"), std::string::npos) << *fallo;
+}
+
 // The bound on the tip's permanent shares: the same pins, the chosen bay
 // 5.00 beside an 8.00 one, the cantilever 2.00, a light q = 0.3 t/m that
 // leaves the beam uncracked (h_B below), the floor 0.9 self weight and 0.1
