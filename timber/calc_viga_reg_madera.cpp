@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
 #include <utility>
 
+#include "core/cota_portico.h"
 #include "core/cte_combinacion.h"
 #include "core/madera.h"
 #include "core/numeros.h"
@@ -538,6 +541,72 @@ ResultadoPortico EnvolventeVivaMadera(const EntradaPortico& p, const DatosPlanta
   e.CorEnvolvente = v.valor;
   e.DondeCorEnvolvente = v.donde;
   return ok;
+}
+
+std::optional<std::string> CotaSubidaPorticoMadera(const EntradaPortico& p,
+                                                   const EntradaVigaRegMadera& e,
+                                                   const DatosPlanta& o,
+                                                   const ResultadoVigaRegMadera& r) {
+  if (!r.calculado || p.lista_tramos < 0 || p.lista_tramos > 3) return std::nullopt;
+  const double GQ = o.peso_propio + o.concargas + o.sobrecarga + o.tabiqueria;
+  if (!(GQ > 0) || !(o.sobrecarga > 0) || e.clase_servicio < 1 || e.clase_servicio > 3)
+    return std::nullopt;
+  const int nv = p.lista_tramos == 0 ? 5 : 4 - p.lista_tramos, k = p.vano;
+  if (k < 1 || k > nv) return std::nullopt;
+  std::vector<double> luces;
+  for (int j = 1; j <= nv; ++j) luces.push_back(p.cotas[static_cast<size_t>(std::min(j, 4))]);
+  const double L = luces[static_cast<size_t>(k - 1)], q = e.q;
+  const double EI =
+      ClaseResistMadera(e.clase_resistente).E0mean * 100000.0 * e.ancho * std::pow(e.canto, 3) / 12;
+  if (!(EI > 0) || !(L > 0) || !(q > 0)) return std::nullopt;
+  const double cL = p.cotas[0], cR = p.lista_tramos != 0 ? p.cotas[5] : 0.0;
+  // A root's moment, hogging negative; the tips stand on the levels above
+  // the ground only.
+  const bool con_puntas = p.planta < p.Nplan;
+  const auto raiz = [q](double c, double w, double P) {
+    return c > 0 ? -(w * q * c * c / 2 + P * c) : 0.0;
+  };
+  // The use load's runs, each alone, end moments hogging positive.
+  std::vector<std::array<double, 2>> usos;
+  for (int j = 0; j <= nv + 1; ++j) {
+    if (j == k || (j == 0 && !(cL > 0)) || (j == nv + 1 && !(cR > 0))) continue;
+    std::vector<double> w(static_cast<size_t>(nv), 0.0);
+    if (j >= 1 && j <= nv) w[static_cast<size_t>(j - 1)] = q;
+    const std::array<double, 2> M = MomentosTresMomentos(
+        luces, w, k, j == 0 ? raiz(cL, 1, 0) : 0.0, j == nv + 1 ? raiz(cR, 1, 0) : 0.0);
+    usos.push_back({-M[0], -M[1]});
+  }
+  // The whole load, the tips as typed and absent.
+  std::vector<std::array<double, 2>> enteros;
+  for (const bool puntas : {true, false}) {
+    const double PL = puntas && con_puntas ? p.P_vuelo_izq : 0.0;
+    const double PR = puntas && con_puntas ? p.P_vuelo_der : 0.0;
+    const std::array<double, 2> M = MomentosTresMomentos(
+        luces, std::vector<double>(static_cast<size_t>(nv), q), k, raiz(cL, 1, PL), raiz(cR, 1, PR));
+    enteros.push_back({-M[0], -M[1]});
+  }
+  const double kdef = CoefMadera(e.clase_servicio, "P").k2;
+  const double psi2 = o.categoria_uso.empty() ? 0.0 : CoefPsiUso(o.categoria_uso[0]).psi2;
+  const double peso_perm = (o.peso_propio * kdef + (o.concargas + o.tabiqueria) * (1 + kdef)) / GQ;
+  const double peso_uso = o.sobrecarga / GQ * FactorUsoFlechaActiva(psi2, kdef);
+  const double qL4 = q * std::pow(L, 4);
+  double cota = 0.0, donde = 0.0;
+  constexpr int n = 1000;
+  for (int i = 1; i < n; ++i) {
+    const double s = static_cast<double>(i) / n;
+    double sube = 0.0;
+    for (const auto& m : usos) sube += std::max(0.0, ElevacionMomentosExtremosEI(s, m[0], m[1], L));
+    double todo = -std::numeric_limits<double>::infinity();
+    for (const auto& m : enteros)
+      todo = std::max(todo, qL4 * FlechaVanoMomentosExtremosEn(s, 0.0, 0.0) -
+                                ElevacionMomentosExtremosEI(s, m[0], m[1], L));
+    const double a = (peso_perm * todo - peso_uso * sube) / EI;
+    if (a < cota) cota = a, donde = s;
+  }
+  if (!(cota < 0.0) || std::fabs(r.FlechaActiva) >= -cota * (1 - 2e-3)) return std::nullopt;
+  return "lifted span: active deflection " + FormatoDec2Punto(1000 * r.FlechaActiva) +
+         " mm, smaller by size than the use load's lift on the chosen level's pins " +
+         FormatoDec2Punto(1000 * cota) + " mm at s " + FormatoDec2Punto(donde);
 }
 
 std::optional<std::string> CotaRaizVoladizoMadera(const EntradaVigaRegMadera& e,

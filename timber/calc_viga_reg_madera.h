@@ -256,6 +256,23 @@ std::optional<std::string> CotaRaizVoladizoMadera(const EntradaVigaRegMadera& e,
                                                   const DatosPlanta& obra,
                                                   const ResultadoVigaRegMadera& r);
 
+// The self-check's bound on a span the use load lifts, on the chosen
+// level's beam on its pins (the timber frame's columns hold nothing, and
+// each level stands alone) of the typed spans, cantilevers and line load,
+// by the three-moment equation, the section's gross E I at the typed
+// class's mean modulus: at each station the use load where it lifts the
+// span (CTE DB SE 4.3.3.1), each other span and each cantilever's line run
+// alone and kept where it lifts there (the tips left out: their nature is
+// never asked), and the whole load's elastic line, the tips as typed or
+// absent, whichever lifts less; weighted as the clause weighs the floor's
+// shares (kdef of the typed service class on the permanent loads, psi2 of
+// the use category creeping the use load). The active deflection is by size
+// at least the most upward of those. What breaches it, or nothing.
+std::optional<std::string> CotaSubidaPorticoMadera(const EntradaPortico& p,
+                                                   const EntradaVigaRegMadera& e,
+                                                   const DatosPlanta& o,
+                                                   const ResultadoVigaRegMadera& r);
+
 // Refuses, with a message number and nothing computed: 1680 span, 1681
 // section, 1684 floor loads, 1690 use letter, 176 strength class, 1816 fire
 // time, 1817 service class, 1819 a value that is not a usable number.

@@ -1798,6 +1798,49 @@ TEST(CalcVigaRegMadera, TheUseShareLiftsWithEachCantileverLoadedAlone) {
   EXPECT_NEAR(*r.FlechaCargaSube, 0.0010942, 2e-6);
 }
 
+// The self-check's lift bound: a short span of 2.00 between two of 6.00 on
+// the timber frame's pins, q 1 t/m, no cantilever, the middle one chosen,
+// C24 20 x 46 (EI 1784.4933), the floor of the tests above (weights
+// 0.762162 and 0.318919). Three moments, hogging positive, symmetric:
+//   whole load: (2 (6 + 2) + 2) M = (216 + 8)/4, M = 28/9 = 3.111111;
+//   use on span 1 alone: 16 M1 + 2 M2 = 54, 2 M1 + 16 M2 = 0, M1 = 24/7,
+//   M2 = -3/7; it lifts the span at every s (24/7 (2 - s) > 3/7 (1 + s)),
+//   and span 3 alone likewise: together M = 3.
+// An end moment pair M lifts the span by L^2/6 M 3 s (1 - s) = 2 M s (1 - s)
+// per EI; its own load sags it 16 s (1 - 2 s^2 + s^3)/24. At s 0.5: whole
+// 0.208333 - 1.555556 = -1.347222, use lift 1.5; active per EI 0.762162 x
+// -1.347222 - 0.318919 x 1.5 = -1.505181 (the least along the span:
+// s (1 - s)(-6.655855 + 0.508108 (1 + s - s^2))), -8.4348e-4 m. A window
+// whose lift took the neighbours' use load one at a time (span 1 alone)
+// reads at worst -1.268111 at s 0.479, -7.1063e-4 m, 16 % under, and is
+// named.
+TEST(CalcVigaRegMadera, TheLiftBoundTakesEachBeamWhereItLiftsTheSpan) {
+  const DatosPlanta o = PlantaMadera();
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 0, 20, 46, 1.1e6);
+  p.cotas = {0, 6, 2, 6, 0, 0};
+  p.q = 1;
+  p.vano = 2;
+  EntradaVigaRegMadera e = VigaRegMaderaMano();
+  e.luz = 2, e.q = 1, e.ancho = 0.2, e.canto = 0.46;
+  e.vuelo_izq = e.vuelo_der = 0, e.P_vuelo_izq = e.P_vuelo_der = 0;
+  e.extremo_izq = e.extremo_der = kRegMaderaExtremoContinuo;
+  e.tiempo_fuego = 0;
+  ASSERT_TRUE(ConPorticoMadera(p, o, e));
+  const ResultadoVigaRegMadera r = calcVigaRegMadera(e, o);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.FlechaActiva, -1.505181 / 1784.4933, 3e-8);
+  EXPECT_FALSE(CotaSubidaPorticoMadera(p, e, o, r)) << r.FlechaActiva;
+  EntradaVigaRegMadera uno = e;
+  uno.MomFlechaUsoSube = std::array<double, 2>{-24.0 / 7.0, 3.0 / 7.0};
+  uno.MomFlechaUsoSubeOtros.clear();
+  const ResultadoVigaRegMadera ru = calcVigaRegMadera(uno, o);
+  ASSERT_TRUE(ru.calculado) << ru.rechazo.msg;
+  EXPECT_NEAR(ru.FlechaActiva, -1.268111 / 1784.4933, 3e-8);
+  const auto fallo = CotaSubidaPorticoMadera(p, uno, o, ru);
+  ASSERT_TRUE(fallo) << ru.FlechaActiva;
+  EXPECT_NE(fallo->find("lifted span"), std::string::npos) << *fallo;
+}
+
 // The bay of 4.00 at q 1.50 t/m beside a right cantilever c with a tip
 // load P (t), C14 10 x 60, on the timber frame's pins (two bays), its runs
 // as the window makes them.

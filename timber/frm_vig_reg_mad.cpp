@@ -511,6 +511,12 @@ void FrmVigRegMad::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Cota("a cantilever's tip drops at least by the use load's drop on the chosen level's pins "
          "(the cantilever and the root-turning beams loaded, the span bare)",
          CotaDeUltimoCalculo<FrmVigRegMad>(CotaPuntaPorticoMadera));
+  a.Cota("a span the use load lifts (its cantilevers or its neighbours loaded) rises at least "
+         "by that load's lift on the chosen level's pins",
+         CotaDeUltimoCalculo<FrmVigRegMad>(
+             [](const DatosVentanaVigaRegMadera& d, const ResultadoVigaRegMadera& r) {
+               return CotaSubidaPorticoMadera(d.entrada_portico, d.viga, d.obra, r);
+             }));
   a.Cota(kCotaCortanteMadera,
          CotaDeUltimoCalculo<FrmVigRegMad>(
              [](const DatosVentanaVigaRegMadera& d, const ResultadoVigaRegMadera& r) {
