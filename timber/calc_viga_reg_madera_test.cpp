@@ -19,6 +19,7 @@
 
 #include "tests/support/mensajes_marcados.h"
 #include "timber/calc_viga_madera.h"
+#include "timber/frm_vig_reg_mad.h"
 #include "timber/viga_madera_textos.h"
 #include "timber/viga_reg_madera_prueba.h"
 #include "tests/support/portico_prueba.h"
@@ -1839,6 +1840,58 @@ TEST(CalcVigaRegMadera, TheLiftBoundTakesEachBeamWhereItLiftsTheSpan) {
   const auto fallo = CotaSubidaPorticoMadera(p, uno, o, ru);
   ASSERT_TRUE(fallo) << ru.FlechaActiva;
   EXPECT_NE(fallo->find("lifted span"), std::string::npos) << *fallo;
+}
+
+// The self-check's bound on the tip's drop where the frame goes on past its
+// typed fourth span (">3"): it may end after the fourth. Pins, a left
+// cantilever of 1.50, spans 3, 3, 4, 10, the first chosen, q 0.5, C24 20 x
+// 46 (EI 1784.4933), a floor nearly all use (self weight 0.01, use 0.5:
+// weights 0.01 x 0.6/0.51 = 0.011765 and 0.5/0.51 x 1.18 = 1.156863).
+// Four spans, far end simple, three moments (hogging positive), rows 12 M1
+// + 3 M2, 3 M1 + 14 M2 + 4 M3, 4 M2 + 28 M3, each run alone:
+//   cantilever, h_A 0.5625, right-hand sides -1.6875, 0, 0: M1 = -0.148944,
+//   E I theta = 0.5625 - 0.148944/2 = 0.488028;
+//   the second span, 3.375, 3.375, 0: M1 = 0.231338, theta 0.115669;
+//   the third lifts the tip and is left out;
+//   the fourth, 0, 0, 125: M2 = -125/88.75, M1 = 0.352113, theta 0.176056;
+// in all 0.779754 (the model's five spans 0.749199). The tip per EI: own
+// bending 0.5 x 1.5^4/8 = 0.316406, use drop 0.316406 + 1.5 x 0.779754 =
+// 1.486037; bound 0.011765 x 0.316406 + 1.156863 x 1.486037 = 1.722863,
+// 9.6546e-4 m. The window's drop run on the model's five spans alone
+// (0.316406 + 1.5 x 0.749199 = 1.440205) reads 1.156863 x 1.440205 plus
+// its permanent shares' whole-load turn (under 0.011765 x 1.5 x 0.8),
+// below 1.69, and is named.
+TEST(CalcVigaRegMadera, TheTipsDropBoundTakesTheFrameEndingAfterItsFourthSpan) {
+  DatosPlanta o = PlantaMadera();
+  o.peso_propio = 0.01, o.concargas = 0.0, o.tabiqueria = 0.0, o.sobrecarga = 0.5;
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(0, 1.5, 20, 46, 1.1e6);
+  p.cotas = {1.5, 3, 3, 4, 10, 0};
+  p.q = 0.5;
+  p.vano = 1;
+  EntradaVigaRegMadera e = VigaRegMaderaMano();
+  e.luz = 3, e.q = 0.5, e.ancho = 0.2, e.canto = 0.46;
+  e.vuelo_izq = 1.5, e.vuelo_der = 0, e.P_vuelo_izq = e.P_vuelo_der = 0;
+  e.extremo_izq = kRegMaderaExtremoVoladizo;
+  e.extremo_der = kRegMaderaExtremoContinuo;
+  e.tiempo_fuego = 0;
+  ASSERT_TRUE(ConPorticoMadera(p, o, e));
+  ASSERT_TRUE(e.GiroFlechaUso);
+  DatosVentanaVigaRegMadera d{e, o, 1, {}, p};
+  const ResultadoVigaRegMadera r = calcVigaRegMadera(e, o);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_GE(r.FlechaPuntaIzq.activa, 1.722863 / 1784.4933 * (1.0 - 1e-5));
+  EXPECT_FALSE(CotaPuntaPorticoMadera(d, r)) << r.FlechaPuntaIzq.activa;
+  // The drop run on the model's five spans only.
+  EntradaPortico cinco = p;
+  cinco.vanos_mas = 1;
+  d.viga.GiroFlechaUso->baja_izq *=
+      GirosBajadaUsoVoladizosPortico(cinco, 1.0).izq / GirosBajadaUsoVoladizosPortico(p, 1.0).izq;
+  const ResultadoVigaRegMadera rm = calcVigaRegMadera(d.viga, o);
+  ASSERT_TRUE(rm.calculado) << rm.rechazo.msg;
+  EXPECT_LT(rm.FlechaPuntaIzq.activa, 1.69 / 1784.4933);
+  const auto fallo = CotaPuntaPorticoMadera(d, rm);
+  ASSERT_TRUE(fallo) << rm.FlechaPuntaIzq.activa;
+  EXPECT_NE(fallo->find("left cantilever's tip"), std::string::npos) << *fallo;
 }
 
 // The bay of 4.00 at q 1.50 t/m beside a right cantilever c with a tip

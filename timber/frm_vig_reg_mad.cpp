@@ -97,6 +97,8 @@ std::optional<std::string> CotaPorticoMadera(const DatosVentanaVigaRegMadera& d,
   return std::nullopt;
 }
 
+}  // namespace
+
 // The self-check's bound on each cantilever's tip beyond the chosen span:
 // the chosen level's beam on its pins (as above), the use load where it
 // drops the tip most (CTE DB SE 4.3.3.1), each span and each cantilever's
@@ -136,17 +138,28 @@ std::optional<std::string> CotaPuntaPorticoMadera(const DatosVentanaVigaRegMader
     if (!(c > 0) || (izq ? p.vano != 1 : p.vano != nv) ||
         (izq ? e.extremo_izq : e.extremo_der) != kRegMaderaExtremoVoladizo)
       continue;
-    // Each load on its own: a span (1..nv), or a cantilever's line (0, nv + 1).
+    // Each load on its own: a span (1..n), or a cantilever's line (0, n +
+    // 1); with ">3" on each frame of 4 to 7 spans (those past the fourth as
+    // long as it), the largest: a frame that ends sooner carries a far
+    // span's load back to the root more.
+    const std::vector<int> marcos =
+        p.lista_tramos == 0 ? std::vector<int>{4, 5, 6, 7} : std::vector<int>{nv};
     double giro = 0.0;
-    for (int j = 0; j <= nv + 1; ++j) {
-      if (j == p.vano || (j == 0 && !(cL > 0)) || (j == nv + 1 && !(cR > 0))) continue;
-      std::vector<double> w(static_cast<size_t>(nv), 0.0);
-      if (j >= 1 && j <= nv) w[static_cast<size_t>(j - 1)] = e.q;
-      const double Mi = j == 0 ? -e.q * cL * cL / 2 : 0.0;
-      const double Md = j == nv + 1 ? -e.q * cR * cR / 2 : 0.0;
-      const std::array<double, 2> M = MomentosTresMomentos(luces, w, p.vano, Mi, Md);
-      const double cerca = -(izq ? M[0] : M[1]), lejos = -(izq ? M[1] : M[0]);
-      giro += std::max(0.0, cerca * L / 3 + lejos * L / 6);
+    for (const int n : marcos) {
+      std::vector<double> tramos;
+      for (int j = 1; j <= n; ++j) tramos.push_back(p.cotas[static_cast<size_t>(std::min(j, 4))]);
+      double suma = 0.0;
+      for (int j = 0; j <= n + 1; ++j) {
+        if (j == p.vano || (j == 0 && !(cL > 0)) || (j == n + 1 && !(cR > 0))) continue;
+        std::vector<double> w(static_cast<size_t>(n), 0.0);
+        if (j >= 1 && j <= n) w[static_cast<size_t>(j - 1)] = e.q;
+        const double Mi = j == 0 ? -e.q * cL * cL / 2 : 0.0;
+        const double Md = j == n + 1 ? -e.q * cR * cR / 2 : 0.0;
+        const std::array<double, 2> M = MomentosTresMomentos(tramos, w, p.vano, Mi, Md);
+        const double cerca = -(izq ? M[0] : M[1]), lejos = -(izq ? M[1] : M[0]);
+        suma += std::max(0.0, cerca * L / 3 + lejos * L / 6);
+      }
+      giro = std::max(giro, suma);
     }
     const double propia = e.q * std::pow(c, 4) / 8 / EI;
     const double cota = peso_perm * propia + peso_uso * (propia + c * giro / EI);
@@ -160,7 +173,6 @@ std::optional<std::string> CotaPuntaPorticoMadera(const DatosVentanaVigaRegMader
   return std::nullopt;
 }
 
-}  // namespace
 
 FrmVigRegMad::FrmVigRegMad()
     : VentanaCalculo(MarcoVigaRegMadera().nombre, MarcoVigaRegMadera().codigo),

@@ -35,6 +35,12 @@ struct DatosVentanaVigaRegMadera {
   EntradaPortico entrada_portico;
 };
 
+// The self-check's bound on each cantilever's tip beyond the chosen span
+// (the use load's drop on the chosen level's pins): what breaches it, or
+// nothing.
+std::optional<std::string> CotaPuntaPorticoMadera(const DatosVentanaVigaRegMadera& d,
+                                                  const ResultadoVigaRegMadera& r);
+
 class FrmVigRegMad
     : public VentanaCalculo<DatosVentanaVigaRegMadera, ResultadoVigaRegMadera> {
  public:
