@@ -566,15 +566,25 @@ std::optional<std::string> CotaSubidaPorticoMadera(const EntradaPortico& p,
   const auto raiz = [q](double c, double w, double P) {
     return c > 0 ? -(w * q * c * c / 2 + P * c) : 0.0;
   };
-  // The use load's runs, each alone, end moments hogging positive.
-  std::vector<std::array<double, 2>> usos;
-  for (int j = 0; j <= nv + 1; ++j) {
-    if (j == k || (j == 0 && !(cL > 0)) || (j == nv + 1 && !(cR > 0))) continue;
-    std::vector<double> w(static_cast<size_t>(nv), 0.0);
-    if (j >= 1 && j <= nv) w[static_cast<size_t>(j - 1)] = q;
-    const std::array<double, 2> M = MomentosTresMomentos(
-        luces, w, k, j == 0 ? raiz(cL, 1, 0) : 0.0, j == nv + 1 ? raiz(cR, 1, 0) : 0.0);
-    usos.push_back({-M[0], -M[1]});
+  // The use load's runs, each alone, end moments hogging positive; with
+  // ">3" on each frame of 4 to 7 spans (those past the fourth as long as
+  // it), as the window takes them.
+  const std::vector<int> marcos =
+      p.lista_tramos == 0 ? std::vector<int>{4, 5, 6, 7} : std::vector<int>{nv};
+  std::vector<std::vector<std::array<double, 2>>> usos;
+  for (const int m : marcos) {
+    if (k > m) continue;
+    std::vector<double> tramos;
+    for (int j = 1; j <= m; ++j) tramos.push_back(p.cotas[static_cast<size_t>(std::min(j, 4))]);
+    usos.emplace_back();
+    for (int j = 0; j <= m + 1; ++j) {
+      if (j == k || (j == 0 && !(cL > 0)) || (j == m + 1 && !(cR > 0))) continue;
+      std::vector<double> w(static_cast<size_t>(m), 0.0);
+      if (j >= 1 && j <= m) w[static_cast<size_t>(j - 1)] = q;
+      const std::array<double, 2> M = MomentosTresMomentos(
+          tramos, w, k, j == 0 ? raiz(cL, 1, 0) : 0.0, j == m + 1 ? raiz(cR, 1, 0) : 0.0);
+      usos.back().push_back({-M[0], -M[1]});
+    }
   }
   // The whole load, the tips as typed and absent.
   std::vector<std::array<double, 2>> enteros;
@@ -595,7 +605,11 @@ std::optional<std::string> CotaSubidaPorticoMadera(const EntradaPortico& p,
   for (int i = 1; i < n; ++i) {
     const double s = static_cast<double>(i) / n;
     double sube = 0.0;
-    for (const auto& m : usos) sube += std::max(0.0, ElevacionMomentosExtremosEI(s, m[0], m[1], L));
+    for (const auto& marco : usos) {
+      double suma = 0.0;
+      for (const auto& m : marco) suma += std::max(0.0, ElevacionMomentosExtremosEI(s, m[0], m[1], L));
+      sube = std::max(sube, suma);
+    }
     double todo = -std::numeric_limits<double>::infinity();
     for (const auto& m : enteros)
       todo = std::max(todo, qL4 * FlechaVanoMomentosExtremosEn(s, 0.0, 0.0) -

@@ -263,7 +263,8 @@ std::optional<std::string> CotaRaizVoladizoMadera(const EntradaVigaRegMadera& e,
 // class's mean modulus: at each station the use load where it lifts the
 // span (CTE DB SE 4.3.3.1), each other span and each cantilever's line run
 // alone and kept where it lifts there (the tips left out: their nature is
-// never asked), and the whole load's elastic line, the tips as typed or
+// never asked), on each frame the spans past the typed fourth allow, the
+// largest; and the whole load's elastic line, the tips as typed or
 // absent, whichever lifts less; weighted as the clause weighs the floor's
 // shares (kdef of the typed service class on the permanent loads, psi2 of
 // the use category creeping the use load). The active deflection is by size

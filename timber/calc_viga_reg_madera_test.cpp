@@ -1842,6 +1842,49 @@ TEST(CalcVigaRegMadera, TheLiftBoundTakesEachBeamWhereItLiftsTheSpan) {
   EXPECT_NE(fallo->find("lifted span"), std::string::npos) << *fallo;
 }
 
+// The lift bound where the frame goes on past its typed fourth span (">3"):
+// spans 2, 2, 2, 10, the third chosen, q 1, no cantilever, the beam and
+// floor above. The frame ending after the fourth, three moments (hogging
+// positive) at the chosen span's ends: span 2 alone 9/44, -3/176 (lifts it
+// at every s); span 4 alone -125/44, 1875/176 (lifts it past s 0.07); span
+// 1 alone pushes it down. The model's five spans (the fifth 10.00): span 2
+// 129/629, -12/629; span 4 -1500/629, 5625/629; span 5 pushes it down; the
+// whole load -758/629, 3786/629. At s 0.622 (s (1 - s)(2 - s) = 0.323987,
+// s (1 - s^2) = 0.381358, s - 2 s^3 + s^4 = 0.290395, L^2/6 = 2/3): the
+// whole line 16/24 x 0.290395 - 2/3 (-1.205087 x 0.323987 + 6.019078 x
+// 0.381358) = 0.193597 - 1.269995 = -1.076398; the use lift on four spans
+// 2/3 (0.066270 - 0.006500) + 2/3 (-0.920418 + 4.062764) = 2.134744, on
+// the model's five 1.797962. Active per EI 0.762162 x -1.076398 - 0.318919
+// x 2.134744 = -1.501197 (the least along the span), -8.4125e-4 m; on the
+// model's frame alone -1.393790, -7.8106e-4 m, 7 % under: a window whose
+// lift took the model's frame only is named.
+TEST(CalcVigaRegMadera, TheLiftBoundTakesTheFrameEndingAfterItsFourthSpan) {
+  const DatosPlanta o = PlantaMadera();
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(0, 0, 20, 46, 1.1e6);
+  p.cotas = {0, 2, 2, 2, 10, 0};
+  p.q = 1;
+  p.vano = 3;
+  EntradaVigaRegMadera e = VigaRegMaderaMano();
+  e.luz = 2, e.q = 1, e.ancho = 0.2, e.canto = 0.46;
+  e.vuelo_izq = e.vuelo_der = 0, e.P_vuelo_izq = e.P_vuelo_der = 0;
+  e.extremo_izq = e.extremo_der = kRegMaderaExtremoContinuo;
+  e.tiempo_fuego = 0;
+  ASSERT_TRUE(ConPorticoMadera(p, o, e));
+  const ResultadoVigaRegMadera r = calcVigaRegMadera(e, o);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.FlechaActiva, -1.501197 / 1784.4933, 3e-8);
+  EXPECT_FALSE(CotaSubidaPorticoMadera(p, e, o, r)) << r.FlechaActiva;
+  EntradaVigaRegMadera modelo = e;
+  modelo.MomFlechaUsoSube = std::array<double, 2>{1371.0 / 629.0, -5613.0 / 629.0};
+  modelo.MomFlechaUsoSubeOtros.clear();
+  const ResultadoVigaRegMadera rm = calcVigaRegMadera(modelo, o);
+  ASSERT_TRUE(rm.calculado) << rm.rechazo.msg;
+  EXPECT_NEAR(rm.FlechaActiva, -1.393790 / 1784.4933, 3e-8);
+  const auto fallo = CotaSubidaPorticoMadera(p, modelo, o, rm);
+  ASSERT_TRUE(fallo) << rm.FlechaActiva;
+  EXPECT_NE(fallo->find("lifted span"), std::string::npos) << *fallo;
+}
+
 // The self-check's bound on the tip's drop where the frame goes on past its
 // typed fourth span (">3"): it may end after the fourth. Pins, a left
 // cantilever of 1.50, spans 3, 3, 4, 10, the first chosen, q 0.5, C24 20 x
