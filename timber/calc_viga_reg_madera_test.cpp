@@ -1937,6 +1937,49 @@ TEST(CalcVigaRegMadera, TheTipsDropBoundTakesTheFrameEndingAfterItsFourthSpan) {
   EXPECT_NE(fallo->find("left cantilever's tip"), std::string::npos) << *fallo;
 }
 
+// The tip bound's permanent shares: pins, bays 8.00 and 4.00, the 4.00
+// chosen, a right cantilever of 2.00, q 1.5, no tips, C24 20 x 46 (EI
+// 1784.4933), the floor of the tests above (weights 0.762162, 0.318919).
+// Three moments, hogging positive, h_C = 1.5 x 2^2/2 = 3 at the root:
+//   every beam loaded: 2 h_B (8 + 4) + 4 h_C = 1.5 (512 + 64)/4 = 216, h_B
+//   = 8.5; E I theta = 3 x 4/3 + 8.5 x 4/6 - 1.5 x 4^3/24 = 4 + 5.666667 -
+//   4 = 5.666667 (forward: the long loaded bay hogs B);
+//   the use runs, the bay bare: the cantilever alone 24 h_B + 12 = 0, h_B
+//   = -0.5, theta 4 - 0.333333 = 3.666667; the 8.00 bay alone 24 h_B = 192,
+//   h_B = 8, theta 5.333333: 9 in all.
+// Tip per EI: own bending 1.5 x 2^4/8 = 3; permanent 3 + 2 x 5.666667 =
+// 14.333333, use 3 + 2 x 9 = 21: bound 0.762162 x 14.333333 + 0.318919 x
+// 21 = 10.924322 + 6.697299 = 17.621621, 9.8748e-3 m. A window whose
+// permanent shares took the root as it turns under the cantilever's own
+// moment alone (the frame's whole-load turn set to 0: own bending 3) reads
+// 0.762162 x 3 + 6.697299 = 8.983785, 5.0344e-3 m, half: named.
+TEST(CalcVigaRegMadera, TheTipsDropBoundTakesThePermanentSharesOnTheWholeLoadsTurn) {
+  const DatosPlanta o = PlantaMadera();
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, 0, 20, 46, 1.1e6);
+  p.cotas = {0, 8, 4, 0, 0, 2};
+  p.q = 1.5;
+  p.vano = 2;
+  EntradaVigaRegMadera e = VigaRegMaderaMano();
+  e.luz = 4, e.q = 1.5, e.ancho = 0.2, e.canto = 0.46;
+  e.vuelo_izq = 0, e.vuelo_der = 2, e.P_vuelo_izq = e.P_vuelo_der = 0;
+  e.extremo_izq = kRegMaderaExtremoContinuo;
+  e.extremo_der = kRegMaderaExtremoVoladizo;
+  e.tiempo_fuego = 0;
+  ASSERT_TRUE(ConPorticoMadera(p, o, e));
+  DatosVentanaVigaRegMadera d{e, o, 1, {}, p};
+  const ResultadoVigaRegMadera r = calcVigaRegMadera(e, o);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.FlechaPuntaDer.activa, 17.621621 / 1784.4933, 2e-7);
+  EXPECT_FALSE(CotaPuntaPorticoMadera(d, r)) << r.FlechaPuntaDer.activa;
+  d.viga.GiroIzq = d.viga.GiroDer = 0.0f;
+  const ResultadoVigaRegMadera rs = calcVigaRegMadera(d.viga, o);
+  ASSERT_TRUE(rs.calculado) << rs.rechazo.msg;
+  EXPECT_NEAR(rs.FlechaPuntaDer.activa, 8.983785 / 1784.4933, 2e-7);
+  const auto fallo = CotaPuntaPorticoMadera(d, rs);
+  ASSERT_TRUE(fallo) << rs.FlechaPuntaDer.activa;
+  EXPECT_NE(fallo->find("right cantilever's tip"), std::string::npos) << *fallo;
+}
+
 // The bay of 4.00 at q 1.50 t/m beside a right cantilever c with a tip
 // load P (t), C14 10 x 60, on the timber frame's pins (two bays), its runs
 // as the window makes them.

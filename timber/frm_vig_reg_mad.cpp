@@ -106,9 +106,12 @@ std::optional<std::string> CotaPorticoMadera(const DatosVentanaVigaRegMadera& d,
 // turns the root to drop the tip (the chosen span bare: E I theta = h_root
 // L/3 + h_far L/6, hogging positive); the tip loads left out (an upward
 // one may be absent, a downward one only drops it more). The tip drops by
-// its own bending q c^4/8 and c theta over E I; the active deflection is by
-// size at least the permanent shares' own bending and the use share's
-// whole drop, weighted as the clause weighs the floor's shares (CTE DB SE-M
+// its own bending q c^4/8 and c theta over E I; the permanent loads, on
+// every beam, by the same with the whole load's turn (every span and
+// cantilever line loaded, the tips off, the span's own q L^3/24 taken off).
+// The active deflection is by size at least the permanent shares' whole-load
+// drop and the use share's whole drop, weighted as the clause weighs the
+// floor's shares (CTE DB SE-M
 // kdef of the typed service class on the permanent loads, psi2 of the use
 // category creeping the use load).
 std::optional<std::string> CotaPuntaPorticoMadera(const DatosVentanaVigaRegMadera& d,
@@ -161,13 +164,23 @@ std::optional<std::string> CotaPuntaPorticoMadera(const DatosVentanaVigaRegMader
       }
       giro = std::max(giro, suma);
     }
+    // The permanent loads stand on every beam: the whole load's turn of the
+    // root on the model's frame, the tips off (a downward one only turns
+    // it further), less the span's own q L^3/24.
+    std::vector<double> todas(static_cast<size_t>(nv), e.q);
+    const std::array<double, 2> T =
+        MomentosTresMomentos(luces, todas, p.vano, -e.q * cL * cL / 2, -e.q * cR * cR / 2);
+    const double giro_todo =
+        std::max(0.0, -(izq ? T[0] : T[1]) * L / 3 - (izq ? T[1] : T[0]) * L / 6 -
+                          e.q * std::pow(L, 3) / 24);
     const double propia = e.q * std::pow(c, 4) / 8 / EI;
-    const double cota = peso_perm * propia + peso_uso * (propia + c * giro / EI);
+    const double cota =
+        peso_perm * (propia + c * giro_todo / EI) + peso_uso * (propia + c * giro / EI);
     const FlechasMadera& f = izq ? r.FlechaPuntaIzq : r.FlechaPuntaDer;
     if (std::fabs(f.activa) >= cota * (1 - 2e-3)) continue;
     return std::string(izq ? "left" : "right") + " cantilever's tip: active deflection " +
            FormatoDec2Punto(1000 * f.activa) +
-           " mm, below the use load's drop on the chosen level's pins " +
+           " mm, below the whole load's and the use load's drop on the chosen level's pins " +
            FormatoDec2Punto(1000 * cota) + " mm";
   }
   return std::nullopt;
@@ -520,8 +533,8 @@ void FrmVigRegMad::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Cota("each support's hogging and end shear at least their influence's (one frame run per "
          "beam), the span's use-share deflection at least the alternate spans'",
          CotaDeUltimoCalculo<FrmVigRegMad>(CotaPorticoMadera));
-  a.Cota("a cantilever's tip drops at least by the use load's drop on the chosen level's pins "
-         "(the cantilever and the root-turning beams loaded, the span bare)",
+  a.Cota("a cantilever's tip drops at least by the whole load's and the use load's drop on the "
+         "chosen level's pins (the cantilever and the root-turning beams loaded, the span bare)",
          CotaDeUltimoCalculo<FrmVigRegMad>(CotaPuntaPorticoMadera));
   a.Cota("a span the use load lifts (its cantilevers or its neighbours loaded) rises at least "
          "by that load's lift on the chosen level's pins",

@@ -36,8 +36,8 @@ struct DatosVentanaVigaRegMadera {
 };
 
 // The self-check's bound on each cantilever's tip beyond the chosen span
-// (the use load's drop on the chosen level's pins): what breaches it, or
-// nothing.
+// (the whole load's and the use load's drop on the chosen level's pins):
+// what breaches it, or nothing.
 std::optional<std::string> CotaPuntaPorticoMadera(const DatosVentanaVigaRegMadera& d,
                                                   const ResultadoVigaRegMadera& r);
 
