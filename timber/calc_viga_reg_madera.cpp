@@ -591,8 +591,9 @@ std::optional<std::string> CotaSubidaPorticoMadera(const EntradaPortico& p,
   for (const bool puntas : {true, false}) {
     const double PL = puntas && con_puntas ? p.P_vuelo_izq : 0.0;
     const double PR = puntas && con_puntas ? p.P_vuelo_der : 0.0;
-    const std::array<double, 2> M = MomentosTresMomentos(
-        luces, std::vector<double>(static_cast<size_t>(nv), q), k, raiz(cL, 1, PL), raiz(cR, 1, PR));
+    const std::vector<double> todas(static_cast<size_t>(nv), q);
+    const std::array<double, 2> M =
+        MomentosTresMomentos(luces, todas, k, raiz(cL, 1, PL), raiz(cR, 1, PR));
     enteros.push_back({-M[0], -M[1]});
   }
   const double kdef = CoefMadera(e.clase_servicio, "P").k2;
@@ -607,7 +608,8 @@ std::optional<std::string> CotaSubidaPorticoMadera(const EntradaPortico& p,
     double sube = 0.0;
     for (const auto& marco : usos) {
       double suma = 0.0;
-      for (const auto& m : marco) suma += std::max(0.0, ElevacionMomentosExtremosEI(s, m[0], m[1], L));
+      for (const auto& m : marco)
+        suma += std::max(0.0, ElevacionMomentosExtremosEI(s, m[0], m[1], L));
       sube = std::max(sube, suma);
     }
     double todo = -std::numeric_limits<double>::infinity();

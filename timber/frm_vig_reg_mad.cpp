@@ -111,9 +111,8 @@ std::optional<std::string> CotaPorticoMadera(const DatosVentanaVigaRegMadera& d,
 // cantilever line loaded, the tips off, the span's own q L^3/24 taken off).
 // The active deflection is by size at least the permanent shares' whole-load
 // drop and the use share's whole drop, weighted as the clause weighs the
-// floor's shares (CTE DB SE-M
-// kdef of the typed service class on the permanent loads, psi2 of the use
-// category creeping the use load).
+// floor's shares (CTE DB SE-M kdef of the typed service class on the
+// permanent loads, psi2 of the use category creeping the use load).
 std::optional<std::string> CotaPuntaPorticoMadera(const DatosVentanaVigaRegMadera& d,
                                                   const ResultadoVigaRegMadera& r) {
   if (!r.calculado) return std::nullopt;
@@ -185,7 +184,6 @@ std::optional<std::string> CotaPuntaPorticoMadera(const DatosVentanaVigaRegMader
   }
   return std::nullopt;
 }
-
 
 FrmVigRegMad::FrmVigRegMad()
     : VentanaCalculo(MarcoVigaRegMadera().nombre, MarcoVigaRegMadera().codigo),
