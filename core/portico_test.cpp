@@ -1186,9 +1186,10 @@ TEST_F(PorticoTest, TheLiftingUseRunReachesEveryArrangementsLift) {
 namespace zv {
 namespace {
 
-// Reviewer's red: with ">3" the frame may end after its fourth span, and
-// the use load's drop of a tip is then larger than on the model's five
-// spans, as the rise and the lift already take (PorticosVanosDesconocidos).
+// With ">3" the frame may end after its fourth span, and the use load's
+// drop of a tip is then larger than on the model's five spans: the drop
+// takes every frame the unknown spans allow, as the rise and the lift do
+// (PorticosVanosDesconocidos).
 // The timber frame's rigid pins, one level, a left cantilever of 2.00,
 // spans 5, 5, 4, 8 (">3"), the first chosen, q 3, half of it the use share
 // (1.5 on each run); E I = 3e6 x 0.3 x 0.393^3/12 = 4552.38. Four spans,
