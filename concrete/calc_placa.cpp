@@ -878,9 +878,16 @@ std::optional<std::string> CotasPlaca(const EntradaPlaca& e, const ResultadoPlac
         return std::string("top bars ") + nombre + " at an interior support " +
                cifra(std::min(l_int, extremo ? l_int : l_ext)) + " m short of the band's hogging " +
                cifra(x) + " m + d";
-      if (v > 0.0 && l_ext < x0 - paso + d - 0.005)
+      // Past that point by d and the anchorage of the thickest bar shown
+      // over the exterior support (EHE art. 66.5.2, position II).
+      const BarrasBanda& bb = e.bandas[banda];
+      const ParBarras& p_ext = y ? bb.apoyo2 : bb.apoyo1;
+      const double diam = std::max(p_ext.base.diametro,
+                                   p_ext.con_anadido && !bb.fuerzas ? p_ext.anadido.diametro : 0.0);
+      const double lb = diam > 0.0 ? anclajes(diam / 10.0, 2, e.ctx.Fck, e.ctx.Fyk) / 100.0 : 0.0;
+      if (v > 0.0 && l_ext - lb < x0 - paso + d - 0.005)
         return std::string("top bars ") + nombre + " at the exterior support " + cifra(l_ext) +
-               " m short of the cantilever's hogging " + cifra(x0) + " m + d";
+               " m short of the cantilever's hogging " + cifra(x0) + " m + d + lb " + cifra(lb);
       // Each band holds its own width of the root: its bars over the
       // exterior support, per metre, against the root per metre.
       if (v > 0.0 && m > 0.0) {

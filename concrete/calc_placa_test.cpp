@@ -821,6 +821,24 @@ TEST(PlacaLongitudes, NegativosDelVanoExtremoPasanSuFlector) {
   }
 }
 
+// The self-check's bound on the exterior support's top bars holds them past
+// the strip's hogging beside the root plus d and the anchorage: panel (b)'s
+// x0 = 2.791085 (above), the walk's 2.792 at steps of 1 mm, + d 0.196 less
+// 6 mm of slack = 2.982, against the length less lb 0.457143: the 3.12
+// the design root alone over G at 1.00 gave leaves 2.662857, short; the
+// 3.45 now 2.992857.
+TEST(PlacaCotas, LosNegativosExterioresPasanElFlectorJuntoALaRaiz) {
+  const EntradaPlaca e = PanelMacizaVoladizoLargo();
+  const ResultadoPlaca r = CalcPlaca(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_FALSE(CotasPlaca(e, r).has_value());
+  ResultadoPlaca antes = r;
+  antes.LongBarras[0] = 3.12;
+  const auto m = CotasPlaca(e, antes);
+  ASSERT_TRUE(m.has_value());
+  EXPECT_NE(m->find("at the exterior support 3.12"), std::string::npos) << *m;
+}
+
 // Not yet held: the interior support's top bars of that end span beside the
 // root, the same strip and reading. Panel (b): from the interior support
 // M_B = 1.941107 with m = 2.8332 at the far end (the 1.00 reading, four
