@@ -856,6 +856,23 @@ TEST(PlacaLongitudes, DISABLED_NegativosInterioresJuntoALaRaiz) {
   EXPECT_GE(r.LongBarras[3], 2.90 - 1e-9);
 }
 
+// Not yet held: the exterior support's reach by the direct method's band
+// shares on the same strip, the root unshared (each band holds its own
+// width of it), the interior moment and the span's at the band's share
+// over its width. Panel (b), central band (0.25 and 0.40 of the panel's
+// moments over half its width: 0.5 and 0.8 per metre), the 1.00 reading,
+// four spans: M_B = 1.941107, the strip's span moment 2.43 - (2.8332 +
+// 1.941107)/2 = 0.042847; the parabola through 0.970554, 0.034277 and
+// 2.8332: W = 0.034277 + (0.970554 + 2.8332)/2 = 1.936154, B = 4 W +
+// 2.8332 - 0.970554 = 9.607262, t = (B - sqrt(92.299489 - 16 W x
+// 2.8332))/(8 W) = (9.607262 - 2.128687)/15.489232 = 0.482824, x =
+// 2.896945: + 0.196 + 0.457143 = 3.550088 -> 3.56 (the strip's 3.45).
+TEST(PlacaLongitudes, DISABLED_NegativosExterioresPorLosRepartosDeBanda) {
+  const ResultadoPlaca r = CalcPlaca(PanelMacizaVoladizoLargo());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_GE(r.LongBarras[2], 3.56 - 1e-9);
+}
+
 // A longer cantilever hogs further into the span: the exterior support's
 // length never shortens as it grows (panel (b), 0 to 3 m).
 TEST(PlacaLongitudes, VoladizoMasLargoNuncaAcortaElExterior) {
