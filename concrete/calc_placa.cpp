@@ -6,9 +6,11 @@
 #include <initializer_list>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "concrete/calc_forjado.h"
 #include "core/app_error.h"
+#include "core/cota_continuidad.h"
 #include "concrete/forjado_pasos.h"
 #include "core/cte_combinacion.h"
 #include "core/ehe_anclaje.h"
@@ -18,6 +20,7 @@
 #include "core/materiales.h"
 #include "core/numeros.h"
 #include "core/validacion.h"
+#include "core/vano_isostatico.h"
 
 namespace zv::placa {
 
@@ -487,9 +490,14 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
   // The top bars of an end span reach past its hogging. The interior
   // support's bars past the zero of their band's moment diagram (the
   // exterior support at what the cantilever surely gives, as the span's
-  // moment takes it), the exterior support's past the point where the
-  // cantilever's design root moment stops hogging over the span's
-  // permanent load at 1.00, the use load absent: each plus d and the
+  // moment takes it), the exterior support's past the last point where a
+  // strip of one metre, its use load off, still hogs: the root at the
+  // exterior support and the interior support's moment it leaves, the
+  // permanent load one action on the span, the overhang and the spans
+  // beyond (all at 1.00 or all at gammaG), the root least (its permanent
+  // load and the enclosure) and most (the use load on the overhang too),
+  // three to five equal spans (the direct method asks three at least) and
+  // every placing of the use load on the others. Each plus d and the
   // bar's anchorage (EHE art. 66.5.2, position II), never shorter than
   // 0.3 L at the interior support nor than the table's length outside.
   for (int dir = 0; dir < 2; ++dir) {
@@ -499,7 +507,23 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
     const double voladizo = y ? r.LuzY1 : r.LuzX1;
     const double Ma = std::min(0.30 * M0, y ? r.McFavY : r.McFavX);
     const double Mi = y ? r.M1y : r.M2x, Mv = y ? r.Mvy : r.Mvx;
-    const double raiz = Divide(y ? r.McY : r.McX, y ? Lx : Ly, fuente);  // t*m per metre
+    // Each reading's span load, root and interior support moment (t/m, t*m per metre).
+    struct Lectura {
+      double g, raiz, interior;
+    };
+    std::vector<Lectura> lecturas;
+    if (voladizo > 0.0)
+      for (const double fG : {1.0, r.GammaG}) {
+        const double g = fG * r.CargaPerm, q_uso = r.GammaQ * r.CargaVar;
+        for (const double raiz :
+             {MomentoRaizVoladizo(g, voladizo, c.carga_cerramiento, fG, 1.0),
+              MomentoRaizVoladizo(g + q_uso, voladizo, c.carga_cerramiento, fG, 1.0)})
+          for (const auto& [ML, MR] : MomentosApoyosConRaiz(L, y, !y, L, L, g, q_uso, raiz, 3))
+            lecturas.push_back({g, raiz, y ? ML : MR});
+      }
+    double x_ext = 0;
+    for (const Lectura& l : lecturas)
+      x_ext = std::max(x_ext, forjado::AlcanceNegativo(l.raiz, l.g, L, 0.0, l.interior));
     for (Banda banda : {y ? kSoportesY : kSoportesX, y ? kCentralY : kCentralX}) {
       const BarrasBanda& bb = e.bandas[banda];
       const bool columna = banda == kSoportesX || banda == kSoportesY;
@@ -520,7 +544,6 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
       r.LongBarras[k_int] =
           std::max(TruncaCentimetros(0.3 * L), forjado::SubeCm(x_int + r.CantoUtil + lb(sup_int)));
       if (voladizo > 0.0) {
-        const double x_ext = forjado::AlcanceNegativo(raiz, r.CargaPerm, L, 0.0);
         r.LongBarras[k_ext] = std::max(r.LongBarras[k_ext],
                                        forjado::SubeCm(x_ext + r.CantoUtil + lb(sup_ext)));
       }
@@ -795,6 +818,14 @@ std::optional<std::string> CotasPlaca(const EntradaPlaca& e, const ResultadoPlac
     };
     return (area(p.base) + (p.con_anadido ? area(p.anadido) : 0.0)) * fyk / gs;
   };
+  // The loads and factors from the floor and the panel as typed.
+  const DatosPlanta& planta = e.ctx.planta;
+  const PermanenteVariable pv = CargasPermanenteVariable(planta);
+  const double G = e.ctx.tabiqueria_variable ? planta.peso_propio + planta.concargas : pv.perm;
+  const double Q = e.ctx.tabiqueria_variable ? planta.sobrecarga + planta.tabiqueria : pv.var;
+  const Mayoracion may = CoefMayoracion(e.ctx.control);
+  const double gG = e.ctx.factores ? e.ctx.factores->gamma_g : may.gammaG;
+  const double gQ = e.ctx.factores ? e.ctx.factores->gamma_q : may.gammaQ;
   for (int dir = 0; dir < 2; ++dir) {
     const bool y = dir == 1;
     const bool extremo = y ? e.posicion == kEsquina : e.posicion != kCentro;
@@ -813,9 +844,21 @@ std::optional<std::string> CotasPlaca(const EntradaPlaca& e, const ResultadoPlac
     // The root per metre of edge: the factored floor load on the overhang
     // and the enclosure at its tip, factored as permanent load.
     const double m = r.CargaMayorada * v * v / 2.0 + r.GammaG * e.ctx.carga_cerramiento * v;
-    // Where the root stops hogging over the permanent load at 1.00.
+    // Where a strip of one metre, its use load off, last hogs beside the
+    // root: the permanent load one action at 1.00 or at gammaG on the
+    // span, the overhang (the enclosure with it) and the spans beyond, 3 to
+    // 5 equal spans with the use load on any of the others, by the joints'
+    // rotations; the diagram walked point by point.
     double x0 = 0;
-    while (x0 < L && m * (1.0 - x0 / L) - r.CargaPerm * x0 * (L - x0) / 2.0 > 0.0) x0 += paso;
+    if (v > 0.0)
+      for (const double fG : {1.0, gG})
+        for (const ApoyoJuntoARaiz& a : ApoyoJuntoARaizDosACincoVanos(
+                 L, {fG * G}, gQ * Q, v, fG * e.ctx.carga_cerramiento * v, 3)) {
+          double x = 0;
+          while (x < L && a.raiz * (1.0 - x / L) + a.M * x / L - a.g * x * (L - x) / 2.0 > 0.0)
+            x += paso;
+          x0 = std::max(x0, x);
+        }
     for (const auto& [banda, ext, vano, inter] :
          {std::tuple{y ? kSoportesY : kSoportesX, extremo ? 1.0 : 0.75, 0.60, 0.75},
           std::tuple{y ? kCentralY : kCentralX, extremo ? 0.20 : 0.25, 0.40, 0.25}}) {
@@ -835,9 +878,16 @@ std::optional<std::string> CotasPlaca(const EntradaPlaca& e, const ResultadoPlac
         return std::string("top bars ") + nombre + " at an interior support " +
                cifra(std::min(l_int, extremo ? l_int : l_ext)) + " m short of the band's hogging " +
                cifra(x) + " m + d";
-      if (v > 0.0 && l_ext < x0 - paso + d - 0.005)
+      // Past that point by d and the anchorage of the thickest bar shown
+      // over the exterior support (EHE art. 66.5.2, position II).
+      const BarrasBanda& bb = e.bandas[banda];
+      const ParBarras& p_ext = y ? bb.apoyo2 : bb.apoyo1;
+      const double diam = std::max(p_ext.base.diametro,
+                                   p_ext.con_anadido && !bb.fuerzas ? p_ext.anadido.diametro : 0.0);
+      const double lb = diam > 0.0 ? anclajes(diam / 10.0, 2, e.ctx.Fck, e.ctx.Fyk) / 100.0 : 0.0;
+      if (v > 0.0 && l_ext - lb < x0 - paso + d - 0.005)
         return std::string("top bars ") + nombre + " at the exterior support " + cifra(l_ext) +
-               " m short of the cantilever's hogging " + cifra(x0) + " m + d";
+               " m short of the cantilever's hogging " + cifra(x0) + " m + d + lb " + cifra(lb);
       // Each band holds its own width of the root: its bars over the
       // exterior support, per metre, against the root per metre.
       if (v > 0.0 && m > 0.0) {

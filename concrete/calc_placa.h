@@ -174,8 +174,10 @@ bool VoladizoAliviaVano(const ResultadoPlaca& r);
 // The sound bounds of a calculated panel (the self-check harness), from the
 // panel's own loads and statics walked point by point: each band's top
 // bars at an interior support (both of an interior span) past the zero of
-// that band's moment diagram plus d, at the exterior support past where the
-// cantilever's root hogs over the permanent load plus d, and the root's
+// that band's moment diagram plus d, at the exterior support past where a
+// strip of one metre still hogs beside the cantilever's root (3 to 5 equal
+// spans, the permanent load one action, the use load off the span) plus d
+// and the bar's anchorage, and the root's
 // coefficient no higher than any band's own bars over the exterior support
 // give per metre (their tension at the grade's code strength on a lever of
 // the depth less the nominal cover) against the root per metre. The broken

@@ -364,9 +364,14 @@ TEST(PlacaPaneles, B_ReticularEsquinaConVoladizos) {
   EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kBordeY, 1}));
   // Corner: both directions end spans, C 22 both ways, K 1.15 both ways.
   // Bar lengths (d 0.264, lb of d12 in B 500 S max(1.4 x 15 x 1.44,
-  // 500/14 x 1.2) = 42.86 cm): the root per metre 0.975 x 0.125 + 1.35 x
-  // 0.8 x 0.5 = 0.661875 hogs to 2 x 0.661875/(0.5 x 6) = 0.44125: 1.1338
-  // -> 1.14 at each exterior support past the table's max(0.1 x 6 + 0.4,
+  // 500/14 x 1.2) = 42.86 cm): the strip of one metre, its use load off
+  // (NegativosDelVanoExtremoPasanSuFlector), the 1.00 reading: root (0.50
+  // + 1.5 x 0.20) 0.125 + 0.8 x 0.5 = 0.5; four spans, R = 1.30 x 9 =
+  // 11.7, 56 M_D = 140.4 - 0.5, M_D = 2.498214, M_B = 37.473214 - 35.1 =
+  // 2.373214; B = 1.5 + (0.5 - 2.373214)/6 = 1.187798, x0 = (1.187798 -
+  // sqrt(1.410863 - 0.5))/0.5 = 0.466812: 0.466812 + 0.264 + 0.428571 =
+  // 1.159383 -> 1.16 (the design root alone over G at 1.00 gave 1.14) at
+  // each exterior support past the table's max(0.1 x 6 + 0.4,
   // 0.5) = 1.0 (boxes 0; 14, whose band the window gives the rule) and
   // below 1.8 elsewhere. Interior: Ma = McFav = 6 (0.5 x 0.125 + 0.8 x
   // 0.5) = 2.775, Mv = 26.325 - (2.775 + 18.4275)/2 = 15.72375; the
@@ -385,7 +390,7 @@ TEST(PlacaPaneles, B_ReticularEsquinaConVoladizos) {
   // 2.325044 + 16 x 1.325044^1.5) = 1.15 x 52.84207 = 60.76838: d = 6 /
   // 60.76838 = 0.098736.
   EXPECT_NEAR(r.CantoUtilMinX, 0.098736, 2e-5);
-  const std::array<double, 8> largos = {1.14, 1.93, 1.8, 1.8, 1.8, 1.14, 1.93, 1.8};
+  const std::array<double, 8> largos = {1.16, 1.93, 1.8, 1.8, 1.8, 1.16, 1.93, 1.8};
   for (std::size_t i = 0; i < 8; ++i) EXPECT_NEAR(r.LongBarras[i], largos[i], 1e-9) << i;
   // Edge or corner: lambda = 0.85 + 0.15 / (1 + 50 * 0.0012240) = 0.99135.
   EXPECT_EQ(r.ContinuidadVano, 2);
@@ -437,15 +442,19 @@ TEST(PlacaPaneles, BandasDeBordeEnEsquina) {
 TEST(PlacaPaneles, BordeSoloVoladizoX) {
   EntradaPlaca e = PanelB();
   e.posicion = kBorde;
-  // 0.1 * 6 + 0.4 = 1.0 < 1.5, and the root per metre 0.975 x 1.125 +
-  // 1.35 x 0.8 x 1.5 = 2.716875 hogs to 2 x 2.716875/3 = 1.81125 past the
-  // support: 1.81125 + 0.264 + 0.4286 = 2.5038 -> 2.51 at both bands.
+  // 0.1 * 6 + 0.4 = 1.0 < 1.5, and the strip of one metre, its use load
+  // off, the 1.00 reading (NegativosDelVanoExtremoPasanSuFlector): root
+  // 0.80 x 1.125 + 0.8 x 1.5 = 2.1, four spans, 56 M_D = 140.4 - 2.1, M_D
+  // = 2.469643, M_B = 37.044643 - 35.1 = 1.944643; B = 1.5 + (2.1 -
+  // 1.944643)/6 = 1.525893, x0 = (1.525893 - sqrt(2.328349 - 2.1))/0.5 =
+  // 2.096068 past the support: 2.096068 + 0.264 + 0.428571 = 2.788639 ->
+  // 2.79 at both bands (the design root alone over G at 1.00 gave 2.51).
   e.voladizo_x = 1.5;
   const ResultadoPlaca r = CalcPlaca(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_EQ(r.LuzY1, 0.0);  // the corner's Y cantilever is not read
-  EXPECT_NEAR(r.LongBarras[0], 2.51, 1e-9);
-  EXPECT_NEAR(r.LongBarras[2], 2.51, 1e-9);
+  EXPECT_NEAR(r.LongBarras[0], 2.79, 1e-9);
+  EXPECT_NEAR(r.LongBarras[2], 2.79, 1e-9);
   EXPECT_EQ(r.TipoTramoX, 2);
   EXPECT_EQ(r.TipoTramoY, 1);
   EXPECT_EQ(r.Kx, double(1.15f));
@@ -529,13 +538,16 @@ TEST(PlacaPaneles, C_MacizaBordeB400) {
   EXPECT_NEAR(r.CantoUtilMinY, 0.025775, 1e-5);
   EXPECT_NEAR(r.h08, 0.050846 + 0.035, 1e-5);
   EXPECT_EQ(r.texto_canto, TextoCanto::Cumple);
-  // Bar lengths at an edge column: past max(1.0, 1.2) = 1.2, the root per
-  // metre 0.975 x 0.72 + 1.35 x 0.8 x 1.2 = 1.998 hogs to 2 x 1.998/3 =
-  // 1.332: + d 0.165 + lb of d10 in B 400 S max(16.8, 400/14) = 28.57 cm
-  // = 1.7827 -> 1.79 at the column band's exterior support; the central
-  // band's keeps its 0.3 L = 1.8.
-  EXPECT_NEAR(r.LongBarras[0], 1.79, 1e-9);
-  EXPECT_NEAR(r.LongBarras[2], 1.8, 1e-9);
+  // Bar lengths at an edge column: past max(1.0, 1.2) = 1.2, the strip of
+  // one metre, its use load off, the 1.00 reading: root 0.80 x 0.72 + 0.8
+  // x 1.2 = 1.536, four spans, 56 M_D = 140.4 - 1.536, M_D = 2.479714, M_B
+  // = 37.195714 - 35.1 = 2.095714; B = 1.5 + (1.536 - 2.095714)/6 =
+  // 1.406714, x0 = (1.406714 - sqrt(1.978845 - 1.536))/0.5 = 1.482496: +
+  // d 0.165 + lb of d10 in B 400 S max(16.8, 400/14) = 28.57 cm = 1.933210
+  // -> 1.94 at both bands' exterior supports, past the central band's 0.3
+  // L = 1.8 (the design root alone over G at 1.00 gave 1.79).
+  EXPECT_NEAR(r.LongBarras[0], 1.94, 1e-9);
+  EXPECT_NEAR(r.LongBarras[2], 1.94, 1e-9);
 }
 
 // The root of an edge cantilever: the exterior support's capacity before
@@ -726,8 +738,19 @@ TEST(PlacaCotas, CadaBandaSostieneSuArranqueYSusNegativosPasanSuCero) {
 // Lengths: the interior support max(0.3 L, x + d + lb), x the zero of the
 // band's parabola through the exterior support's share of Ma = min(0.30
 // M0, McFav), the span's share of Mv and the interior's of 0.70 M0; the
-// exterior max(today's, x0 + d + lb), x0 = 2 m / (G L) where the root's
-// design moment per metre m stops hogging over G at 1.00. lb EHE 66.5.2
+// exterior max(today's, x0 + d + lb), x0 where the strip of one metre, its
+// use load off, still hogs: the root per metre m at the exterior support,
+// the interior support's moment M_B carried from it, both in one reading of
+// the permanent load (all at 1.00 or all at gammaG), three moments over 3
+// to 5 equal spans (the direct method asks three spans at least) and every
+// placing of the use load on the others; m (1 - x/L) + M_B x/L - g x (L -
+// x)/2 = 0, the smaller root. By an independent sweep of those beams the
+// 1.00 reading with the root at its most (use load on the overhang) and
+// four spans, the use on the second and the fourth, governs in (a) to (c):
+// M_A + 4 M_B + M_C = M_B + 4 M_C + M_D = M_C + 4 M_D = (g + g + w) L2/4
+// = R (w the use load at its design value) give M_C = R - 4 M_D, M_B = 15
+// M_D - 3 R, 56 M_D = 12 R - M_A; then B = g L/2 + (m - M_B)/L and x0 =
+// (B - sqrt(B2 - 2 g m))/g. lb EHE 66.5.2
 // position II: d16 B 400 S in HA-25 max(1.4 x 12 x 1.6^2, 400/14 x 1.6) =
 // 45.71 cm; in B 500 S max(1.4 x 15 x 2.56, 500/14 x 1.6) = 57.14 cm. A
 // needed length goes up to the centimetre.
@@ -736,19 +759,34 @@ TEST(PlacaCotas, CadaBandaSostieneSuArranqueYSusNegativosPasanSuCero) {
 //   0.6) = 4.0404, Mv = 48.4488 - (4.0404 + 33.9142)/2 = 29.4715; column
 //   band 4.0404 / 17.6829 / 25.4356: W = 32.4209, t = (151.080 -
 //   sqrt(9630.7))/259.37 = 0.2041, x = 1.4289: 1.4289 + 0.196 + 0.4571 =
-//   2.082 -> 2.09 < 0.3 x 7 = 2.1; m = 1.13 x 0.18 + 1.5 x 0.8 x 0.6 =
-//   0.9234, x0 = 2 x 0.9234/(0.54 x 7) = 0.4886: 1.1417 -> 1.15 (was 1.1).
+//   2.082 -> 2.09 < 0.3 x 7 = 2.1; m = (0.54 + 1.6 x 0.20) 0.18 + 0.8 x
+//   0.6 = 0.6348, R = (0.54 + 0.86) 49/4 = 17.15, 56 M_D = 205.8 - 0.6348,
+//   M_D = 3.663664, M_B = 54.954964 - 51.45 = 3.504964; B = 1.89 +
+//   (0.6348 - 3.504964)/7 = 1.479977, x0 = (1.479977 - sqrt(2.190332 -
+//   0.685584))/0.54 = (1.479977 - 1.226682)/0.54 = 0.469065: 1.122208 ->
+//   1.13 (the design root 0.9234 over the span at 1.00 and no M_B gave
+//   1.15: two readings at once; the gammaG reading's 0.4297 is shorter).
 //   Central band: 0.3 L at both (its x 0.916: 1.57).
 //   (b) solid, 6.00 x 6.00, cantilever 1.80, 10 d16: M0 = 30.51, Ma =
 //   min(9.153, 13.8888) = 9.153, Mv = max(15.8652, 15.255) = 15.8652;
 //   column band 9.153 / 9.5191 / 16.0178: x = 1.2505: 1.9036 -> 1.91 (was
-//   1.8); m = 3.9906, x0 = 2.4633: 3.1165 -> 3.12 (was 1.8) at both bands'
-//   exterior supports; the central band's interior x 0.852: 1.8.
+//   1.8); the central band's interior x 0.852: 1.8. m = 0.86 x 1.62 + 0.8
+//   x 1.8 = 2.8332, R = 1.40 x 9 = 12.6, 56 M_D = 151.2 - 2.8332, M_D =
+//   2.649407, M_B = 39.741107 - 37.8 = 1.941107; B = 1.62 + (2.8332 -
+//   1.941107)/6 = 1.768682, x0 = (1.768682 - sqrt(3.128236 -
+//   3.059856))/0.54 = (1.768682 - 0.261496)/0.54 = 2.791085: 2.791085 +
+//   0.196 + 0.457143 = 3.444228 -> 3.45 at both bands' exterior supports
+//   (the design root 3.9906 alone over the span at 1.00 gave 2.4633 and
+//   3.12, 33 cm short of the span's hogging).
 //   (c) waffle (panel (a)'s section, B 500 S, EHE-08, q 0.975, d 0.246),
 //   6.00 x 6.00, cantilever 0.60, 3 d16 on top, 2 d16 below: M0 = 26.325,
 //   McFav = 6 (0.5 x 0.18 + 0.48) = 3.42, Mv = 15.4013; column band x =
-//   1.2351: 1.2351 + 0.246 + 0.5714 = 2.0525 -> 2.06 (was 1.0); m = 0.975
-//   x 0.18 + 1.35 x 0.48 = 0.8235, x0 = 0.549: 1.3664 -> 1.37 (was 1.0).
+//   1.2351: 1.2351 + 0.246 + 0.5714 = 2.0525 -> 2.06 (was 1.0); m = (0.50
+//   + 1.5 x 0.20) 0.18 + 0.48 = 0.624, R = 1.30 x 9 = 11.7, 56 M_D =
+//   140.4 - 0.624, M_D = 2.496, M_B = 37.44 - 35.1 = 2.34; B = 1.5 +
+//   (0.624 - 2.34)/6 = 1.214, x0 = (1.214 - sqrt(1.473796 - 0.624))/0.5 =
+//   (1.214 - 0.921844)/0.5 = 0.584312: 0.584312 + 0.246 + 0.571429 =
+//   1.401741 -> 1.41 (was 1.37).
 EntradaPlaca PanelReticularBorde() {
   EntradaPlaca e = PanelA();
   e.posicion = kBorde;
@@ -770,9 +808,9 @@ TEST(PlacaLongitudes, NegativosDelVanoExtremoPasanSuFlector) {
     const char* que;
     EntradaPlaca e;
     std::array<double, 4> l;  // column band ext., int., central band ext., int.
-  } casos[] = {{"(a)", a, {1.15, 2.1, 2.1, 2.1}},
-               {"(b)", PanelMacizaVoladizoLargo(), {3.12, 1.91, 3.12, 1.8}},
-               {"(c)", PanelReticularBorde(), {1.37, 2.06, 1.8, 1.8}}};
+  } casos[] = {{"(a)", a, {1.13, 2.1, 2.1, 2.1}},
+               {"(b)", PanelMacizaVoladizoLargo(), {3.45, 1.91, 3.45, 1.8}},
+               {"(c)", PanelReticularBorde(), {1.41, 2.06, 1.8, 1.8}}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.que);
     const ResultadoPlaca r = CalcPlaca(c.e);
@@ -781,6 +819,58 @@ TEST(PlacaLongitudes, NegativosDelVanoExtremoPasanSuFlector) {
     // The Y bands of an edge panel are interior spans: 0.3 L as before.
     for (std::size_t i = 4; i < 8; ++i) EXPECT_NEAR(r.LongBarras[i], 0.3 * c.e.luz_y, 1e-9) << i;
   }
+}
+
+// The self-check's bound on the exterior support's top bars holds them past
+// the strip's hogging beside the root plus d and the anchorage: panel (b)'s
+// x0 = 2.791085 (above), the walk's 2.792 at steps of 1 mm, + d 0.196 less
+// 6 mm of slack = 2.982, against the length less lb 0.457143: the 3.12
+// the design root alone over G at 1.00 gave leaves 2.662857, short; the
+// 3.45 now 2.992857.
+TEST(PlacaCotas, LosNegativosExterioresPasanElFlectorJuntoALaRaiz) {
+  const EntradaPlaca e = PanelMacizaVoladizoLargo();
+  const ResultadoPlaca r = CalcPlaca(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_FALSE(CotasPlaca(e, r).has_value());
+  ResultadoPlaca antes = r;
+  antes.LongBarras[0] = 3.12;
+  const auto m = CotasPlaca(e, antes);
+  ASSERT_TRUE(m.has_value());
+  EXPECT_NE(m->find("at the exterior support 3.12"), std::string::npos) << *m;
+}
+
+// Not yet held: the interior support's top bars of that end span beside the
+// root, the same strip and reading. Panel (b): from the interior support
+// M_B = 1.941107 with m = 2.8332 at the far end (the 1.00 reading, four
+// spans, the use on the second and the fourth): B = 1.62 + (1.941107 -
+// 2.8332)/6 = 1.471318, x = (1.471318 - sqrt(2.164777 - 2 x 0.54 x
+// 1.941107))/0.54 = (1.471318 - 0.261498)/0.54 = 2.240407: 2.240407 +
+// 0.196 + 0.457143 = 2.893550 -> 2.90 at both bands (the window's design
+// diagram gives 1.91 and 1.8). The span bare beside a loaded neighbour
+// hogs past 0.3 L without a cantilever too: M_A 0, M_D = 2.7, M_B = 2.7,
+// x = (2.07 - sqrt(4.2849 - 2.916))/0.54 = 1.666667 -> 2.32.
+TEST(PlacaLongitudes, DISABLED_NegativosInterioresJuntoALaRaiz) {
+  const ResultadoPlaca r = CalcPlaca(PanelMacizaVoladizoLargo());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_GE(r.LongBarras[1], 2.90 - 1e-9);
+  EXPECT_GE(r.LongBarras[3], 2.90 - 1e-9);
+}
+
+// Not yet held: the exterior support's reach by the direct method's band
+// shares on the same strip, the root unshared (each band holds its own
+// width of it), the interior moment and the span's at the band's share
+// over its width. Panel (b), central band (0.25 and 0.40 of the panel's
+// moments over half its width: 0.5 and 0.8 per metre), the 1.00 reading,
+// four spans: M_B = 1.941107, the strip's span moment 2.43 - (2.8332 +
+// 1.941107)/2 = 0.042847; the parabola through 0.970554, 0.034277 and
+// 2.8332: W = 0.034277 + (0.970554 + 2.8332)/2 = 1.936154, B = 4 W +
+// 2.8332 - 0.970554 = 9.607262, t = (B - sqrt(92.299489 - 16 W x
+// 2.8332))/(8 W) = (9.607262 - 2.128687)/15.489232 = 0.482824, x =
+// 2.896945: + 0.196 + 0.457143 = 3.550088 -> 3.56 (the strip's 3.45).
+TEST(PlacaLongitudes, DISABLED_NegativosExterioresPorLosRepartosDeBanda) {
+  const ResultadoPlaca r = CalcPlaca(PanelMacizaVoladizoLargo());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_GE(r.LongBarras[2], 3.56 - 1e-9);
 }
 
 // A longer cantilever hogs further into the span: the exterior support's

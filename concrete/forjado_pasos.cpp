@@ -337,19 +337,9 @@ std::vector<ParPermanente> ParesSinUsoEnVano(const ResultadoForjado& r) {
   for (const double g : {r.G, r.gVecino}) {
     const std::vector<double> raices =
         izq && der ? std::vector<double>{0.0} : RaicesExtremoSimple(r, !izq, g);
-    for (const double M : raices) {
-      CargaVanoPropia propia;
-      propia.giro_izq = propia.giro_der = g * L * L * L / 24.0;
-      (izq ? propia.giro_izq : propia.giro_der) -= M * L / 6.0;
-      propia.RI = propia.RD = g * L / 2.0;
-      (izq ? propia.RD : propia.RI) += M / L;
-      (izq ? propia.RI : propia.RD) -= M / L;
-      for (auto [ML, MR] :
-           MomentosApoyosVanosDesconocidos(L, izq, der, Li, Ld, propia, g, r.qVecino)) {
-        if (!(izq && der)) (izq ? MR : ML) = M;
+    for (const double M : raices)
+      for (auto [ML, MR] : MomentosApoyosConRaiz(L, izq, der, Li, Ld, g, r.qVecino, M))
         pares.push_back({ML, MR, g});
-      }
-    }
   }
   return pares;
 }

@@ -393,13 +393,15 @@ InversionContinuaCota CotaInversionDosACincoVanos(double L, bool izq, bool der, 
 }
 
 std::vector<ApoyoJuntoARaiz> ApoyoJuntoARaizDosACincoVanos(
-    double L, std::initializer_list<double> permanentes, double q, double vuelo, double M_punta) {
+    double L, std::initializer_list<double> permanentes, double q, double vuelo, double M_punta,
+    std::size_t vanos_minimos) {
   std::vector<ApoyoJuntoARaiz> casos;
   double Li = 0.0, Ld = 0.0;
   const double k = vuelo * vuelo / 2.0;
   const bool hecho = VigasDosACincoVanos(
       L, false, true, Li, Ld, false, true, [&](const std::vector<double>& vanos, size_t) {
         const size_t n = vanos.size();
+        if (n < vanos_minimos) return true;
         for (const double g : permanentes)
           for (const double raiz :
                {g * k + std::min(M_punta, 0.0), (g + q) * k + std::max(M_punta, 0.0)})

@@ -147,12 +147,14 @@ InversionContinuaCota CotaInversionDosACincoVanos(double L, bool izq, bool der, 
 // an upward tip standing) and most (with q and a downward tip), `M_punta`
 // the tip's root moment at its design value (downward positive). Each
 // case's g, root and support moment (hogging positive); none for a span
-// of no length.
+// of no length. `vanos_minimos` leaves out the shorter beams (a method
+// that asks three spans at least).
 struct ApoyoJuntoARaiz {
   double g = 0, raiz = 0, M = 0;
 };
 std::vector<ApoyoJuntoARaiz> ApoyoJuntoARaizDosACincoVanos(
-    double L, std::initializer_list<double> permanentes, double q, double vuelo, double M_punta);
+    double L, std::initializer_list<double> permanentes, double q, double vuelo, double M_punta,
+    std::size_t vanos_minimos = 2);
 
 // The deflection coefficients k (k q L4 / (384 E I), the largest along
 // the span, CoefFlechaMomentosExtremos) a continuous span L under a uniform

@@ -277,6 +277,22 @@ TEST(ApoyoJuntoARaizDosACincoVanos, TheRootCarriedOverByHand) {
   EXPECT_NEAR(M, 1.956609, 1e-6);
 }
 
+// The same support with three spans at least (a method that asks them),
+// L 6, g 0.54, q 0.32, cantilever 1.80 whose tip carries 0.8 x 1.8 =
+// 1.44: the root at its most (0.54 + 0.32) 1.62 + 1.44 = 2.8332 and,
+// four spans loaded on the second and fourth, 56 M_D = 12 x 12.6 -
+// 2.8332, M_D = 2.649407, M_B = 15 M_D - 37.8 = 1.941107; with two spans
+// (12.6 - 2.8332)/4 = 2.4417.
+TEST(ApoyoJuntoARaizDosACincoVanos, ThreeSpansAtLeastByHand) {
+  for (const auto& [minimos, esperado] : {std::pair{2u, 2.4417}, std::pair{3u, 1.941107}}) {
+    double M = -1e9;
+    for (const ApoyoJuntoARaiz& c :
+         ApoyoJuntoARaizDosACincoVanos(6, {0.54}, 0.32, 1.8, 1.44, minimos))
+      if (std::fabs(c.raiz - 2.8332) < 1e-9) M = std::max(M, c.M);
+    EXPECT_NEAR(M, esperado, 1e-6) << minimos;
+  }
+}
+
 TEST(CotaFlechaDosACincoVanos, WorstOfTwoToFiveSpansUseLoadPatterned) {
   struct Caso {
     const char* que;

@@ -866,7 +866,7 @@ std::vector<double> MomentosNVanos(const std::vector<double>& L, const std::vect
 
 std::vector<std::pair<double, double>> MomentosApoyosVanosDesconocidos(
     double L, bool izq, bool der, double Li, double Ld, const CargaVanoPropia& propia, double g,
-    double q) {
+    double q, int vanos_minimos) {
   std::vector<std::pair<double, double>> pares;
   if (!izq && !der) return pares;
   for (double l : {L, izq ? Li : L, der ? Ld : L})
@@ -875,6 +875,7 @@ std::vector<std::pair<double, double>> MomentosApoyosVanosDesconocidos(
   VigasVanosDesconocidos(
       L, izq, der, Li, Ld, izq, der, [&](const std::vector<double>& vanos, int propio) {
         const int n = static_cast<int>(vanos.size());
+        if (n < vanos_minimos) return;
         const size_t i = static_cast<size_t>(propio), d = i + 1;
         for (int patron = 0; patron < (1 << n); ++patron) {
           if (patron & (1 << propio)) continue;
@@ -885,6 +886,26 @@ std::vector<std::pair<double, double>> MomentosApoyosVanosDesconocidos(
           pares.emplace_back(M[i], M[d]);
         }
       });
+  return pares;
+}
+
+std::vector<std::pair<double, double>> MomentosApoyosConRaiz(double L, bool izq, bool der,
+                                                             double Li, double Ld, double g,
+                                                             double q, double M,
+                                                             int vanos_minimos) {
+  CargaVanoPropia propia;
+  propia.giro_izq = propia.giro_der = g * L * L * L / 24.0;
+  propia.RI = propia.RD = g * L / 2.0;
+  const bool raiz = izq != der;
+  if (raiz) {
+    // The root stands at the simple end: the right one when the left is continuous.
+    (izq ? propia.giro_izq : propia.giro_der) -= M * L / 6.0;
+    (izq ? propia.RD : propia.RI) += M / L;
+    (izq ? propia.RI : propia.RD) -= M / L;
+  }
+  auto pares = MomentosApoyosVanosDesconocidos(L, izq, der, Li, Ld, propia, g, q, vanos_minimos);
+  if (raiz)
+    for (auto& [ML, MR] : pares) (izq ? MR : ML) = M;
   return pares;
 }
 

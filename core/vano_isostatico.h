@@ -518,7 +518,17 @@ EnvolventeApoyosContinuos EnvolventeApoyosVanosDesconocidos(
 // is not valid.
 std::vector<std::pair<double, double>> MomentosApoyosVanosDesconocidos(
     double L, bool izq, bool der, double Li, double Ld, const CargaVanoPropia& propia, double g,
-    double q);
+    double q, int vanos_minimos = 2);
+// The same pairs for a span L under g alone (its use load off) whose one
+// simple end holds a cantilever's root M (hogging positive; 0 where both
+// ends are continuous): the root carried into the span as its end moment
+// (-M L/6 of the span's own turn at the continuous end, reactions -+M/L),
+// and the pair's moment at that end M itself. `vanos_minimos` leaves out
+// the shorter beams (a method that asks three spans at least).
+std::vector<std::pair<double, double>> MomentosApoyosConRaiz(double L, bool izq, bool der,
+                                                             double Li, double Ld, double g,
+                                                             double q, double M,
+                                                             int vanos_minimos = 2);
 // A long neighbour's hogging, carried over, may turn a span's other
 // support into sagging and keep its shear of one sign along it, so that a
 // support's bottom bars and the stirrups at the far face carry what the

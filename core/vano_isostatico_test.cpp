@@ -808,6 +808,29 @@ TEST(MomentosApoyosVanosDesconocidos, OnePairPerBeamAndPlacing) {
   EXPECT_TRUE(MomentosApoyosVanosDesconocidos(1, false, false, 1, 1, p, 0, 1).empty());
 }
 
+// A cantilever's root at the simple end of an end span L 6 under g 0.54
+// alone, root M_A 2.8332, the use load 0.32 on the other spans. Three
+// moments, hogging positive, R = (g + g + q) L2/4 = 12.6: two spans with the
+// neighbour loaded M_B = (12.6 - 2.8332)/4 = 2.4417, the largest; four
+// spans loaded on the second and fourth, M_C = R - 4 M_D, M_B = 15 M_D -
+// 3 R, 56 M_D = 12 R - M_A = 148.3668, M_D = 2.649407, M_B = 1.941107,
+// the largest of 3 to 5 spans (three spans, the neighbour loaded: (4 x
+// 0.54 + 3 x 0.86 - 0.54) 36/60 - 4 x 2.8332/15 = 1.764480, less). The
+// root stands as the pair's left moment; mirrored, as its right one.
+TEST(MomentosApoyosConRaiz, TheRootCarriedInByHand) {
+  for (const bool izq : {false, true})
+    for (const auto& [minimos, esperado] : {std::pair{2, 2.4417}, std::pair{3, 1.941107}}) {
+      SCOPED_TRACE(minimos);
+      double mayor = -1e9;
+      for (const auto& [ML, MR] : MomentosApoyosConRaiz(6, izq, !izq, 6, 6, 0.54, 0.32, 2.8332,
+                                                        minimos)) {
+        EXPECT_DOUBLE_EQ(izq ? MR : ML, 2.8332);
+        mayor = std::max(mayor, izq ? ML : MR);
+      }
+      EXPECT_NEAR(mayor, esperado, 1e-6);
+    }
+}
+
 // The use load where it lifts a span, per unit load, three-moment
 // equation, far ends simple:
 // - an end span L 4 beside an equal one, the beam's other spans unknown:
