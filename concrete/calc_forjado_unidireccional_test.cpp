@@ -397,6 +397,13 @@ TEST(ForjadoUnidireccional, NegativosDelVoladizoPasanLaZonaDeNegativos) {
   EXPECT_NEAR(AlcanceNegativo(2.0, 1.0, 6.0, 1.0), 10.0 / 3.0 - std::sqrt(100.0 / 9.0 - 2.0),
               1e-9);
   EXPECT_DOUBLE_EQ(AlcanceNegativo(1.0, 1.0, 6.0, 1.5), 0.0);
+  // A far root much heavier than this end's and a light span: ML 0.5,
+  // M_otro 8, g 0.3, L 4: m(x) = 0.5 + (8 - 0.5) x/4 - 0.15 x (4 - x)
+  // = 0.5 + 1.275 x + 0.15 x^2, above nothing (and above Mu 0.4) all
+  // along: the whole span hogs. Both roots of the quadratic are negative
+  // (sum 2 B/g with B = 0.6 - 1.875 < 0), never a reach.
+  EXPECT_DOUBLE_EQ(AlcanceNegativo(0.5, 0.3, 4.0, 0.0, 8.0), 4.0);
+  EXPECT_DOUBLE_EQ(AlcanceNegativo(0.5, 0.3, 4.0, 0.4, 8.0), 4.0);
 }
 
 // The lengths a cantilever's top bars need are rounded up to the

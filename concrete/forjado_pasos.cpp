@@ -882,9 +882,11 @@ double AlcanceNegativo(double ML, double g, double L, double Mu, double M_otro) 
   if (!(ML > Mu)) return 0.0;
   if (!(g > 0)) return ML > M_otro ? std::min(L, L * (ML - Mu) / (ML - M_otro)) : L;
   // (g/2) x^2 - (g L/2 + (ML - M_otro)/L) x + (ML - Mu) = 0, its smaller root.
+  // The roots' product is positive, so with B <= 0 both lie behind the
+  // support: a far end hogging more than the span can turn hogs it all along.
   const double B = g * L / 2.0 + (ML - M_otro) / L;
   const double disc = B * B - 2.0 * g * (ML - Mu);
-  if (disc < 0) return L;
+  if (disc < 0 || !(B > 0)) return L;
   return std::min(L, (B - std::sqrt(disc)) / g);
 }
 
