@@ -427,8 +427,14 @@ std::optional<std::string> CotaFlechaContinuaForjado(const ResultadoForjado& r) 
   const int tt = r.TipoTramo;
   if (!r.calculado || !r.con_flecha || tt < 2 || tt > 6) return std::nullopt;
   const double Li = tt == 3 ? r.L1 : 0.0, Ld = tt == 5 ? r.L2 : 0.0;
+  // The floor judges the joist whose whole figure is worst; a point load on
+  // the span, relieved by each joist unlike the line loads, may pick one
+  // whose line-load shares are not the worst (a 2-span joist's under a
+  // heavy point load): each share then stands above the least joist's.
   const CoefFlechaContinua k =
-      CotaFlechaDosACincoVanos(r.L, tt != 2, tt != 6, Li, Ld, tt != 3, tt != 5);
+      r.P != 0.0
+          ? CotaFlechaMenorDosACincoVanos(r.L, tt != 2, tt != 6, Li, Ld, tt != 3, tt != 5)
+          : CotaFlechaDosACincoVanos(r.L, tt != 2, tt != 6, Li, Ld, tt != 3, tt != 5);
   return CotaFlechaContinua(k, r.CoefFlechaPermanente, r.CoefFlechaUso,
                             "span " + FormatoDec2Punto(r.L) + " m, situation " +
                                 std::to_string(tt));
