@@ -2701,5 +2701,20 @@ TEST(CalcVigaMadera, DISABLED_ElMedioQueSubeDejaUnaFlechaHaciaElOtroExtremo) {
   EXPECT_GE(r.FlechaActiva, 0.0015532 * (1.0 - 1e-4));
 }
 
+// The self-check's bound of typed moments sees that reading: the sound
+// line pushed down (0.0015532 above) against an active deflection of
+// 0.0011792, the middle's, is a breach.
+TEST(CalcVigaMadera, DISABLED_LaCotaDeMomentosDadosLeeElVanoEmpujadoAlLargo) {
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.momentos_dados = true;
+  e.M_izq = 2.0;
+  e.M_der = 12.0;
+  ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  r.FlechaActiva = 0.0011792;
+  EXPECT_TRUE(CotaMomentosDadosVigaMadera(e, PlantaMadera(), r).has_value())
+      << "an active 0.0011792 passes where the span sags 0.0015532 off the middle";
+}
+
 }  // namespace
 }  // namespace zv
