@@ -2691,7 +2691,7 @@ namespace {
 // whole-load lift taken with the use share's own peak (11.932546 at s
 // 0.454) reads (0.564 x -1.447510 + 0.236 x 11.932546)/0.74 x 4.36365e-4
 // = 0.0011792, 24 % short.
-TEST(CalcVigaMadera, DISABLED_ElMedioQueSubeDejaUnaFlechaHaciaElOtroExtremo) {
+TEST(CalcVigaMadera, ElMedioQueSubeDejaUnaFlechaHaciaElOtroExtremo) {
   EntradaVigaMadera e = VigaMaderaMano();
   e.momentos_dados = true;
   e.M_izq = 2.0;
@@ -2704,7 +2704,7 @@ TEST(CalcVigaMadera, DISABLED_ElMedioQueSubeDejaUnaFlechaHaciaElOtroExtremo) {
 // The self-check's bound of typed moments sees that reading: the sound
 // line pushed down (0.0015532 above) against an active deflection of
 // 0.0011792, the middle's, is a breach.
-TEST(CalcVigaMadera, DISABLED_LaCotaDeMomentosDadosLeeElVanoEmpujadoAlLargo) {
+TEST(CalcVigaMadera, LaCotaDeMomentosDadosLeeElVanoEmpujadoAlLargo) {
   EntradaVigaMadera e = VigaMaderaMano();
   e.momentos_dados = true;
   e.M_izq = 2.0;
