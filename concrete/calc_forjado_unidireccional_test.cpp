@@ -2691,6 +2691,26 @@ TEST(ForjadoUnidireccional, ElApoyoQueFlectaCuentaSoloLasBarrasQueLoCruzan) {
   }
 }
 
+// The same joist floor A given by its span moment (gm 1.45, 1950 m kg:
+// Mu = 1.45 x 1.95 = 2.8275 t m): a joist known by its moment says nothing
+// of what crosses the support, and a precast joist's own steel stops at
+// it. The far support sags 2.671890 t m (the three moments above: the
+// loads are the same floor's), and the span's moment 2.8275 > 2.6719 is
+// no capacity there: nothing known crosses, nothing carries it, 2284, as
+// the forces mode reads a support with no force typed over it.
+TEST(ForjadoUnidireccional, DISABLED_UnaViguetaDadaPorSuMomentoNoLlevaElApoyoQueFlecta) {
+  EntradaForjado e = ForjadoA();
+  e.tipo_tramo = 3, e.luz = 3.0, e.luz_adyacente_izq = 12.0;
+  e.coef_may_ponderado = 1.45;
+  e.positivo_barras = false;
+  e.momento_dado = 1950;
+  const ResultadoForjado r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomPositivoApoyoDer, 2.671890, 1e-5);
+  EXPECT_EQ(r.MuPositivoApoyoDer, 0.0);
+  EXPECT_TRUE(AvisaUni(r, 2284));
+}
+
 // The self-check's bound of that reversed shear reads each end's section
 // at d too, the least d its typed boxes allow (the reversed shear grows
 // inward): floor A given its nominal cover 0.030, its right top bar Ø12,
