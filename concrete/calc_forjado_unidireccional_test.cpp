@@ -2698,7 +2698,7 @@ TEST(ForjadoUnidireccional, ElApoyoQueFlectaCuentaSoloLasBarrasQueLoCruzan) {
 // loads are the same floor's), and the span's moment 2.8275 > 2.6719 is
 // no capacity there: nothing known crosses, nothing carries it, 2284, as
 // the forces mode reads a support with no force typed over it.
-TEST(ForjadoUnidireccional, DISABLED_UnaViguetaDadaPorSuMomentoNoLlevaElApoyoQueFlecta) {
+TEST(ForjadoUnidireccional, UnaViguetaDadaPorSuMomentoNoLlevaElApoyoQueFlecta) {
   EntradaForjado e = ForjadoA();
   e.tipo_tramo = 3, e.luz = 3.0, e.luz_adyacente_izq = 12.0;
   e.coef_may_ponderado = 1.45;
