@@ -595,9 +595,53 @@ TEST_F(FrmVigMetTest, DISABLED_TheFloorJoistsDifferencesHoldOnlyAsFarAsTheirMode
   ASSERT_NE(h, a.Hermanos().end());
   for (const auto& d : h->diferencias) {
     if (d.coeficiente == Autocomprobacion::kRechazoHermano || !d.cuando || !d.cuando(f)) continue;
-    EXPECT_TRUE(static_cast<bool>(d.cociente))
+    EXPECT_TRUE(d.cociente || d.rango)
         << d.coeficiente << " excused at any quotient: " << d.clausula;
   }
+}
+
+TEST_F(FrmVigMetTest, TheDeckAndTheRoofsFourthLoadHoldOnlyAsFarAsTheirModel) {
+  auto w = Abre();
+  Formulario& f = *w;
+  // The stored heavy tip on the fixture's roof.
+  ASSERT_TRUE(FormLeeFile2(f, std::string(ZEL_SOURCE_DIR) + "/steel/testdata/avig_punta_pesada.~LJ"));
+  // Its cantilever 2.00 long: lateral buckling over twice that governs.
+  f("TxCota", 0).UsuarioEscribe("2");
+  rec->Responde(Boton::Yes);
+  ASSERT_TRUE(w->Calcula());
+  const auto& r = *w->UltimoResultado();
+  ASSERT_TRUE(r.CoefLateral && r.CoefFlexion && *r.CoefLateral <= *r.CoefFlexion)
+      << "the case must have the beam's lateral buckling govern";
+  Autocomprobacion a;
+  static_cast<const VentanaElemento&>(*w).DeclaraAutocomprobacion(a);
+  const auto h = std::find_if(a.Hermanos().begin(), a.Hermanos().end(),
+                              [](const auto& x) { return x.codigo == "FORA"; });
+  ASSERT_NE(h, a.Hermanos().end());
+  // The deck's hold: from the beam's own coefficient up to the section's
+  // (Wpl / Wel at most 1.2 for a rolled I) over the lateral buckling's;
+  // the roof: the joist's L/f from the beam's active share of the whole
+  // (all but the self weight) up to the beam's own.
+  int vistas = 0;
+  for (const auto& d : h->diferencias) {
+    const bool tablero = d.clausula.find("top flange held by the deck") != std::string::npos;
+    const bool cubierta = d.clausula.find("fourth load twice") != std::string::npos;
+    if (!tablero && !cubierta) continue;
+    ++vistas;
+    ASSERT_TRUE(d.cuando && d.cuando(f)) << d.clausula;
+    ASSERT_TRUE(d.rango) << d.coeficiente << " excused at any quotient: " << d.clausula;
+    const auto [menor, mayor] = d.rango(f);
+    if (tablero) {
+      EXPECT_DOUBLE_EQ(menor, 1.0);
+      EXPECT_GT(mayor, 1.0);
+      EXPECT_LE(mayor, 1.2 * *r.CoefSeccion / *r.CoefLateral + 1e-12);
+    } else {
+      const DatosPlanta& p = w->UltimaEntrada()->planta;
+      EXPECT_DOUBLE_EQ(menor, 1.0 - p.peso_propio / (p.peso_propio + p.concargas +
+                                                      p.tabiqueria + p.sobrecarga));
+      EXPECT_DOUBLE_EQ(mayor, 1.0);
+    }
+  }
+  EXPECT_EQ(vistas, 2);
 }
 
 // The harness's bound on fy: above the code's table 4.1 figure at the
