@@ -1087,17 +1087,18 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   }
   // A long neighbour's hogging carried over: the other support may sag,
   // which the joist's continuous bottom bars must carry (the first group,
-  // the others may stop short of it; a joist given by its moment or its
-  // sheet, that capacity), and the span's shear may keep one sign along
-  // it, reversed at an end whose section then takes its size.
+  // the others may stop short of it), and the span's shear may keep one
+  // sign along it, reversed at an end whose section then takes its size.
   const InversionApoyosForjado inv = InversionApoyos(r, dL, dR);
   // What runs over the supports: the first group, or the force given for
-  // it; a joist given by its moment or its sheet, that capacity's steel.
+  // it. A joist given by its span moment or its sheet says nothing of what
+  // crosses a support, and a precast joist's own steel stops there: nothing
+  // (the span's capacity credited there let a sagging support pass on
+  // steel that may not reach it).
   GrupoBarras g0 = e.inferior[0];
   g0.activo = true;
-  const double T_continua = e.positivo_barras ? fuerza(g0, e.fuerza_inferior_continua) : r.TB;
-  CompruebaPositivoApoyos(inv, e.positivo_barras ? peritaje(b, rc, T_continua, 0.0) : r.MuVano,
-                          r);
+  const double T_continua = e.positivo_barras ? fuerza(g0, e.fuerza_inferior_continua) : 0.0;
+  CompruebaPositivoApoyos(inv, e.positivo_barras ? peritaje(b, rc, T_continua, 0.0) : 0.0, r);
   r.VdCaraIzq = std::max(cor.VfL, inv.VfIzq), r.VdCaraDer = std::max(cor.VfR, inv.VfDer);
   r.VdCara = std::max(r.VdCaraIzq, r.VdCaraDer);
   r.VdCantoIzq = std::max(cor.VdL, inv.VdIzq), r.VdCantoDer = std::max(cor.VdR, inv.VdDer);

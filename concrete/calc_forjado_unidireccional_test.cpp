@@ -397,6 +397,13 @@ TEST(ForjadoUnidireccional, NegativosDelVoladizoPasanLaZonaDeNegativos) {
   EXPECT_NEAR(AlcanceNegativo(2.0, 1.0, 6.0, 1.0), 10.0 / 3.0 - std::sqrt(100.0 / 9.0 - 2.0),
               1e-9);
   EXPECT_DOUBLE_EQ(AlcanceNegativo(1.0, 1.0, 6.0, 1.5), 0.0);
+  // A far root much heavier than this end's and a light span: ML 0.5,
+  // M_otro 8, g 0.3, L 4: m(x) = 0.5 + (8 - 0.5) x/4 - 0.15 x (4 - x)
+  // = 0.5 + 1.275 x + 0.15 x^2, above nothing (and above Mu 0.4) all
+  // along: the whole span hogs. Both roots of the quadratic are negative
+  // (sum 2 B/g with B = 0.6 - 1.875 < 0), never a reach.
+  EXPECT_DOUBLE_EQ(AlcanceNegativo(0.5, 0.3, 4.0, 0.0, 8.0), 4.0);
+  EXPECT_DOUBLE_EQ(AlcanceNegativo(0.5, 0.3, 4.0, 0.4, 8.0), 4.0);
 }
 
 // The lengths a cantilever's top bars need are rounded up to the
@@ -2682,6 +2689,26 @@ TEST(ForjadoUnidireccional, ElApoyoQueFlectaCuentaSoloLasBarrasQueLoCruzan) {
     SCOPED_TRACE("rib A");
     caso(NervioA(), GrupoBarras{true, 2, 10}, 1.1410);
   }
+}
+
+// The same joist floor A given by its span moment (gm 1.45, 1950 m kg:
+// Mu = 1.45 x 1.95 = 2.8275 t m): a joist known by its moment says nothing
+// of what crosses the support, and a precast joist's own steel stops at
+// it. The far support sags 2.671890 t m (the three moments above: the
+// loads are the same floor's), and the span's moment 2.8275 > 2.6719 is
+// no capacity there: nothing known crosses, nothing carries it, 2284, as
+// the forces mode reads a support with no force typed over it.
+TEST(ForjadoUnidireccional, UnaViguetaDadaPorSuMomentoNoLlevaElApoyoQueFlecta) {
+  EntradaForjado e = ForjadoA();
+  e.tipo_tramo = 3, e.luz = 3.0, e.luz_adyacente_izq = 12.0;
+  e.coef_may_ponderado = 1.45;
+  e.positivo_barras = false;
+  e.momento_dado = 1950;
+  const ResultadoForjado r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomPositivoApoyoDer, 2.671890, 1e-5);
+  EXPECT_EQ(r.MuPositivoApoyoDer, 0.0);
+  EXPECT_TRUE(AvisaUni(r, 2284));
 }
 
 // The self-check's bound of that reversed shear reads each end's section

@@ -108,9 +108,11 @@ double CeroMomentoJuntoApoyo(double Ma, double Mv, double Mb, double L) {
   // supported span's moment; its first zero.
   const double W = Mv + (Ma + Mb) / 2.0;
   if (!(W > 0.0)) return L;
+  // Both roots share a sign (their product Mb/(4 W) > 0): with B <= 0 they
+  // lie behind b and the span hogs all along.
   const double B = 4.0 * W + Mb - Ma;
   const double disc = B * B - 16.0 * W * Mb;
-  if (disc < 0.0) return L;
+  if (disc < 0.0 || !(B > 0.0)) return L;
   return std::min(L, L * (B - std::sqrt(disc)) / (8.0 * W));
 }
 

@@ -873,6 +873,20 @@ TEST(PlacaLongitudes, DISABLED_NegativosExterioresPorLosRepartosDeBanda) {
   EXPECT_GE(r.LongBarras[2], 3.56 - 1e-9);
 }
 
+// The zero of the span's law beside support b, hogging magnitudes Ma, Mb
+// and the mid-span moment Mv: W = Mv + (Ma + Mb)/2 the simple span's.
+// (1) Ma 2, Mv 1, Mb 2, L 6: W 3, M(t) = -2 + 12 t (1 - t), zero at
+// t = (12 - sqrt(144 - 96))/24 = 0.211325, x = 1.267949 m.
+// (2) a far support much heavier than b over a light span: Ma 8,
+// Mv -3.9, Mb 0.5, L 4: W 0.35, M(t) = -0.5 - 7.5 t + 1.4 t (1 - t)
+// = -0.5 - 6.1 t - 1.4 t^2 < 0 for every t >= 0: the whole span hogs
+// (both roots negative, their sum (4 W + Mb - Ma)/(4 W) = -6.1/1.4).
+TEST(PlacaLongitudes, CeroDelMomentoJuntoAlApoyo) {
+  EXPECT_NEAR(CeroMomentoJuntoApoyo(2.0, 1.0, 2.0, 6.0), 6.0 * (12.0 - std::sqrt(48.0)) / 24.0,
+              1e-9);
+  EXPECT_DOUBLE_EQ(CeroMomentoJuntoApoyo(8.0, -3.9, 0.5, 4.0), 4.0);
+}
+
 // A longer cantilever hogs further into the span: the exterior support's
 // length never shortens as it grows (panel (b), 0 to 3 m).
 TEST(PlacaLongitudes, VoladizoMasLargoNuncaAcortaElExterior) {

@@ -417,8 +417,14 @@ std::optional<std::string> CotaFlechaContinuaForjado(const ResultadoForjado& r) 
   const int tt = r.TipoTramo;
   if (!r.calculado || !r.con_flecha || tt < 2 || tt > 6) return std::nullopt;
   const double Li = tt == 3 ? r.L1 : 0.0, Ld = tt == 5 ? r.L2 : 0.0;
+  // The floor judges the joist whose whole figure is worst; a point load on
+  // the span, relieved by each joist unlike the line loads, may pick one
+  // whose line-load shares are not the worst (a 2-span joist's under a
+  // heavy point load): each share then stands above the least joist's.
   const CoefFlechaContinua k =
-      CotaFlechaDosACincoVanos(r.L, tt != 2, tt != 6, Li, Ld, tt != 3, tt != 5);
+      r.P != 0.0
+          ? CotaFlechaMenorDosACincoVanos(r.L, tt != 2, tt != 6, Li, Ld, tt != 3, tt != 5)
+          : CotaFlechaDosACincoVanos(r.L, tt != 2, tt != 6, Li, Ld, tt != 3, tt != 5);
   return CotaFlechaContinua(k, r.CoefFlechaPermanente, r.CoefFlechaUso,
                             "span " + FormatoDec2Punto(r.L) + " m, situation " +
                                 std::to_string(tt));
@@ -872,9 +878,11 @@ double AlcanceNegativo(double ML, double g, double L, double Mu, double M_otro) 
   if (!(ML > Mu)) return 0.0;
   if (!(g > 0)) return ML > M_otro ? std::min(L, L * (ML - Mu) / (ML - M_otro)) : L;
   // (g/2) x^2 - (g L/2 + (ML - M_otro)/L) x + (ML - Mu) = 0, its smaller root.
+  // The roots' product is positive, so with B <= 0 both lie behind the
+  // support: a far end hogging more than the span can turn hogs it all along.
   const double B = g * L / 2.0 + (ML - M_otro) / L;
   const double disc = B * B - 2.0 * g * (ML - Mu);
-  if (disc < 0) return L;
+  if (disc < 0 || !(B > 0)) return L;
   return std::min(L, (B - std::sqrt(disc)) / g);
 }
 

@@ -276,8 +276,10 @@ std::optional<std::string> CotaAlcanceNegativosForjado(const EntradaForjado& e,
 // The span's deflection coefficients (CoefFlechaPermanente, CoefFlechaUso)
 // not below those of the worst joist of 2 to 5 spans it may belong to, the
 // use load patterned (CotaFlechaDosACincoVanos): the adjacent span typed
-// beside the end span (situations 3 and 5), the others equal to it. The
-// breach, or nothing; nothing for an isolated span.
+// beside the end span (situations 3 and 5), the others equal to it; with a
+// point load on the span, those of the least joist (CotaFlechaMenorDosACincoVanos:
+// the window judges the joist whose whole figure is worst). The breach, or
+// nothing; nothing for an isolated span.
 std::optional<std::string> CotaFlechaContinuaForjado(const ResultadoForjado& r);
 
 // The typed floor's figures the first-section bound places each end's

@@ -585,17 +585,29 @@ class Autocomprobacion {
       // (unset: any quotient); the pair is excused only within the
       // sibling's 2 % of it.
       std::function<double(const Formulario&)> cociente;
+      // Or the least and the largest quotient the clause allows, where it
+      // moves the figure one way by an amount the typed boxes bound (the
+      // pair excused within the sibling's 2 % beyond them).
+      std::function<std::pair<double, double>(const Formulario&)> rango;
     };
     std::vector<Diferencia> diferencias;
     DatoHermano& DifiereEn(std::string coeficiente, std::string clausula,
                            std::function<bool(const Formulario&)> cuando) {
-      diferencias.push_back({std::move(coeficiente), std::move(clausula), std::move(cuando), {}});
+      diferencias.push_back(
+          {std::move(coeficiente), std::move(clausula), std::move(cuando), {}, {}});
       return *this;
     }
     // The last difference holds only as far as the clause moves the
     // figure: the sibling's coefficient at `cociente` times this window's.
     DatoHermano& HastaCociente(std::function<double(const Formulario&)> cociente) {
       diferencias.back().cociente = std::move(cociente);
+      return *this;
+    }
+    // The last difference holds only within [least, largest] times this
+    // window's coefficient.
+    DatoHermano& EntreCocientes(
+        std::function<std::pair<double, double>(const Formulario&)> rango) {
+      diferencias.back().rango = std::move(rango);
       return *this;
     }
   };

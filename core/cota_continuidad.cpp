@@ -323,15 +323,17 @@ bool VigasDosACincoVanos(double L, bool izq, bool der, double& Li, double& Ld, b
 }
 }  // namespace
 
-CoefFlechaContinua CotaFlechaDosACincoVanos(double L, bool izq, bool der, double Li, double Ld,
-                                            bool sigue_izq, bool sigue_der) {
-  CoefFlechaContinua k;
-  k.permanente = k.uso = -1.0;
+namespace {
+// Each beam of 2 to 5 spans' coefficients of the span, handed to `viga`:
+// its permanent share (every span loaded) and its use load's worst placing.
+bool CoefFlechaPorViga(double L, bool izq, bool der, double Li, double Ld, bool sigue_izq,
+                       bool sigue_der, const std::function<void(double, double)>& viga) {
   const double L2 = L * L;
-  const bool hecho = VigasDosACincoVanos(
+  return VigasDosACincoVanos(
       L, izq, der, Li, Ld, sigue_izq, sigue_der,
       [&](const std::vector<double>& vanos, size_t propio) {
         const size_t n = vanos.size();
+        double permanente = -1.0, uso = -1.0;
         // A unit load on the span always; on each other span every span
         // (the permanent share) or each placing of the use load.
         for (unsigned patron = 0; patron < (1u << n); ++patron) {
@@ -342,12 +344,36 @@ CoefFlechaContinua CotaFlechaDosACincoVanos(double L, bool izq, bool der, double
           const std::vector<MomentosBarra> M = MomentosPorGiros(vanos, f, f, 0.0, 0.0);
           if (M.empty()) return false;
           const double kf = CoefFlechaMomentosExtremos(M[propio].izq / L2, M[propio].der / L2);
-          k.uso = std::max(k.uso, kf);
-          if (patron == (1u << n) - 1u) k.permanente = std::max(k.permanente, kf);
+          uso = std::max(uso, kf);
+          if (patron == (1u << n) - 1u) permanente = kf;
         }
+        viga(permanente, uso);
         return true;
       });
-  if (!hecho) return {};
+}
+}  // namespace
+
+CoefFlechaContinua CotaFlechaDosACincoVanos(double L, bool izq, bool der, double Li, double Ld,
+                                            bool sigue_izq, bool sigue_der) {
+  CoefFlechaContinua k;
+  k.permanente = k.uso = -1.0;
+  if (!CoefFlechaPorViga(L, izq, der, Li, Ld, sigue_izq, sigue_der, [&](double p, double u) {
+        k.permanente = std::max(k.permanente, p);
+        k.uso = std::max(k.uso, u);
+      }))
+    return {};
+  return k;
+}
+
+CoefFlechaContinua CotaFlechaMenorDosACincoVanos(double L, bool izq, bool der, double Li,
+                                                 double Ld, bool sigue_izq, bool sigue_der) {
+  CoefFlechaContinua k;
+  k.permanente = k.uso = std::numeric_limits<double>::infinity();
+  if (!CoefFlechaPorViga(L, izq, der, Li, Ld, sigue_izq, sigue_der, [&](double p, double u) {
+        k.permanente = std::min(k.permanente, p);
+        k.uso = std::min(k.uso, u);
+      }))
+    return {};
   return k;
 }
 

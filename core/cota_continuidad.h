@@ -171,6 +171,12 @@ std::vector<ApoyoJuntoARaiz> ApoyoJuntoARaizDosACincoVanos(
 // the simple span's 5 for both.
 CoefFlechaContinua CotaFlechaDosACincoVanos(double L, bool izq, bool der, double Li, double Ld,
                                             bool sigue_izq, bool sigue_der);
+// The same beams' least coefficients, each share's least over the beams:
+// where the beam a window judges is the one its whole figure makes worst
+// (a point load on the span relieved unlike the line loads), each share
+// may be that of a beam that is not the worst for it alone.
+CoefFlechaContinua CotaFlechaMenorDosACincoVanos(double L, bool izq, bool der, double Li,
+                                                 double Ld, bool sigue_izq, bool sigue_der);
 
 // The active deflection (m, downward positive) a span its neighbours
 // lift must at least rise by, for the self-check, apart from the windows'

@@ -331,6 +331,24 @@ TEST(CotaFlechaDosACincoVanos, WorstOfTwoToFiveSpansUseLoadPatterned) {
   EXPECT_FALSE(CotaFlechaContinua(interior, std::nullopt, std::nullopt, "span"));
 }
 
+// The least of the same beams, share by share: an end span's permanent
+// share least in the 2-span beam (propped, qL2/8: 384 max[s (1 - 2 s^2 +
+// s^3)/24 - 0.125 s (1 - s^2)/6] = 2.0798) and its use load too (the span
+// loaded alone, qL2/16: 3.5138), where the worst are the 3-span beam's
+// 2.6435 (qL2/10) and 3.8083 (qL2/20, the end spans loaded). A heavy point
+// load that makes the 2-span joist the worst whole figure (a floor's
+// 2.14 under 2.64) stands above the least.
+TEST(CotaFlechaDosACincoVanos, LeastOfTheBeamsShareByShare) {
+  const CoefFlechaContinua k = CotaFlechaMenorDosACincoVanos(4.0, false, true, 0.0, 0.0, true, true);
+  EXPECT_NEAR(k.permanente, 2.0798, 2e-3);
+  EXPECT_NEAR(k.uso, 3.5138, 2e-3);
+  EXPECT_FALSE(CotaFlechaContinua(k, 2.14, 3.81, "span"));
+  EXPECT_TRUE(CotaFlechaContinua(k, 2.0, 3.81, "span"));
+  // Neither end continuous: no beam, the simple span's 5.
+  EXPECT_NEAR(CotaFlechaMenorDosACincoVanos(1, false, false, 1, 1, true, true).permanente, 5.0,
+              1e-9);
+}
+
 // A simple span L 6 (EI 1000, 1 t/m: y(s) = L^4/(24 EI) s (1 - 2 s^2 +
 // s^3)) with a left cantilever 1.5 m under the same 1 t/m (root 1.125) and
 // a downward tip load P; half the load permanent, half use. An end moment

@@ -965,6 +965,7 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
         r = el;
     }
   }
+  r.CoefSeccion = r.CoefFlexion;
   if (r.CoefLateral && (!r.CoefFlexion || *r.CoefLateral < *r.CoefFlexion))
     r.CoefFlexion = r.CoefLateral;
   if (r.CoefFlexion && *r.CoefFlexion < 1.0) r.avisos.push_back({kAvisoFlexion, {}});

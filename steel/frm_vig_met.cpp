@@ -362,7 +362,9 @@ void FrmVigMet::DeclaraHermanoForjado(Autocomprobacion& a) {
   // weak axis): over a hogging stretch it buckles with that flange held, a
   // higher critical moment than the beam's, whose flanges are both free.
   // Where the beam's lateral buckling governs its bending, the joist's
-  // coefficient stands the higher.
+  // coefficient stands the higher: a held flange never lowers the critical
+  // moment, and at most frees the section's own bending (at Wpl / Wel of it
+  // for a class 1 or 2 section).
   h.DifiereEn("TxtRes1",
               "the beam's lateral buckling with both flanges free against the joist's with its "
               "top flange held by the deck",
@@ -370,21 +372,34 @@ void FrmVigMet::DeclaraHermanoForjado(Autocomprobacion& a) {
                 const auto* w = dynamic_cast<const FrmVigMet*>(&f);
                 if (!w || !w->UltimoResultado()) return false;
                 const acero::ResultadoVigaMet& r = *w->UltimoResultado();
-                return r.CoefLateral && r.CoefFlexion && *r.CoefLateral <= *r.CoefFlexion;
-              });
+                return r.CoefLateral && r.CoefSeccion && *r.CoefLateral > 0.0 &&
+                       *r.CoefLateral <= *r.CoefSeccion;
+              })
+      .EntreCocientes([cociente_plastico](const Formulario& f) {
+        const acero::ResultadoVigaMet& r = *dynamic_cast<const FrmVigMet&>(f).UltimoResultado();
+        return std::pair{1.0, cociente_plastico(f).value_or(1.0) * *r.CoefSeccion / *r.CoefLateral};
+      });
   // On a roof the fourth load is snow, a variable one, which the beam carries in
   // its variable share and the translation so in the joist's use load: the
   // joist then reads its typed permanent load at the floor's proportions,
   // that fourth load among them, and its active deflection the larger
   // (the beam's, all but the self weight, is the sound one).
+  // The joist's active share never exceeds its whole deflection, the
+  // beam's (all but the self weight of the roof's loads) over its share.
   h.DifiereEn("TxtRes3",
               "on a roof the joist's typed loads count the roof's fourth load twice in the "
               "active share",
               [](const Formulario& f) {
                 const auto* w = dynamic_cast<const FrmVigMet*>(&f);
-                return w && w->UltimaEntrada() && w->UltimaEntrada()->planta.cubierta &&
-                       w->UltimaEntrada()->planta.tabiqueria > 0;
-              });
+                if (!w || !w->UltimaEntrada()) return false;
+                const DatosPlanta& p = w->UltimaEntrada()->planta;
+                return p.cubierta && p.tabiqueria > 0 && p.concargas + p.tabiqueria + p.sobrecarga > 0;
+              })
+      .EntreCocientes([](const Formulario& f) {
+        const DatosPlanta& p = dynamic_cast<const FrmVigMet&>(f).UltimaEntrada()->planta;
+        const double resto = p.concargas + p.tabiqueria + p.sobrecarga;
+        return std::pair{resto / (p.peso_propio + resto), 1.0};
+      });
   // Typed support moments replace the beam's end conditions; the joist
   // takes its continuity from its span situation alone.
   for (const char* c : {"TxtRes1", "TxtRes2", "TxtRes3"})

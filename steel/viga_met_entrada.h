@@ -188,8 +188,9 @@ struct ResultadoVigaMet {
   double LongitudLateral = 0, C1Lateral = 1, MomentoCritico = 0, ReduccionLateral = 1;
   double MomentoLateral = 0, MomentoLateralDiseno = 0;
   std::optional<double> CoefLateral;
-  // "Flector": the smaller of the section's fyd / sigma and CoefLateral.
-  std::optional<double> CoefFlexion;
+  // "Flector": the smaller of the section's fyd / sigma and CoefLateral;
+  // CoefSeccion the section's own, before lateral buckling takes its part.
+  std::optional<double> CoefFlexion, CoefSeccion;
   std::optional<double> CoefCortante;
   bool cortante_comprobado = true;
   // Each support's elastic moment of resistance with the larger shear at

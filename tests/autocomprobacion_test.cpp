@@ -2368,12 +2368,16 @@ class Arnes {
         if (Pendiente(que, coef)) return true;
         const auto d = std::find_if(h.diferencias.begin(), h.diferencias.end(), [&](const auto& x) {
           if (x.coeficiente != coef || !x.cuando || !x.cuando(*w)) return false;
-          if (!x.cociente) return true;
+          if (!x.cociente && !x.rango) return true;
           const auto v0 = Coeficiente(t0), v1 = Coeficiente(t1);
           if (!v0 || !v1 || t0.find('>') != std::string::npos || t1.find('>') != std::string::npos)
             return false;
-          const double esperado = x.cociente(*w) * *v0;
           const double cifra = std::max(UltimaCifra(t0), UltimaCifra(t1));
+          if (x.rango) {
+            const auto [menor, mayor] = x.rango(*w);
+            return *v1 >= menor * *v0 * 0.98 - cifra && *v1 <= mayor * *v0 * 1.02 + cifra;
+          }
+          const double esperado = x.cociente(*w) * *v0;
           return std::fabs(*v1 - esperado) <=
                  0.02 * std::min(std::fabs(*v1), std::fabs(esperado)) + cifra;
         });

@@ -607,6 +607,27 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   r.FlechaCargaUso = flecha(tipado_uso(alivio_uso(ext_izq, MdefIzq)),
                             tipado_uso(alivio_uso(ext_der, MdefDer))) / g;
   r.FlechaCargaUsoPico = r.FlechaCargaUso;
+  // Unequal typed moments may lift the middle under the whole load and
+  // leave the span level towards the less hogged end, where the use share
+  // (its moments halved) still sags: each share at its own largest then
+  // takes the whole load's lift of the middle beside the use share's sag.
+  // Both shares are read together station by station on the loads' line,
+  // and the pair that pushes the span down most, if larger in size than
+  // that reading, stands.
+  if (e.momentos_dados) {
+    constexpr int n = 1000, fino = 4;
+    const std::vector<double> linea = LineaElasticaVanoSimpleEI(L, iso_k, n * fino);
+    const double ui = tipado_uso(e.M_izq), ud = tipado_uso(e.M_der);
+    double peor = std::fabs(FlechasDiferidasMadera(r.FlechaCarga, r.FlechaCargaUso, L, b, obra).activa);
+    for (int j = 1; j < n; ++j) {
+      const double s = static_cast<double>(j) / n;
+      const double y = linea[static_cast<size_t>(j * fino)];
+      const double p = (y - ElevacionMomentosExtremosEI(s, e.M_izq, e.M_der, L)) / EI;
+      const double u = (y - ElevacionMomentosExtremosEI(s, ui, ud, L)) / EI;
+      const double activa = FlechasDiferidasMadera(p, u, L, b, obra).activa;
+      if (activa > peor) peor = activa, r.FlechaCarga = p, r.FlechaCargaUso = u;
+    }
+  }
   // A continuous support relieves the span by its elastic moment, the
   // three-moment statics of the beam it may belong to, the typed neighbour
   // and the spans beyond it the worst of 2 to 5 in all, as the floor's
@@ -1423,11 +1444,16 @@ std::optional<std::string> CotaMomentosDadosVigaMadera(const EntradaVigaMadera& 
   if (!r.calculado || !e.momentos_dados) return std::nullopt;
   // Lifted: the window judges the larger in size of its span pushed down
   // and lifted, so its figure is at least the sound lift's size.
-  if (const auto f = FlechasVanoTecleadoMadera(e, obra, r);
-      f && f->sube < 0.0 && std::fabs(r.FlechaActiva) < 0.995 * -f->sube - 1e-7)
+  const auto f = FlechasVanoTecleadoMadera(e, obra, r);
+  if (f && f->sube < 0.0 && std::fabs(r.FlechaActiva) < 0.995 * -f->sube - 1e-7)
     return "active deflection " + FormatoDec2Punto(100 * r.FlechaActiva) +
            " cm, short of the typed moments' sound lift " + FormatoDec2Punto(100 * f->sube) +
            " cm";
+  // Pushed down along the span likewise: both shares at one station.
+  if (f && f->baja > 0.0 && std::fabs(r.FlechaActiva) < 0.995 * f->baja - 1e-7)
+    return "active deflection " + FormatoDec2Punto(100 * r.FlechaActiva) +
+           " cm, short of the typed moments' sound sag " + FormatoDec2Punto(100 * f->baja) +
+           " cm along the span";
   // Pushed down, one load stretch, at mid-span: the load's sag less half
   // the typed moments' lift, the class's mean modulus and the section.
   if (e.tramos_carga != 1 || r.FlechaActiva < 0.0) return std::nullopt;

@@ -2671,3 +2671,50 @@ TEST(CalcVigaMadera, ALiftedSpansPointLoadAbsentLeavesTheNeighboursLoadStanding)
 
 }  // namespace
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+// Unequal typed moments that lift the middle under the whole load leave
+// the span level towards the less hogged end, where the use share still
+// sags: the active deflection is read with both shares at one station
+// (CTE DB SE 4.3.3.1). Case A (q 2.1, L 5.5, 1/EI 4.36365e-4) with M_L 2,
+// M_R 12. E I y(s) = 2.1 x 5.5^4/24 (s - 2 s3 + s4) - 5.5^2/6 (M_L s (1 -
+// s)(2 - s) + M_R s (1 - s)(1 + s)), the use share with the moments' half:
+//   the middle: 25.021240 - 14 x 1.890625 = -1.447510 (the whole load
+//   lifts it), the use share 25.021240 - 13.234375 = 11.786865;
+//   at s 0.35035: y_G -0.008721 (about level), y_U 11.181489.
+// Active (floor 0.30 / 0.14 / 0.10 / 0.20, kdef 0.6, psi2 0.3: 0.3 x 0.6
+// + 0.24 x 1.6 = 0.564, 0.2 x 1.18 = 0.236): (0.564 x -0.008721 + 0.236 x
+// 11.181489)/0.74 x 4.36365e-4 = 0.0015532 at s 0.35035, the largest along
+// the span; the lift near s 0.8 reaches -0.0009106, smaller. The middle's
+// whole-load lift taken with the use share's own peak (11.932546 at s
+// 0.454) reads (0.564 x -1.447510 + 0.236 x 11.932546)/0.74 x 4.36365e-4
+// = 0.0011792, 24 % short.
+TEST(CalcVigaMadera, ElMedioQueSubeDejaUnaFlechaHaciaElOtroExtremo) {
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.momentos_dados = true;
+  e.M_izq = 2.0;
+  e.M_der = 12.0;
+  const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_GE(r.FlechaActiva, 0.0015532 * (1.0 - 1e-4));
+}
+
+// The self-check's bound of typed moments sees that reading: the sound
+// line pushed down (0.0015532 above) against an active deflection of
+// 0.0011792, the middle's, is a breach.
+TEST(CalcVigaMadera, LaCotaDeMomentosDadosLeeElVanoEmpujadoAlLargo) {
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.momentos_dados = true;
+  e.M_izq = 2.0;
+  e.M_der = 12.0;
+  ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  r.FlechaActiva = 0.0011792;
+  EXPECT_TRUE(CotaMomentosDadosVigaMadera(e, PlantaMadera(), r).has_value())
+      << "an active 0.0011792 passes where the span sags 0.0015532 off the middle";
+}
+
+}  // namespace
+}  // namespace zv
