@@ -74,6 +74,59 @@ TEST(CalcVigaMadera, VigaDeMano) {
   EXPECT_TRUE(r.avisos.empty());
 }
 
+// A tall narrow section whose compressed face nothing holds sideways
+// buckles laterally before it yields in bending (CTE DB SE-M 6.3.3.2):
+// sigma_m,d <= kcrit f_m,d. C24 6 x 40 (fm,k 24, E0,05 7.4), q 1.2 t/m on the
+// top face, the hand floor (gamma 1.390541, f_m,d 1476.923), no fire.
+//   W = 0.06*0.16/6 = 0.0016; a simple 3 m span: Md = 1.2*9/8*gamma =
+//   1.877230, sigma = 1173.27, f_m,d/sigma = 1.25881 (the face held).
+//   Free, its uniform load gives lef = 0.9*3 + 2*0.4 = 3.5:
+//   sigma_crit = 0.78*0.06^2*7400/(0.4*3.5) = 14.8423 N/mm2,
+//   lambda = sqrt(24/14.8423) = 1.27161, kcrit = 1.56 - 0.75*1.27161 =
+//   0.60629: 1.25881*0.60629 = 0.76320, failing.
+//   With a 1.5 m right cantilever under the same load and no tip load, the
+//   root governs at the same gamma*1.2*1.5^2/2 = 1.877230 (the span sags
+//   less beside it); a span with a cantilever is no simple uniform span,
+//   lef = 1.0*3 + 0.8 = 3.8, sigma_crit = 20.7792/1.52 = 13.6705,
+//   lambda = 1.32500, kcrit = 1.56 - 0.99375 = 0.56625, which also holds the
+//   root (the cantilever alone, 0.5*1.5 + 0.8 = 1.55, gives 0.9253):
+//   1.25881*0.56625 = 0.71280.
+// The permanent-only combination (kmod 0.6, 1.35*0.54/0.74) stays 1.0586
+// times higher in each.
+TEST(CalcVigaMadera, LateralBucklingOfAFreeCompressedFace) {
+  const DatosPlanta o = PlantaMadera();
+  struct Caso {
+    const char* que;
+    bool sujeta;
+    double vuelo_der;
+    double coef;
+  };
+  const Caso casos[] = {
+      {"span, face held", true, 0, 1.25881},
+      {"span, face free", false, 0, 0.76320},
+      {"cantilever, face held", true, 1.5, 1.25881},
+      {"cantilever, face free", false, 1.5, 0.71280},
+  };
+  for (const Caso& c : casos) {
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.ancho = 0.06;
+    e.canto = 0.40;
+    e.luz = 3.0;
+    e.q1 = 1.2;
+    e.tiempo_fuego = 0;
+    e.P_vuelo_der = 0;
+    e.vuelo_der = c.vuelo_der;
+    e.extremo_der = c.vuelo_der > 0 ? kMaderaExtremoVoladizo : kMaderaExtremoLibre;
+    e.cara_sujeta = c.sujeta;
+    const ResultadoVigaMadera r = calcVigaMadera(e, o);
+    ASSERT_TRUE(r.calculado) << c.que << " " << r.rechazo.msg;
+    EXPECT_NEAR(r.MomentoDiseno, 1.877230, 1e-5) << c.que;
+    ASSERT_TRUE(r.CoefFlexion) << c.que;
+    EXPECT_NEAR(*r.CoefFlexion, c.coef, 2e-4) << c.que;
+    EXPECT_EQ(r.CombinacionFlexion, 0) << c.que;
+  }
+}
+
 TEST(CalcVigaMadera, MomentosDeApoyoPorSituacion) {
   const DatosPlanta o = PlantaMadera();
   const double qgL2 = 2.1 * kGamma * 5.5 * 5.5;  // w L^2 = 88.3341

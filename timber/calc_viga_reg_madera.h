@@ -179,6 +179,13 @@ struct ResultadoVigaRegMadera {
   int TipoTramo = 1;
   double MomentoDiseno = 0, TensionFlexion = 0;
   double CortanteDiseno = 0, TensionCortante = 0;
+  // Lateral-torsional buckling where the compressed face is free (CTE DB
+  // SE-M 6.3.3.2): the bent stretch whose design stress over its kcrit is
+  // the largest, its figures and that stress (t/m2); none where the face is
+  // held. VuelcoRige: its kcrit f_m,d / sigma gives the bending coefficient.
+  std::optional<VuelcoMadera> Vuelco;
+  double TensionVuelco = 0;
+  bool VuelcoRige = false;
   // Safety coefficients; empty when the stress is 0 (the box reads ">100").
   std::optional<double> CoefFlexion, CoefCortante;
   // Where the design moment and shear stand, and the fire's.
