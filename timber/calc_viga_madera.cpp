@@ -466,18 +466,18 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   if (!e.cara_sujeta) {
     const bool simple = e.tramos_carga == 1 && !e.momentos_dados &&
                         ext_izq == kMaderaExtremoLibre && ext_der == kMaderaExtremoLibre;
+    const CargaVuelcoMadera caso_vano = simple ? CargaVuelcoMadera::VanoUniforme
+                                               : CargaVuelcoMadera::VanoMomentoConstante;
+    r.LuzVuelco = LongitudVuelcoMadera(caso_vano, L, e.canto, false);
     const VuelcoMadera vano_v = VuelcoRectangularMadera(
-        e.clase_resistente, e.ancho, e.canto,
-        LongitudVuelcoMadera(simple ? CargaVuelcoMadera::VanoUniforme
-                                    : CargaVuelcoMadera::VanoMomentoConstante,
-                             L, e.canto, true));
+        e.clase_resistente, e.ancho, e.canto, LongitudVuelcoMadera(caso_vano, L, e.canto, true));
     const auto extremo = [&](int estado, double vuelo, double P_v) {
       if (estado != kMaderaExtremoVoladizo || !(vuelo > 0)) return vano_v;
+      const CargaVuelcoMadera caso = P_v != 0 ? CargaVuelcoMadera::VoladizoPuntaExtremo
+                                              : CargaVuelcoMadera::VoladizoUniforme;
+      r.LuzVuelco = std::max(r.LuzVuelco, LongitudVuelcoMadera(caso, vuelo, e.canto, false));
       const VuelcoMadera v = VuelcoRectangularMadera(
-          e.clase_resistente, e.ancho, e.canto,
-          LongitudVuelcoMadera(P_v != 0 ? CargaVuelcoMadera::VoladizoPuntaExtremo
-                                        : CargaVuelcoMadera::VoladizoUniforme,
-                               vuelo, e.canto, true));
+          e.clase_resistente, e.ancho, e.canto, LongitudVuelcoMadera(caso, vuelo, e.canto, true));
       return v.kcrit < vano_v.kcrit ? v : vano_v;
     };
     const VuelcoMadera izq_v = extremo(ext_izq, r.VueloIzq, e.P_vuelo_izq);

@@ -188,6 +188,8 @@ void FuegoVigaMadera(const Entrada& e, Resultado& r,
   f.G = b.CargaPermPropia;
   f.Q = b.CargaVarPropia;
   f.CoefMayPonderado = b.CoefMayPonderado;
+  f.vuelco_l = r.LuzVuelco;
+  f.E005 = b.clase.E005;
   if (incendio) {
     f.fuerzas_incendio = true;
     f.M_incendio = incendio->first;
@@ -229,6 +231,7 @@ template <class Resultado>
 void TomaVuelcoMadera(Resultado& r, const Resultado& p) {
   r.Vuelco = p.Vuelco;
   r.TensionVuelco = p.TensionVuelco;
+  r.LuzVuelco = p.LuzVuelco;
   if (r.VuelcoRige == p.VuelcoRige) return;
   r.VuelcoRige = p.VuelcoRige;
   if (p.VuelcoRige) {

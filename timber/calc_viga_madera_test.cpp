@@ -14,6 +14,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -124,6 +125,42 @@ TEST(CalcVigaMadera, LateralBucklingOfAFreeCompressedFace) {
     ASSERT_TRUE(r.CoefFlexion) << c.que;
     EXPECT_NEAR(*r.CoefFlexion, c.coef, 2e-4) << c.que;
     EXPECT_EQ(r.CombinacionFlexion, 0) << c.que;
+  }
+}
+
+// In fire the residual section buckles laterally too, narrower and so
+// more slender (CTE DB SE-M 6.3.3.2 on the section CTE DB SI annex E
+// leaves; k_fi scales fm,k and E0,05 alike and leaves lambda as it is).
+// C24 14 x 60, simple 6 m span, q 1.0 t/m, 30 min, three faces:
+//   d_ef = 0.8*30 + 7 = 31 mm: 0.078 x 0.569, W_fi = 0.078*0.569^2/6 =
+//   0.0042089; M_fi = eta 0.864865 * 1.0*36/8 = 3.891892; sigma_fi =
+//   924.68; f_m,fi = 1.25*2400 = 3000: 3000/924.68 = 3.2444 (held).
+//   Free: lef = 0.9*6 + 2*0.569 = 6.538, sigma_crit =
+//   0.78*0.078^2*7400/(0.569*6.538) = 35.1168/3.720122 = 9.4397,
+//   lambda = sqrt(24/9.4397) = 1.59448 > 1.4, kcrit = 1/2.54237 = 0.39333:
+//   3.2444*0.39333 = 1.2761.
+// Cold: Md = 4.5*1.390541 = 6.257435, W = 0.14*0.36/6 = 0.0084, sigma =
+//   744.93, 1476.923/744.93 = 1.98263; lef = 5.4 + 1.2 = 6.6, sigma_crit =
+//   0.78*0.0196*7400/(0.6*6.6) = 28.5685, lambda = 0.91656, kcrit =
+//   1.56 - 0.68742 = 0.87258: 1.73001.
+TEST(CalcVigaMadera, LateralBucklingInFireOnTheResidualSection) {
+  const DatosPlanta o = PlantaMadera();
+  for (const auto& [sujeta, frio, fuego] :
+       {std::tuple{true, 1.98263, 3.2444}, std::tuple{false, 1.73001, 1.2761}}) {
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.ancho = 0.14;
+    e.canto = 0.60;
+    e.luz = 6.0;
+    e.q1 = 1.0;
+    e.tiempo_fuego = 30;
+    e.cara_sujeta = sujeta;
+    const ResultadoVigaMadera r = calcVigaMadera(e, o);
+    ASSERT_TRUE(r.calculado) << sujeta;
+    EXPECT_NEAR(r.fuego.ancho_fi, 0.078, 1e-8);
+    EXPECT_NEAR(r.fuego.canto_fi, 0.569, 1e-8);
+    ASSERT_TRUE(r.CoefFlexion && r.fuego.coef_flexion);
+    EXPECT_NEAR(*r.CoefFlexion, frio, 2e-4) << sujeta;
+    EXPECT_NEAR(*r.fuego.coef_flexion, fuego, 5e-4) << sujeta;
   }
 }
 

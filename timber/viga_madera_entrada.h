@@ -104,6 +104,9 @@ struct ResultadoVigaMadera {
   // held. VuelcoRige: its kcrit f_m,d / sigma gives the bending coefficient.
   std::optional<VuelcoMadera> Vuelco;
   double TensionVuelco = 0;
+  // The longest lef less its 2 h of the stretches (m), which the residual
+  // section in fire takes with its own depth; 0 where the face is held.
+  double LuzVuelco = 0;
   bool VuelcoRige = false;
   // Safety coefficients; empty when the stress is 0 (the box reads ">100").
   std::optional<double> CoefFlexion, CoefCortante;
