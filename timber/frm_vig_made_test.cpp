@@ -309,6 +309,9 @@ TEST_F(FrmVigMadeTest, CompressedFaceBoxTakesLateralBuckling) {
   const std::string linea = prueba::LineaListado(dir / (titulo + ".lMB"), "#2292");
   EXPECT_NE(linea.find("3,50"), std::string::npos) << linea;
   EXPECT_NE(linea.find("/ 1,27 / 0,61"), std::string::npos) << linea;
+  // No fire asked: the residual section is the whole one, its kcrit the
+  // cold one's (0,61).
+  EXPECT_EQ(prueba::LineaListado(dir / (titulo + ".lMB"), "#2293"), "0,61");
 
   // Saved unticked, it loads unticked; the same file without the box's
   // line (written before it) loads ticked.
