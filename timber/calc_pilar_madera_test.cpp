@@ -393,6 +393,34 @@ TEST(CalcPilarMadera, ForcesSlendernessAndWarningOrder) {
   EXPECT_NE(std::find(esbelto.begin(), esbelto.end(), 794), esbelto.end());
 }
 
+// A column bent about its strong axis buckles laterally too (CTE DB SE-M
+// 6.3.3.2-3): (sigma_m,d/(kcrit f_m,d))^2 + sigma_c,d/(kc,z f_c,0,d) <= 1,
+// kc,z of the plane the section buckles sideways in (about b). C24 8 x 30,
+// L 5.00, beta 1/1, Nd 0.1 t, Md1 0.5 t*m, permanent only (kmod 0.6:
+// f_c,0,d 969.231, f_m,d 1107.692), no fire:
+//   sigma_c = 0.1/0.024 = 4.1667, sigma_m = 0.5/(0.08*0.09/6 = 0.0012) =
+//   416.667; kc,x = 0.704904 (lambda 57.735, rel 0.97899), kc,y = 0.070406
+//   (lambda 216.51, rel 3.67130); 6.3.2.3: x 4.1667/683.22 + 416.667/1107.692
+//   = 0.382256, y 0.061060 + 0.7*0.376157 = 0.324370: 1/0.382256 = 2.61605.
+//   Laterally: sigma_crit = 0.78*0.08^2*7400/(0.3*5) = 24.6272, lambda_rel,m
+//   = sqrt(24/24.6272) = 0.98718, kcrit = 1.56 - 0.74039 = 0.81961;
+//   a = 416.667/(0.81961*1107.692) = 0.458946, c = 0.061060: the load
+//   factor S of S^2 a^2 + S c = 1 is (-c + sqrt(c^2 + 4 a^2))/(2 a^2) =
+//   (-0.061060 + 0.919923)/0.421264 = 2.03878.
+TEST(CalcPilarMadera, DISABLED_StrongAxisBendingBucklesLaterally) {
+  EntradaPilarMadera e = PilarMaderaMano();
+  e.ancho = 0.08;
+  e.canto = 0.30;
+  e.longitud = 5.0;
+  e.Nd = 0.1, e.Md1 = 0.5, e.Md2 = 0;
+  e.tiempo_fuego = 0;
+  const ResultadoPilarMadera r = CalcPilarMadera(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.SumaX, 0.382256, 1e-5);
+  ASSERT_TRUE(r.CoefGlobal);
+  EXPECT_NEAR(*r.CoefGlobal, 2.03878, 2e-4);
+}
+
 TEST(CalcPilarMadera, RefusesWhatItCannotCheck) {
   struct Caso {
     const char* que;
