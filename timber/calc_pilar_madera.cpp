@@ -147,6 +147,27 @@ ResultadoPilarMadera CalcPilarMaderaCombinacion(const EntradaPilarMadera& e, int
   r.SumaY = sc / (r.KcY * fc) + km * sx / fm + sy / fm;
   const double suma_global = std::max(r.SumaX, r.SumaY);
   if (suma_global != 0.0) r.CoefGlobal = 1.0 / suma_global;
+  // A rectangle bent about its strong axis also buckles sideways (CTE DB
+  // SE-M 6.3.3.2-3): (sigma_m/(kcrit f_m,d))^2 + sigma_c/(kc,z f_c,0,d) <= 1,
+  // kc,z of the plane it moves sideways in, over the whole length (a
+  // constant moment, no load on a face). The other plane's moment joins the
+  // bending term by km, as in 6.3.2.3. Squared, the load factor S solves
+  // S^2 a^2 + S c = 1.
+  if (!e.circular) {
+    const auto vuelco = [&](double lado, double canto, double s_m, double s_otro, double kc) {
+      const double k = VuelcoRectangularMadera(e.clase_resistente, lado, canto, L).kcrit;
+      if (!(k < 1.0) || !(s_m > 0.0)) return;
+      // A pull relieves nothing here: the clause is written for compression.
+      const double a = (s_m / k + km * s_otro) / fm, c = std::max(0.0, sc / (kc * fc));
+      const double S = (-c + std::sqrt(c * c + 4.0 * a * a)) / (2.0 * a * a);
+      if (!r.CoefGlobal || S < *r.CoefGlobal) {
+        r.CoefGlobal = S;
+        r.KcritVuelco = k;
+      }
+    };
+    vuelco(e.ancho, e.canto, sx, sy, r.KcY);
+    vuelco(e.canto, e.ancho, sy, sx, r.KcX);
+  }
 
   // Fire (CTE DB SI E.2): d_ef taken off each face that burns, the axial
   // force of the fire combination with the 20 % fractile strength. The
@@ -298,6 +319,7 @@ ResultadoPilarMadera CalcPilarMadera(const EntradaPilarMadera& e) {
     r.TensionFlexion = p.TensionFlexion;
     r.SumaX = p.SumaX;
     r.SumaY = p.SumaY;
+    r.KcritVuelco = p.KcritVuelco;
     r.CoefGlobal = p.CoefGlobal;
   }
   if (CoefMaderaGobierna(p.CoefAxil, r.CoefAxil)) {

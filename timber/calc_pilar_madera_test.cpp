@@ -407,7 +407,7 @@ TEST(CalcPilarMadera, ForcesSlendernessAndWarningOrder) {
 //   a = 416.667/(0.81961*1107.692) = 0.458946, c = 0.061060: the load
 //   factor S of S^2 a^2 + S c = 1 is (-c + sqrt(c^2 + 4 a^2))/(2 a^2) =
 //   (-0.061060 + 0.919923)/0.421264 = 2.03878.
-TEST(CalcPilarMadera, DISABLED_StrongAxisBendingBucklesLaterally) {
+TEST(CalcPilarMadera, StrongAxisBendingBucklesLaterally) {
   EntradaPilarMadera e = PilarMaderaMano();
   e.ancho = 0.08;
   e.canto = 0.30;
@@ -419,6 +419,7 @@ TEST(CalcPilarMadera, DISABLED_StrongAxisBendingBucklesLaterally) {
   EXPECT_NEAR(r.SumaX, 0.382256, 1e-5);
   ASSERT_TRUE(r.CoefGlobal);
   EXPECT_NEAR(*r.CoefGlobal, 2.03878, 2e-4);
+  EXPECT_NEAR(r.KcritVuelco, 0.81961, 1e-5);
 }
 
 TEST(CalcPilarMadera, RefusesWhatItCannotCheck) {
