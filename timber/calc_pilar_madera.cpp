@@ -73,6 +73,15 @@ double KcPandeoMadera(double lrel, double bc) {
 
 namespace {
 
+// The load factor S of (S a)^2 + S c = 1, lateral buckling with compression
+// (CTE DB SE-M 6.3.3.3) with a = sigma_m/(kcrit f_m), c = sigma_c/(kc,z f_c):
+// squared, 1/(a^2 + c) would overstate every passing margin. A pull (c
+// below 0) relieves nothing: the clause is written for compression.
+double FactorVuelcoPilarMadera(double a, double c) {
+  c = std::max(0.0, c);
+  return (-c + std::sqrt(c * c + 4.0 * a * a)) / (2.0 * a * a);
+}
+
 // The check in the persistent combination `combinacion`: the typed design
 // forces are those of the whole load; the permanent-only combination's are
 // their share 1.35 G / (1.35 G + 1.5 Q).
@@ -157,9 +166,7 @@ ResultadoPilarMadera CalcPilarMaderaCombinacion(const EntradaPilarMadera& e, int
     const auto vuelco = [&](double lado, double canto, double s_m, double s_otro, double kc) {
       const double k = VuelcoRectangularMadera(e.clase_resistente, lado, canto, L).kcrit;
       if (!(k < 1.0) || !(s_m > 0.0)) return;
-      // A pull relieves nothing here: the clause is written for compression.
-      const double a = (s_m / k + km * s_otro) / fm, c = std::max(0.0, sc / (kc * fc));
-      const double S = (-c + std::sqrt(c * c + 4.0 * a * a)) / (2.0 * a * a);
+      const double S = FactorVuelcoPilarMadera((s_m / k + km * s_otro) / fm, sc / (kc * fc));
       if (!r.CoefGlobal || S < *r.CoefGlobal) {
         r.CoefGlobal = S;
         r.KcritVuelco = k;
@@ -253,6 +260,21 @@ ResultadoPilarMadera CalcPilarMaderaCombinacion(const EntradaPilarMadera& e, int
       const double suma = compresion + std::max(sx + km * sy, km * sx + sy) / r.ResFlexionFuego;
       f.CoefFuego.reset();
       if (suma != 0.0) f.CoefFuego = 1.0 / suma;
+      // The residual section buckles sideways on its own sizes, as cold
+      // (k_fi scales fm,k and E0,05 alike); the compression by the larger
+      // slenderness's kc, as above.
+      if (!e.circular)
+        for (const bool x : {true, false}) {
+          const double k =
+              VuelcoRectangularMadera(e.clase_resistente, x ? f.ancho_fi : f.canto_fi,
+                                      x ? f.canto_fi : f.ancho_fi, L)
+                  .kcrit;
+          const double s_m = x ? sx : sy, s_otro = x ? sy : sx;
+          if (!(k < 1.0) || !(s_m > 0.0)) continue;
+          const double S =
+              FactorVuelcoPilarMadera((s_m / k + km * s_otro) / r.ResFlexionFuego, compresion);
+          if (!f.CoefFuego || S < *f.CoefFuego) f.CoefFuego = S;
+        }
     } else {
       f.CoefFuego = 0.0;
     }
