@@ -1,6 +1,7 @@
 #include "core/fuego_madera.h"
 
 #include <cctype>
+#include <cmath>
 
 #include "core/madera.h"
 
@@ -61,7 +62,12 @@ FuegoMadera CalculaFuegoMadera(const EntradaFuegoMadera& e) {
     f.TensionFuego += (e.fuerzas_incendio ? e.Md_debil : e.Md_debil * f.eta_fi / e.CoefMayPonderado) /
                       (f.ancho_fi * f.ancho_fi * f.canto_fi / 6.0);
   f.TensionCortanteFuego = TensionCortanteMadera(f.V_fi, f.ancho_fi, f.canto_fi);
-  if (f.TensionFuego != 0) f.coef_flexion = f.f_m_fi / f.TensionFuego;
+  if (e.vuelco_l > 0) {
+    const double s = TensionCriticaVuelcoMadera(f.ancho_fi, f.canto_fi,
+                                                e.vuelco_l + 2.0 * f.canto_fi, e.E005);
+    if (s > 0) f.kcrit = KcritVuelcoMadera(std::sqrt(e.fmk / s));
+  }
+  if (f.TensionFuego != 0) f.coef_flexion = f.f_m_fi * f.kcrit / f.TensionFuego;
   if (f.TensionCortanteFuego != 0) f.coef_cortante = f.f_v_fi / f.TensionCortanteFuego;
   if (f.coef_flexion && *f.coef_flexion < 1) f.avisos_resultado.push_back({787, {}});
   if (f.coef_cortante && *f.coef_cortante < 1) f.avisos_resultado.push_back({788, {}});

@@ -31,6 +31,10 @@ struct EntradaFuegoMadera {
   // Md_debil is the fire combination's too.
   bool fuerzas_incendio = false;
   double M_incendio = 0, V_incendio = 0;
+  // A compressed face nothing holds sideways: the residual section buckles
+  // laterally over lef = `vuelco_l` + 2 h_fi (CTE DB SE-M 6.3.3.2, k_fi
+  // scaling fm,k and E0,05 alike); 0 where the face is held. E0,05 in kN/mm2.
+  double vuelco_l = 0, E005 = 0;
 };
 
 // eta_fi of the fire combination G + psi_fi Q over G + Q (CTE DB SI annex
@@ -47,6 +51,7 @@ struct FuegoMadera {
   double M_fi = 0, V_fi = 0;              // forces of the fire combination
   double TensionFuego = 0;                // sigma_m,fi (t/m2); 0 for a consumed section
   double TensionCortanteFuego = 0;        // tau_fi (t/m2)
+  double kcrit = 1;                       // of the residual section; 1 where the face is held
   // Safety coefficients; empty when the stress is 0 (the box reads ">100").
   std::optional<double> coef_flexion, coef_cortante;
   std::vector<Aviso> avisos_seccion;   // 784, 785: among the section warnings

@@ -75,6 +75,41 @@ double TensionCortanteMadera(double V, double b, double h) {
   return 1.5 * V / (kKcrMadera * b * h);
 }
 
+double TensionCriticaVuelcoMadera(double b, double h, double lef, double E005) {
+  if (!(h > 0) || !(lef > 0)) return 0;
+  return 0.78 * b * b * E005 * 1000.0 / (h * lef);
+}
+
+double KcritVuelcoMadera(double lambda_rel) {
+  if (lambda_rel <= 0.75) return 1.0;
+  if (lambda_rel <= 1.4) return 1.56 - 0.75 * lambda_rel;
+  return 1.0 / (lambda_rel * lambda_rel);
+}
+
+double LongitudVuelcoMadera(CargaVuelcoMadera caso, double l, double h, bool carga_comprimida) {
+  double k = 1.0;
+  switch (caso) {
+    case CargaVuelcoMadera::VanoMomentoConstante: k = 1.0; break;
+    case CargaVuelcoMadera::VanoUniforme: k = 0.9; break;
+    case CargaVuelcoMadera::VanoPuntualCentro: k = 0.8; break;
+    case CargaVuelcoMadera::VoladizoUniforme: k = 0.5; break;
+    case CargaVuelcoMadera::VoladizoPuntaExtremo: k = 0.8; break;
+  }
+  return k * l + (carga_comprimida ? 2.0 * h : 0.0);
+}
+
+VuelcoMadera VuelcoRectangularMadera(int indice, double b, double h, double lef) {
+  const ClaseMadera& c = ClaseResistMadera(indice);
+  VuelcoMadera v;
+  v.lef = lef;
+  v.tension_critica = TensionCriticaVuelcoMadera(b, h, lef, c.E005);
+  // No critical stress (no length): nothing buckles.
+  if (!(v.tension_critica > 0)) return v;
+  v.esbeltez = std::sqrt(c.fmk / v.tension_critica);
+  v.kcrit = KcritVuelcoMadera(v.esbeltez);
+  return v;
+}
+
 double RigidezMaderaRectangular(int indice, double b, double h) {
   return 1e5 * ClaseResistMadera(indice).E0mean * b * std::pow(h, 3) / 12.0;
 }

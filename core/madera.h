@@ -41,6 +41,31 @@ double TensionCortanteMadera(double V, double b, double h);
 // boxes takes.
 double RigidezMaderaRectangular(int indice, double b, double h);
 
+// Lateral-torsional buckling of a bent member whose compressed face nothing
+// holds sideways (CTE DB SE-M 6.3.3.2). The class table holds no shear
+// modulus: the critical stress is the clause's form for a solid rectangular
+// section, 0.78 b2 E0,05 / (h lef) (N/mm2; b, h, lef in m, E0,05 as the
+// table gives it in kN/mm2), which is pi sqrt(E0,05 Iz G0,05 Itor)/(lef Wy)
+// with Itor = h b3/3 and E/G = 16.
+double TensionCriticaVuelcoMadera(double b, double h, double lef, double E005);
+// kcrit of the relative slenderness lambda_rel,m = sqrt(fm,k / sigma_m,crit):
+// 1 up to 0.75, 1.56 - 0.75 lambda up to 1.4, 1/lambda2 beyond.
+double KcritVuelcoMadera(double lambda_rel);
+// How a bent stretch is held and loaded (the table of lef/l beside the
+// clause): a span between fork supports under a constant moment (1.0), a
+// uniform load (0.9) or a point load at its middle (0.8); a cantilever
+// under a uniform load (0.5) or a load at its tip (0.8). A load on the
+// compressed face adds 2 h to lef.
+enum class CargaVuelcoMadera { VanoMomentoConstante, VanoUniforme, VanoPuntualCentro,
+                               VoladizoUniforme, VoladizoPuntaExtremo };
+double LongitudVuelcoMadera(CargaVuelcoMadera caso, double l, double h, bool carga_comprimida);
+// The whole check's figures for a b x h section of class `indice` over lef
+// (m): sigma_m,crit (N/mm2), lambda_rel,m and kcrit.
+struct VuelcoMadera {
+  double lef = 0, tension_critica = 0, esbeltez = 0, kcrit = 1;
+};
+VuelcoMadera VuelcoRectangularMadera(int indice, double b, double h, double lef);
+
 struct CoefsMadera {
   float k1;  // strength modification for load duration and moisture (kmod)
   float k2;  // deformation (creep) factor for the deflection checks

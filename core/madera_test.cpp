@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
 
@@ -85,6 +87,50 @@ TEST(MaderaTest, ShearStressOverTheCrackedWidth) {
   // without kcr).
   const double fvd = ClaseResistMadera(6).fvk * 100.0 * CoefMadera(1, "V").k1 / 1.3;
   EXPECT_NEAR(fvd / TensionCortanteMadera(2.0, 0.10, 0.20), 1.09949, 1e-4);
+}
+
+TEST(MaderaTest, LateralTorsionalBucklingOfARectangularSection) {
+  // CTE DB SE-M 6.3.3.2: kcrit by lambda_rel,m, its three stretches and
+  // their joints (1.56 - 0.75*0.75 = 0.9975 and 1.56 - 0.75*1.4 = 0.51
+  // against 1/1.96 = 0.5102: the clause's own small steps).
+  const std::pair<double, double> kcrit[] = {
+      {0.5, 1.0}, {0.75, 1.0}, {1.0, 0.81}, {1.4, 0.51}, {2.0, 0.25}};
+  for (const auto& [lambda, k] : kcrit) EXPECT_NEAR(KcritVuelcoMadera(lambda), k, 1e-12) << lambda;
+  // lef by the table beside the clause, plus 2 h with the load on the
+  // compressed face: span 3 m uniform, 0.40 deep: 2.7 + 0.8 = 3.5; the
+  // cantilever 1.5 m with a tip load 1.2 + 0.8 = 2.0, under a uniform load
+  // 0.75 + 0.8 = 1.55; a constant moment 3.0 (not on the face).
+  EXPECT_NEAR(LongitudVuelcoMadera(CargaVuelcoMadera::VanoUniforme, 3, 0.4, true), 3.5, 1e-12);
+  EXPECT_NEAR(LongitudVuelcoMadera(CargaVuelcoMadera::VoladizoPuntaExtremo, 1.5, 0.4, true), 2.0,
+              1e-12);
+  EXPECT_NEAR(LongitudVuelcoMadera(CargaVuelcoMadera::VoladizoUniforme, 1.5, 0.4, true), 1.55,
+              1e-12);
+  EXPECT_NEAR(LongitudVuelcoMadera(CargaVuelcoMadera::VanoMomentoConstante, 3, 0.4, false), 3.0,
+              1e-12);
+  struct Caso {
+    int clase;
+    double b, h, lef, tension, lambda, k;
+  };
+  const Caso casos[] = {
+      // C24 (fm,k 24, E0,05 7.4) 6 x 40 over 3.5 m: 0.78*0.0036*7400/(0.4*3.5)
+      // = 20.7792/1.4 = 14.8423; sqrt(24/14.8423) = 1.27161; 1.56 - 0.95371 = 0.60629.
+      {6, 0.06, 0.40, 3.5, 14.8423, 1.27161, 0.60629},
+      // The same over 2.0 m: 20.7792/0.8 = 25.974; sqrt(24/25.974) = 0.96125;
+      // 1.56 - 0.72094 = 0.83906.
+      {6, 0.06, 0.40, 2.0, 25.974, 0.96125, 0.83906},
+      // GL24h (fm,k 24, E0,05 9.4) 10 x 30 over 5 m: 0.78*0.01*9400/(0.3*5)
+      // = 73.32/1.5 = 48.88; sqrt(24/48.88) = 0.70071: kcrit 1.
+      {21, 0.10, 0.30, 5.0, 48.88, 0.70071, 1.0},
+      // C14 (fm,k 14, E0,05 4.7) 4 x 30 over 6 m: 0.78*0.0016*4700/(0.3*6)
+      // = 5.8656/1.8 = 3.25867; sqrt(14/3.25867) = 2.07272; 1/4.29618 = 0.23277.
+      {1, 0.04, 0.30, 6.0, 3.25867, 2.07272, 0.23277},
+  };
+  for (const Caso& c : casos) {
+    const VuelcoMadera v = VuelcoRectangularMadera(c.clase, c.b, c.h, c.lef);
+    EXPECT_NEAR(v.tension_critica, c.tension, 2e-3) << c.clase << " " << c.lef;
+    EXPECT_NEAR(v.esbeltez, c.lambda, 1e-4) << c.clase << " " << c.lef;
+    EXPECT_NEAR(v.kcrit, c.k, 1e-4) << c.clase << " " << c.lef;
+  }
 }
 
 TEST(MaderaTest, DurationAndServiceClassFactors) {

@@ -73,6 +73,15 @@ double KcPandeoMadera(double lrel, double bc) {
 
 namespace {
 
+// The load factor S of (S a)^2 + S c = 1, lateral buckling with compression
+// (CTE DB SE-M 6.3.3.3) with a = sigma_m/(kcrit f_m), c = sigma_c/(kc,z f_c):
+// squared, 1/(a^2 + c) would overstate every passing margin. A pull (c
+// below 0) relieves nothing: the clause is written for compression.
+double FactorVuelcoPilarMadera(double a, double c) {
+  c = std::max(0.0, c);
+  return (-c + std::sqrt(c * c + 4.0 * a * a)) / (2.0 * a * a);
+}
+
 // The check in the persistent combination `combinacion`: the typed design
 // forces are those of the whole load; the permanent-only combination's are
 // their share 1.35 G / (1.35 G + 1.5 Q).
@@ -147,6 +156,25 @@ ResultadoPilarMadera CalcPilarMaderaCombinacion(const EntradaPilarMadera& e, int
   r.SumaY = sc / (r.KcY * fc) + km * sx / fm + sy / fm;
   const double suma_global = std::max(r.SumaX, r.SumaY);
   if (suma_global != 0.0) r.CoefGlobal = 1.0 / suma_global;
+  // A rectangle bent about its strong axis also buckles sideways (CTE DB
+  // SE-M 6.3.3.2-3): (sigma_m/(kcrit f_m,d))^2 + sigma_c/(kc,z f_c,0,d) <= 1,
+  // kc,z of the plane it moves sideways in, over the whole length (a
+  // constant moment, no load on a face). The other plane's moment joins the
+  // bending term by km, as in 6.3.2.3. Squared, the load factor S solves
+  // S^2 a^2 + S c = 1.
+  if (!e.circular) {
+    const auto vuelco = [&](double lado, double canto, double s_m, double s_otro, double kc) {
+      const double k = VuelcoRectangularMadera(e.clase_resistente, lado, canto, L).kcrit;
+      if (!(k < 1.0) || !(s_m > 0.0)) return;
+      const double S = FactorVuelcoPilarMadera((s_m / k + km * s_otro) / fm, sc / (kc * fc));
+      if (!r.CoefGlobal || S < *r.CoefGlobal) {
+        r.CoefGlobal = S;
+        r.KcritVuelco = k;
+      }
+    };
+    vuelco(e.ancho, e.canto, sx, sy, r.KcY);
+    vuelco(e.canto, e.ancho, sy, sx, r.KcX);
+  }
 
   // Fire (CTE DB SI E.2): d_ef taken off each face that burns, the axial
   // force of the fire combination with the 20 % fractile strength. The
@@ -232,6 +260,21 @@ ResultadoPilarMadera CalcPilarMaderaCombinacion(const EntradaPilarMadera& e, int
       const double suma = compresion + std::max(sx + km * sy, km * sx + sy) / r.ResFlexionFuego;
       f.CoefFuego.reset();
       if (suma != 0.0) f.CoefFuego = 1.0 / suma;
+      // The residual section buckles sideways on its own sizes, as cold
+      // (k_fi scales fm,k and E0,05 alike); the compression by the larger
+      // slenderness's kc, as above.
+      if (!e.circular)
+        for (const bool x : {true, false}) {
+          const double k =
+              VuelcoRectangularMadera(e.clase_resistente, x ? f.ancho_fi : f.canto_fi,
+                                      x ? f.canto_fi : f.ancho_fi, L)
+                  .kcrit;
+          const double s_m = x ? sx : sy, s_otro = x ? sy : sx;
+          if (!(k < 1.0) || !(s_m > 0.0)) continue;
+          const double S =
+              FactorVuelcoPilarMadera((s_m / k + km * s_otro) / r.ResFlexionFuego, compresion);
+          if (!f.CoefFuego || S < *f.CoefFuego) f.CoefFuego = S;
+        }
     } else {
       f.CoefFuego = 0.0;
     }
@@ -298,6 +341,7 @@ ResultadoPilarMadera CalcPilarMadera(const EntradaPilarMadera& e) {
     r.TensionFlexion = p.TensionFlexion;
     r.SumaX = p.SumaX;
     r.SumaY = p.SumaY;
+    r.KcritVuelco = p.KcritVuelco;
     r.CoefGlobal = p.CoefGlobal;
   }
   if (CoefMaderaGobierna(p.CoefAxil, r.CoefAxil)) {

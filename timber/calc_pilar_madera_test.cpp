@@ -393,6 +393,63 @@ TEST(CalcPilarMadera, ForcesSlendernessAndWarningOrder) {
   EXPECT_NE(std::find(esbelto.begin(), esbelto.end(), 794), esbelto.end());
 }
 
+// A column bent about its strong axis buckles laterally too (CTE DB SE-M
+// 6.3.3.2-3): (sigma_m,d/(kcrit f_m,d))^2 + sigma_c,d/(kc,z f_c,0,d) <= 1,
+// kc,z of the plane the section buckles sideways in (about b). C24 8 x 30,
+// L 5.00, beta 1/1, Nd 0.1 t, Md1 0.5 t*m, permanent only (kmod 0.6:
+// f_c,0,d 969.231, f_m,d 1107.692), no fire:
+//   sigma_c = 0.1/0.024 = 4.1667, sigma_m = 0.5/(0.08*0.09/6 = 0.0012) =
+//   416.667; kc,x = 0.704904 (lambda 57.735, rel 0.97899), kc,y = 0.070406
+//   (lambda 216.51, rel 3.67130); 6.3.2.3: x 4.1667/683.22 + 416.667/1107.692
+//   = 0.382256, y 0.061060 + 0.7*0.376157 = 0.324370: 1/0.382256 = 2.61605.
+//   Laterally: sigma_crit = 0.78*0.08^2*7400/(0.3*5) = 24.6272, lambda_rel,m
+//   = sqrt(24/24.6272) = 0.98718, kcrit = 1.56 - 0.74039 = 0.81961;
+//   a = 416.667/(0.81961*1107.692) = 0.458946, c = 0.061060: the load
+//   factor S of S^2 a^2 + S c = 1 is (-c + sqrt(c^2 + 4 a^2))/(2 a^2) =
+//   (-0.061060 + 0.919923)/0.421264 = 2.03878.
+TEST(CalcPilarMadera, StrongAxisBendingBucklesLaterally) {
+  EntradaPilarMadera e = PilarMaderaMano();
+  e.ancho = 0.08;
+  e.canto = 0.30;
+  e.longitud = 5.0;
+  e.Nd = 0.1, e.Md1 = 0.5, e.Md2 = 0;
+  e.tiempo_fuego = 0;
+  const ResultadoPilarMadera r = CalcPilarMadera(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.SumaX, 0.382256, 1e-5);
+  ASSERT_TRUE(r.CoefGlobal);
+  EXPECT_NEAR(*r.CoefGlobal, 2.03878, 2e-4);
+  EXPECT_NEAR(r.KcritVuelco, 0.81961, 1e-5);
+}
+
+// In fire the residual section buckles laterally on its own sizes (k_fi
+// scales fm,k and E0,05 alike). C24 12 x 40, L 6.00, Nd 0.1 t, Md1 0.5 t*m,
+// G 1 Q 0 (fi = eta 1 / 1.35 = 0.740741), 30 min on four faces:
+//   d_ef 0.031: 0.058 x 0.338, W_fi = 0.058*0.338^2/6 = 0.00110436,
+//   sigma_m = 0.370370/W_fi = 335.37, sigma_c = 0.074074/0.019604 = 3.7785;
+//   lambda_fi = 6/(0.058/sqrt 12) = 358.36, rel 6.0766, kc 0.026239:
+//   3.7785/(0.026239*1.25*2100) = 0.054858; 6.3.2.3: 0.054858 +
+//   335.37/3000 = 0.166648, 1/0.166648 = 6.0006.
+//   Laterally: sigma_crit = 0.78*0.058^2*7400/(0.338*6) = 9.5745, lambda_rel,m
+//   = 1.58325 > 1.4, kcrit = 1/2.50668 = 0.39894; a = 335.37/(0.39894*3000)
+//   = 0.280222, S = (-0.054858 + sqrt(0.054858^2 + 4*0.280222^2))/(2*0.280222^2)
+//   = 3.23635.
+TEST(CalcPilarMadera, ResidualSectionBucklesLaterallyInFire) {
+  EntradaPilarMadera e = PilarMaderaMano();
+  e.ancho = 0.12;
+  e.canto = 0.40;
+  e.longitud = 6.0;
+  e.Nd = 0.1, e.Md1 = 0.5, e.Md2 = 0;
+  e.tiempo_fuego = 30;
+  e.caras_fuego = kCarasFuegoCuatro;
+  const ResultadoPilarMadera r = CalcPilarMadera(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.ancho_fi, 0.058, 1e-8);
+  EXPECT_NEAR(r.canto_fi, 0.338, 1e-8);
+  ASSERT_TRUE(r.CoefFuego);
+  EXPECT_NEAR(*r.CoefFuego, 3.23635, 5e-4);
+}
+
 TEST(CalcPilarMadera, RefusesWhatItCannotCheck) {
   struct Caso {
     const char* que;

@@ -455,6 +455,47 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   r.TensionFlexion = Md / W;
   if (r.TensionFlexion > 0.05) r.TensionFlexion = Redondea(r.TensionFlexion, 2);
   r.TensionCortante = TensionCortanteMadera(r.CortanteDiseno, e.ancho, e.canto);
+  // A compressed face nothing holds sideways (CTE DB SE-M 6.3.3.2), the
+  // loads on the top face (lef + 2 h). The span between its fork supports
+  // takes the table's uniform load only as a simple span under one block;
+  // any other law (point loads, hogging ends) the constant moment's whole
+  // length. A hogging support compresses the bottom face of the span
+  // beside it, which buckles over the span as the steel beam's does; a
+  // cantilever's root also over the cantilever (0.5 of it under its line
+  // load, 0.8 with a tip load), whichever is the less.
+  if (!e.cara_sujeta) {
+    const bool simple = e.tramos_carga == 1 && !e.momentos_dados &&
+                        ext_izq == kMaderaExtremoLibre && ext_der == kMaderaExtremoLibre;
+    const CargaVuelcoMadera caso_vano = simple ? CargaVuelcoMadera::VanoUniforme
+                                               : CargaVuelcoMadera::VanoMomentoConstante;
+    r.LuzVuelco = LongitudVuelcoMadera(caso_vano, L, e.canto, false);
+    const VuelcoMadera vano_v = VuelcoRectangularMadera(
+        e.clase_resistente, e.ancho, e.canto, LongitudVuelcoMadera(caso_vano, L, e.canto, true));
+    const auto extremo = [&](int estado, double vuelo, double P_v) {
+      if (estado != kMaderaExtremoVoladizo || !(vuelo > 0)) return vano_v;
+      const CargaVuelcoMadera caso = P_v != 0 ? CargaVuelcoMadera::VoladizoPuntaExtremo
+                                              : CargaVuelcoMadera::VoladizoUniforme;
+      r.LuzVuelco = std::max(r.LuzVuelco, LongitudVuelcoMadera(caso, vuelo, e.canto, false));
+      const VuelcoMadera v = VuelcoRectangularMadera(
+          e.clase_resistente, e.ancho, e.canto, LongitudVuelcoMadera(caso, vuelo, e.canto, true));
+      return v.kcrit < vano_v.kcrit ? v : vano_v;
+    };
+    const VuelcoMadera izq_v = extremo(ext_izq, r.VueloIzq, e.P_vuelo_izq);
+    const VuelcoMadera der_v = extremo(ext_der, r.VueloDer, e.P_vuelo_der);
+    double Mdi = 0, Mdd = 0, Mds = 0;
+    if (e.momentos_dados) {
+      Mdi = std::abs(e.M_izq * g);
+      Mdd = std::abs(e.M_der * g);
+      Mds = std::abs(MomentoMaximoVano(
+          L, [&](double x) { return g * iso(x); }, e.M_izq * g, e.M_der * g, {xa, xb}));
+    }
+    VuelcoEnResultado(r, {{r.MomentoVano, vano_v},
+                          {r.MomentoApoyoIzq, izq_v},
+                          {r.MomentoApoyoDer, der_v},
+                          {Mds, vano_v},
+                          {Mdi, vano_v},
+                          {Mdd, vano_v}});
+  }
 
   // The fire combination (accidental, every γ 1.00; CTE DB SI annex E):
   // the floor's loads at eta_fi of their characteristic value, a tip load
@@ -981,6 +1022,7 @@ ResultadoVigaMadera CalculaVigaMaderaCombinaciones(const EntradaVigaMadera& e,
         r.MomentoDiseno = p.MomentoDiseno;
         r.MomentoResistente = p.MomentoResistente;
         r.TensionFlexion = p.TensionFlexion;
+        TomaVuelcoMadera(r, p);
       },
       [](R& r, const R& p) {
         r.CortanteIzq = p.CortanteIzq;

@@ -3,6 +3,8 @@
 // bending and shear at the ultimate limit state, the active deflection
 // against the limit of the partitions carried, and the reduced section in
 // fire. A pure function of its arguments.
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -186,6 +188,8 @@ void FuegoVigaMadera(const Entrada& e, Resultado& r,
   f.G = b.CargaPermPropia;
   f.Q = b.CargaVarPropia;
   f.CoefMayPonderado = b.CoefMayPonderado;
+  f.vuelco_l = r.LuzVuelco;
+  f.E005 = b.clase.E005;
   if (incendio) {
     f.fuerzas_incendio = true;
     f.M_incendio = incendio->first;
@@ -193,6 +197,48 @@ void FuegoVigaMadera(const Entrada& e, Resultado& r,
   }
   r.fuego = CalculaFuegoMadera(f);
   r.avisos.insert(r.avisos.end(), r.fuego.avisos_seccion.begin(), r.fuego.avisos_seccion.end());
+}
+
+// The warning that lateral buckling gives the bending coefficient (the
+// face free, kcrit below 1 where the moment over kcrit is largest).
+inline constexpr int kAvisoVuelcoMadera = 2291;
+
+// One bent section of a beam whose compressed face is free: its design
+// moment (m t, by size) and the lateral buckling of the stretch it stands
+// in (VuelcoRectangularMadera).
+struct FlectorVuelcoMadera {
+  double M = 0;
+  VuelcoMadera vuelco;
+};
+// Of the sections, the one whose stress over kcrit is the largest, into the
+// result (Vuelco, TensionVuelco = M/W); nothing where none is bent.
+template <class Resultado>
+void VuelcoEnResultado(Resultado& r, std::initializer_list<FlectorVuelcoMadera> secciones) {
+  const double W = r.base.ModuloResistente;
+  double peor = 0;
+  for (const FlectorVuelcoMadera& s : secciones) {
+    if (!(s.M > 0) || !(W > 0) || !(s.vuelco.kcrit > 0)) continue;
+    if (s.M / s.vuelco.kcrit <= peor) continue;
+    peor = s.M / s.vuelco.kcrit;
+    r.Vuelco = s.vuelco;
+    r.TensionVuelco = s.M / W;
+  }
+}
+
+// A permanent-only run's bending taken over the whole load's (the chooser's
+// toma_flexion): its lateral buckling figures and its warning with it.
+template <class Resultado>
+void TomaVuelcoMadera(Resultado& r, const Resultado& p) {
+  r.Vuelco = p.Vuelco;
+  r.TensionVuelco = p.TensionVuelco;
+  r.LuzVuelco = p.LuzVuelco;
+  if (r.VuelcoRige == p.VuelcoRige) return;
+  r.VuelcoRige = p.VuelcoRige;
+  if (p.VuelcoRige) {
+    r.avisos.push_back({kAvisoVuelcoMadera, {}});
+  } else {
+    std::erase(r.avisos, Aviso{kAvisoVuelcoMadera, {}});
+  }
 }
 
 // From the characteristic deflection r.FlechaCarga on: the deflections,
@@ -204,8 +250,18 @@ Resultado CierraVigaMadera(Resultado r, double luz, const DatosPlanta& obra) {
   FlechasEnResultado(r, luz, obra);
 
   if (r.TensionFlexion != 0) r.CoefFlexion = b.ResFlexionDiseno / r.TensionFlexion;
+  // A free compressed face: sigma_m,d <= kcrit f_m,d (CTE DB SE-M 6.3.3.2)
+  // where the stress over kcrit is largest, whichever gives less.
+  if (r.Vuelco && r.Vuelco->kcrit < 1 && r.TensionVuelco > 0) {
+    const double c = b.ResFlexionDiseno * r.Vuelco->kcrit / r.TensionVuelco;
+    if (!r.CoefFlexion || c < *r.CoefFlexion) {
+      r.CoefFlexion = c;
+      r.VuelcoRige = true;
+    }
+  }
   if (r.TensionCortante != 0) r.CoefCortante = b.ResCortanteDiseno / r.TensionCortante;
   if (r.CoefFlexion && *r.CoefFlexion < 1) r.avisos.push_back({24, {}});
+  if (r.VuelcoRige) r.avisos.push_back({kAvisoVuelcoMadera, {}});
   if (r.CoefCortante && *r.CoefCortante < 1) r.avisos.push_back({25, {}});
   r.avisos.insert(r.avisos.end(), r.fuego.avisos_resultado.begin(),
                   r.fuego.avisos_resultado.end());

@@ -14,6 +14,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -72,6 +73,95 @@ TEST(CalcVigaMadera, VigaDeMano) {
   EXPECT_EQ(r.RelacionFlecha, 465);
   EXPECT_FALSE(r.FlechaNoCumple);
   EXPECT_TRUE(r.avisos.empty());
+}
+
+// A tall narrow section whose compressed face nothing holds sideways
+// buckles laterally before it yields in bending (CTE DB SE-M 6.3.3.2):
+// sigma_m,d <= kcrit f_m,d. C24 6 x 40 (fm,k 24, E0,05 7.4), q 1.2 t/m on the
+// top face, the hand floor (gamma 1.390541, f_m,d 1476.923), no fire.
+//   W = 0.06*0.16/6 = 0.0016; a simple 3 m span: Md = 1.2*9/8*gamma =
+//   1.877230, sigma = 1173.27, f_m,d/sigma = 1.25881 (the face held).
+//   Free, its uniform load gives lef = 0.9*3 + 2*0.4 = 3.5:
+//   sigma_crit = 0.78*0.06^2*7400/(0.4*3.5) = 14.8423 N/mm2,
+//   lambda = sqrt(24/14.8423) = 1.27161, kcrit = 1.56 - 0.75*1.27161 =
+//   0.60629: 1.25881*0.60629 = 0.76320, failing.
+//   With a 1.5 m right cantilever under the same load and no tip load, the
+//   root governs at the same gamma*1.2*1.5^2/2 = 1.877230 (the span sags
+//   less beside it); a span with a cantilever is no simple uniform span,
+//   lef = 1.0*3 + 0.8 = 3.8, sigma_crit = 20.7792/1.52 = 13.6705,
+//   lambda = 1.32500, kcrit = 1.56 - 0.99375 = 0.56625, which also holds the
+//   root (the cantilever alone, 0.5*1.5 + 0.8 = 1.55, gives 0.9253):
+//   1.25881*0.56625 = 0.71280.
+// The permanent-only combination (kmod 0.6, 1.35*0.54/0.74) stays 1.0586
+// times higher in each.
+TEST(CalcVigaMadera, LateralBucklingOfAFreeCompressedFace) {
+  const DatosPlanta o = PlantaMadera();
+  struct Caso {
+    const char* que;
+    bool sujeta;
+    double vuelo_der;
+    double coef;
+  };
+  const Caso casos[] = {
+      {"span, face held", true, 0, 1.25881},
+      {"span, face free", false, 0, 0.76320},
+      {"cantilever, face held", true, 1.5, 1.25881},
+      {"cantilever, face free", false, 1.5, 0.71280},
+  };
+  for (const Caso& c : casos) {
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.ancho = 0.06;
+    e.canto = 0.40;
+    e.luz = 3.0;
+    e.q1 = 1.2;
+    e.tiempo_fuego = 0;
+    e.P_vuelo_der = 0;
+    e.vuelo_der = c.vuelo_der;
+    e.extremo_der = c.vuelo_der > 0 ? kMaderaExtremoVoladizo : kMaderaExtremoLibre;
+    e.cara_sujeta = c.sujeta;
+    const ResultadoVigaMadera r = calcVigaMadera(e, o);
+    ASSERT_TRUE(r.calculado) << c.que << " " << r.rechazo.msg;
+    EXPECT_NEAR(r.MomentoDiseno, 1.877230, 1e-5) << c.que;
+    ASSERT_TRUE(r.CoefFlexion) << c.que;
+    EXPECT_NEAR(*r.CoefFlexion, c.coef, 2e-4) << c.que;
+    EXPECT_EQ(r.CombinacionFlexion, 0) << c.que;
+  }
+}
+
+// In fire the residual section buckles laterally too, narrower and so
+// more slender (CTE DB SE-M 6.3.3.2 on the section CTE DB SI annex E
+// leaves; k_fi scales fm,k and E0,05 alike and leaves lambda as it is).
+// C24 14 x 60, simple 6 m span, q 1.0 t/m, 30 min, three faces:
+//   d_ef = 0.8*30 + 7 = 31 mm: 0.078 x 0.569, W_fi = 0.078*0.569^2/6 =
+//   0.0042089; M_fi = eta 0.864865 * 1.0*36/8 = 3.891892; sigma_fi =
+//   924.68; f_m,fi = 1.25*2400 = 3000: 3000/924.68 = 3.2444 (held).
+//   Free: lef = 0.9*6 + 2*0.569 = 6.538, sigma_crit =
+//   0.78*0.078^2*7400/(0.569*6.538) = 35.1168/3.720122 = 9.4397,
+//   lambda = sqrt(24/9.4397) = 1.59448 > 1.4, kcrit = 1/2.54237 = 0.39333:
+//   3.2444*0.39333 = 1.2761.
+// Cold: Md = 4.5*1.390541 = 6.257435, W = 0.14*0.36/6 = 0.0084, sigma =
+//   744.93, 1476.923/744.93 = 1.98263; lef = 5.4 + 1.2 = 6.6, sigma_crit =
+//   0.78*0.0196*7400/(0.6*6.6) = 28.5685, lambda = 0.91656, kcrit =
+//   1.56 - 0.68742 = 0.87258: 1.73001.
+TEST(CalcVigaMadera, LateralBucklingInFireOnTheResidualSection) {
+  const DatosPlanta o = PlantaMadera();
+  for (const auto& [sujeta, frio, fuego] :
+       {std::tuple{true, 1.98263, 3.2444}, std::tuple{false, 1.73001, 1.2761}}) {
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.ancho = 0.14;
+    e.canto = 0.60;
+    e.luz = 6.0;
+    e.q1 = 1.0;
+    e.tiempo_fuego = 30;
+    e.cara_sujeta = sujeta;
+    const ResultadoVigaMadera r = calcVigaMadera(e, o);
+    ASSERT_TRUE(r.calculado) << sujeta;
+    EXPECT_NEAR(r.fuego.ancho_fi, 0.078, 1e-8);
+    EXPECT_NEAR(r.fuego.canto_fi, 0.569, 1e-8);
+    ASSERT_TRUE(r.CoefFlexion && r.fuego.coef_flexion);
+    EXPECT_NEAR(*r.CoefFlexion, frio, 2e-4) << sujeta;
+    EXPECT_NEAR(*r.fuego.coef_flexion, fuego, 5e-4) << sujeta;
+  }
 }
 
 TEST(CalcVigaMadera, MomentosDeApoyoPorSituacion) {

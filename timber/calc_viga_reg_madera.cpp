@@ -111,6 +111,50 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   r.MomentoDiseno = momento.valor;
   r.SeccionFlexion = momento.donde;
   const double W = b.ModuloResistente;
+  // A compressed face nothing holds sideways (CTE DB SE-M 6.3.3.2), the
+  // load on the top face (lef + 2 h): the span between fork supports under
+  // its uniform load where neither end hogs, else over its whole length as
+  // a constant moment (a hogging end compresses the bottom face beside
+  // it); a cantilever's root also over the cantilever, whichever is less
+  // (the timber beam window's rule, calcVigaMadera).
+  if (!e.cara_sujeta) {
+    const bool simple = e.extremo_izq == kRegMaderaExtremoLibre &&
+                        e.extremo_der == kRegMaderaExtremoLibre;
+    const CargaVuelcoMadera caso_vano = simple ? CargaVuelcoMadera::VanoUniforme
+                                               : CargaVuelcoMadera::VanoMomentoConstante;
+    r.LuzVuelco = LongitudVuelcoMadera(caso_vano, L, e.canto, false);
+    const VuelcoMadera vano_v = VuelcoRectangularMadera(
+        e.clase_resistente, e.ancho, e.canto, LongitudVuelcoMadera(caso_vano, L, e.canto, true));
+    const auto en = [&](SeccionRegMadera s) {
+      const bool izq = s.lado < 0;
+      const double vuelo = s.lado == 0 ? 0.0 : izq ? r.VueloIzq : r.VueloDer;
+      const int estado = izq ? e.extremo_izq : e.extremo_der;
+      if (s.lado == 0 || estado != kRegMaderaExtremoVoladizo || !(vuelo > 0)) return vano_v;
+      const double P = izq ? e.P_vuelo_izq : e.P_vuelo_der;
+      const CargaVuelcoMadera caso = P != 0 ? CargaVuelcoMadera::VoladizoPuntaExtremo
+                                            : CargaVuelcoMadera::VoladizoUniforme;
+      const VuelcoMadera v = VuelcoRectangularMadera(
+          e.clase_resistente, e.ancho, e.canto, LongitudVuelcoMadera(caso, vuelo, e.canto, true));
+      return v.kcrit < vano_v.kcrit ? v : vano_v;
+    };
+    // The cantilevers' own stretches, for the residual section in fire.
+    for (const bool izq : {true, false}) {
+      const double vuelo = izq ? r.VueloIzq : r.VueloDer;
+      if ((izq ? e.extremo_izq : e.extremo_der) != kRegMaderaExtremoVoladizo || !(vuelo > 0))
+        continue;
+      const CargaVuelcoMadera caso = (izq ? e.P_vuelo_izq : e.P_vuelo_der) != 0
+                                         ? CargaVuelcoMadera::VoladizoPuntaExtremo
+                                         : CargaVuelcoMadera::VoladizoUniforme;
+      r.LuzVuelco = std::max(r.LuzVuelco, LongitudVuelcoMadera(caso, vuelo, e.canto, false));
+    }
+    VuelcoEnResultado(r, {{std::fabs(g * M_izq), en({-1, false})},
+                          {std::fabs(g * M_vano), vano_v},
+                          {std::fabs(g * M_der), en({1, false})},
+                          {e.MomVanoFavorable[k], vano_v},
+                          {e.MomApoyoFavorable[k], en(e.DondeMomApoyoFavorable[k])},
+                          {e.MomPuntualPermanente[k], en(e.DondeMomPuntualPermanente[k])},
+                          {combinacion == 0 ? e.MomEnvolvente : 0.0, en(e.DondeMomEnvolvente)}});
+  }
   r.TensionFlexion = r.MomentoDiseno / W;
   if (r.TensionFlexion > 0.05) r.TensionFlexion = Redondea(r.TensionFlexion, 2);
   // The shear from the same arrangements of the use load as the moment,
@@ -286,6 +330,7 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaCombinaciones(const EntradaVigaRegMad
         r.MomentoDiseno = p.MomentoDiseno;
         r.TensionFlexion = p.TensionFlexion;
         r.SeccionFlexion = p.SeccionFlexion;
+        TomaVuelcoMadera(r, p);
       },
       [](R& r, const R& p) {
         r.CortanteDiseno = p.CortanteDiseno;

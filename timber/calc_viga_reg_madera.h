@@ -67,6 +67,9 @@ struct EntradaVigaRegMadera {
   int extremo_izq = kRegMaderaExtremoContinuo, extremo_der = kRegMaderaExtremoContinuo;
   int clase_resistente = 6;              // 1..24, resolved from "Idem gral."
   int clase_servicio = 1;                // 1..3
+  // The compressed face held sideways (a floor or a deck fixed to it): no
+  // lateral-torsional buckling; free, kcrit (CTE DB SE-M 6.3.3.2).
+  bool cara_sujeta = true;
   int particion = kTabiques;
   double tiempo_fuego = 60;              // min
   bool uso_publico = false;
@@ -179,6 +182,16 @@ struct ResultadoVigaRegMadera {
   int TipoTramo = 1;
   double MomentoDiseno = 0, TensionFlexion = 0;
   double CortanteDiseno = 0, TensionCortante = 0;
+  // Lateral-torsional buckling where the compressed face is free (CTE DB
+  // SE-M 6.3.3.2): the bent stretch whose design stress over its kcrit is
+  // the largest, its figures and that stress (t/m2); none where the face is
+  // held. VuelcoRige: its kcrit f_m,d / sigma gives the bending coefficient.
+  std::optional<VuelcoMadera> Vuelco;
+  double TensionVuelco = 0;
+  // The longest lef less its 2 h of the stretches (m), which the residual
+  // section in fire takes with its own depth; 0 where the face is held.
+  double LuzVuelco = 0;
+  bool VuelcoRige = false;
   // Safety coefficients; empty when the stress is 0 (the box reads ">100").
   std::optional<double> CoefFlexion, CoefCortante;
   // Where the design moment and shear stand, and the fire's.

@@ -106,6 +106,34 @@ TEST(CalcVigaRegMadera, VigaDeMano) {
   EXPECT_EQ(r.PuntualVueloDer, 2.88);
 }
 
+// A free compressed face buckles laterally (CTE DB SE-M 6.3.3.2): C24
+// 6 x 40 (fm,k 24, E0,05 7.4) in a continuing frame, the frame's end moments
+// given -1.0 / 0.8 / -0.9 t*m, W = 0.06*0.16/6 = 0.0016:
+//   Md = 1.410811*1.0 = 1.410811, sigma = 881.757, f_m,d/sigma = 1.67498
+//   (held). Free, a span between hogging ends over its whole length with
+//   its load on the top face: lef = 6 + 2*0.4 = 6.8, sigma_crit =
+//   0.78*0.06^2*7400/(0.4*6.8) = 7.63941 N/mm2, lambda = sqrt(24/7.63941) =
+//   1.77245 > 1.4, kcrit = 1/1.77245^2 = 0.31831: 1.67498*0.31831 = 0.53316.
+// The permanent-only combination stays 0.75*1.410811/0.80270 = 1.318 times
+// higher.
+TEST(CalcVigaRegMadera, LateralBucklingOfAFreeCompressedFace) {
+  for (const auto& [sujeta, coef] : {std::pair{true, 1.67498}, std::pair{false, 0.53316}}) {
+    EntradaVigaRegMadera e = prueba::VigaRegMaderaMano();
+    e.ancho = 0.06;
+    e.MomIzq = -1.0f;
+    e.MomVano = 0.8f;
+    e.MomDer = -0.9f;
+    e.tiempo_fuego = 0;
+    e.cara_sujeta = sujeta;
+    const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
+    ASSERT_TRUE(r.calculado) << sujeta << " " << r.rechazo.msg;
+    EXPECT_NEAR(r.MomentoDiseno, 1.410811, 1e-5) << sujeta;
+    ASSERT_TRUE(r.CoefFlexion);
+    EXPECT_NEAR(*r.CoefFlexion, coef, 2e-4) << sujeta;
+    EXPECT_EQ(r.CombinacionFlexion, 0) << sujeta;
+  }
+}
+
 TEST(CalcVigaRegMadera, EstadosDeLosExtremos) {
   // 0 free end (no cantilever length), 1 the frame continues, 2 cantilever.
   struct Caso {

@@ -10,6 +10,7 @@
 #include "core/autocomprobacion_cuando.h"
 #include "core/cota_continuidad.h"
 #include "core/datos_generales.h"
+#include "core/fichero_elemento.h"
 #include "core/globales.h"
 #include "core/madera.h"
 #include "core/mensajes.h"
@@ -160,6 +161,14 @@ void FrmVigMade::DeclaraControles(Formulario& f) {
         .FijaVisible(false);
   }
 
+  // A floor or a deck fixed to the compressed face holds it sideways: no
+  // lateral-torsional buckling. Unticked the check takes kcrit (CTE DB SE-M
+  // 6.3.3.2). Files from before the box were checked with the face held.
+  f.CreaEn("CheckBox", "ChCaraSujeta", -1, "Frm1", {120, y0 + 720, 6000, 285})
+      .FijaCaption("Cara comprimida sujeta lateralmente (forjado, tablero)")
+      .FijaValue(1);
+  f["ChCaraSujeta"].GuardaPropiedad(kValorSinLinea, "1");
+
   DeclaraListaMadera(f, m, {120, resultados + 2100, 2940, 1860}, marco);
 
   AtiendeMarcoMadera(f);
@@ -221,7 +230,7 @@ std::vector<const Control*> FrmVigMade::ControlesDelFichero() const {
       {"TxtQ", 0},       {"TxtQ", 3},       {"TxCota", 3},     {"TxtQ", 2},
       {"TxCota", 2},     {"ChPilDer", -1},  {"ChPilIzq", -1},  {"ChVigIzq", -1},
       {"TextDviga", 1},  {"TextDviga", 0},  {"TxCota", 1},     {"TxtQ", 1},
-      {"CmbCargaComp", -1}};
+      {"CmbCargaComp", -1}, {"ChCaraSujeta", -1}};
   std::vector<const Control*> v;
   for (const auto& [n, i] : orden) v.push_back(&C(n, i));
   return v;
@@ -352,6 +361,7 @@ FrmVigMade::Lectura FrmVigMade::LeeEntrada(Formulario& f) {
   e.clase_resistente = ResuelveClaseMadera(f["CmbResis"].ListIndex(), TiClResis);
   e.clase_servicio = ResuelveClaseMadera(f["CmbServi"].ListIndex(), TiClServi);
   e.conectada = f["CmbCargaComp"].ListIndex() > 0;
+  e.cara_sujeta = f["ChCaraSujeta"].Value() != 0;
   e.particion = std::max(0, f["cmbPart"].ListIndex());
   e.tiempo_fuego = VigaMaderaNumero(f, "txtEF");
   e.uso_publico = f["CmbUso"].ListIndex() > 0;
@@ -487,6 +497,13 @@ void FrmVigMade::DeclaraHermanoForjado(Autocomprobacion& a) {
                   return e && e->momentos_dados;
                 });
   }
+  // The joist lies under its board, held sideways; the beam's face may be
+  // free and buckle laterally.
+  h.DifiereEn("TxtRes1", "the beam's free compressed face, which the joist's board holds",
+              [entrada](const Formulario& f) {
+                const auto* e = entrada(f);
+                return e && !e->cara_sujeta;
+              });
   // A point load: the beam loads the spans beyond a continuous support
   // with this span's equivalent load, its point loads' share as use load
   // (CargaVecinosEquivalente), the joist with its line loads alone; both
@@ -645,6 +662,9 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   for (const char* caja : {"TxtQ(5)", "TxtQ(6)"}) a.Accion(caja).PuedeFaltar();
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
+  // A compressed face let free only adds lateral buckling to the bending.
+  a.Interruptor("the compressed face free sideways (lateral buckling)", "ChCaraSujeta.Value", 1, 0,
+                1);
   // The same beam described from its other end: the end boxes, the
   // cantilevers with their tip loads, the given moments, and the span
   // options that are each other's mirror (the left end span against the
@@ -662,6 +682,17 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       .Y("OpTramo(6)", "OpTramo(7)")
       .Y("TxTrAd(0)", "TxTrAd(1)")
       .Y("TxTrAd(2)", "TxTrAd(3)");
+  // Reached once the compressed face's box joined the draws: the right
+  // span of a two-span beam (left end continuous over a 5.2 m neighbour,
+  // right end free) with a 0.5 m first stretch beside that support under a
+  // 7.41 t point load: more of the first stretch's line load lowers the
+  // span's deflection (L/f 758 -> 1004 at x1.5). The neighbour is loaded
+  // with this span's equivalent load, which grows with it and lifts the
+  // span; no sound line frees it (the pushed-down span's figure stands for
+  // spans with no continuous end).
+  a.Pendiente("TxtQ(1)", {"TxtRes3"},
+              "a stretch beside a continuous support lowers the span's deflection through "
+              "the neighbour's equivalent load");
   a.NoTomaEdicion();
   DeclaraHermanoForjado(a);
   a.Cota(kCotaCortanteMadera,

@@ -34,8 +34,8 @@ class FrmVigMade : public VentanaCalculo<DatosVentanaVigaMadera, ResultadoVigaMa
   // The chosen span situation (the OpTramo option set), or -1.
   int OpcionTramo();
 
-  // The 49 controls of the data file, in the order the earlier versions of
-  // the program wrote them.
+  // The 50 controls of the data file: the 49 in the order the earlier
+  // versions of the program wrote them, then the compressed face's box.
   std::vector<const Control*> ControlesDelFichero() const override;
 
  protected:

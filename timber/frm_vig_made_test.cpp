@@ -269,6 +269,70 @@ TEST_F(FrmVigMadeTest, HandBeamResultsIntoTheWindow) {
   EXPECT_NE(f["RichTextBox1"].Text().find("rtf"), std::string::npos);
 }
 
+// The compressed face's box: ticked (a floor holds the face) the bending is
+// the section's; unticked the beam buckles laterally (CTE DB SE-M 6.3.3.2).
+// C24 6 x 40 over 3 m, 1.2 t/m, isolated, the hand floor, no fire:
+//   f_m,d/sigma = 1476.923/(1.877230/0.0016 = 1173.27) = 1.2588 ("1,25" or
+//   "1,26" by the box's rounding, not asserted); lef = 0.9*3 + 2*0.4 = 3.5,
+//   sigma_crit = 0.78*0.06^2*7400/(0.4*3.5) = 14.8423, lambda = 1.27161,
+//   kcrit = 0.60629: 1.2588*0.60629 = 0.7632 ("0,76"), failing, with its
+//   warning, and the listing's line lef 3.50 m, lambda 1.27, kcrit 0.61.
+// Saved unticked it loads unticked; a file from before the box loads ticked.
+TEST_F(FrmVigMadeTest, CompressedFaceBoxTakesLateralBuckling) {
+  prueba::Restaura<std::string> sep(SepDecimal, ",");
+  auto w = AbreVigaDeMano(5);
+  Formulario& f = *w;
+  f("TextDviga", 0).UsuarioEscribe("6");
+  f("TextDviga", 1).UsuarioEscribe("40");
+  f("TxCota", 1).UsuarioEscribe("3");
+  f("TxtQ", 1).UsuarioEscribe("1.2");
+  f["txtEF"].UsuarioEscribe("0");
+  EXPECT_TRUE(f["ChCaraSujeta"].Visible());
+  EXPECT_EQ(f["ChCaraSujeta"].Value(), 1);
+  ASSERT_TRUE(w->Calcula());
+  const std::string sujeta = f["TxtRes1"].Text();
+  EXPECT_TRUE(sujeta == "1,25" || sujeta == "1,26") << sujeta;
+  const std::string titulo = f["txtTitulo"].Text();
+  EXPECT_EQ(prueba::LineaListado(dir / (titulo + ".lMB"), "#2292"), "(none)");
+
+  f["ChCaraSujeta"].UsuarioPulsa();
+  ASSERT_EQ(f["ChCaraSujeta"].Value(), 0);
+  rec->Limpia();
+  rec->Responde(Boton::Yes);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,76");
+  std::vector<std::string> avisos;
+  for (const auto& r : rec->registros())
+    if (r.tipo == Tipo::Avisos) avisos = r.avisos;
+  EXPECT_NE(std::find(avisos.begin(), avisos.end(), "#24"), avisos.end());
+  EXPECT_NE(std::find(avisos.begin(), avisos.end(), "#2291"), avisos.end());
+  const std::string linea = prueba::LineaListado(dir / (titulo + ".lMB"), "#2292");
+  EXPECT_NE(linea.find("3,50"), std::string::npos) << linea;
+  EXPECT_NE(linea.find("/ 1,27 / 0,61"), std::string::npos) << linea;
+  // No fire asked: the residual section is the whole one, its kcrit the
+  // cold one's (0,61).
+  EXPECT_EQ(prueba::LineaListado(dir / (titulo + ".lMB"), "#2293"), "0,61");
+
+  // Saved unticked, it loads unticked; the same file without the box's
+  // line (written before it) loads ticked.
+  const std::string ruta = dir / (titulo + ".~MB");
+  std::string t = LeeArchivo(ruta);
+  const std::string linea_caja = "ChCaraSujeta [CheckBox]\t.Value\t0\r\n";
+  const auto p = t.find(linea_caja);
+  ASSERT_NE(p, std::string::npos);
+  f["List1"].UsuarioElige(0);
+  EXPECT_EQ(f["ChCaraSujeta"].Value(), 0);
+  t.erase(p, linea_caja.size());
+  dir.Crea("Antigua.~MB", t);
+  dir.Crea("Antigua.lMB", "{\\rtf1 x}\r\n");
+  auto v = Abre();
+  Formulario& g = *v;
+  for (int i = 0; i < g["List1"].ListCount(); ++i)
+    if (g["List1"].List(i) == "Antigua") g["List1"].UsuarioElige(i);
+  EXPECT_EQ(g["txtTitulo"].Text(), titulo);
+  EXPECT_EQ(g["ChCaraSujeta"].Value(), 1);
+}
+
 TEST_F(FrmVigMadeTest, RoofSnowIsAVariableLoad) {
   // Roof: 0.25 + 0.2 permanent, use 0.1, snow 0.1.
   PproP[0] = 0.25f, ConcP[0] = 0.2f, SobrP[0] = 0.1f, StabP[0] = 0.1f;
@@ -419,7 +483,8 @@ TEST_F(FrmVigMadeTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
 }
 
 // The data file holds the 49 controls in the order the earlier versions
-// wrote them; written here by hand for the fresh default beam.
+// wrote them, then the compressed face's box; written here by hand for the
+// fresh default beam.
 std::string FicheroVigaPorDefecto(const std::string& titulo) {
   const char* lineas[] = {
       "cmbPart [ComboBox]\t.ListIndex\t2",
@@ -471,6 +536,7 @@ std::string FicheroVigaPorDefecto(const std::string& titulo) {
       "TxCota(1) [TextBox]\t.Text\t5.50",
       "TxtQ(1) [TextBox]\t.Text\t2.1",
       "CmbCargaComp [ComboBox]\t.ListIndex\t0",
+      "ChCaraSujeta [CheckBox]\t.Value\t1",
   };
   std::string t = "Zelvarin 4\t" + FormatoDec2Punto(VersionNumero()) + "\r\n";
   for (const char* l : lineas)
@@ -478,9 +544,9 @@ std::string FicheroVigaPorDefecto(const std::string& titulo) {
   return t;
 }
 
-TEST_F(FrmVigMadeTest, DataFileHoldsTheFortyNineControlsInTheirOrder) {
+TEST_F(FrmVigMadeTest, DataFileHoldsTheFiftyControlsInTheirOrder) {
   auto w = Abre();
-  EXPECT_EQ(w->ControlesDelFichero().size(), 49u);
+  EXPECT_EQ(w->ControlesDelFichero().size(), 50u);
   const std::string ruta = dir / "Fresca.~MB";
   FormGrabaFile2(*w, ruta);
   EXPECT_EQ(LeeArchivo(ruta), FicheroVigaPorDefecto("Viga Madera. Pilar 01-02"));

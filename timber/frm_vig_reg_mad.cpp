@@ -9,6 +9,7 @@
 #include "core/autocomprobacion_cuando.h"
 #include "core/cota_portico.h"
 #include "core/datos_generales.h"
+#include "core/fichero_elemento.h"
 #include "core/cte_combinacion.h"
 #include "core/globales.h"
 #include "core/madera.h"
@@ -254,6 +255,16 @@ void FrmVigRegMad::DeclaraControles(Formulario& f) {
   plano_.DeclaraListas(f);
   plano_.Declara(f);
 
+  // A floor or a deck fixed to the compressed face holds it sideways: no
+  // lateral-torsional buckling; unticked the check takes kcrit (CTE DB SE-M
+  // 6.3.3.2). Files from before the box were checked with the face held.
+  // Under the frame's lists, beside the plan.
+  f.CreaRotulo("LbCaraSujeta", -1, "Frm1", "Cara comprimida:", 120, 10560, 2100);
+  f.CreaEn("CheckBox", "ChCaraSujeta", -1, "Frm1", {120, 10860, 2160, 285})
+      .FijaCaption("Sujeta lateralmente")
+      .FijaValue(1);
+  f["ChCaraSujeta"].GuardaPropiedad(kValorSinLinea, "1");
+
   DeclaraListaMadera(f, m, {120, resultados + 2100, 2940, 11940 - resultados - 2100}, marco);
 
   AtiendeMarcoMadera(f);
@@ -284,7 +295,8 @@ std::vector<const Control*> FrmVigRegMad::ControlesDelFichero() const {
       {"txtGiro", 1},    {"CmbPlanta", -1}, {"CmbServi", -1},  {"CmbResis", -1},
       {"cmbPart", -1},   {"CmbUso", -1},    {"CmbEspFueg", -1}, {"cmbTrPort", -1},
       {"cmbTrForj", -1}, {"CmTramos", -1},  {"ChTrans", -1},   {"ChVigIzq", -1},
-      {"ChVigDer", -1},  {"ChPilIzq", -1},  {"ChPilDer", -1},  {"optViga", 8}};
+      {"ChVigDer", -1},  {"ChPilIzq", -1},  {"ChPilDer", -1},  {"optViga", 8},
+      {"ChCaraSujeta", -1}};
   std::vector<const Control*> v;
   for (const Control* c : Formulario::ControlesDelFichero())
     for (const auto& [nombre, maximo] : kGuardados)
@@ -445,6 +457,7 @@ FrmVigRegMad::Lectura FrmVigRegMad::LeeEntrada(Formulario& f) {
   e.extremo_der = f["ChVigDer"].Value();
   e.clase_resistente = ResuelveClaseMadera(f["CmbResis"].ListIndex(), TiClResis);
   e.clase_servicio = ResuelveClaseMadera(f["CmbServi"].ListIndex(), TiClServi);
+  e.cara_sujeta = f["ChCaraSujeta"].Value() != 0;
   e.particion = std::max(0, f["cmbPart"].ListIndex());
   e.tiempo_fuego = VigaRegMaderaNumero(f["txtEF"]);
   e.uso_publico = f["CmbUso"].ListIndex() > 0;
@@ -520,6 +533,9 @@ void FrmVigRegMad::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     a.Accion(izquierda ? "TxtQ(5)" : "TxtQ(6)").Tipico(izquierda ? 1 : 0).PuedeFaltar();
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
+  // A compressed face let free only adds lateral buckling to the bending.
+  a.Interruptor("the compressed face free sideways (lateral buckling)", "ChCaraSujeta.Value", 1, 0,
+                1);
   a.NoTomaEdicion();
   a.Cota("each cantilever's root at least gamma (q c + P) in shear and gamma (q c2/2 + P c) in "
          "bending, in fire eta_fi q c + P and eta_fi q c2/2 + P c; a span between two "

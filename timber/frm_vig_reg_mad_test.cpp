@@ -520,6 +520,44 @@ TEST_F(FrmVigRegMadTest, CalculateSaveReloadRunHeadlessAndDelete) {
   EXPECT_TRUE(Ficheros().empty());
 }
 
+// The compressed face's box reaches the check (its figures are the check's
+// hand case, calc_viga_reg_madera_test.cpp): unticked, the bending takes
+// the lateral buckling of the free face, never above the held face's; it
+// is saved and reloaded, and a file from before it loads ticked (held).
+TEST_F(FrmVigRegMadTest, CompressedFaceBoxReachesTheCheckAndTheFile) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(1);
+  f("TextDviga", 0).UsuarioEscribe("6");
+  f["txtEF"].UsuarioEscribe("0");
+  EXPECT_TRUE(f["ChCaraSujeta"].Visible());
+  EXPECT_EQ(f["ChCaraSujeta"].Value(), 1);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_TRUE(w->UltimaEntrada()->viga.cara_sujeta);
+  EXPECT_FALSE(w->UltimoResultado()->Vuelco);
+  const double sujeta = w->UltimoResultado()->CoefFlexion.value_or(0);
+  f["ChCaraSujeta"].UsuarioPulsa();
+  rec->Responde(Boton::Yes);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_FALSE(w->UltimaEntrada()->viga.cara_sujeta);
+  ASSERT_TRUE(w->UltimoResultado()->Vuelco);
+  EXPECT_LT(w->UltimoResultado()->Vuelco->kcrit, 1.0);
+  EXPECT_LT(w->UltimoResultado()->CoefFlexion.value_or(0), sujeta);
+  const std::string titulo = f["txtTitulo"].Text();
+  std::string t = LeeArchivo(dir / (titulo + ".~MR"));
+  const std::string linea = "ChCaraSujeta [CheckBox]\t.Value\t0\r\n";
+  const size_t i = t.find(linea);
+  ASSERT_NE(i, std::string::npos);
+  auto v = Abre();
+  (*v)["List1"].UsuarioElige(0);
+  EXPECT_EQ((*v)["ChCaraSujeta"].Value(), 0);
+  t.erase(i, linea.size());
+  dir.Crea(titulo + ".~MR", t);
+  auto u = Abre();
+  (*u)["List1"].UsuarioElige(0);
+  EXPECT_EQ((*u)["ChCaraSujeta"].Value(), 1);
+}
+
 TEST_F(FrmVigRegMadTest, StoredSpanFollowsThePlanAndTheFileHoldsOnlyThisWindow) {
   const std::string titulo = "Viga regular Madera P 01-02";
   {

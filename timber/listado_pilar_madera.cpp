@@ -104,6 +104,8 @@ std::vector<listado::Linea> ListadoPilarMadera(const EntradaPilarMadera& e,
   L("Tex1", Msg(131), FormatoDec2(u.FactTension * r.TensionFlexion) + " " + u.Tension);
   L("Tex1", Msg(1962), FormatoDec2(u.FactTension * r.ResFlexionDiseno) + " " + u.Tension);
   L("Tex1", Msg(1963), FormatoDec2(r.SumaX) + " / " + FormatoDec2(r.SumaY));
+  // Lateral buckling's load factor where it governs the global coefficient.
+  if (r.KcritVuelco < 1.0) L("Tex1", Msg(2294), FormatoDec2(r.KcritVuelco));
   L("Tex1", Msg(132), TextoCoefGlobalPilarMadera(r));
   L("Tex1", Msg(1958), TextoCombinacionMadera(r.combinaciones[r.CombinacionGlobal]));
 

@@ -168,6 +168,29 @@ TEST_F(ListadoPilarMaderaTest, NoWarningsAndCoefficientTexts) {
 // An axial coefficient just under 1 (0.996, which two decimals round to
 // "1,00") reads 0,99 in its box and on its listing line alike; the global
 // and fire lines print their boxes' texts.
+// Lateral buckling's line shows only where it gives the global
+// coefficient: the check's hand case 8 x 30, L 5, Md1 0.5, Nd 0.1 (kcrit
+// 1.56 - 0.75 sqrt(24/24.6272) = 0.81961, "0.82"); the 30 x 25 column none.
+TEST_F(ListadoPilarMaderaTest, LateralBucklingLineWhereItGoverns) {
+  SepDecimal.assign(1, '.');
+  const auto linea = [](const std::vector<Linea>& v) {
+    for (const Linea& l : v)
+      if (l.texto == "M2294") return l.texto2;
+    return std::string("(none)");
+  };
+  EntradaPilarMadera e = PilarListado();
+  e.ancho = 0.08;
+  e.canto = 0.30;
+  e.longitud = 5.0;
+  e.Nd = 0.1, e.Md1 = 0.5, e.Md2 = 0;
+  e.tiempo_fuego = 0;
+  const ResultadoPilarMadera r = CalcPilarMadera(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(linea(ListadoPilarMadera(e, r, TextosListado(), 1)), "0.82");
+  const EntradaPilarMadera g = PilarListado();
+  EXPECT_EQ(linea(ListadoPilarMadera(g, CalcPilarMadera(g), TextosListado(), 1)), "(none)");
+}
+
 TEST_F(ListadoPilarMaderaTest, AFailingAxialCoefficientNeverReadsOne) {
   SepDecimal.assign(1, ',');
   EntradaPilarMadera e = PilarListado();

@@ -50,6 +50,12 @@ void ResultadosListadoVigaMadera(listado::Lineas& L, const listado::Unidades& u,
   L("Tex1", Msg(1340), u.Momentos(r.MomentoDiseno));
   L("Tex1", Msg(73), tension(r.TensionFlexion));
   L("Tex1", Msg(74), res.TxtRes1);
+  // A free compressed face: the stretch whose stress over kcrit governs
+  // (sigma_m,crit N/mm2, 100 t/m2 each).
+  if (r.Vuelco)
+    L("Tex1", Msg(2292),
+      listado::Metros(r.Vuelco->lef) + " / " + tension(r.Vuelco->tension_critica * 100.0) +
+          " / " + listado::D2(r.Vuelco->esbeltez) + " / " + listado::D2(r.Vuelco->kcrit));
   L("Tex1", Msg(1958), TextoCombinacionMadera(b.combinaciones[r.CombinacionFlexion]));
   L("Tit3", Msg(106));
   L("Tex1", Msg(76), u.Fuerzas(r.CortanteDiseno));
@@ -84,6 +90,8 @@ void ResultadosListadoVigaMadera(listado::Lineas& L, const listado::Unidades& u,
   if (!f.consumida) {
     L("Tex1", Msg(826), u.Momentos(f.M_fi));
     L("Tex1", Msg(73), tension(f.TensionFuego));
+    // The residual section's own lateral buckling where the face is free.
+    if (r.Vuelco) L("Tex1", Msg(2293), listado::D2(f.kcrit));
   }
   L("Tex1", Msg(74), res.txtResF1);
   L("Tit3", Msg(817));

@@ -73,7 +73,10 @@ struct ResultadoPilarMadera {
   // sigma_c/(kc,x f_c,0,d) + sigma_m,x/f_m,d + km sigma_m,y/f_m,d and the
   // one of the other plane.
   double SumaX = 0, SumaY = 0;
-  std::optional<double> CoefGlobal;  // 1 / the larger sum; none for no force
+  // Lateral buckling of strong-axis bending (CTE DB SE-M 6.3.3.3) where it
+  // gives CoefGlobal: its kcrit; 1 where it does not govern.
+  double KcritVuelco = 1;
+  std::optional<double> CoefGlobal;  // 1 / the larger sum, or the lateral buckling's load factor; none for no force
   // The persistent combination each coefficient comes from (index of
   // combinaciones); the fire check takes the whole load's run.
   std::array<CombinacionMadera, 2> combinaciones{};

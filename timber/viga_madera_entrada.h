@@ -63,6 +63,10 @@ struct EntradaVigaMadera {
   int clase_resistente = 6;      // 1..24
   int clase_servicio = 1;        // 1..3
   bool conectada = false;        // load shared with neighbours: ksys 1.1
+  // The compressed face held sideways along its length (a floor or a deck
+  // fixed to it): no lateral-torsional buckling. Free, each bent stretch
+  // takes kcrit (CTE DB SE-M 6.3.3.2), its loads on the top face.
+  bool cara_sujeta = true;
   int particion = kTabiques;
   // Fire.
   double tiempo_fuego = 60;      // min
@@ -94,6 +98,16 @@ struct ResultadoVigaMadera {
   double MomentoDiseno = 0;
   double MomentoResistente = 0;  // W f_m,d (given end moments)
   double TensionFlexion = 0, TensionCortante = 0;
+  // Lateral-torsional buckling where the compressed face is free (CTE DB
+  // SE-M 6.3.3.2): the bent stretch whose design stress over its kcrit is
+  // the largest, its figures and that stress (t/m2); none where the face is
+  // held. VuelcoRige: its kcrit f_m,d / sigma gives the bending coefficient.
+  std::optional<VuelcoMadera> Vuelco;
+  double TensionVuelco = 0;
+  // The longest lef less its 2 h of the stretches (m), which the residual
+  // section in fire takes with its own depth; 0 where the face is held.
+  double LuzVuelco = 0;
+  bool VuelcoRige = false;
   // Safety coefficients; empty when the stress is 0 (the box reads ">100").
   std::optional<double> CoefFlexion, CoefCortante;
   // The persistent combination each coefficient comes from (index of
