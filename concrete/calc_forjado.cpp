@@ -607,18 +607,22 @@ double RigidezSubidaForjado(const EntradaForjado& e, double factor_modulo, doubl
       if (i == 0 || e.inferior[i].activo)
         As += AreaBarras(e.inferior[i].num, e.inferior[i].diametro, 1.0f);
   } else {
-    // A span given by its moment holds the steel that moment means: the
-    // most it may mean is the design moment at the largest weighted factor
-    // over a lever no shallower than 0.6 h (a yielding section's lever stays
-    // above 0.75 d, and d above 0.8 h in these joists). Read bare, the
-    // bound would be a softer joist than the one the typed moment gives.
+    // A span given by its moment holds the steel that moment means: its
+    // capacity is the typed moment at the weighted factor gm (the window's
+    // own reading; the largest load factor where the floor gives none), and
+    // a yielding section's lever stays above 0.75 d, d to the typed cover
+    // (0.8 h where none is typed). Read bare, the bound would be a softer
+    // joist than the one the typed moment gives; at the largest factor over
+    // 0.6 h it was a stiffer one than any that moment means.
     const double kb = e.por_metro ? b : 1.0;
-    const double Md = std::max(e.coef_may_ponderado, std::max(e.gamma_g, e.gamma_q)) * kb *
-                      e.momento_dado / 1000.0 * (e.sistema_si ? 100.0 : 1.0);
+    const double gm =
+        e.coef_may_ponderado > 0.0 ? e.coef_may_ponderado : std::max(e.gamma_g, e.gamma_q);
+    const double Md = gm * kb * e.momento_dado / 1000.0 * (e.sistema_si ? 100.0 : 1.0);
+    const double d = e.recub > 0.0 ? h - e.recub : 0.8 * h;
     // An existing floor's entry leaves fyd to its calculation: the new
     // design's partial factor, never below an existing one's, the more steel.
     const double fyd = e.fyd > 0.0 ? e.fyd : e.fyk / 1.15;
-    if (fyd > 0.0 && h > 0.0) As = std::max(Md / (0.6 * h * fyd), 0.0);
+    if (fyd > 0.0 && d > 0.0) As = std::max(Md / (0.75 * d * fyd), 0.0);
   }
   constexpr double kAceroNulo = 1e-10;  // m2
   const auto c = CalcFlecha(ConModulo(sf, m), tipo_seccion == 1 ? 1 : 2, std::max(As, kAceroNulo), 0.0,

@@ -210,8 +210,10 @@ void FrmRhForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     return r;
   });
   forjado::DeclaraCargasForjado<FrmRhForjSitu>(a, {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)", "TxtQ(0)"});
+  // The panel's factors, strengths and covers, as the check takes them: a
+  // span given by its moment holds the steel of that moment at them.
   forjado::DeclaraSubidaVoladizosForjado<FrmRhForjSitu>(
-      a, [](const DatosVentanaRhForjSitu& d) -> const forjado::EntradaForjadoSitu& { return d.rh.forjado; });
+      a, [](const DatosVentanaRhForjSitu& d) { return EntradaForjadoSituRh(d.rh, d.unidades); });
   // The panel's load factors, as the check takes them.
   forjado::DeclaraInversionForjado<FrmRhForjSitu>(a, [](const DatosVentanaRhForjSitu& d) {
     forjado::EntradaForjado e = d.rh.forjado;

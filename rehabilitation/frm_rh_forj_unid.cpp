@@ -221,8 +221,10 @@ void FrmRhForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     return r;
   });
   forjado::DeclaraCargasForjado<FrmRhForjUnid>(a, {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)", "TxtQ(0)"});
+  // The panel's factors, strengths and covers, as the check takes them: a
+  // span given by its moment holds the steel of that moment at them.
   forjado::DeclaraSubidaVoladizosForjado<FrmRhForjUnid>(
-      a, [](const DatosVentanaRhForjUnid& d) -> const forjado::EntradaForjado& { return d.rh.forjado; });
+      a, [](const DatosVentanaRhForjUnid& d) { return EntradaForjadoRh(d.rh, d.unidades); });
   // The panel's load factors, as the check takes them.
   forjado::DeclaraInversionForjado<FrmRhForjUnid>(a, [](const DatosVentanaRhForjUnid& d) {
     forjado::EntradaForjado e = d.rh.forjado;

@@ -747,7 +747,23 @@ TEST_F(RhForjUnidTest, ASpanGivenByItsMomentLiftsAsStiffAsThatMomentsSteel) {
   const auto& e = w.UltimaEntrada()->rh.forjado;
   ASSERT_FALSE(e.positivo_barras);
   ASSERT_LT(w.UltimoResultado()->FlechaActiva, 0.0);
-  EXPECT_FALSE(forjado::CotaSubidaVoladizosForjado(e, *w.UltimoResultado()));
+  // The window's lift bound reads the panel's entry (factors, strengths,
+  // covers), the steel the typed moment means at its weighted factor over
+  // 0.75 d. Panel: gamma_G 1.3311, gamma_Q 1.479 on G 0.315, Q 0.098, gm =
+  // (0.419297 + 0.144942)/0.413 = 1.366196; d = 0.20 - 0.036 = 0.164; fyd
+  // 22000/1.15 = 19130.4: As = 1.366196 x 1.95/(0.75 x 0.164 x 19130.4) =
+  // 11.32 cm2, where the window's own joist holds 1.3311 x 1.95/(0.164 x
+  // 19130.4) = 8.27 cm2 (1.37 times: gm over the least factor, over 0.75).
+  // At the largest factor over 0.6 h the bound took 1.479 x 1.95/(0.12 x
+  // 19130.4) = 12.56 cm2 (1.52 times), a stiffer joist: it asked -6.48 mm
+  // where the sound steel asks -6.69, and read from the typed boxes alone
+  // (no cover, the catalogue's 1.6 over 0.6 h) -4.77 mm. A window lifting
+  // -6.55 mm, a fifth short of this one's -8.31, passed both.
+  const forjado::EntradaForjado f = EntradaForjadoRh(w.UltimaEntrada()->rh, w.UltimaEntrada()->unidades);
+  forjado::ResultadoForjado r = *w.UltimoResultado();
+  EXPECT_FALSE(forjado::CotaSubidaVoladizosForjado(f, r));
+  r.FlechaActiva = -6.55e-3;
+  EXPECT_TRUE(forjado::CotaSubidaVoladizosForjado(f, r));
 }
 
 }  // namespace
