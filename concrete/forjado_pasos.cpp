@@ -672,6 +672,29 @@ std::optional<std::string> CotaPrimeraSeccionForjado(const EntradaForjado& tecle
   return std::nullopt;
 }
 
+SubidaPuntaUnitaria SubidaPuntaVoladizoUnitaria(int tt, double L, double c, double c_otro,
+                                                double a) {
+  SubidaPuntaUnitaria u;
+  if (!(L > 0.0) || !(c > 0.0)) return u;
+  const double M = c * c / 2.0, L3 = L * L * L;
+  u.raiz = c * c * c * c / 8.0;
+  if (tt == 1) {
+    const double M_otro = c_otro * c_otro / 2.0;
+    u.vano_permanente = c * (M * L / 3.0 + M_otro * L / 6.0 - L3 / 24.0);
+    u.vano_uso = -c * L3 / 24.0;
+  } else {
+    u.vano_permanente = c * (M * L / 3.0 + (L * L / 10.0 - M / 3.75) * L / 6.0 - L3 / 24.0);
+    u.vano_uso = -c * L3 / 30.0;
+  }
+  const double b = L - a;
+  if (a > 0.0 && b > 0.0) {
+    const double cerca = a * b * (L + b) / (6.0 * L), lejos = a * b * (L + a) / (6.0 * L);
+    const double MB = tt == 1 ? 0.0 : 6.0 * lejos / (3.75 * L);
+    u.vano_puntual = -c * (cerca - MB * L / 6.0);
+  }
+  return u;
+}
+
 std::optional<std::string> CotaPuntaVoladizoForjado(const ResultadoForjado& r) {
   const double L = r.L, EIv = r.Modulo * r.InerciaEfectiva;
   if (!r.calculado || !r.con_flecha || !(L > 0.0) || !(EIv > 0.0)) return std::nullopt;
@@ -699,16 +722,15 @@ std::optional<std::string> CotaPuntaVoladizoForjado(const ResultadoForjado& r) {
              FormatoDec2Punto(1000.0 * v.permanente_unitaria) + " mm below the statics' " +
              FormatoDec2Punto(1000.0 * cota) + " mm (span " +
              FormatoDec2Punto(L) + " m, situation " + std::to_string(r.TipoTramo) + ")";
-    // The span's point load turns the root back (it stands under the rise):
-    // per tonne at a from this root, b = L - a, the simple span's P a b (L +
-    // b)/(6 L); beside a continuous far end three equal spans (the others
-    // bare) hold it by M_B L/6, M_B = 6 theta_B/(3.75 L) from the three
-    // moments, theta_B = a b (L + a)/(6 L).
-    const double a = izq ? r.a : L - r.a, b = L - a;
-    if (a > 0.0 && b > 0.0) {
-      const double cerca = a * b * (L + b) / (6.0 * L), lejos = a * b * (L + a) / (6.0 * L);
-      const double MB = r.TipoTramo == 1 ? 0.0 : 6.0 * lejos / (3.75 * L);
-      const double modelo = -c * (cerca - MB * L / 6.0) / EIv;
+    // Under the rise, one joist the window must lift the tip at least as
+    // much as (SubidaPuntaVoladizoUnitaria): the span's point load turns
+    // the root back (it stands under the rise), and beside a continuous far
+    // end the permanent loads and a load on the span alone lift it. Free
+    // and clamped far ends are no bounds of either.
+    const double a = izq ? r.a : L - r.a;
+    const SubidaPuntaUnitaria u = SubidaPuntaVoladizoUnitaria(r.TipoTramo, L, c, c_otro, a);
+    if (u.vano_puntual != 0.0) {
+      const double modelo = u.vano_puntual / EIv;
       if (v.sube_puntual_unitaria > modelo + kHolguraCota * std::fabs(modelo))
         return std::string(izq ? "left" : "right") + " cantilever " + FormatoDec2Punto(c) +
                " m: its tip under the rise, the span's point load per t at " +
@@ -718,16 +740,8 @@ std::optional<std::string> CotaPuntaVoladizoForjado(const ResultadoForjado& r) {
                std::to_string(r.TipoTramo) + ")";
     }
     if (r.TipoTramo == 1) continue;
-    // Lifted (the use loads on the span alone), one joist the window must
-    // lift the tip at least as much as: three equal spans, far ends simple.
-    // Every span loaded, the far support hogs by L2/10 - M/3.75; the span
-    // loaded alone with the third span (the neighbour bare) by L2/20, and
-    // its turn M_B L/6 - L3/24 = -L3/30. Free and clamped far ends are no
-    // bounds of either.
-    const double sube_perm =
-        c * c * c * c / 8.0 / EIr +
-        c * (M * L / 3.0 + (L * L / 10.0 - M / 3.75) * L / 6.0 - L3 / 24.0) / EIv;
-    const double sube_uso = -c * L3 / 30.0 / EIv;
+    const double sube_perm = u.raiz / EIr + u.vano_permanente / EIv;
+    const double sube_uso = u.vano_uso / EIv;
     for (const auto& [ventana, modelo, que] :
          {std::tuple{v.sube_permanente_unitaria, sube_perm, "a permanent load's"},
           std::tuple{v.sube_uso_unitaria, sube_uso, "a load on the span alone"}})
