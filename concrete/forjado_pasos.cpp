@@ -214,21 +214,25 @@ CargaVecinos VecinosForjado(const ResultadoForjado& r, double gamma_g, double ga
   return CargaVecinosEquivalente(w, lineal / w, r.G * gamma_g / lineal);
 }
 
-std::vector<VanoContinuoCarga> ModelosVanoForjado(const ResultadoForjado& r) {
-  const int tt = r.TipoTramo;
-  const double L = r.L;
+namespace {
+// The span of situation `tt` under its design line load q and point load
+// P at a (none over a support: the caller passes 0), its neighbours' g
+// and q, in each joist its situation names (an end span: two spans and
+// more).
+std::vector<VanoContinuoCarga> ModelosVano(int tt, double L, double L1, double L2, double q,
+                                           double P, double a_tecleada, double g_vecino,
+                                           double q_vecino) {
   if (tt < 2 || tt > 6 || !(L > 0.0)) return {};
   VanoContinuoCarga c;
-  const double P = PuntualEnVano(r);
-  const double a = std::clamp(r.a, 0.0, L), q = r.q;
+  const double a = std::clamp(a_tecleada, 0.0, L);
   c.ley = [q, P, L, a](double x) {
     return q * x * (L - x) / 2.0 + P * (x <= a ? x * (L - a) / L : a * (L - x) / L);
   };
   if (P != 0.0 && a > 0.0 && a < L) c.quiebros = {a};
   c.RI = q * L / 2.0 + P * (L - a) / L;
   c.RD = q * L / 2.0 + P * a / L;
-  c.g = r.gVecino;
-  c.q = r.qVecino;
+  c.g = g_vecino;
+  c.q = q_vecino;
   std::vector<VanoContinuoCarga> modelos;
   if (tt == 2 || tt == 6) {
     for (bool dos : {true, false}) {
@@ -237,10 +241,16 @@ std::vector<VanoContinuoCarga> ModelosVanoForjado(const ResultadoForjado& r) {
     }
     return modelos;
   }
-  FijaVanosContinuos(c, L, true, true, tt == 3 && r.L1 > 0.0 ? r.L1 : L,
-                     tt == 5 && r.L2 > 0.0 ? r.L2 : L, false);
+  FijaVanosContinuos(c, L, true, true, tt == 3 && L1 > 0.0 ? L1 : L, tt == 5 && L2 > 0.0 ? L2 : L,
+                     false);
   modelos.push_back(c);
   return modelos;
+}
+}  // namespace
+
+std::vector<VanoContinuoCarga> ModelosVanoForjado(const ResultadoForjado& r) {
+  return ModelosVano(r.TipoTramo, r.L, r.L1, r.L2, r.q, PuntualEnVano(r), r.a, r.gVecino,
+                     r.qVecino);
 }
 
 EnvolventeContinua EstaticaForjado(const ResultadoForjado& r) {
@@ -274,26 +284,39 @@ void VecinosTecleados(const EntradaForjado& e, VanoContinuoCarga& c) {
 std::optional<std::string> CotaContinuidadForjado(const EntradaForjado& e,
                                                   const ResultadoForjado& r) {
   if (!r.calculado || r.VueloIzq > 0.0 || r.VueloDer > 0.0) return std::nullopt;
-  std::vector<VanoContinuoCarga> modelos = ModelosVanoForjado(r);
+  // The span, its loads and supports from the typed boxes, never the
+  // window's: the line loads at their factors, the point load at the
+  // larger (its nature is not asked), straight into a support it sits over.
+  const int tt = e.tipo_tramo;
+  const double L = e.luz, wL = e.apoyo_izq / 100.0, wR = e.apoyo_der / 100.0;
+  const double q = e.gamma_g * (e.ppro + e.conc) + e.gamma_q * (e.sobr + e.stab);
+  const double a = e.pos_carga;
+  const double P = a < wL / 2.0 || a > L - wR / 2.0
+                       ? 0.0
+                       : FactorAccionSinNaturaleza(e.gamma_g, e.gamma_q) * e.P;
+  const double L1 = tt == 3 ? e.luz_adyacente_izq : 0.0, L2 = tt == 5 ? e.luz_adyacente_der : 0.0;
+  VanoContinuoCarga vecinos;
+  VecinosTecleados(e, vecinos);
+  const std::vector<VanoContinuoCarga> modelos =
+      ModelosVano(tt, L, L1, L2, q, P, a, vecinos.g, vecinos.q);
   if (modelos.empty()) return std::nullopt;
-  for (VanoContinuoCarga& c : modelos) VecinosTecleados(e, c);
   EnvolventeContinua cota;
   for (const VanoContinuoCarga& c : modelos)
     cota = EnvolventeMayor(cota, EnvolventeVanoRedistribuido(c, r.MuApoyoIzq, r.MuApoyoDer));
-  const std::string que = "span " + FormatoDec2Punto(r.L) + " m, situation " +
-                          std::to_string(r.TipoTramo) + ", supports' capacities " +
+  const std::string que = "span " + FormatoDec2Punto(L) + " m, situation " +
+                          std::to_string(tt) + ", supports' capacities " +
                           FormatoDec2Punto(r.MuApoyoIzq) + " and " +
                           FormatoDec2Punto(r.MuApoyoDer) + " t m";
-  const double VI = r.VdCaraIzq + r.q * r.wL / 2.0, VD = r.VdCaraDer + r.q * r.wR / 2.0;
+  // Each face's shear carried back to the axis by the typed load over half
+  // the typed support.
+  const double VI = r.VdCaraIzq + q * wL / 2.0, VD = r.VdCaraDer + q * wR / 2.0;
   if (auto fuera = CotaVanoContinuo(cota, {{}, {}, VI, VD, r.MdVanoMax, {}}, que)) return fuera;
   // The shears against the joists of 2 to 5 spans solved apart; the
   // supports' bending stays as the floor redistributes it.
   const VanoContinuoCarga& c = modelos.front();
-  const int tt = r.TipoTramo;
-  const double L = r.L;
   return CotaVanoContinuo(
-      CotaApoyosDosACincoVanos(L, tt != 2, tt != 6, tt == 3 && r.L1 > 0.0 ? r.L1 : L,
-                               tt == 5 && r.L2 > 0.0 ? r.L2 : L, c.ley, c.RI, c.RD, c.g, c.q),
+      CotaApoyosDosACincoVanos(L, tt != 2, tt != 6, L1 > 0.0 ? L1 : L, L2 > 0.0 ? L2 : L, c.ley,
+                               c.RI, c.RD, c.g, c.q),
       {{}, {}, VI, VD, {}, {}}, que + ", 2 to 5 spans");
 }
 
@@ -520,7 +543,7 @@ std::optional<std::string> CotaAlcanceNegativosForjado(const EntradaForjado& e,
                                                        const ResultadoForjado& r) {
   const int tt = e.tipo_tramo;
   const double L = e.luz;
-  if (!r.calculado || !(L > 0.0) || e.fuerzas_dadas || tt < 1 || tt > 6) return std::nullopt;
+  if (!r.calculado || !(L > 0.0) || tt < 1 || tt > 6) return std::nullopt;
   const bool vi = (tt == 1 || tt == 2) && e.voladizo_izq && e.long_voladizo_izq > 0.0;
   const bool vd = (tt == 1 || tt == 6) && e.voladizo_der && e.long_voladizo_der > 0.0;
   if (!vi && !vd) return std::nullopt;
@@ -533,12 +556,14 @@ std::optional<std::string> CotaAlcanceNegativosForjado(const EntradaForjado& e,
   // lower support moment only shortens both ends' hogging, so the bound
   // holds it to what the first layer surely carries: its bars at their
   // thickest cover, the block's depth taken whole (the lever arm d - y),
-  // no compression steel.
-  const auto capacidad = [&](const GrupoBarras& b) {
+  // no compression steel. Given by its forces, the first layer's typed
+  // force at the bar shown beside it.
+  const auto capacidad = [&](const GrupoBarras& b, double fuerza) {
     if (!b.activo || !(b.num > 0.0) || !(b.diametro > 0.0)) return 0.0;
     if (!(e.recub > 0.0) && !(e.recub_nominal > 0.0)) return 0.0;
     const double fi = b.diametro / 1000.0;
-    const double T = b.num * std::numbers::pi * fi * fi / 4.0 * e.fyd;
+    const double T =
+        e.fuerzas_dadas ? std::max(fuerza, 0.0) : b.num * std::numbers::pi * fi * fi / 4.0 * e.fyd;
     const double d = h - std::max(e.recub, e.recub_nominal + 0.012 + fi);
     const double y = T / (0.85 * e.fcd * e.ancho_vigueta / 100.0);
     return std::max(T * (d - y), 0.0);
@@ -553,7 +578,8 @@ std::optional<std::string> CotaAlcanceNegativosForjado(const EntradaForjado& e,
                           (g + q) * cD * cD / 2.0 + std::max(pD, 0.0)});
   } else {
     const bool izq = tt == 2;
-    const double cap = capacidad(izq ? e.sup_der[0] : e.sup_izq[0]);
+    const double cap = izq ? capacidad(e.sup_der[0], e.fuerza_sup_der[0])
+                           : capacidad(e.sup_izq[0], e.fuerza_sup_izq[0]);
     for (const ApoyoJuntoARaiz& a : ApoyoJuntoARaizDosACincoVanos(
              L, {G, G * e.gamma_g}, q, izq ? cI : cD, izq ? pI : pD)) {
       const double M = std::min(a.M, cap);

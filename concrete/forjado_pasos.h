@@ -269,7 +269,8 @@ std::optional<std::string> CotaInversionForjado(const EntradaForjado& e,
 // span under its permanent load alone must not hog short of where each
 // end's bar (TxLv, less the support's width at a cantilever end and its
 // position II anchorage, d left out) is developed; the breach, or
-// nothing. Nothing without a cantilever or for a floor given by forces.
+// nothing. Nothing without a cantilever. Given by its forces, the first
+// layer's typed force at the bar shown beside it.
 std::optional<std::string> CotaAlcanceNegativosForjado(const EntradaForjado& e,
                                                        const ResultadoForjado& r);
 
