@@ -2954,7 +2954,9 @@ TEST(ForjadoUnidireccional, UnVoladizoEnElOtroExtremoAlargaLosNegativos) {
 // 1.437406 - 1.093118 x 2.051429 + 0.1925 x 2.051429^2 = 0.005062 > 0,
 // still hogging (the root's 1.59, developed to 0.861429: 0.4165 -
 // 0.639382 x 0.861429 + 0.1925 x 0.861429^2 = 0.008565 > 0); c 1.5, the
-// span hogs all along. The lengths the floor gives now pass.
+// span hogs all along. The lengths the floor gives now pass. Given by its
+// forces, the same 9.8346 t typed over each support at the 12 mm bar shown
+// reads the same.
 TEST(ForjadoUnidireccional, LaCotaDeLosNegativosJuntoAlVoladizoVeLasLongitudesDeAntes) {
   struct Caso {
     double vuelo, raiz, continuo;
@@ -2969,9 +2971,14 @@ TEST(ForjadoUnidireccional, LaCotaDeLosNegativosJuntoAlVoladizoVeLasLongitudesDe
     u.voladizo_izq = true, u.long_voladizo_izq = c.vuelo;
     ResultadoForjado r = CalcForjado(u);
     ASSERT_TRUE(r.calculado);
-    EXPECT_FALSE(CotaAlcanceNegativosForjado(u, r).has_value());
+    EntradaForjado f = u;
+    f.fuerzas_dadas = true;
+    f.fuerza_sup_izq[0] = f.fuerza_sup_der[0] = 9.8346;
+    for (const EntradaForjado* x : {&u, &f})
+      EXPECT_FALSE(CotaAlcanceNegativosForjado(*x, r).has_value()) << x->fuerzas_dadas;
     r.TxLv[0] = c.raiz, r.TxLv[2] = c.continuo;
-    EXPECT_TRUE(CotaAlcanceNegativosForjado(u, r).has_value());
+    for (const EntradaForjado* x : {&u, &f})
+      EXPECT_TRUE(CotaAlcanceNegativosForjado(*x, r).has_value()) << x->fuerzas_dadas;
   }
 }
 
