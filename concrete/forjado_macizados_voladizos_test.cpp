@@ -358,21 +358,30 @@ TEST(ForjadoMacizado, PrimeraSeccionDentroDeLaEstatica) {
     r.dCortanteIzq = 0.30, r.VdPrimeraIzq = 2.51955;
     EXPECT_TRUE(CotaPrimeraSeccionForjado(e, r, caras).has_value());
   }
+  // A window reading its own span's load light, 0.9 for the typed 1.0
+  // t/m, and its section with it: the interior span's 2.53 is named by the
+  // typed load's 2.763393 (x 0.995 = 2.749576); read with the window's 0.9
+  // (four spans, this second, use on 1, 2 and 4: M_B 2.890625, M_C 0.3125
+  // by 4 M_B + M_C = 11.875, M_B + 3.75 M_C = 4.0625) the bound took 2.25 +
+  // 2.578125/5 - 0.9 x 0.25 = 2.540625 and passed it.
   struct Caso {
     int tt;
     double MuDer, ventana;
     bool fuera;
+    double q_ventana = 1.0;
   };
-  // The typed floor: the neighbours' use load 1 t/m, design, alone.
+  // The typed floor: the span and its neighbours under the use load 1
+  // t/m, design, alone.
   EntradaForjado uso;
   uso.luz = 5.0, uso.sobr = 1.0, uso.gamma_q = 1.0;
   for (const Caso& c : {Caso{4, 4.0, 2.763393, false}, Caso{4, 4.0, 2.74, true},
                         Caso{4, 4.0, 2.25, true}, Caso{2, 0.5, 2.15, false},
-                        Caso{2, 0.5, 2.00, true}}) {
+                        Caso{2, 0.5, 2.00, true}, Caso{4, 4.0, 2.53, true, 0.9}}) {
     SCOPED_TRACE(std::to_string(c.tt) + " " + std::to_string(c.ventana));
+    uso.tipo_tramo = c.tt;
     ResultadoForjado r;
     r.calculado = true;
-    r.TipoTramo = c.tt, r.L = 5.0, r.q = 1.0, r.qVecino = 1.0;
+    r.TipoTramo = c.tt, r.L = 5.0, r.q = c.q_ventana, r.qVecino = 1.0;
     r.MuApoyoIzq = 4.0, r.MuApoyoDer = c.MuDer;
     r.VdPrimeraIzq = c.ventana, r.VdPrimeraDer = 10.0;
     // Depth 0.30, cover 0.05, no bar known: d 0.25 at both ends.

@@ -639,22 +639,37 @@ CarasTecleadasForjado CarasTecleadas(const EntradaForjado& e, double estribo_mm)
 std::optional<std::string> CotaPrimeraSeccionForjado(const EntradaForjado& tecleada,
                                                      const ResultadoForjado& r,
                                                      const CarasTecleadasForjado& caras) {
-  const int tt = r.TipoTramo;
-  const double L = r.L;
+  // The span, its loads, supports and cantilevers from the typed boxes,
+  // never the window's: the line loads at their factors, the point loads
+  // at the larger (their nature is not asked).
+  const EntradaForjado& te = tecleada;
+  const int tt = te.tipo_tramo;
+  const double L = te.luz;
   if (!r.calculado || !(L > 0.0) || tt < 1 || tt > 6) return std::nullopt;
   const bool cont_izq = tt >= 3, cont_der = tt >= 2 && tt <= 5;
-  const double q = r.q, P = r.P, a = std::clamp(r.a, 0.0, L);
+  const double fP = FactorAccionSinNaturaleza(te.gamma_g, te.gamma_q);
+  const double q = te.gamma_g * (te.ppro + te.conc) + te.gamma_q * (te.sobr + te.stab);
+  const double P = fP * te.P, a = std::clamp(te.pos_carga, 0.0, L);
+  const double wL = te.apoyo_izq / 100.0, wR = te.apoyo_der / 100.0;
+  const double vI =
+      (tt == 1 || tt == 2) && te.voladizo_izq ? std::max(te.long_voladizo_izq, 0.0) : 0.0;
+  const double vD =
+      (tt == 1 || tt == 6) && te.voladizo_der ? std::max(te.long_voladizo_der, 0.0) : 0.0;
   // The span's own design load, simply supported; its point load at its
   // place, even over a support: the section past it then loses all of it.
   const auto ley = [q, P, L, a](double x) {
     return q * x * (L - x) / 2.0 + P * (x <= a ? x * (L - a) / L : a * (L - x) / L);
   };
   const double RI = q * L / 2.0 + P * (L - a) / L, RD = q * L / 2.0 + P * a / L;
-  const double Li = tt == 3 && r.L1 > 0.0 ? r.L1 : L, Ld = tt == 5 && r.L2 > 0.0 ? r.L2 : L;
-  // A cantilever's root holds at most its design moment: where it relieves
-  // the far end's shear it is taken at that, where it adds at nothing.
-  const double raizI = r.VueloIzq > 0.0 ? std::max(r.MdVueloIzq, 0.0) : 0.0;
-  const double raizD = r.VueloDer > 0.0 ? std::max(r.MdVueloDer, 0.0) : 0.0;
+  const double Li = tt == 3 && te.luz_adyacente_izq > 0.0 ? te.luz_adyacente_izq : L;
+  const double Ld = tt == 5 && te.luz_adyacente_der > 0.0 ? te.luz_adyacente_der : L;
+  // A cantilever's root holds at most its design moment, every load on it
+  // and a downward tip at the larger factor: where it relieves the far
+  // end's shear it is taken at that, where it adds at nothing.
+  const double raizI =
+      vI > 0.0 ? std::max(MomentoRaizVoladizo(q, vI, te.P_voladizo_izq, fP, 0.0), 0.0) : 0.0;
+  const double raizD =
+      vD > 0.0 ? std::max(MomentoRaizVoladizo(q, vD, te.P_voladizo_der, fP, 0.0), 0.0) : 0.0;
   double VI = RI - raizD / L, VD = RD - raizI / L;
   if (cont_izq || cont_der) {
     // A continuous end's own shear over 2 to 5 spans, the use load
@@ -677,8 +692,8 @@ std::optional<std::string> CotaPrimeraSeccionForjado(const EntradaForjado& tecle
   const double h = caras.canto - caras.recub_nominal;
   const double d_inf = h - caras.estribo / 1000.0 - caras.fi_inf / 2000.0;
   const double d_izq = h - caras.fi_sup_izq / 2000.0, d_der = h - caras.fi_sup_der / 2000.0;
-  const double dI = cont_izq || r.VueloIzq > 0.0 ? d_izq : std::max(d_izq, d_inf);
-  const double dD = cont_der || r.VueloDer > 0.0 ? d_der : std::max(d_der, d_inf);
+  const double dI = cont_izq || vI > 0.0 ? d_izq : std::max(d_izq, d_inf);
+  const double dD = cont_der || vD > 0.0 ? d_der : std::max(d_der, d_inf);
   // The section at max(d, the solid zone) from the face: the axis shear
   // less the line load up to it and the point load where it lies before it.
   const auto seccion = [&](double V, double w, double d, double Lm, bool izq) {
@@ -687,8 +702,8 @@ std::optional<std::string> CotaPrimeraSeccionForjado(const EntradaForjado& tecle
   };
   const std::string que = "span " + FormatoDec2Punto(L) + " m, situation " + std::to_string(tt);
   for (bool izq : {true, false}) {
-    const auto [x, cota] = izq ? seccion(VI, r.wL, dI, caras.macizado_izq, true)
-                               : seccion(VD, r.wR, dD, caras.macizado_der, false);
+    const auto [x, cota] = izq ? seccion(VI, wL, dI, caras.macizado_izq, true)
+                               : seccion(VD, wR, dD, caras.macizado_der, false);
     const double ventana = izq ? r.VdPrimeraIzq : r.VdPrimeraDer;
     if (cota > 0.0 && ventana < cota * (1.0 - kHolguraCota))
       return std::string(izq ? "left" : "right") + " joist's first section, " +
