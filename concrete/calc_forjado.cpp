@@ -607,18 +607,22 @@ double RigidezSubidaForjado(const EntradaForjado& e, double factor_modulo, doubl
       if (i == 0 || e.inferior[i].activo)
         As += AreaBarras(e.inferior[i].num, e.inferior[i].diametro, 1.0f);
   } else {
-    // A span given by its moment holds the steel that moment means: the
-    // most it may mean is the design moment at the largest weighted factor
-    // over a lever no shallower than 0.6 h (a yielding section's lever stays
-    // above 0.75 d, and d above 0.8 h in these joists). Read bare, the
-    // bound would be a softer joist than the one the typed moment gives.
+    // A span given by its moment holds the steel that moment means: its
+    // capacity is the typed moment at the weighted factor gm (the window's
+    // own reading; the largest load factor where the floor gives none), and
+    // a yielding section's lever stays above 0.75 d, d to the typed cover
+    // (0.8 h where none is typed). Read bare, the bound would be a softer
+    // joist than the one the typed moment gives; at the largest factor over
+    // 0.6 h it was a stiffer one than any that moment means.
     const double kb = e.por_metro ? b : 1.0;
-    const double Md = std::max(e.coef_may_ponderado, std::max(e.gamma_g, e.gamma_q)) * kb *
-                      e.momento_dado / 1000.0 * (e.sistema_si ? 100.0 : 1.0);
+    const double gm =
+        e.coef_may_ponderado > 0.0 ? e.coef_may_ponderado : std::max(e.gamma_g, e.gamma_q);
+    const double Md = gm * kb * e.momento_dado / 1000.0 * (e.sistema_si ? 100.0 : 1.0);
+    const double d = e.recub > 0.0 ? h - e.recub : 0.8 * h;
     // An existing floor's entry leaves fyd to its calculation: the new
     // design's partial factor, never below an existing one's, the more steel.
     const double fyd = e.fyd > 0.0 ? e.fyd : e.fyk / 1.15;
-    if (fyd > 0.0 && h > 0.0) As = std::max(Md / (0.6 * h * fyd), 0.0);
+    if (fyd > 0.0 && d > 0.0) As = std::max(Md / (0.75 * d * fyd), 0.0);
   }
   constexpr double kAceroNulo = 1e-10;  // m2
   const auto c = CalcFlecha(ConModulo(sf, m), tipo_seccion == 1 ? 1 : 2, std::max(As, kAceroNulo), 0.0,
@@ -628,7 +632,134 @@ double RigidezSubidaForjado(const EntradaForjado& e, double factor_modulo, doubl
   return m.E * (e.tipo_tramo == 1 ? Ie : std::max(Ie, Ialma));
 }
 
+// The span's service moment at mid-span, never above the true one: the
+// typed line loads over the span less the mean of its ends, the roots
+// (cantilevers vI, vD) with every load and downward tip, a continuous end
+// at the most it may hold, the larger span's w L2/8 of the typed
+// neighbours and itself (a support moment lies between its sides'
+// fixed-end ones).
+double MomentoServicioSubida(const EntradaForjado& e, double vI, double vD) {
+  const double L = e.luz, S = e.ppro + e.conc + e.stab + e.sobr;
+  const double Mraices = S * (vI * vI + vD * vD) / 2.0 + std::max(e.P_voladizo_izq, 0.0) * vI +
+                         std::max(e.P_voladizo_der, 0.0) * vD;
+  const double Lmax = std::max({L, e.luz_adyacente_izq, e.luz_adyacente_der});
+  return S * L * L / 8.0 -
+         (Mraices + (e.tipo_tramo == 1 ? 0.0 : S * Lmax * Lmax / 8.0)) / 2.0;
+}
+
+// The least E I a section of the typed floor may have in service: the
+// modulus of fck alone (EHE art. 39.6 as the precast floor reads it, never
+// above the rib's at fcm), times the typed factor where it lowers it, over
+// the cracked inertia of the web's rectangle with the typed bars `As` (m2)
+// at their least depth (the thickest cover the boxes allow, the bar, 12 mm
+// of what may lie above it); no compression steel and no flange, which
+// only stiffen it, and Branson's inertia never falls below the cracked
+// one. 0 where no steel or depth is known.
+double RigidezMinimaForjado(const EntradaForjado& e, double factor_modulo, double As,
+                            double fi_mm) {
+  const double bw = e.ancho_vigueta / 100.0, h = e.canto / 100.0;
+  const double r = std::max(e.recub, e.recub_nominal + 0.012 + fi_mm / 1000.0);
+  if (!(As > 0.0) || !(bw > 0.0) || !(h - r > 0.0)) return 0.0;
+  SeccionFlecha sf{static_cast<float>(bw), static_cast<float>(h), static_cast<float>(r),
+                   static_cast<float>(e.fck), static_cast<float>(bw), 0.0f, 0.0f};
+  sf.ehe = e.ehe;
+  const auto c = CalcFlecha(sf, 1, As, 0.0, 0.0, 0.0, kForjFuente);
+  return std::min(1.0, factor_modulo) * c.Ec * c.If;
+}
+
 }  // namespace
+
+std::optional<std::string> CotaFlechaPuntaVoladizoForjado(const EntradaForjado& e,
+                                                          const ResultadoForjado& r,
+                                                          double factor_modulo,
+                                                          int tipo_seccion) {
+  const int tt = e.tipo_tramo;
+  const double L = e.luz;
+  if (!r.calculado || e.ficha || e.tipo_forjado != kArmado || e.fuerzas_dadas ||
+      !(tt == 1 || tt == 2 || tt == 6) || !(L > 0.0))
+    return std::nullopt;
+  const auto vuelo = [](bool hay, double v) { return hay ? std::max(v, 0.0) : 0.0; };
+  const double vI = tt != 6 ? vuelo(e.voladizo_izq, e.long_voladizo_izq) : 0.0;
+  const double vD = tt != 2 ? vuelo(e.voladizo_der, e.long_voladizo_der) : 0.0;
+  if (!(vI > 0.0 || vD > 0.0)) return std::nullopt;
+  // The span's stiffest E I lifts the tip least where the span turns the
+  // root back; its least where the roots turn it on.
+  const double EIv_max =
+      RigidezSubidaForjado(e, factor_modulo, MomentoServicioSubida(e, vI, vD), tipo_seccion);
+  double As_inf = 0.0, fi_inf = 0.0;
+  if (e.positivo_barras)
+    for (int i = 0; i < 3; ++i)
+      if (i == 0 || e.inferior[i].activo) {
+        As_inf += AreaBarras(e.inferior[i].num, e.inferior[i].diametro, 1.0f);
+        fi_inf = std::max(fi_inf, e.inferior[i].diametro);
+      }
+  // A continuous end cracks the span's inertia to no less than 3/4 of its
+  // mid-span's (the support's quarter at least none).
+  const double EIv_min =
+      (tt == 1 ? 1.0 : 0.75) * RigidezMinimaForjado(e, factor_modulo, As_inf, fi_inf);
+  if (!(EIv_max > 0.0)) return std::nullopt;
+  // The active weights with the use load's psi2 of the typed category.
+  std::array<double, 11> es = e.escalones;
+  if (!e.uso.empty()) es[5] = 100.0 * CoefPsiUso(e.uso[0]).psi2;
+  for (bool izq : {true, false}) {
+    const double c = izq ? vI : vD;
+    const FlechaVoladizoForjado& v = izq ? r.FlechaVueloIzq : r.FlechaVueloDer;
+    const GrupoBarras& sup = (izq ? e.sup_izq : e.sup_der)[0];
+    if (!(c > 0.0) || !v.hay || !sup.activo || !(sup.num > 0) || !(sup.diametro > 0)) continue;
+    // The root's least E I: its first layer of top bars alone, the web
+    // compressed.
+    const double EIr_min = RigidezMinimaForjado(
+        e, factor_modulo, AreaBarras(sup.num, sup.diametro, 1.0f), sup.diametro);
+    if (!(EIr_min > 0.0)) continue;
+    // Under the rise: the permanent loads on the whole floor, the
+    // partitions and the use load on the span alone, the span's downward
+    // point load as typed; a downward tip load may be absent, an upward
+    // one only lifts more.
+    const double a = izq ? e.pos_carga : L - e.pos_carga;
+    const bool en_vano = e.P > 0.0 && e.pos_carga > 0.0 && e.pos_carga < L;
+    const SubidaPuntaUnitaria u =
+        SubidaPuntaVoladizoUnitaria(tt, L, c, tt == 1 ? (izq ? vD : vI) : 0.0, a);
+    FlechasCarga raiz, vano;
+    raiz.ppro = e.ppro * u.raiz, raiz.conc = e.conc * u.raiz;
+    vano.ppro = e.ppro * u.vano_permanente;
+    vano.conc = e.conc * u.vano_permanente + (en_vano ? e.P * u.vano_puntual : 0.0);
+    vano.stab = e.stab * u.vano_uso, vano.sobr = e.sobr * u.vano_uso;
+    // The creep factor 1/(1 + 50 rho') of the root, its bottom bars
+    // compressed: between their ratio at the root's least depth and 1; the
+    // weights are linear in it, so the end that lifts least.
+    const double d_raiz = e.canto / 100.0 - std::max(e.recub, e.recub_nominal + 0.012 +
+                                                                  sup.diametro / 1000.0);
+    const double lam_min =
+        As_inf > 0.0 && d_raiz > 0.0
+            ? 1.0 / (1.0 + 50.0 * As_inf / (e.ancho_vigueta / 100.0 * d_raiz))
+            : 0.0;
+    const auto cota = [&](const std::function<double(const FlechasCarga&, double)>& peso) {
+      double f = -std::numeric_limits<double>::infinity();
+      for (const double lam : {lam_min, 1.0}) {
+        const double Fr = peso(raiz, lam), Fv = peso(vano, lam);
+        if (Fv > 0.0 && !(EIv_min > 0.0)) return 0.0;
+        f = std::max(f, Fr / EIr_min + Fv / (Fv < 0.0 ? EIv_max : EIv_min));
+      }
+      return f;
+    };
+    const double sube_activa = cota([&](const FlechasCarga& x, double lam) {
+      return FlechaActivaForjado(x, lam, es);
+    });
+    const double sube_casi = cota([&](const FlechasCarga& x, double lam) {
+      return FlechaCasiPermanenteForjado(x, lam, es);
+    });
+    for (const auto& [ventana, modelo, que] :
+         {std::tuple{v.activa, sube_activa, "active"},
+          std::tuple{v.casi_permanente, sube_casi, "quasi-permanent"}})
+      if (modelo < 0.0 && std::fabs(ventana) < 0.995 * std::fabs(modelo))
+        return std::string(izq ? "left" : "right") + " cantilever " + FormatoDec2Punto(c) +
+               " m: its tip's " + que + " deflection " + FormatoDec2Punto(1000.0 * ventana) +
+               " mm, smaller by size than its lift under the span's loads " +
+               FormatoDec2Punto(1000.0 * modelo) + " mm (span " + FormatoDec2Punto(L) +
+               " m, situation " + std::to_string(tt) + ")";
+  }
+  return std::nullopt;
+}
 
 std::optional<std::string> CotaSubidaVoladizosForjado(const EntradaForjado& e,
                                                       const ResultadoForjado& r,
@@ -644,17 +775,8 @@ std::optional<std::string> CotaSubidaVoladizosForjado(const EntradaForjado& e,
   if (!(vI > 0.0 || vD > 0.0)) return std::nullopt;
   const double L2 = L * L;
   const auto raices = [&](double w) { return w * (vI * vI + vD * vD) / 2.0; };
-  // The span's service moment at mid-span, never above the true one: the
-  // typed line loads over the span less the mean of its ends, the roots
-  // with every load and downward tip, a continuous end at the most it may
-  // hold, the larger span's w L2/8 of the typed neighbours and itself (a
-  // support moment lies between its sides' fixed-end ones).
-  const double S = e.ppro + e.conc + e.stab + e.sobr;
-  const double Mraices = raices(S) + std::max(e.P_voladizo_izq, 0.0) * vI +
-                         std::max(e.P_voladizo_der, 0.0) * vD;
-  const double Lmax = std::max({L, e.luz_adyacente_izq, e.luz_adyacente_der});
-  const double Ma = S * L2 / 8.0 - (Mraices + (tt == 1 ? 0.0 : S * Lmax * Lmax / 8.0)) / 2.0;
-  const double EI = RigidezSubidaForjado(e, factor_modulo, Ma, tipo_seccion);
+  const double EI =
+      RigidezSubidaForjado(e, factor_modulo, MomentoServicioSubida(e, vI, vD), tipo_seccion);
   if (!(EI > 0.0)) return std::nullopt;
   // An end span's continuous end in the beam of two equal spans, the
   // three-moment equation with the root M0 at the free end: k w L2 - M0/4,

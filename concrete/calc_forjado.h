@@ -318,6 +318,24 @@ std::optional<std::string> CotaSubidaVoladizosForjado(const EntradaForjado& e,
                                                       double factor_modulo = 1.0,
                                                       int tipo_seccion = 2);
 
+// The bound of each cantilever's tip figures the verdict takes
+// (FlechaVueloIzq/Der: active and quasi-permanent), from the typed floor
+// `e` alone: under the rise, the tip lifts at least as one joist the floor
+// may be lifts it (SubidaPuntaVoladizoUnitaria per unit load, times the
+// typed loads and the span's downward point load, weighted by the figure's
+// own weights with the typed stages and use category, at the end of the
+// creep factor's range that lifts least). Each E I at the bound that lifts
+// least: the span's stiffest (RigidezSubidaForjado's, `factor_modulo` and
+// `tipo_seccion` as there) where the span turns the root back, its least
+// (the web's cracked rectangle with the typed bottom bars) where the roots
+// turn it on; the root's least (its first layer of top bars). Where that
+// lift is upward, the figure is never smaller by size (0.5 %). Nothing for
+// a floor given by its forces or its sheet, or a span with no cantilever.
+std::optional<std::string> CotaFlechaPuntaVoladizoForjado(const EntradaForjado& e,
+                                                          const ResultadoForjado& r,
+                                                          double factor_modulo = 1.0,
+                                                          int tipo_seccion = 2);
+
 // The cantilevers' tips of a result as one coefficient: the smallest of
 // each ticked tip's limit over its deflection, active and quasi-permanent
 // (1e9 for a tip that does not move); none without a cantilever.

@@ -159,9 +159,10 @@ TEST(ForjadoUnidireccional, CortanteDeApoyoPorLaEstaticaDeDosACincoVanos) {
     EXPECT_GE(v.VfL, antes - 1e-12) << c.capR;
     antes = v.VfL;
   }
-  // The typed floor: the neighbours' use load 1 t/m, design, alone.
+  // The typed floor: the span and its neighbours under the use load 1
+  // t/m, design, alone.
   EntradaForjado uso;
-  uso.luz = 5.0, uso.sobr = 1.0, uso.gamma_q = 1.0;
+  uso.tipo_tramo = 4, uso.luz = 5.0, uso.sobr = 1.0, uso.gamma_q = 1.0;
   r.MuApoyoIzq = r.MuApoyoDer = 4.0;
   r.MdVanoMax = 25.0 / 24.0;
   r.VdCaraIzq = r.VdCaraDer = 2.5;
@@ -170,6 +171,15 @@ TEST(ForjadoUnidireccional, CortanteDeApoyoPorLaEstaticaDeDosACincoVanos) {
   EXPECT_TRUE(CotaContinuidadForjado(uso, r).has_value());
   r.VdCaraIzq = r.VdCaraDer = 3.0134;
   EXPECT_FALSE(CotaContinuidadForjado(uso, r).has_value());
+  // A window that reads its own span's load light (0.9 for the typed 1.0
+  // t/m) and its shears with it, 2.9: the bound takes the typed load,
+  // 3.0134 (2.9 < 0.995 x 3.0134 = 2.9983). Read with the window's 0.9
+  // (four spans, this second, use on 1, 2 and 4; L2/4 = 6.25: 4 M_B + M_C
+  // = 1.9 x 6.25, M_B + 3.75 M_C = 4.0625: M_B = 2.890625, M_C = 0.3125;
+  // 2.25 + 2.578125/5 = 2.7656) it passed.
+  r.q = 0.9;
+  r.VdCaraIzq = r.VdCaraDer = 2.9;
+  EXPECT_TRUE(CotaContinuidadForjado(uso, r).has_value());
 }
 
 // The neighbours of the continuity carry the span's equivalent load, its
@@ -2971,7 +2981,9 @@ TEST(ForjadoUnidireccional, UnVoladizoEnElOtroExtremoAlargaLosNegativos) {
 // 1.437406 - 1.093118 x 2.051429 + 0.1925 x 2.051429^2 = 0.005062 > 0,
 // still hogging (the root's 1.59, developed to 0.861429: 0.4165 -
 // 0.639382 x 0.861429 + 0.1925 x 0.861429^2 = 0.008565 > 0); c 1.5, the
-// span hogs all along. The lengths the floor gives now pass.
+// span hogs all along. The lengths the floor gives now pass. Given by its
+// forces, the same 9.8346 t typed over each support at the 12 mm bar shown
+// reads the same.
 TEST(ForjadoUnidireccional, LaCotaDeLosNegativosJuntoAlVoladizoVeLasLongitudesDeAntes) {
   struct Caso {
     double vuelo, raiz, continuo;
@@ -2986,9 +2998,14 @@ TEST(ForjadoUnidireccional, LaCotaDeLosNegativosJuntoAlVoladizoVeLasLongitudesDe
     u.voladizo_izq = true, u.long_voladizo_izq = c.vuelo;
     ResultadoForjado r = CalcForjado(u);
     ASSERT_TRUE(r.calculado);
-    EXPECT_FALSE(CotaAlcanceNegativosForjado(u, r).has_value());
+    EntradaForjado f = u;
+    f.fuerzas_dadas = true;
+    f.fuerza_sup_izq[0] = f.fuerza_sup_der[0] = 9.8346;
+    for (const EntradaForjado* x : {&u, &f})
+      EXPECT_FALSE(CotaAlcanceNegativosForjado(*x, r).has_value()) << x->fuerzas_dadas;
     r.TxLv[0] = c.raiz, r.TxLv[2] = c.continuo;
-    EXPECT_TRUE(CotaAlcanceNegativosForjado(u, r).has_value());
+    for (const EntradaForjado* x : {&u, &f})
+      EXPECT_TRUE(CotaAlcanceNegativosForjado(*x, r).has_value()) << x->fuerzas_dadas;
   }
 }
 

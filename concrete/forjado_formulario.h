@@ -330,8 +330,9 @@ void DeclaraContinuidadForjado(Autocomprobacion& a, Caras caras, Entrada entrada
 }
 
 // The bound of a span its cantilevers lift (isolated, or an end span)
-// (CotaSubidaVoladizosForjado) for a floor window of class V, `entrada`
-// giving the floor's entry from the window's data.
+// (CotaSubidaVoladizosForjado) and of the tips' figures under the rise
+// (CotaFlechaPuntaVoladizoForjado) for a floor window of class V,
+// `entrada` giving the floor's entry from the window's data.
 // The typed factors of the concrete's modulus: a rib floor's aggregate and
 // age boxes, none on a precast floor.
 inline double FactorModuloTecleado(const EntradaForjado&) { return 1.0; }
@@ -348,6 +349,12 @@ void DeclaraSubidaVoladizosForjado(Autocomprobacion& a, Entrada entrada) {
          CotaDeUltimoCalculo<V>([entrada](const auto& d, const ResultadoForjado& r) {
            const auto& e = entrada(d);
            return CotaSubidaVoladizosForjado(e, r, FactorModuloTecleado(e), SeccionTecleada(e));
+         }));
+  a.Cota("each cantilever's tip lifts at least as one joist of the typed floor lifts it",
+         CotaDeUltimoCalculo<V>([entrada](const auto& d, const ResultadoForjado& r) {
+           const auto& e = entrada(d);
+           return CotaFlechaPuntaVoladizoForjado(e, r, FactorModuloTecleado(e),
+                                                 SeccionTecleada(e));
          }));
 }
 

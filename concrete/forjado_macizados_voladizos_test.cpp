@@ -358,21 +358,30 @@ TEST(ForjadoMacizado, PrimeraSeccionDentroDeLaEstatica) {
     r.dCortanteIzq = 0.30, r.VdPrimeraIzq = 2.51955;
     EXPECT_TRUE(CotaPrimeraSeccionForjado(e, r, caras).has_value());
   }
+  // A window reading its own span's load light, 0.9 for the typed 1.0
+  // t/m, and its section with it: the interior span's 2.53 is named by the
+  // typed load's 2.763393 (x 0.995 = 2.749576); read with the window's 0.9
+  // (four spans, this second, use on 1, 2 and 4: M_B 2.890625, M_C 0.3125
+  // by 4 M_B + M_C = 11.875, M_B + 3.75 M_C = 4.0625) the bound took 2.25 +
+  // 2.578125/5 - 0.9 x 0.25 = 2.540625 and passed it.
   struct Caso {
     int tt;
     double MuDer, ventana;
     bool fuera;
+    double q_ventana = 1.0;
   };
-  // The typed floor: the neighbours' use load 1 t/m, design, alone.
+  // The typed floor: the span and its neighbours under the use load 1
+  // t/m, design, alone.
   EntradaForjado uso;
   uso.luz = 5.0, uso.sobr = 1.0, uso.gamma_q = 1.0;
   for (const Caso& c : {Caso{4, 4.0, 2.763393, false}, Caso{4, 4.0, 2.74, true},
                         Caso{4, 4.0, 2.25, true}, Caso{2, 0.5, 2.15, false},
-                        Caso{2, 0.5, 2.00, true}}) {
+                        Caso{2, 0.5, 2.00, true}, Caso{4, 4.0, 2.53, true, 0.9}}) {
     SCOPED_TRACE(std::to_string(c.tt) + " " + std::to_string(c.ventana));
+    uso.tipo_tramo = c.tt;
     ResultadoForjado r;
     r.calculado = true;
-    r.TipoTramo = c.tt, r.L = 5.0, r.q = 1.0, r.qVecino = 1.0;
+    r.TipoTramo = c.tt, r.L = 5.0, r.q = c.q_ventana, r.qVecino = 1.0;
     r.MuApoyoIzq = 4.0, r.MuApoyoDer = c.MuDer;
     r.VdPrimeraIzq = c.ventana, r.VdPrimeraDer = 10.0;
     // Depth 0.30, cover 0.05, no bar known: d 0.25 at both ends.
@@ -541,16 +550,36 @@ TEST(ForjadoVoladizo, PuntaDentroDeSuEstatica) {
   }
 }
 
-// Reviewer's red: the tip bound reads the window's per-unit fields, never
-// the tip's figures the verdict takes. Floor A, L 5.00, isolated, a left
-// cantilever of 0.80 (top 2 o 16 both ends, bottom 2 o 16), 0.5 t at
-// mid-span: the sound quasi-permanent tip -0.0073444 (the simple span turns
-// the root back by 0.5 x 2.5 x 2.5 x 7.5/30 = 0.78125/EI, the tip 0.8 x
-// 0.78125/506.08 = 0.0012350 m, weighted 1.68124 as the finishes:
-// 0.0020763 m on the line loads' -0.0052681). A window whose tip forgets
-// the point load's turn (its figures set to the line loads' -0.0052681 and
-// active -0.0043554), every other field as computed, is not named.
-TEST(ForjadoVoladizo, DISABLED_LaCotaDeLaPuntaLeeLaFlechaQueJuzga) {
+// The tip bound reads the figures the verdict takes, not only the
+// per-unit fields. Floor A, L 5.00, isolated, a left cantilever of 0.80
+// (top 2 o 16 both ends, bottom 2 o 16), 0.5 t at mid-span: the sound
+// quasi-permanent tip -0.0073444 (the simple span turns the root back by
+// 0.5 x 2.5 x 2.5 x 7.5/30 = 0.78125/EI, the tip 0.8 x 0.78125/506.08 =
+// 0.0012350 m, weighted 1.68124 as the finishes: 0.0020763 m on the line
+// loads' -0.0052681). A window whose tip forgets the point load's turn (its
+// figures set to the line loads' -0.0052681 and active -0.0043554), every
+// other field as computed, passes the per-unit bound and is named by the
+// bound of the verdict's figures:
+//   per unit (c 0.8, L 5, M 0.32): root c4/8 = 0.0512; span c (M L/3 -
+//   L3/24) = 0.8 (0.533333 - 5.208333) = -3.74 per t/m on the whole floor,
+//   -c L3/24 = -4.166667 on the span alone, -c 1.5625 = -1.25 per t at
+//   mid-span. Loads: root ppro 0.010752, conc 0.003584; span ppro
+//   -0.7854, conc -0.2618 - 0.625 = -0.8868, stab -0.291667, sobr
+//   -0.583333.
+//   Least E I (E 850000 x 25^(1/3) = 2485415, n 8.04694; the web 0.10 x
+//   0.30, 2 o 16 at d 0.264, n As 3.23585e-3): 0.05 x2 = n As (d - x), x
+//   0.102297, If = 0.1 x^3/3 + n As (d - x)^2 = 1.202938e-4: 298.98 t m2,
+//   root and span alike; the span's stiffest the lift bound's 661.88.
+//   lambda 1/(1 + 50 x 4.0212e-4/(0.10 x 0.264)) = 0.567666 .. 1.
+//   Active (stages 0.7, 0.8, 1.0, finishes after the partitions, psi2
+//   0.3) at 0.567666: root 0.737966 x 0.010752 + 1.681199 x 0.003584 =
+//   0.013960, span -0.579598 - 0.506907 - 1.490887 - 0.682675 = -3.260067:
+//   0.013960/298.98 - 3.260067/661.88 = -4.879 mm (at 1: -6.576 mm).
+//   Quasi-permanent (0.5, 0.7, 0.8, 1.0) at 0.567666: root 0.025933, span
+//   -3.726303: -5.543 mm (at 1: -7.340 mm).
+// The sound figures lift more; the planted active -4.36 and quasi-permanent
+// -5.27 mm lift less and are named.
+TEST(ForjadoVoladizo, LaCotaDeLaPuntaLeeLaFlechaQueJuzga) {
   EntradaForjado e = ForjadoA();
   e.tipo_tramo = 1;
   e.luz = 5.0;
@@ -562,10 +591,18 @@ TEST(ForjadoVoladizo, DISABLED_LaCotaDeLaPuntaLeeLaFlechaQueJuzga) {
   ASSERT_TRUE(r.calculado);
   ASSERT_NEAR(r.FlechaVueloIzq.casi_permanente, -0.0073444, 0.002 * 0.0073444);
   EXPECT_FALSE(CotaPuntaVoladizoForjado(r).has_value());
+  EXPECT_EQ(CotaFlechaPuntaVoladizoForjado(e, r).value_or(""), "");
+  const ResultadoForjado sano = r;
   r.FlechaVueloIzq.casi_permanente = -0.0052681;
   r.FlechaVueloIzq.activa = -0.0043554;
   r.FlechaVueloIzq.casi_excede = r.FlechaVueloIzq.activa_excede = false;
-  EXPECT_TRUE(CotaPuntaVoladizoForjado(r).has_value());
+  EXPECT_FALSE(CotaPuntaVoladizoForjado(r).has_value());
+  EXPECT_NE(CotaFlechaPuntaVoladizoForjado(e, r).value_or("").find("active deflection -4.36"),
+            std::string::npos);
+  r = sano;
+  r.FlechaVueloIzq.casi_permanente = -0.0052681;
+  EXPECT_NE(CotaFlechaPuntaVoladizoForjado(e, r).value_or("").find("quasi-permanent"),
+            std::string::npos);
 }
 }  // namespace
 }  // namespace zv::forjado

@@ -214,21 +214,25 @@ CargaVecinos VecinosForjado(const ResultadoForjado& r, double gamma_g, double ga
   return CargaVecinosEquivalente(w, lineal / w, r.G * gamma_g / lineal);
 }
 
-std::vector<VanoContinuoCarga> ModelosVanoForjado(const ResultadoForjado& r) {
-  const int tt = r.TipoTramo;
-  const double L = r.L;
+namespace {
+// The span of situation `tt` under its design line load q and point load
+// P at a (none over a support: the caller passes 0), its neighbours' g
+// and q, in each joist its situation names (an end span: two spans and
+// more).
+std::vector<VanoContinuoCarga> ModelosVano(int tt, double L, double L1, double L2, double q,
+                                           double P, double a_tecleada, double g_vecino,
+                                           double q_vecino) {
   if (tt < 2 || tt > 6 || !(L > 0.0)) return {};
   VanoContinuoCarga c;
-  const double P = PuntualEnVano(r);
-  const double a = std::clamp(r.a, 0.0, L), q = r.q;
+  const double a = std::clamp(a_tecleada, 0.0, L);
   c.ley = [q, P, L, a](double x) {
     return q * x * (L - x) / 2.0 + P * (x <= a ? x * (L - a) / L : a * (L - x) / L);
   };
   if (P != 0.0 && a > 0.0 && a < L) c.quiebros = {a};
   c.RI = q * L / 2.0 + P * (L - a) / L;
   c.RD = q * L / 2.0 + P * a / L;
-  c.g = r.gVecino;
-  c.q = r.qVecino;
+  c.g = g_vecino;
+  c.q = q_vecino;
   std::vector<VanoContinuoCarga> modelos;
   if (tt == 2 || tt == 6) {
     for (bool dos : {true, false}) {
@@ -237,10 +241,16 @@ std::vector<VanoContinuoCarga> ModelosVanoForjado(const ResultadoForjado& r) {
     }
     return modelos;
   }
-  FijaVanosContinuos(c, L, true, true, tt == 3 && r.L1 > 0.0 ? r.L1 : L,
-                     tt == 5 && r.L2 > 0.0 ? r.L2 : L, false);
+  FijaVanosContinuos(c, L, true, true, tt == 3 && L1 > 0.0 ? L1 : L, tt == 5 && L2 > 0.0 ? L2 : L,
+                     false);
   modelos.push_back(c);
   return modelos;
+}
+}  // namespace
+
+std::vector<VanoContinuoCarga> ModelosVanoForjado(const ResultadoForjado& r) {
+  return ModelosVano(r.TipoTramo, r.L, r.L1, r.L2, r.q, PuntualEnVano(r), r.a, r.gVecino,
+                     r.qVecino);
 }
 
 EnvolventeContinua EstaticaForjado(const ResultadoForjado& r) {
@@ -274,26 +284,39 @@ void VecinosTecleados(const EntradaForjado& e, VanoContinuoCarga& c) {
 std::optional<std::string> CotaContinuidadForjado(const EntradaForjado& e,
                                                   const ResultadoForjado& r) {
   if (!r.calculado || r.VueloIzq > 0.0 || r.VueloDer > 0.0) return std::nullopt;
-  std::vector<VanoContinuoCarga> modelos = ModelosVanoForjado(r);
+  // The span, its loads and supports from the typed boxes, never the
+  // window's: the line loads at their factors, the point load at the
+  // larger (its nature is not asked), straight into a support it sits over.
+  const int tt = e.tipo_tramo;
+  const double L = e.luz, wL = e.apoyo_izq / 100.0, wR = e.apoyo_der / 100.0;
+  const double q = e.gamma_g * (e.ppro + e.conc) + e.gamma_q * (e.sobr + e.stab);
+  const double a = e.pos_carga;
+  const double P = a < wL / 2.0 || a > L - wR / 2.0
+                       ? 0.0
+                       : FactorAccionSinNaturaleza(e.gamma_g, e.gamma_q) * e.P;
+  const double L1 = tt == 3 ? e.luz_adyacente_izq : 0.0, L2 = tt == 5 ? e.luz_adyacente_der : 0.0;
+  VanoContinuoCarga vecinos;
+  VecinosTecleados(e, vecinos);
+  const std::vector<VanoContinuoCarga> modelos =
+      ModelosVano(tt, L, L1, L2, q, P, a, vecinos.g, vecinos.q);
   if (modelos.empty()) return std::nullopt;
-  for (VanoContinuoCarga& c : modelos) VecinosTecleados(e, c);
   EnvolventeContinua cota;
   for (const VanoContinuoCarga& c : modelos)
     cota = EnvolventeMayor(cota, EnvolventeVanoRedistribuido(c, r.MuApoyoIzq, r.MuApoyoDer));
-  const std::string que = "span " + FormatoDec2Punto(r.L) + " m, situation " +
-                          std::to_string(r.TipoTramo) + ", supports' capacities " +
+  const std::string que = "span " + FormatoDec2Punto(L) + " m, situation " +
+                          std::to_string(tt) + ", supports' capacities " +
                           FormatoDec2Punto(r.MuApoyoIzq) + " and " +
                           FormatoDec2Punto(r.MuApoyoDer) + " t m";
-  const double VI = r.VdCaraIzq + r.q * r.wL / 2.0, VD = r.VdCaraDer + r.q * r.wR / 2.0;
+  // Each face's shear carried back to the axis by the typed load over half
+  // the typed support.
+  const double VI = r.VdCaraIzq + q * wL / 2.0, VD = r.VdCaraDer + q * wR / 2.0;
   if (auto fuera = CotaVanoContinuo(cota, {{}, {}, VI, VD, r.MdVanoMax, {}}, que)) return fuera;
   // The shears against the joists of 2 to 5 spans solved apart; the
   // supports' bending stays as the floor redistributes it.
   const VanoContinuoCarga& c = modelos.front();
-  const int tt = r.TipoTramo;
-  const double L = r.L;
   return CotaVanoContinuo(
-      CotaApoyosDosACincoVanos(L, tt != 2, tt != 6, tt == 3 && r.L1 > 0.0 ? r.L1 : L,
-                               tt == 5 && r.L2 > 0.0 ? r.L2 : L, c.ley, c.RI, c.RD, c.g, c.q),
+      CotaApoyosDosACincoVanos(L, tt != 2, tt != 6, L1 > 0.0 ? L1 : L, L2 > 0.0 ? L2 : L, c.ley,
+                               c.RI, c.RD, c.g, c.q),
       {{}, {}, VI, VD, {}, {}}, que + ", 2 to 5 spans");
 }
 
@@ -516,7 +539,7 @@ std::optional<std::string> CotaAlcanceNegativosForjado(const EntradaForjado& e,
                                                        const ResultadoForjado& r) {
   const int tt = e.tipo_tramo;
   const double L = e.luz;
-  if (!r.calculado || !(L > 0.0) || e.fuerzas_dadas || tt < 1 || tt > 6) return std::nullopt;
+  if (!r.calculado || !(L > 0.0) || tt < 1 || tt > 6) return std::nullopt;
   const bool vi = (tt == 1 || tt == 2) && e.voladizo_izq && e.long_voladizo_izq > 0.0;
   const bool vd = (tt == 1 || tt == 6) && e.voladizo_der && e.long_voladizo_der > 0.0;
   if (!vi && !vd) return std::nullopt;
@@ -529,12 +552,14 @@ std::optional<std::string> CotaAlcanceNegativosForjado(const EntradaForjado& e,
   // lower support moment only shortens both ends' hogging, so the bound
   // holds it to what the first layer surely carries: its bars at their
   // thickest cover, the block's depth taken whole (the lever arm d - y),
-  // no compression steel.
-  const auto capacidad = [&](const GrupoBarras& b) {
+  // no compression steel. Given by its forces, the first layer's typed
+  // force at the bar shown beside it.
+  const auto capacidad = [&](const GrupoBarras& b, double fuerza) {
     if (!b.activo || !(b.num > 0.0) || !(b.diametro > 0.0)) return 0.0;
     if (!(e.recub > 0.0) && !(e.recub_nominal > 0.0)) return 0.0;
     const double fi = b.diametro / 1000.0;
-    const double T = b.num * std::numbers::pi * fi * fi / 4.0 * e.fyd;
+    const double T =
+        e.fuerzas_dadas ? std::max(fuerza, 0.0) : b.num * std::numbers::pi * fi * fi / 4.0 * e.fyd;
     const double d = h - std::max(e.recub, e.recub_nominal + 0.012 + fi);
     const double y = T / (0.85 * e.fcd * e.ancho_vigueta / 100.0);
     return std::max(T * (d - y), 0.0);
@@ -549,7 +574,8 @@ std::optional<std::string> CotaAlcanceNegativosForjado(const EntradaForjado& e,
                           (g + q) * cD * cD / 2.0 + std::max(pD, 0.0)});
   } else {
     const bool izq = tt == 2;
-    const double cap = capacidad(izq ? e.sup_der[0] : e.sup_izq[0]);
+    const double cap = izq ? capacidad(e.sup_der[0], e.fuerza_sup_der[0])
+                           : capacidad(e.sup_izq[0], e.fuerza_sup_izq[0]);
     for (const ApoyoJuntoARaiz& a : ApoyoJuntoARaizDosACincoVanos(
              L, {G, G * e.gamma_g}, q, izq ? cI : cD, izq ? pI : pD)) {
       const double M = std::min(a.M, cap);
@@ -609,22 +635,37 @@ CarasTecleadasForjado CarasTecleadas(const EntradaForjado& e, double estribo_mm)
 std::optional<std::string> CotaPrimeraSeccionForjado(const EntradaForjado& tecleada,
                                                      const ResultadoForjado& r,
                                                      const CarasTecleadasForjado& caras) {
-  const int tt = r.TipoTramo;
-  const double L = r.L;
+  // The span, its loads, supports and cantilevers from the typed boxes,
+  // never the window's: the line loads at their factors, the point loads
+  // at the larger (their nature is not asked).
+  const EntradaForjado& te = tecleada;
+  const int tt = te.tipo_tramo;
+  const double L = te.luz;
   if (!r.calculado || !(L > 0.0) || tt < 1 || tt > 6) return std::nullopt;
   const bool cont_izq = tt >= 3, cont_der = tt >= 2 && tt <= 5;
-  const double q = r.q, P = r.P, a = std::clamp(r.a, 0.0, L);
+  const double fP = FactorAccionSinNaturaleza(te.gamma_g, te.gamma_q);
+  const double q = te.gamma_g * (te.ppro + te.conc) + te.gamma_q * (te.sobr + te.stab);
+  const double P = fP * te.P, a = std::clamp(te.pos_carga, 0.0, L);
+  const double wL = te.apoyo_izq / 100.0, wR = te.apoyo_der / 100.0;
+  const double vI =
+      (tt == 1 || tt == 2) && te.voladizo_izq ? std::max(te.long_voladizo_izq, 0.0) : 0.0;
+  const double vD =
+      (tt == 1 || tt == 6) && te.voladizo_der ? std::max(te.long_voladizo_der, 0.0) : 0.0;
   // The span's own design load, simply supported; its point load at its
   // place, even over a support: the section past it then loses all of it.
   const auto ley = [q, P, L, a](double x) {
     return q * x * (L - x) / 2.0 + P * (x <= a ? x * (L - a) / L : a * (L - x) / L);
   };
   const double RI = q * L / 2.0 + P * (L - a) / L, RD = q * L / 2.0 + P * a / L;
-  const double Li = tt == 3 && r.L1 > 0.0 ? r.L1 : L, Ld = tt == 5 && r.L2 > 0.0 ? r.L2 : L;
-  // A cantilever's root holds at most its design moment: where it relieves
-  // the far end's shear it is taken at that, where it adds at nothing.
-  const double raizI = r.VueloIzq > 0.0 ? std::max(r.MdVueloIzq, 0.0) : 0.0;
-  const double raizD = r.VueloDer > 0.0 ? std::max(r.MdVueloDer, 0.0) : 0.0;
+  const double Li = tt == 3 && te.luz_adyacente_izq > 0.0 ? te.luz_adyacente_izq : L;
+  const double Ld = tt == 5 && te.luz_adyacente_der > 0.0 ? te.luz_adyacente_der : L;
+  // A cantilever's root holds at most its design moment, every load on it
+  // and a downward tip at the larger factor: where it relieves the far
+  // end's shear it is taken at that, where it adds at nothing.
+  const double raizI =
+      vI > 0.0 ? std::max(MomentoRaizVoladizo(q, vI, te.P_voladizo_izq, fP, 0.0), 0.0) : 0.0;
+  const double raizD =
+      vD > 0.0 ? std::max(MomentoRaizVoladizo(q, vD, te.P_voladizo_der, fP, 0.0), 0.0) : 0.0;
   double VI = RI - raizD / L, VD = RD - raizI / L;
   if (cont_izq || cont_der) {
     // A continuous end's own shear over 2 to 5 spans, the use load
@@ -647,8 +688,8 @@ std::optional<std::string> CotaPrimeraSeccionForjado(const EntradaForjado& tecle
   const double h = caras.canto - caras.recub_nominal;
   const double d_inf = h - caras.estribo / 1000.0 - caras.fi_inf / 2000.0;
   const double d_izq = h - caras.fi_sup_izq / 2000.0, d_der = h - caras.fi_sup_der / 2000.0;
-  const double dI = cont_izq || r.VueloIzq > 0.0 ? d_izq : std::max(d_izq, d_inf);
-  const double dD = cont_der || r.VueloDer > 0.0 ? d_der : std::max(d_der, d_inf);
+  const double dI = cont_izq || vI > 0.0 ? d_izq : std::max(d_izq, d_inf);
+  const double dD = cont_der || vD > 0.0 ? d_der : std::max(d_der, d_inf);
   // The section at max(d, the solid zone) from the face: the axis shear
   // less the line load up to it and the point load where it lies before it.
   const auto seccion = [&](double V, double w, double d, double Lm, bool izq) {
@@ -657,8 +698,8 @@ std::optional<std::string> CotaPrimeraSeccionForjado(const EntradaForjado& tecle
   };
   const std::string que = "span " + FormatoDec2Punto(L) + " m, situation " + std::to_string(tt);
   for (bool izq : {true, false}) {
-    const auto [x, cota] = izq ? seccion(VI, r.wL, dI, caras.macizado_izq, true)
-                               : seccion(VD, r.wR, dD, caras.macizado_der, false);
+    const auto [x, cota] = izq ? seccion(VI, wL, dI, caras.macizado_izq, true)
+                               : seccion(VD, wR, dD, caras.macizado_der, false);
     const double ventana = izq ? r.VdPrimeraIzq : r.VdPrimeraDer;
     if (cota > 0.0 && ventana < cota * (1.0 - kHolguraCota))
       return std::string(izq ? "left" : "right") + " joist's first section, " +
@@ -666,6 +707,29 @@ std::optional<std::string> CotaPrimeraSeccionForjado(const EntradaForjado& tecle
              " t below the statics' " + FormatoDec2Punto(cota) + " t (" + que + ")";
   }
   return std::nullopt;
+}
+
+SubidaPuntaUnitaria SubidaPuntaVoladizoUnitaria(int tt, double L, double c, double c_otro,
+                                                double a) {
+  SubidaPuntaUnitaria u;
+  if (!(L > 0.0) || !(c > 0.0)) return u;
+  const double M = c * c / 2.0, L3 = L * L * L;
+  u.raiz = c * c * c * c / 8.0;
+  if (tt == 1) {
+    const double M_otro = c_otro * c_otro / 2.0;
+    u.vano_permanente = c * (M * L / 3.0 + M_otro * L / 6.0 - L3 / 24.0);
+    u.vano_uso = -c * L3 / 24.0;
+  } else {
+    u.vano_permanente = c * (M * L / 3.0 + (L * L / 10.0 - M / 3.75) * L / 6.0 - L3 / 24.0);
+    u.vano_uso = -c * L3 / 30.0;
+  }
+  const double b = L - a;
+  if (a > 0.0 && b > 0.0) {
+    const double cerca = a * b * (L + b) / (6.0 * L), lejos = a * b * (L + a) / (6.0 * L);
+    const double MB = tt == 1 ? 0.0 : 6.0 * lejos / (3.75 * L);
+    u.vano_puntual = -c * (cerca - MB * L / 6.0);
+  }
+  return u;
 }
 
 std::optional<std::string> CotaPuntaVoladizoForjado(const ResultadoForjado& r) {
@@ -695,16 +759,15 @@ std::optional<std::string> CotaPuntaVoladizoForjado(const ResultadoForjado& r) {
              FormatoDec2Punto(1000.0 * v.permanente_unitaria) + " mm below the statics' " +
              FormatoDec2Punto(1000.0 * cota) + " mm (span " +
              FormatoDec2Punto(L) + " m, situation " + std::to_string(r.TipoTramo) + ")";
-    // The span's point load turns the root back (it stands under the rise):
-    // per tonne at a from this root, b = L - a, the simple span's P a b (L +
-    // b)/(6 L); beside a continuous far end three equal spans (the others
-    // bare) hold it by M_B L/6, M_B = 6 theta_B/(3.75 L) from the three
-    // moments, theta_B = a b (L + a)/(6 L).
-    const double a = izq ? r.a : L - r.a, b = L - a;
-    if (a > 0.0 && b > 0.0) {
-      const double cerca = a * b * (L + b) / (6.0 * L), lejos = a * b * (L + a) / (6.0 * L);
-      const double MB = r.TipoTramo == 1 ? 0.0 : 6.0 * lejos / (3.75 * L);
-      const double modelo = -c * (cerca - MB * L / 6.0) / EIv;
+    // Under the rise, one joist the window must lift the tip at least as
+    // much as (SubidaPuntaVoladizoUnitaria): the span's point load turns
+    // the root back (it stands under the rise), and beside a continuous far
+    // end the permanent loads and a load on the span alone lift it. Free
+    // and clamped far ends are no bounds of either.
+    const double a = izq ? r.a : L - r.a;
+    const SubidaPuntaUnitaria u = SubidaPuntaVoladizoUnitaria(r.TipoTramo, L, c, c_otro, a);
+    if (u.vano_puntual != 0.0) {
+      const double modelo = u.vano_puntual / EIv;
       if (v.sube_puntual_unitaria > modelo + kHolguraCota * std::fabs(modelo))
         return std::string(izq ? "left" : "right") + " cantilever " + FormatoDec2Punto(c) +
                " m: its tip under the rise, the span's point load per t at " +
@@ -714,16 +777,8 @@ std::optional<std::string> CotaPuntaVoladizoForjado(const ResultadoForjado& r) {
                std::to_string(r.TipoTramo) + ")";
     }
     if (r.TipoTramo == 1) continue;
-    // Lifted (the use loads on the span alone), one joist the window must
-    // lift the tip at least as much as: three equal spans, far ends simple.
-    // Every span loaded, the far support hogs by L2/10 - M/3.75; the span
-    // loaded alone with the third span (the neighbour bare) by L2/20, and
-    // its turn M_B L/6 - L3/24 = -L3/30. Free and clamped far ends are no
-    // bounds of either.
-    const double sube_perm =
-        c * c * c * c / 8.0 / EIr +
-        c * (M * L / 3.0 + (L * L / 10.0 - M / 3.75) * L / 6.0 - L3 / 24.0) / EIv;
-    const double sube_uso = -c * L3 / 30.0 / EIv;
+    const double sube_perm = u.raiz / EIr + u.vano_permanente / EIv;
+    const double sube_uso = u.vano_uso / EIv;
     for (const auto& [ventana, modelo, que] :
          {std::tuple{v.sube_permanente_unitaria, sube_perm, "a permanent load's"},
           std::tuple{v.sube_uso_unitaria, sube_uso, "a load on the span alone"}})

@@ -269,7 +269,8 @@ std::optional<std::string> CotaInversionForjado(const EntradaForjado& e,
 // span under its permanent load alone must not hog short of where each
 // end's bar (TxLv, less the support's width at a cantilever end and its
 // position II anchorage, d left out) is developed; the breach, or
-// nothing. Nothing without a cantilever or for a floor given by forces.
+// nothing. Nothing without a cantilever. Given by its forces, the first
+// layer's typed force at the bar shown beside it.
 std::optional<std::string> CotaAlcanceNegativosForjado(const EntradaForjado& e,
                                                        const ResultadoForjado& r);
 
@@ -325,6 +326,23 @@ std::optional<std::string> CotaPrimeraSeccionForjado(const EntradaForjado& tecle
 // continuous, the more downward of simple and fixed. The breach, or
 // nothing.
 std::optional<std::string> CotaPuntaVoladizoForjado(const ResultadoForjado& r);
+// A cantilever's tip under the rise, E I times it per unit load, from the
+// statics of one joist the floor may be (a lower bound of the lift): the
+// root's own bending c4/8 per t/m on the cantilever (over the root's E I),
+// and c times the root's turn (over the span's E I) by a permanent line
+// load on the whole floor (`vano_permanente`), a load on the span alone
+// (`vano_uso`) and a tonne on the span at `a` from this root
+// (`vano_puntual`, 0 where it sits on a support). An isolated span (`tt`
+// 1) simply supported, the far cantilever `c_otro` loaded with the
+// permanent load; beside a continuous far end three equal spans, far ends
+// simple: every span loaded (the far support L2/10 - M/3.75 with the root
+// M = c2/2), the span alone with the third span (L2/20), the point load
+// alone (M_B = 6 theta_B/(3.75 L)).
+struct SubidaPuntaUnitaria {
+  double raiz = 0, vano_permanente = 0, vano_uso = 0, vano_puntual = 0;
+};
+SubidaPuntaUnitaria SubidaPuntaVoladizoUnitaria(int tt, double L, double c, double c_otro,
+                                                double a);
 
 struct MomentosExtremos {
   double ML_max = 0, ML_min = 0, MR_max = 0, MR_min = 0;

@@ -128,6 +128,26 @@ forjado::CarasTecleadasForjado CarasTecleadasRh(const forjado::EntradaForjado& e
   return c;
 }
 
+forjado::CantosMinimosForjado CantosMinimosTecleadosRh(const forjado::EntradaForjado& e,
+                                                       bool por_fuerzas, double recub_nominal,
+                                                       const std::array<bool, 2>& superior_dado,
+                                                       const std::array<double, 2>& diam_superior,
+                                                       double diam_inferior, double estribo_mm) {
+  forjado::EntradaForjado f = e;
+  f.recub_nominal = recub_nominal;
+  if (por_fuerzas) {
+    for (std::size_t k = 0; k < 2; ++k) {
+      auto& sup = k == 0 ? f.sup_izq : f.sup_der;
+      sup = {forjado::GrupoBarras{superior_dado[k], 1, diam_superior[k]}, forjado::GrupoBarras{}};
+    }
+    f.fuerzas_dadas = false;
+    f.positivo_barras = diam_inferior > 0.0;
+    f.inferior = {forjado::GrupoBarras{true, 1, diam_inferior}, forjado::GrupoBarras{},
+                  forjado::GrupoBarras{}};
+  }
+  return forjado::CantosMinimosTecleados(f, estribo_mm);
+}
+
 forjado::EntradaForjado EntradaForjadoRh(const EntradaRhForjUnid& e, int unidades) {
   forjado::EntradaForjado f = e.forjado;
   const double uf = unidades == kSistemaSI ? 10.0 : 1.0;

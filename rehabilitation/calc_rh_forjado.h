@@ -73,6 +73,17 @@ forjado::CarasTecleadasForjado CarasTecleadasRh(const forjado::EntradaForjado& e
                                                 const std::array<double, 2>& diam_superior,
                                                 double diam_inferior, double estribo_mm);
 
+// The least depth of each end's section at d of an existing floor
+// (forjado::CantosMinimosTecleados) on its nominal cover: given by its
+// forces, an end with a top force (`superior_dado`) at the top bar the
+// window shows beside it, one without at the bottom bar shown
+// (`diam_inferior`, none where 0) inside the stirrup `estribo_mm`.
+forjado::CantosMinimosForjado CantosMinimosTecleadosRh(const forjado::EntradaForjado& e,
+                                                       bool por_fuerzas, double recub_nominal,
+                                                       const std::array<bool, 2>& superior_dado,
+                                                       const std::array<double, 2>& diam_superior,
+                                                       double diam_inferior, double estribo_mm);
+
 // The input of the floor check for an existing joist, in `unidades` (1
 // technical, else SI: typed forces in kN are divided by 10).
 forjado::EntradaForjado EntradaForjadoRh(const EntradaRhForjUnid& e, int unidades);

@@ -210,14 +210,29 @@ void FrmRhForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     return r;
   });
   forjado::DeclaraCargasForjado<FrmRhForjSitu>(a, {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)", "TxtQ(0)"});
+  // The panel's factors, strengths and covers, as the check takes them: a
+  // span given by its moment holds the steel of that moment at them.
   forjado::DeclaraSubidaVoladizosForjado<FrmRhForjSitu>(
-      a, [](const DatosVentanaRhForjSitu& d) -> const forjado::EntradaForjadoSitu& { return d.rh.forjado; });
-  // The panel's load factors, as the check takes them.
-  forjado::DeclaraInversionForjado<FrmRhForjSitu>(a, [](const DatosVentanaRhForjSitu& d) {
-    forjado::EntradaForjado e = d.rh.forjado;
-    e.gamma_g = d.rh.gammaG, e.gamma_q = d.rh.gammaQ;
-    return e;
-  });
+      a, [](const DatosVentanaRhForjSitu& d) { return EntradaForjadoSituRh(d.rh, d.unidades); });
+  // Each end's section at d at the least depth the typed bars allow, the
+  // bottom face inside the thickest stirrup shown; given by its forces the
+  // stirrup is unknown, so an end without top bars is checked at its face.
+  forjado::DeclaraInversionForjado<FrmRhForjSitu>(
+      a,
+      // The panel's entry: its factors, and given by its forces the typed
+      // forces at the bars shown beside them.
+      [](const DatosVentanaRhForjSitu& d) -> forjado::EntradaForjado { return EntradaForjadoSituRh(d.rh, d.unidades); },
+      [](const DatosVentanaRhForjSitu& d) {
+        const forjado::EntradaForjadoSitu& e = d.rh.forjado;
+        const auto dado = [](const std::array<double, 2>& f) { return f[0] > 0.0 || f[1] > 0.0; };
+        const double estribo = e.cercos == forjado::kSinCercos
+                                   ? 0.0
+                                   : std::max(e.cercos_izq.diametro, e.cercos_der.diametro);
+        return CantosMinimosTecleadosRh(e, d.rh.por_fuerzas, d.rh.recub_nominal,
+                                        {dado(d.rh.fuerza_sup_izq), dado(d.rh.fuerza_sup_der)},
+                                        d.rh.diam_superior,
+                                        d.rh.por_fuerzas ? 0.0 : d.rh.diam_inferior, estribo);
+      });
   a.Resistencia("txResHorm", 1);
   // The in-situ floor's own check (CalcForjadoSitu): a thinner top bar
   // deepens its end, and over a support held at the limit block lengthens

@@ -221,14 +221,23 @@ void FrmRhForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     return r;
   });
   forjado::DeclaraCargasForjado<FrmRhForjUnid>(a, {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)", "TxtQ(0)"});
+  // The panel's factors, strengths and covers, as the check takes them: a
+  // span given by its moment holds the steel of that moment at them.
   forjado::DeclaraSubidaVoladizosForjado<FrmRhForjUnid>(
-      a, [](const DatosVentanaRhForjUnid& d) -> const forjado::EntradaForjado& { return d.rh.forjado; });
-  // The panel's load factors, as the check takes them.
-  forjado::DeclaraInversionForjado<FrmRhForjUnid>(a, [](const DatosVentanaRhForjUnid& d) {
-    forjado::EntradaForjado e = d.rh.forjado;
-    e.gamma_g = d.rh.gammaG, e.gamma_q = d.rh.gammaQ;
-    return e;
-  });
+      a, [](const DatosVentanaRhForjUnid& d) { return EntradaForjadoRh(d.rh, d.unidades); });
+  // Each end's section at d at the least depth the typed bars allow, on
+  // the panel's nominal cover (no stirrup inside it in a precast joist).
+  forjado::DeclaraInversionForjado<FrmRhForjUnid>(
+      a,
+      // The panel's entry: its factors, and given by its forces the typed
+      // forces at the bars shown beside them.
+      [](const DatosVentanaRhForjUnid& d) -> forjado::EntradaForjado { return EntradaForjadoRh(d.rh, d.unidades); },
+      [](const DatosVentanaRhForjUnid& d) {
+        const auto dado = [](const std::array<double, 2>& f) { return f[0] > 0.0 || f[1] > 0.0; };
+        return CantosMinimosTecleadosRh(d.rh.forjado, d.rh.por_fuerzas, d.rh.recub_nominal,
+                                        {dado(d.rh.fuerza_sup_izq), dado(d.rh.fuerza_sup_der)},
+                                        d.rh.diam_superior, d.rh.diam_inferior, 0.0);
+      });
   a.Resistencia("txResHorm", 1);
   forjado::DeclaraSuperioresSobreApoyosForjado<FrmRhForjUnid>(a);
   forjado::DeclaraContinuidadForjado<FrmRhForjUnid>(

@@ -747,7 +747,60 @@ TEST_F(RhForjUnidTest, ASpanGivenByItsMomentLiftsAsStiffAsThatMomentsSteel) {
   const auto& e = w.UltimaEntrada()->rh.forjado;
   ASSERT_FALSE(e.positivo_barras);
   ASSERT_LT(w.UltimoResultado()->FlechaActiva, 0.0);
-  EXPECT_FALSE(forjado::CotaSubidaVoladizosForjado(e, *w.UltimoResultado()));
+  // The window's lift bound reads the panel's entry (factors, strengths,
+  // covers), the steel the typed moment means at its weighted factor over
+  // 0.75 d. Panel: gamma_G 1.3311, gamma_Q 1.479 on G 0.315, Q 0.098, gm =
+  // (0.419297 + 0.144942)/0.413 = 1.366196; d = 0.20 - 0.036 = 0.164; fyd
+  // 22000/1.15 = 19130.4: As = 1.366196 x 1.95/(0.75 x 0.164 x 19130.4) =
+  // 11.32 cm2, where the window's own joist holds 1.3311 x 1.95/(0.164 x
+  // 19130.4) = 8.27 cm2 (1.37 times: gm over the least factor, over 0.75).
+  // At the largest factor over 0.6 h the bound took 1.479 x 1.95/(0.12 x
+  // 19130.4) = 12.56 cm2 (1.52 times), a stiffer joist: it asked -6.48 mm
+  // where the sound steel asks -6.69, and read from the typed boxes alone
+  // (no cover, the catalogue's 1.6 over 0.6 h) -4.77 mm. A window lifting
+  // -6.55 mm, a fifth short of this one's -8.31, passed both.
+  const forjado::EntradaForjado f = EntradaForjadoRh(w.UltimaEntrada()->rh, w.UltimaEntrada()->unidades);
+  forjado::ResultadoForjado r = *w.UltimoResultado();
+  EXPECT_FALSE(forjado::CotaSubidaVoladizosForjado(f, r));
+  r.FlechaActiva = -6.55e-3;
+  EXPECT_TRUE(forjado::CotaSubidaVoladizosForjado(f, r));
+}
+
+// The existing floor's reversed shear beside a long neighbour is bounded
+// at d too, at the least d its typed bars allow on the panel's nominal
+// cover (CantosMinimosTecleadosRh), as the new floor's is. The stored
+// 3.00 m span beside the typed 12 m one (situation 3, supports 0.30, G
+// 0.315, Q 0.098, panel gamma_G 1.3311, gamma_Q 1.479): the joist 12, 3,
+// 3, 3 m, far ends simple, g = 0.419297 on every span, use 0.144942 on
+// the 12 m and the last (wA = w4 = 0.564239); three moments, sagging
+// positive: 30 M1 + 3 M2 = -(975.0041 + 11.3210)/4 = -246.5813; 3 M1 + 12
+// M2 + 3 M3 = -5.66051; 3 M2 + 12 M3 = -6.63885: M2 = 20.657335/10.95 =
+// 1.886514 (the window's sagging 1.88652), M1 = -8.408028. V(s) =
+// 0.628945 + (8.408028 + 1.886514)/3 - 0.419297 s = 4.060459 - 0.419297
+// s; right face (s 2.85) 2.865464, at d = 0.20 - 0.030 - 0.006 = 0.164 (s
+// 2.686) 2.934229. A window reading its section at d with the face's size
+// passed the faces-only bound the existing floor declared and is named.
+TEST_F(RhForjUnidTest, TheReversedShearAtDIsBoundedAtTheTypedBarsDepth) {
+  std::string b = prueba::LeeBytes(fs::path(ZEL_SOURCE_DIR) / "rehabilitation/testdata/rhfu_vecino_largo.~EU");
+  std::ofstream(fs::path(CarpetaObra) / "rhfu_vecino_largo.~EU", std::ios::binary) << b;
+  FrmRhForjUnid w;
+  ASSERT_TRUE(prueba::EligeGuardado(w, "rhfu_vecino_largo"));
+  ASSERT_TRUE(w.Calcula());
+  const auto& rh = w.UltimaEntrada()->rh;
+  const forjado::EntradaForjado e = EntradaForjadoRh(rh, w.UltimaEntrada()->unidades);
+  forjado::ResultadoForjado r = *w.UltimoResultado();
+  const forjado::CantosMinimosForjado c = CantosMinimosTecleadosRh(
+      rh.forjado, rh.por_fuerzas, rh.recub_nominal, {false, false}, rh.diam_superior,
+      rh.diam_inferior, 0.0);
+  ASSERT_TRUE(c.der.has_value());
+  EXPECT_NEAR(*c.der, 0.164, 1e-9);
+  EXPECT_NEAR(r.VdCaraDer, 2.865464, 1e-4);
+  EXPECT_GE(r.VdCantoDer, 2.934229 * (1.0 - 1e-4));
+  EXPECT_EQ(forjado::CotaInversionForjado(e, r, c).value_or(""), "");
+  r.VdCantoDer = r.VdCaraDer;
+  EXPECT_FALSE(forjado::CotaInversionForjado(e, r).has_value());
+  EXPECT_NE(forjado::CotaInversionForjado(e, r, c).value_or("").find("right section's shear at d"),
+            std::string::npos);
 }
 
 }  // namespace
