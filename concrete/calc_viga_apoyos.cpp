@@ -363,7 +363,8 @@ void PasosViga::ApoyosInvertidos() {
               {a + b, L, Distribuida(e.q3)}};
   const LeyVanoSimple lineal(L, std::move(tramos), {});
   const double fI = r.CantoPilIzq / 2.0, fD = L - r.CantoPilDer / 2.0;
-  const double dI = fI + dCorteIzq, dD = fD - dCorteDer;
+  // The reversed sign's section at d of the bars it pulls, the bottom ones.
+  const double dI = fI + dInfApoyo, dD = fD - dInfApoyo;
   for (const double fG : {1.0, r.GammaG}) {
     const double k = fG * permanente;
     const auto [g, q] = VecinosSinUsoEnVano(fG);

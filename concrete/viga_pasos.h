@@ -98,6 +98,9 @@ struct PasosViga {
   // ones (0: the root's cover at both faces).
   double RecubCompVolIzq = 0, RecubCompVolDer = 0;
   double dCorteIzq = 0, dCorteDer = 0;
+  // The continuous bottom bars' depth at a support (m): the tension bars of
+  // a sagging end and of a reversed shear's section.
+  double dInfApoyo = 0;
   // The bars in tension at each end's shear section, As fyd (t): the top
   // ones over a hogging end, the continuous bottom ones at a simple end.
   double FTraccionCorteIzq = 0, FTraccionCorteDer = 0;
