@@ -343,6 +343,20 @@ std::pair<double, double> PasosViga::VecinosSinUsoEnVano(double fG) const {
   return {fG * permanente * wl, r.GammaQ * (1.0 - permanente) * wl + wp};
 }
 
+std::vector<TramoCargaVano> PasosViga::TramosLinealesVano() const {
+  const double L = r.LuzViga, a = r.LongTramo1, b = r.LongTramo2;
+  if (e.tramos_carga == 1) return {{0.0, L, Distribuida(e.q1)}};
+  if (e.tramos_carga == 2) return {{0.0, a, Distribuida(e.q1)}, {a, L, Distribuida(e.q2)}};
+  return {{0.0, a, Distribuida(e.q1)}, {a, a + b, Distribuida(e.q2)}, {a + b, L, Distribuida(e.q3)}};
+}
+
+std::vector<std::pair<double, double>> PasosViga::PuntualesVano() const {
+  const double a = r.LongTramo1, b = r.LongTramo2;
+  if (e.tramos_carga == 1) return {};
+  if (e.tramos_carga == 2) return {{a, Carga(e.P1)}};
+  return {{a, Carga(e.P1)}, {a + b, Carga(e.P2)}};
+}
+
 void PasosViga::ApoyosInvertidos() {
   invertidos = {};
   const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
@@ -351,17 +365,7 @@ void PasosViga::ApoyosInvertidos() {
   // Bare of its use load the span pulls its supports down least; its point
   // loads, their nature not asked, may be absent too.
   const double permanente = r.CargaPerm / (r.CargaPerm + r.CargaVar);
-  const double a = r.LongTramo1, b = r.LongTramo2;
-  std::vector<TramoCargaVano> tramos;
-  if (e.tramos_carga == 1)
-    tramos = {{0.0, L, Distribuida(e.q1)}};
-  else if (e.tramos_carga == 2)
-    tramos = {{0.0, a, Distribuida(e.q1)}, {a, L, Distribuida(e.q2)}};
-  else
-    tramos = {{0.0, a, Distribuida(e.q1)},
-              {a, a + b, Distribuida(e.q2)},
-              {a + b, L, Distribuida(e.q3)}};
-  const LeyVanoSimple lineal(L, std::move(tramos), {});
+  const LeyVanoSimple lineal(L, TramosLinealesVano(), {});
   const double fI = r.CantoPilIzq / 2.0, fD = L - r.CantoPilDer / 2.0;
   // The reversed sign's section at d of the bars it pulls, the bottom ones.
   const double dI = fI + dInfApoyo, dD = fD - dInfApoyo;

@@ -14,6 +14,7 @@
 #include "core/datos_planta.h"
 #include "core/ehe_servicio.h"
 #include "core/flecha.h"
+#include "core/ley_vano_simple.h"
 #include "core/peritaje.h"
 #include "core/vano_isostatico.h"
 
@@ -284,6 +285,10 @@ struct PasosViga {
   // end at its design root moment with the permanent at fG), into
   // `invertidos`; nothing with typed moments.
   void ApoyosInvertidos();
+  // The span's line loads as stretches (t/m, as typed over uf) and its
+  // point loads (abscissa, t as typed over uf), by the load pattern.
+  std::vector<TramoCargaVano> TramosLinealesVano() const;
+  std::vector<std::pair<double, double>> PuntualesVano() const;
   InversionApoyosVano invertidos{};
   std::vector<std::pair<double, double>> VecinosApoyos() const;
   CargaVanoPropia CargaPropiaVano(const std::vector<std::pair<double, double>>& propia, double RI,
