@@ -554,8 +554,8 @@ void PasosViga::Cortante() {
     double V, d, Vcu, Vsu;
     bool invertido, inferior;
   };
-  const auto extremo = [&](double V, double dU, const CortanteSeccion& u, double FU,
-                           double Vinv, double Fcercos, double sep) {
+  const auto extremo = [&](double V, double dU, const CortanteSeccion& u, double FU, double Vinv,
+                           double Fcercos, double sep) {
     const Extremo usual{V, dU, u.Vcu, u.Vsu, false, false};
     if (!(Vinv > 0.0)) return usual;
     const CortanteSeccion ci =
@@ -566,10 +566,10 @@ void PasosViga::Cortante() {
     const Extremo inv{Vinv, inferior ? dInfApoyo : dU, c.Vcu, c.Vsu, true, inferior};
     return (inv.Vcu + inv.Vsu) / inv.V < (u.Vcu + u.Vsu) / V ? inv : usual;
   };
-  const Extremo xI = extremo(VdI, dI, izq, FTraccionCorteIzq, invertidos.VdI, r.FuerzaCercosIzq,
-                             r.SepCercosIzq);
-  const Extremo xD = extremo(VdD, dD, der, FTraccionCorteDer, invertidos.VdD, r.FuerzaCercosDer,
-                             r.SepCercosDer);
+  const Extremo xI =
+      extremo(VdI, dI, izq, FTraccionCorteIzq, invertidos.VdI, r.FuerzaCercosIzq, r.SepCercosIzq);
+  const Extremo xD =
+      extremo(VdD, dD, der, FTraccionCorteDer, invertidos.VdD, r.FuerzaCercosDer, r.SepCercosDer);
   if (xI.invertido) VsuInclIzq = 0.0;
   if (xD.invertido) VsuInclDer = 0.0;
   r.CortCantoIzq = xI.V;
@@ -654,9 +654,27 @@ void PasosViga::CortanteVano() {
                           r.FuerzaCercosVano, r.SepCercosVano, gc);
   r.CortHormVano = v.Vcu;
   r.CortCercosVano = v.Vsu;
-  r.CoefCortVano = RedondeaCoef((v.Vcu + v.Vsu) / r.CortVano);
+  double coef = (v.Vcu + v.Vsu) / r.CortVano;
+  const double Vusual = r.CortVano;
+  // The span bare beside a loaded neighbour or cantilever (ApoyosInvertidos)
+  // may shear the middle zone more, where the section may hog: the top
+  // continuous bars or the bottom ones in tension, whichever credits less.
+  if (VanoInvertido > 0.0) {
+    const double dSup = caras_propias ? r.CantoSeccion - RecubCompVano : d;
+    const CortanteSeccion s = ResistenciaCortante(b, dSup, r.Fck, r.Fyd, ehe, r.FuerzaArmSup,
+                                                  r.FuerzaCercosVano, r.SepCercosVano, gc);
+    const CortanteSeccion& c = s.Vcu + s.Vsu < v.Vcu + v.Vsu ? s : v;
+    if ((c.Vcu + c.Vsu) / VanoInvertido < coef) {
+      coef = (c.Vcu + c.Vsu) / VanoInvertido;
+      r.CortVano = VanoInvertido;
+      r.CortHormVano = c.Vcu;
+      r.CortCercosVano = c.Vsu;
+    }
+  }
+  r.CoefCortVano = RedondeaCoef(coef);
   if (r.CoefCortVano < r.CoefCortante) r.CoefCortante = r.CoefCortVano;
-  const double smaxV = SeparacionMaxCercos(r.CortVano, r.CortUltCompresion, d, ehe);
+  const double smaxV =
+      SeparacionMaxCercos(std::max(Vusual, VanoInvertido), r.CortUltCompresion, d, ehe);
   if (r.SepCercosVano > smaxV) Avisa(454, {smaxV});
   CercosMinimos();
 }

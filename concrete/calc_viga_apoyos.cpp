@@ -347,7 +347,8 @@ std::vector<TramoCargaVano> PasosViga::TramosLinealesVano() const {
   const double L = r.LuzViga, a = r.LongTramo1, b = r.LongTramo2;
   if (e.tramos_carga == 1) return {{0.0, L, Distribuida(e.q1)}};
   if (e.tramos_carga == 2) return {{0.0, a, Distribuida(e.q1)}, {a, L, Distribuida(e.q2)}};
-  return {{0.0, a, Distribuida(e.q1)}, {a, a + b, Distribuida(e.q2)}, {a + b, L, Distribuida(e.q3)}};
+  return {
+      {0.0, a, Distribuida(e.q1)}, {a, a + b, Distribuida(e.q2)}, {a + b, L, Distribuida(e.q3)}};
 }
 
 std::vector<std::pair<double, double>> PasosViga::PuntualesVano() const {
@@ -357,8 +358,16 @@ std::vector<std::pair<double, double>> PasosViga::PuntualesVano() const {
   return {{a, Carga(e.P1)}, {a + b, Carga(e.P2)}};
 }
 
+void PasosViga::SumaVanoInvertido(const LeyVanoSimple& ley, double factor, double ML, double MR) {
+  // Line loads only: the shear is linear between the quarter points.
+  const double L = r.LuzViga, dV = (ML - MR) / L;
+  for (const double x : {L / 4.0, 3.0 * L / 4.0})
+    VanoInvertido = std::max(VanoInvertido, std::fabs(factor * ley.Cortante(x) + dV));
+}
+
 void PasosViga::ApoyosInvertidos() {
   invertidos = {};
+  VanoInvertido = 0.0;
   const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
   const double L = r.LuzViga;
   if (e.momentos_dados || !(contI || contD) || !(L > 0.0)) return;
@@ -384,10 +393,12 @@ void PasosViga::ApoyosInvertidos() {
     };
     const double MvI = raiz(e.extremo_izq, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq);
     const double MvD = raiz(e.extremo_der, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer);
-    for (const auto& [ML, MR] : ParesApoyosVanosDesconocidos(propia, g, q, MvI + MvD))
+    for (const auto& [ML, MR] : ParesApoyosVanosDesconocidos(propia, g, q, MvI + MvD)) {
       SumaInversionApoyos(invertidos, L, ML + MvI, MR + MvD, k * lineal.Cortante(fI),
                           k * lineal.Cortante(dI), k * lineal.Cortante(fD),
                           k * lineal.Cortante(dD));
+      SumaVanoInvertido(lineal, k, ML + MvI, MR + MvD);
+    }
   }
 }
 

@@ -303,6 +303,7 @@ void VigaReg::Flexion() {
 // supports' sagging of those runs is the frame's own (Flexion).
 void VigaReg::CortanteInvertido() {
   p.invertidos = {};
+  p.VanoInvertido = 0.0;
   const double L = r.LuzViga;
   if (!(L > 0.0)) return;
   const LeyVanoSimple lineal(L, p.TramosLinealesVano(), {});
@@ -314,6 +315,10 @@ void VigaReg::CortanteInvertido() {
       return factor * lineal.Cortante(x) + factor_puntual * puntual.Cortante(x);
     };
     SumaInversionApoyos(p.invertidos, L, -MI, -MD, V0(fI), V0(dI), V0(fD), V0(dD));
+    // The point loads absent, the middle zone's shear linear between its
+    // ends; present, they lower it on the far side and stay with the usual
+    // shear of the span.
+    p.SumaVanoInvertido(lineal, factor, -MI, -MD);
   }
   p.invertidos.MposI = p.invertidos.MposD = 0.0;
 }

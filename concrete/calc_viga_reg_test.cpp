@@ -75,6 +75,10 @@ TEST(CalcVigaReg, EditionsPartTheShearAtItsEndsTopBarsDepth) {
 //   7.385092 t; (4.493117 + 7.385092) / 13.3054 = 0.892736
 // (the top 6 o 16's ratio would credit 2^(1/3) more, 0.98; the frame's
 // full-load shear alone, 3 t, left the face at about 2.7 t).
+// The middle zone (1 o 8 at 20) in the same run: at L/4 2.7 x 0.75 + 16 =
+// 18.025 t (3L/4: 13.975); top and bottom 3 o 16 at 0.352 alike, Vcu
+// 4.493117, Vsu = 0.9 x 0.352 x 3.496729 / 0.20 = 5.538819:
+// (4.493117 + 5.538819) / 18.025 = 0.556556.
 TEST(CalcVigaReg, ElCortanteInvertidoDeUnaCorridaDescargada) {
   EntradaVigaReg er = VigaRegCortante();
   er.viga.luz = 3.0;
@@ -90,6 +94,8 @@ TEST(CalcVigaReg, ElCortanteInvertidoDeUnaCorridaDescargada) {
   EXPECT_NEAR(r.CortHormDer, 4.493117, 1e-4);
   EXPECT_NEAR(r.CortCercosDer, 7.385092, 1e-4);
   EXPECT_NEAR(r.CoefCortDer, 0.892736, 0.005);
+  EXPECT_NEAR(r.CortVano, 18.025, 1e-4);
+  EXPECT_NEAR(r.CoefCortVano, 0.556556, 0.005);
 }
 
 TEST(CalcVigaReg, WorkedShearCase) {

@@ -1542,6 +1542,38 @@ TEST_F(CalcViga, ElCortanteInvertidoTomaLasBarrasInferiores) {
   EXPECT_LE(r.CoefCortante, r.CoefCortDer);
 }
 
+// The middle stirrup zone under the shear of one sign along the span: the
+// heavy-cantilever beam above (VigaSimple's middle stirrups 1 o 8 at 20).
+// Three spans 3, 3, 3 beyond the 2.00 cantilever, every permanent load at
+// 1.35 (1.98 t/m), the use on the last (2.78): the root at design M_A =
+// 2.78 x 2^2/2 + 1.5 x 6 x 2 = 23.56;
+//   3 M_A + 12 M_B + 3 M_C = 1.98 x 54/4 = 26.73
+//   3 M_B + 12 M_C = (1.98 + 2.78) x 27/4 = 32.13
+//   M_C = 2.6775 - M_B/4, 70.68 + 11.25 M_B + 8.0325 = 26.73: M_B =
+//   -4.620667; at L/4: 1.98 x (1.5 - 0.75) + (23.56 + 4.620667)/3 =
+//   1.485 + 9.393556 = 10.878556 t (my sweep over 2 to 5 spans, both
+//   factors, every placing of the use load: the largest at L/4; at 3L/4
+//   8.014074, the permanent at 1.00).
+// There the section hogs: 1.98 x 0.75 x 2.25/2 - 23.56 x 0.75 + 4.620667
+// x 0.25 = 1.670625 - 17.67 + 1.155167 = -14.844208 t m, the continuous top
+// 2 o 12 in tension (d 0.461, Vcu 3.668154 as the reversed end above; the
+// span's bottom 2 + 2 o 12 would credit 4.621585): Vsu = 0.9 x 0.461 x
+// 4.021239 / 0.20 = 8.342060; (3.668154 + 8.342060) / 10.878556 = 1.104021.
+TEST_F(CalcViga, LaZonaCentralLlevaElCortanteDeUnSignoALoLargoDelVano) {
+  EntradaViga e = VigaSimple();
+  e.luz = 3.0;
+  e.extremo_izq = kExtremoVoladizo;
+  e.long_izq = 2.0;
+  e.P_voladizo_izq = 6.0;
+  e.extremo_der = kExtremoContinuo;
+  e.long_der = 3.0;
+  e.barras[kInfContinua] = {2, 12, true};
+  const ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_GE(r.CortVano, 10.878556 * (1.0 - 1e-5));
+  EXPECT_NEAR(r.CoefCortVano, 1.104021, 0.005);
+}
+
 // The bound from the typed beam alone reaches the same statics as the
 // case above (M2 -9.382192, right face 14.259637): the window's figures
 // hold it, and those the continuity mode gave before it checked the far

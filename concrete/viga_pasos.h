@@ -290,6 +290,11 @@ struct PasosViga {
   std::vector<TramoCargaVano> TramosLinealesVano() const;
   std::vector<std::pair<double, double>> PuntualesVano() const;
   InversionApoyosVano invertidos{};
+  // The largest shear at L/4 and 3L/4 (t, by size) over those beams: the
+  // middle zone's under the span bare, V0 + (ML - MR)/L, taken apart in
+  // CortanteVano with the bars that pull there.
+  double VanoInvertido = 0;
+  void SumaVanoInvertido(const LeyVanoSimple& ley, double factor, double ML, double MR);
   std::vector<std::pair<double, double>> VecinosApoyos() const;
   CargaVanoPropia CargaPropiaVano(const std::vector<std::pair<double, double>>& propia, double RI,
                                   double RD, double Mvoladizo) const;
