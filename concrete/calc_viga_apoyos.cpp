@@ -466,6 +466,13 @@ std::optional<std::string> CotaContinuidadViga(const EntradaViga& e, const Resul
 
 std::optional<std::string> CotaInversionViga(const EntradaViga& e, const DatosPlanta& o,
                                              const ResultadoViga& r, int unidades) {
+  const Mayoracion m = CoefMayoracion(e.control);
+  return CotaInversionViga(e, o, r, unidades, m.gammaG, m.gammaQ);
+}
+
+std::optional<std::string> CotaInversionViga(const EntradaViga& e, const DatosPlanta& o,
+                                             const ResultadoViga& r, int unidades, double gammaG,
+                                             double gammaQ) {
   const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
   const double L = e.luz;
   if (!r.calculado || e.momentos_dados || !(contI || contD) || e.tramos_carga != 1 ||
@@ -475,10 +482,9 @@ std::optional<std::string> CotaInversionViga(const EntradaViga& e, const DatosPl
   if (!(pv.perm + pv.var > 0.0)) return std::nullopt;
   const double w = e.q1 / (unidades == kSistemaSI ? 10.0 : 1.0);
   const double G = w * pv.perm / (pv.perm + pv.var), Q = w - G;
-  const Mayoracion m = CoefMayoracion(e.control);
   const InversionContinuaCota c = CotaInversionDosACincoVanos(
       L, contI, contD, contI ? e.long_izq : 0.0, contD ? e.long_der : 0.0,
-      e.pilar_canto_izq / 200.0, e.pilar_canto_der / 200.0, {G, G * m.gammaG}, Q * m.gammaQ);
+      e.pilar_canto_izq / 200.0, e.pilar_canto_der / 200.0, {G, G * gammaG}, Q * gammaQ);
   if (!c.valida) return std::nullopt;
   const auto corto = [](double figura, double cota) {
     return cota > 0.0 && figura < cota * (1.0 - 0.005) - 1e-9;
@@ -491,6 +497,8 @@ std::optional<std::string> CotaInversionViga(const EntradaViga& e, const DatosPl
   if (corto(r.MomPosDer, c.MposD)) return texto("right support's sagging", r.MomPosDer, c.MposD);
   if (corto(r.CortApoyoIzq, c.VfI)) return texto("left face's shear", r.CortApoyoIzq, c.VfI);
   if (corto(r.CortApoyoDer, c.VfD)) return texto("right face's shear", r.CortApoyoDer, c.VfD);
+  if (r.CortVano > 0.0 && corto(r.CortVano, c.Vcuarto))
+    return texto("middle zone's shear", r.CortVano, c.Vcuarto);
   return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -320,6 +321,45 @@ TEST_F(CalcRhViga, ElCortanteInvertidoSinBarrasLevantadas) {
     EXPECT_NEAR(r.CortCercosDer, 4.903114, 1e-4) << levantadas;
     EXPECT_EQ(r.CortInclDer, 0.0) << levantadas;
     EXPECT_NEAR(r.CoefCortDer, 1.128124, 0.005) << levantadas;
+  }
+}
+
+// The self-check's bound on the beam above with the panel's factors: the
+// three moments of spans 12, 3, 3, 3 at half the concrete beam's load
+// (its use on the 12 m span and the last, the permanent at 1.35):
+// M2 = -4.691096 sagging, the right face 0.99 x (1.5 - 2.85) + 8.466319
+// = 7.129819 t, at L/4 0.99 x 0.75 + 8.466319 = 9.208819 t (my sweep over
+// 2 to 5 spans: those the largest). The beam's figures hold it; a face or
+// a middle zone read without the bare span falls below it.
+TEST_F(CalcRhViga, LaCotaDeInversionConLosCoeficientesDelPanel) {
+  EntradaRhViga e = RhVigaA();
+  EntradaViga& v = e.viga;
+  v.luz = 3.0;
+  v.extremo_izq = v.extremo_der = kExtremoContinuo;
+  v.long_izq = 12.0, v.long_der = 3.0;
+  e.grupos[kInfContinua] = {2, 12, true};
+  e.grupos[1] = {6, 25, true};
+  const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  const auto cota = [&](const ResultadoViga& x) {
+    return CotaInversionViga(e.viga, PlantaVivienda(), x, kSistemaTecnico, e.gammaG, e.gammaQ);
+  };
+  EXPECT_EQ(cota(r), std::nullopt);
+  const struct {
+    double ResultadoViga::*campo;
+    double valor;
+    const char* texto;
+  } casos[] = {
+      {&ResultadoViga::MomPosDer, 0.0, "right support's sagging 0.00 below the statics' 4.691"},
+      {&ResultadoViga::CortApoyoDer, 3.0, "right face's shear 3.00 below the statics' 7.129"},
+      {&ResultadoViga::CortVano, 7.0, "middle zone's shear 7.00 below the statics' 9.208"},
+  };
+  for (const auto& c : casos) {
+    ResultadoViga x = r;
+    x.*c.campo = c.valor;
+    const auto a = cota(x);
+    ASSERT_TRUE(a.has_value()) << c.texto;
+    EXPECT_NE(a->find(c.texto), std::string::npos) << *a;
   }
 }
 
