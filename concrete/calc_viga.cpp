@@ -264,7 +264,7 @@ void PasosViga::Materiales() {
   // the tension bars anchored beyond the section). The span's centroid,
   // pulled down by thinner additional bars, gave the end a depth it does not
   // have, and one continuous bar fewer deepened it.
-  const double dInfApoyo = caras_propias ? r.CantoSeccion - RecubCompApoyo : d;
+  dInfApoyo = caras_propias ? r.CantoSeccion - RecubCompApoyo : d;
   const bool arriba_izq = traccion_arriba(e.extremo_izq, e.M_apoyo_izq);
   const bool arriba_der = traccion_arriba(e.extremo_der, e.M_apoyo_der);
   dCorteIzq = arriba_izq ? dSupIzq : dInfApoyo;
@@ -525,8 +525,8 @@ void PasosViga::Cortante() {
     Avisa(458);
   }
 
-  r.CortCantoIzq = std::max(gamma * r.CortCantoIzq + r.CortMomIzq, invertidos.VdI);
-  r.CortCantoDer = std::max(gamma * r.CortCantoDer + r.CortMomDer, invertidos.VdD);
+  const double VdI = gamma * r.CortCantoIzq + r.CortMomIzq;
+  const double VdD = gamma * r.CortCantoDer + r.CortMomDer;
   // An existing beam's concrete share takes its panel's partial factor.
   const double gc = dados ? dados->gammaC : 1.5;
   CortanteSeccion izq = ResistenciaCortante(b, dI, r.Fck, r.Fyd, ehe, FTraccionCorteIzq,
@@ -542,23 +542,60 @@ void PasosViga::Cortante() {
     izq.Vsu += VsuInclIzq;
     der.Vsu += VsuInclDer;
   }
-  r.CortHormIzq = izq.Vcu;
-  r.CortCercosIzq = izq.Vsu;
-  r.CoefCortIzq = (izq.Vsu + izq.Vcu) / r.CortCantoIzq;
-  r.CortHormDer = r.CortUltHormigon = der.Vcu;
-  r.CortCercosDer = r.CortUltCercos = der.Vsu;
-  r.CoefCortDer = RedondeaCoef((der.Vsu + der.Vcu) / r.CortCantoDer);
+  // The shear of one sign along the span (ApoyosInvertidos) bends its
+  // section at d the other way where the support sags: the continuous
+  // bottom bars are in tension there, and EHE art. 44.2.3.2.2 takes rho_l
+  // and d from them. Where the support still hogs the top bars are; which
+  // of the pairs gives the section's sign is not kept, so the lesser share
+  // stands. The bent-up bars, raised for the usual sign, lend it nothing.
+  // Each sign against its own capacity, the end showing the one that
+  // governs.
+  struct Extremo {
+    double V, d, Vcu, Vsu;
+    bool invertido, inferior;
+  };
+  const auto extremo = [&](double V, double dU, const CortanteSeccion& u, double FU, double Vinv,
+                           double Fcercos, double sep) {
+    const Extremo usual{V, dU, u.Vcu, u.Vsu, false, false};
+    if (!(Vinv > 0.0)) return usual;
+    const CortanteSeccion ci =
+        ResistenciaCortante(b, dInfApoyo, r.Fck, r.Fyd, ehe, r.FuerzaArmInf, Fcercos, sep, gc);
+    const CortanteSeccion cs = ResistenciaCortante(b, dU, r.Fck, r.Fyd, ehe, FU, Fcercos, sep, gc);
+    const bool inferior = ci.Vcu + ci.Vsu <= cs.Vcu + cs.Vsu;
+    const CortanteSeccion& c = inferior ? ci : cs;
+    const Extremo inv{Vinv, inferior ? dInfApoyo : dU, c.Vcu, c.Vsu, true, inferior};
+    return (inv.Vcu + inv.Vsu) / inv.V < (u.Vcu + u.Vsu) / V ? inv : usual;
+  };
+  const Extremo xI =
+      extremo(VdI, dI, izq, FTraccionCorteIzq, invertidos.VdI, r.FuerzaCercosIzq, r.SepCercosIzq);
+  const Extremo xD =
+      extremo(VdD, dD, der, FTraccionCorteDer, invertidos.VdD, r.FuerzaCercosDer, r.SepCercosDer);
+  if (xI.invertido) VsuInclIzq = 0.0;
+  if (xD.invertido) VsuInclDer = 0.0;
+  r.CortCantoIzq = xI.V;
+  r.CortCantoDer = xD.V;
+  r.dCortanteIzq = xI.d;
+  r.dCortanteDer = xD.d;
+  r.CortInvertidoIzq = xI.inferior;
+  r.CortInvertidoDer = xD.inferior;
+  r.CortHormIzq = xI.Vcu;
+  r.CortCercosIzq = xI.Vsu;
+  r.CoefCortIzq = (xI.Vsu + xI.Vcu) / xI.V;
+  r.CortHormDer = r.CortUltHormigon = xD.Vcu;
+  r.CortCercosDer = r.CortUltCercos = xD.Vsu;
+  r.CoefCortDer = RedondeaCoef((xD.Vsu + xD.Vcu) / xD.V);
   r.CoefCortante = CombinaCortante(RedondeaCoef(r.CoefCortIzq), r.CoefCortDer, r.avisos);
 
+  // A cantilever's root hogs: its shear takes the usual sign's shares.
   if (e.extremo_izq == kExtremoVoladizo) {
-    r.CoefCortVolIzq = RedondeaCoef((r.CortCercosIzq + r.CortHormIzq) / r.CortVolCantoDisIzq);
+    r.CoefCortVolIzq = RedondeaCoef((izq.Vsu + izq.Vcu) / r.CortVolCantoDisIzq);
     if (r.CoefCortVolIzq < r.CoefCortante) {
       r.CoefCortante = r.CoefCortVolIzq;
       Avisa(461);
     }
   }
   if (e.extremo_der == kExtremoVoladizo) {
-    r.CoefCortVolDer = RedondeaCoef((r.CortCercosDer + r.CortHormDer) / r.CortVolCantoDisDer);
+    r.CoefCortVolDer = RedondeaCoef((der.Vsu + der.Vcu) / r.CortVolCantoDisDer);
     if (r.CoefCortVolDer < r.CoefCortante) {
       r.CoefCortante = r.CoefCortVolDer;
       Avisa(462);
@@ -617,9 +654,27 @@ void PasosViga::CortanteVano() {
                           r.FuerzaCercosVano, r.SepCercosVano, gc);
   r.CortHormVano = v.Vcu;
   r.CortCercosVano = v.Vsu;
-  r.CoefCortVano = RedondeaCoef((v.Vcu + v.Vsu) / r.CortVano);
+  double coef = (v.Vcu + v.Vsu) / r.CortVano;
+  const double Vusual = r.CortVano;
+  // The span bare beside a loaded neighbour or cantilever (ApoyosInvertidos)
+  // may shear the middle zone more, where the section may hog: the top
+  // continuous bars or the bottom ones in tension, whichever credits less.
+  if (VanoInvertido > 0.0) {
+    const double dSup = caras_propias ? r.CantoSeccion - RecubCompVano : d;
+    const CortanteSeccion s = ResistenciaCortante(b, dSup, r.Fck, r.Fyd, ehe, r.FuerzaArmSup,
+                                                  r.FuerzaCercosVano, r.SepCercosVano, gc);
+    const CortanteSeccion& c = s.Vcu + s.Vsu < v.Vcu + v.Vsu ? s : v;
+    if ((c.Vcu + c.Vsu) / VanoInvertido < coef) {
+      coef = (c.Vcu + c.Vsu) / VanoInvertido;
+      r.CortVano = VanoInvertido;
+      r.CortHormVano = c.Vcu;
+      r.CortCercosVano = c.Vsu;
+    }
+  }
+  r.CoefCortVano = RedondeaCoef(coef);
   if (r.CoefCortVano < r.CoefCortante) r.CoefCortante = r.CoefCortVano;
-  const double smaxV = SeparacionMaxCercos(r.CortVano, r.CortUltCompresion, d, ehe);
+  const double smaxV =
+      SeparacionMaxCercos(std::max(Vusual, VanoInvertido), r.CortUltCompresion, d, ehe);
   if (r.SepCercosVano > smaxV) Avisa(454, {smaxV});
   CercosMinimos();
 }

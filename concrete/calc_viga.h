@@ -78,12 +78,17 @@ std::optional<std::string> CotaVanosDesconocidosViga(const EntradaViga& e, const
 // of 2 to 5 spans solved apart (CotaInversionDosACincoVanos), the span bare
 // of its use load, the others' design use load on or off, the permanent
 // load one action at 1.00 or at gamma_G on every span. Each continuous
-// support's sagging (MomPosIzq, MomPosDer) and each face's shear
-// (CortApoyoIzq, CortApoyoDer) at least that statics' (0.5 % for
-// rounding); the breach, or nothing. Nothing with typed moments, point
-// loads or a cantilever (its root lies outside that model).
+// support's sagging (MomPosIzq, MomPosDer), each face's shear
+// (CortApoyoIzq, CortApoyoDer) and the middle zone's (CortVano, where it is
+// checked; at L/4 and 3L/4) at least that statics' (0.5 % for rounding);
+// the breach, or nothing. Nothing with typed moments, point loads or a
+// cantilever (its root lies outside that model). An existing beam gives
+// its panel's load factors in place of the control level's.
 std::optional<std::string> CotaInversionViga(const EntradaViga& e, const DatosPlanta& o,
                                              const ResultadoViga& r, int unidades);
+std::optional<std::string> CotaInversionViga(const EntradaViga& e, const DatosPlanta& o,
+                                             const ResultadoViga& r, int unidades, double gammaG,
+                                             double gammaQ);
 // The self-check's bound on a span continuous at one end (the other free)
 // or at both, under one uniform load, no typed moments: its deflection
 // coefficients, k q L4 / (384 E Ie) with the window's own E Ie, every span

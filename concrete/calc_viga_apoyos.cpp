@@ -343,27 +343,41 @@ std::pair<double, double> PasosViga::VecinosSinUsoEnVano(double fG) const {
   return {fG * permanente * wl, r.GammaQ * (1.0 - permanente) * wl + wp};
 }
 
+std::vector<TramoCargaVano> PasosViga::TramosLinealesVano() const {
+  const double L = r.LuzViga, a = r.LongTramo1, b = r.LongTramo2;
+  if (e.tramos_carga == 1) return {{0.0, L, Distribuida(e.q1)}};
+  if (e.tramos_carga == 2) return {{0.0, a, Distribuida(e.q1)}, {a, L, Distribuida(e.q2)}};
+  return {
+      {0.0, a, Distribuida(e.q1)}, {a, a + b, Distribuida(e.q2)}, {a + b, L, Distribuida(e.q3)}};
+}
+
+std::vector<std::pair<double, double>> PasosViga::PuntualesVano() const {
+  const double a = r.LongTramo1, b = r.LongTramo2;
+  if (e.tramos_carga == 1) return {};
+  if (e.tramos_carga == 2) return {{a, Carga(e.P1)}};
+  return {{a, Carga(e.P1)}, {a + b, Carga(e.P2)}};
+}
+
+void PasosViga::SumaVanoInvertido(const LeyVanoSimple& ley, double factor, double ML, double MR) {
+  // Line loads only: the shear is linear between the quarter points.
+  const double L = r.LuzViga, dV = (ML - MR) / L;
+  for (const double x : {L / 4.0, 3.0 * L / 4.0})
+    VanoInvertido = std::max(VanoInvertido, std::fabs(factor * ley.Cortante(x) + dV));
+}
+
 void PasosViga::ApoyosInvertidos() {
   invertidos = {};
+  VanoInvertido = 0.0;
   const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
   const double L = r.LuzViga;
   if (e.momentos_dados || !(contI || contD) || !(L > 0.0)) return;
   // Bare of its use load the span pulls its supports down least; its point
   // loads, their nature not asked, may be absent too.
   const double permanente = r.CargaPerm / (r.CargaPerm + r.CargaVar);
-  const double a = r.LongTramo1, b = r.LongTramo2;
-  std::vector<TramoCargaVano> tramos;
-  if (e.tramos_carga == 1)
-    tramos = {{0.0, L, Distribuida(e.q1)}};
-  else if (e.tramos_carga == 2)
-    tramos = {{0.0, a, Distribuida(e.q1)}, {a, L, Distribuida(e.q2)}};
-  else
-    tramos = {{0.0, a, Distribuida(e.q1)},
-              {a, a + b, Distribuida(e.q2)},
-              {a + b, L, Distribuida(e.q3)}};
-  const LeyVanoSimple lineal(L, std::move(tramos), {});
+  const LeyVanoSimple lineal(L, TramosLinealesVano(), {});
   const double fI = r.CantoPilIzq / 2.0, fD = L - r.CantoPilDer / 2.0;
-  const double dI = fI + dCorteIzq, dD = fD - dCorteDer;
+  // The reversed sign's section at d of the bars it pulls, the bottom ones.
+  const double dI = fI + dInfApoyo, dD = fD - dInfApoyo;
   for (const double fG : {1.0, r.GammaG}) {
     const double k = fG * permanente;
     const auto [g, q] = VecinosSinUsoEnVano(fG);
@@ -379,10 +393,12 @@ void PasosViga::ApoyosInvertidos() {
     };
     const double MvI = raiz(e.extremo_izq, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq);
     const double MvD = raiz(e.extremo_der, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer);
-    for (const auto& [ML, MR] : ParesApoyosVanosDesconocidos(propia, g, q, MvI + MvD))
+    for (const auto& [ML, MR] : ParesApoyosVanosDesconocidos(propia, g, q, MvI + MvD)) {
       SumaInversionApoyos(invertidos, L, ML + MvI, MR + MvD, k * lineal.Cortante(fI),
                           k * lineal.Cortante(dI), k * lineal.Cortante(fD),
                           k * lineal.Cortante(dD));
+      SumaVanoInvertido(lineal, k, ML + MvI, MR + MvD);
+    }
   }
 }
 
@@ -450,6 +466,13 @@ std::optional<std::string> CotaContinuidadViga(const EntradaViga& e, const Resul
 
 std::optional<std::string> CotaInversionViga(const EntradaViga& e, const DatosPlanta& o,
                                              const ResultadoViga& r, int unidades) {
+  const Mayoracion m = CoefMayoracion(e.control);
+  return CotaInversionViga(e, o, r, unidades, m.gammaG, m.gammaQ);
+}
+
+std::optional<std::string> CotaInversionViga(const EntradaViga& e, const DatosPlanta& o,
+                                             const ResultadoViga& r, int unidades, double gammaG,
+                                             double gammaQ) {
   const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
   const double L = e.luz;
   if (!r.calculado || e.momentos_dados || !(contI || contD) || e.tramos_carga != 1 ||
@@ -459,10 +482,9 @@ std::optional<std::string> CotaInversionViga(const EntradaViga& e, const DatosPl
   if (!(pv.perm + pv.var > 0.0)) return std::nullopt;
   const double w = e.q1 / (unidades == kSistemaSI ? 10.0 : 1.0);
   const double G = w * pv.perm / (pv.perm + pv.var), Q = w - G;
-  const Mayoracion m = CoefMayoracion(e.control);
   const InversionContinuaCota c = CotaInversionDosACincoVanos(
       L, contI, contD, contI ? e.long_izq : 0.0, contD ? e.long_der : 0.0,
-      e.pilar_canto_izq / 200.0, e.pilar_canto_der / 200.0, {G, G * m.gammaG}, Q * m.gammaQ);
+      e.pilar_canto_izq / 200.0, e.pilar_canto_der / 200.0, {G, G * gammaG}, Q * gammaQ);
   if (!c.valida) return std::nullopt;
   const auto corto = [](double figura, double cota) {
     return cota > 0.0 && figura < cota * (1.0 - 0.005) - 1e-9;
@@ -475,6 +497,8 @@ std::optional<std::string> CotaInversionViga(const EntradaViga& e, const DatosPl
   if (corto(r.MomPosDer, c.MposD)) return texto("right support's sagging", r.MomPosDer, c.MposD);
   if (corto(r.CortApoyoIzq, c.VfI)) return texto("left face's shear", r.CortApoyoIzq, c.VfI);
   if (corto(r.CortApoyoDer, c.VfD)) return texto("right face's shear", r.CortApoyoDer, c.VfD);
+  if (r.CortVano > 0.0 && corto(r.CortVano, c.Vcuarto))
+    return texto("middle zone's shear", r.CortVano, c.Vcuarto);
   return std::nullopt;
 }
 

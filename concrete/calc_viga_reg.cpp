@@ -89,6 +89,7 @@ struct VigaReg {
   void Momentos();
   void CoefFlexionCocientes();
   void CortesPorLeyDelPortico();
+  void CortanteInvertido();
 };
 
 // EHE art. 21.4.1 (1998) / 21.4 (2008): a support moment may be
@@ -290,6 +291,36 @@ void VigaReg::Flexion() {
     r.CoefVolDer = p.MuDer / r.MomVolDisDer;
     if (p.MuDer < r.MomVolDisDer) p.Avisa(440);
   }
+}
+
+// A run with this span bare and a neighbour or a cantilever loaded
+// (disposiciones_descargado) may hog one support so much that the other
+// sags and the shear keeps its sign along the span: the far face's
+// stirrups carry it with the continuous bottom bars in tension
+// (PasosViga::Cortante). Each run's end moments as the frame gave them:
+// the redistribution relieves a ductile support's bending, and the shear
+// it would take off the reversed face is not the designer's to waive. The
+// supports' sagging of those runs is the frame's own (Flexion).
+void VigaReg::CortanteInvertido() {
+  p.invertidos = {};
+  p.VanoInvertido = 0.0;
+  const double L = r.LuzViga;
+  if (!(L > 0.0)) return;
+  const LeyVanoSimple lineal(L, p.TramosLinealesVano(), {});
+  const LeyVanoSimple puntual(L, {}, p.PuntualesVano());
+  const double fI = r.CantoPilIzq / 2.0, fD = L - r.CantoPilDer / 2.0;
+  const double dI = fI + p.dInfApoyo, dD = fD - p.dInfApoyo;
+  for (const auto& [MI, MD, factor, factor_puntual] : er.disposiciones_descargado) {
+    const auto V0 = [&](double x) {
+      return factor * lineal.Cortante(x) + factor_puntual * puntual.Cortante(x);
+    };
+    SumaInversionApoyos(p.invertidos, L, -MI, -MD, V0(fI), V0(dI), V0(fD), V0(dD));
+    // The point loads absent, the middle zone's shear linear between its
+    // ends; present, they lower it on the far side and stay with the usual
+    // shear of the span.
+    p.SumaVanoInvertido(lineal, factor, -MI, -MD);
+  }
+  p.invertidos.MposI = p.invertidos.MposD = 0.0;
 }
 
 // The slab's hogging moment over the beam bends the stirrup legs across
@@ -1180,6 +1211,7 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   // stirrups and the bottom bars, and the least transverse reinforcement in
   // every zone.
   p.zona_central = true;
+  v.CortanteInvertido();
   p.Cortante();
   p.CortanteVano();
   p.LongitudesBarras();

@@ -57,6 +57,47 @@ TEST(CalcVigaReg, EditionsPartTheShearAtItsEndsTopBarsDepth) {
   }
 }
 
+// A frame run with this span bare and a long neighbour loaded may hog the
+// left support so much that the right one sags and the shear keeps its sign
+// along the span: the right face's stirrups carry it with the continuous
+// bottom bars in tension (EHE art. 44.2.3.2.2: rho_l and d theirs).
+// VigaRegCortante over L 3.00 (q 2 t/m, permanent only), 3 o 16 more on
+// top at the right, and such a run at design loads: M_L -40, M_R +8
+// (hogging negative), the span's line loads at 1.35: 2.7 t/m.
+//   at d 0.352 (bottom 3 o 16: 0.393 - 0.025 - 0.008 - 0.008) from the
+//   right face, x = 3 - 0.15 - 0.352 = 2.498: 2.7 x (1.5 - 2.498) +
+//   (40 + 8)/3 = -2.6946 + 16 = 13.3054 t (the face: 2.7 x (1.5 - 2.85) +
+//   16 = 12.355 t)
+//   rho = 6.031858e-4 / (0.30 x 0.352) = 5.711987e-3, xi = 1 + (0.2 /
+//   0.352)^0.5 = 1.753778; Vcu = 10 x 1.753778 x (14.279967)^(1/3) x
+//   0.1056 = 1.753778 x 2.426102 x 1.056 = 4.493117 t
+//   Vsu = 0.9 x 0.352 x (2 x 0.502655e-4 x 34782.61 = 3.496729) / 0.15 =
+//   7.385092 t; (4.493117 + 7.385092) / 13.3054 = 0.892736
+// (the top 6 o 16's ratio would credit 2^(1/3) more, 0.98; the frame's
+// full-load shear alone, 3 t, left the face at about 2.7 t).
+// The middle zone (1 o 8 at 20) in the same run: at L/4 2.7 x 0.75 + 16 =
+// 18.025 t (3L/4: 13.975); top and bottom 3 o 16 at 0.352 alike, Vcu
+// 4.493117, Vsu = 0.9 x 0.352 x 3.496729 / 0.20 = 5.538819:
+// (4.493117 + 5.538819) / 18.025 = 0.556556.
+TEST(CalcVigaReg, ElCortanteInvertidoDeUnaCorridaDescargada) {
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.luz = 3.0;
+  er.viga.barras[4] = {3, 16, true};
+  er.CorIzq = 3.0, er.CorDer = -3.0;
+  er.MomIzq = -2.0, er.MomDer = -1.5, er.MomVano = 0.5;
+  er.disposiciones_descargado = {{-40.0, 8.0, 1.35, 0.0}};
+  const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_GE(r.CortApoyoDer, 12.355 * (1.0 - 1e-6));
+  EXPECT_NEAR(r.CortCantoDer, 13.3054, 1e-4);
+  EXPECT_NEAR(r.dCortanteDer, 0.352, 1e-6);
+  EXPECT_NEAR(r.CortHormDer, 4.493117, 1e-4);
+  EXPECT_NEAR(r.CortCercosDer, 7.385092, 1e-4);
+  EXPECT_NEAR(r.CoefCortDer, 0.892736, 0.005);
+  EXPECT_NEAR(r.CortVano, 18.025, 1e-4);
+  EXPECT_NEAR(r.CoefCortVano, 0.556556, 0.005);
+}
+
 TEST(CalcVigaReg, WorkedShearCase) {
   // Every face at its own o 16 bars' depth: d = 0.393 - (0.025 + 0.008 +
   // 0.008) = 0.352.

@@ -1509,6 +1509,71 @@ TEST_F(CalcViga, UnVecinoLargoFlectaElApoyoLejanoDeLaViga) {
   }
 }
 
+// Under the reversed sign the far support sags and the section at d bends
+// the bottom bars: EHE art. 44.2.3.2.2 takes rho_l and d from the bars in
+// tension there, the continuous bottom ones, not the top bars that the
+// usual sign pulls. The long-neighbour beam above (right stirrups 1 o 8 at
+// 30 cm): the bottom 2 o 12 at d 0.461, b 0.30:
+//   rho = 2.261947e-4 / (0.30 x 0.461) = 1.635536e-3, xi = 1 + (0.2 /
+//   0.461)^0.5 = 1.658665; Vcu = 100 x 0.15/1.5 x 1.658665 x (1.635536e-3
+//   x 2500)^(1/3) x 0.30 x 0.461 = 1.658665 x 1.599067 x 1.383 = 3.668154 t
+//   stirrups: 2 legs 0.502655e-4 x 40000 (fy <= 400 N/mm2) = 4.021239 t,
+//   Vsu = 0.9 x 0.461 x 4.021239 / 0.30 = 5.561373 t
+//   demand at 0.461 from the right face (x = 3 - 0.15 - 0.461 = 2.389):
+//   1.98 x (1.5 - 2.389) + (41.415720 + 9.382192)/3 = 15.172417 t
+//   coefficient (3.668154 + 5.561373) / 15.172417 = 0.608310
+// (the top 4 o 12's ratio would credit Vcu 2^(1/3) times larger, 4.621585,
+// and read 0.671149).
+TEST_F(CalcViga, ElCortanteInvertidoTomaLasBarrasInferiores) {
+  EntradaViga e = VigaSimple();
+  e.luz = 3.0;
+  e.extremo_izq = e.extremo_der = kExtremoContinuo;
+  e.long_izq = 12.0, e.long_der = 3.0;
+  e.barras[kInfContinua] = {2, 12, true};
+  e.barras[1] = {6, 25, true};
+  e.cercos[2] = ZonaCercos{1, 8, 30};
+  const ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_NEAR(r.CortCantoDer, 15.172417, 1e-4);
+  EXPECT_NEAR(r.CortHormDer, 3.668154, 1e-4);
+  EXPECT_NEAR(r.CortCercosDer, 5.561373, 1e-4);
+  EXPECT_NEAR(r.dCortanteDer, 0.461, 1e-6);
+  EXPECT_NEAR(r.CoefCortDer, 0.608310, 0.005);
+  EXPECT_LE(r.CoefCortante, r.CoefCortDer);
+}
+
+// The middle stirrup zone under the shear of one sign along the span: the
+// heavy-cantilever beam above (VigaSimple's middle stirrups 1 o 8 at 20).
+// Three spans 3, 3, 3 beyond the 2.00 cantilever, every permanent load at
+// 1.35 (1.98 t/m), the use on the last (2.78): the root at design M_A =
+// 2.78 x 2^2/2 + 1.5 x 6 x 2 = 23.56;
+//   3 M_A + 12 M_B + 3 M_C = 1.98 x 54/4 = 26.73
+//   3 M_B + 12 M_C = (1.98 + 2.78) x 27/4 = 32.13
+//   M_C = 2.6775 - M_B/4, 70.68 + 11.25 M_B + 8.0325 = 26.73: M_B =
+//   -4.620667; at L/4: 1.98 x (1.5 - 0.75) + (23.56 + 4.620667)/3 =
+//   1.485 + 9.393556 = 10.878556 t (my sweep over 2 to 5 spans, both
+//   factors, every placing of the use load: the largest at L/4; at 3L/4
+//   8.014074, the permanent at 1.00).
+// There the section hogs: 1.98 x 0.75 x 2.25/2 - 23.56 x 0.75 + 4.620667
+// x 0.25 = 1.670625 - 17.67 + 1.155167 = -14.844208 t m, the continuous top
+// 2 o 12 in tension (d 0.461, Vcu 3.668154 as the reversed end above; the
+// span's bottom 2 + 2 o 12 would credit 4.621585): Vsu = 0.9 x 0.461 x
+// 4.021239 / 0.20 = 8.342060; (3.668154 + 8.342060) / 10.878556 = 1.104021.
+TEST_F(CalcViga, LaZonaCentralLlevaElCortanteDeUnSignoALoLargoDelVano) {
+  EntradaViga e = VigaSimple();
+  e.luz = 3.0;
+  e.extremo_izq = kExtremoVoladizo;
+  e.long_izq = 2.0;
+  e.P_voladizo_izq = 6.0;
+  e.extremo_der = kExtremoContinuo;
+  e.long_der = 3.0;
+  e.barras[kInfContinua] = {2, 12, true};
+  const ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_GE(r.CortVano, 10.878556 * (1.0 - 1e-5));
+  EXPECT_NEAR(r.CoefCortVano, 1.104021, 0.005);
+}
+
 // The bound from the typed beam alone reaches the same statics as the
 // case above (M2 -9.382192, right face 14.259637): the window's figures
 // hold it, and those the continuity mode gave before it checked the far

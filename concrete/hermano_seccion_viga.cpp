@@ -64,11 +64,15 @@ bool TraccionArriba(const EntradaViga& e, bool izq) {
   return estado != kExtremoLibre || (e.momentos_dados && M > 0.0);
 }
 
-Caras CarasCortante(const EntradaViga& e, ZonaCortanteViga z) {
+// An end whose governing shear is the reversed sign's pulls its continuous
+// bottom bars, as the beam took them.
+Caras CarasCortante(const EntradaViga& e, const ResultadoViga& r, ZonaCortanteViga z) {
   const auto apoyo = [&](bool izq) -> Caras {
     const auto sup = izq ? Grupos(e, {kSupContinua, 1, 2, 3}) : Grupos(e, {kSupContinua, 4, 5, 6});
     const auto inf = Grupos(e, {kInfContinua});
-    if (TraccionArriba(e, izq)) return {sup, inf};
+    const bool invertido = (z == ZonaCortanteViga::Izq && r.CortInvertidoIzq) ||
+                           (z == ZonaCortanteViga::Der && r.CortInvertidoDer);
+    if (TraccionArriba(e, izq) && !invertido) return {sup, inf};
     return {inf, sup};
   };
   switch (z) {
@@ -245,7 +249,7 @@ std::vector<std::pair<std::string, std::string>> CajasSeccionCortanteViga(const 
     case ZonaCortanteViga::Vano:
       break;
   }
-  Cajas c = Seccion(e, CarasCortante(e, z), *cercos, cercos->diametro);
+  Cajas c = Seccion(e, CarasCortante(e, r, z), *cercos, cercos->diametro);
   c.emplace_back("chkBarrasIncl", "0");
   c.emplace_back("txtCortante1", Numero(Redondea(10.0 * V1, 3)));
   c.emplace_back("txtCortante2", Numero(Redondea(10.0 * V2, 3)));
@@ -928,7 +932,7 @@ double CocienteCercosDeZonaMasFinosCortante(const EntradaViga& e, const Resultad
   // As/(b d), As the tension bars' area, capped at 0.02 (xi uncapped: the
   // edition's cap at 2 only bites below d = 0.20).
   double As = 0.0;
-  for (const GrupoBarras& g : CarasCortante(e, ZonaQueRigeCortante(e, r)).traccion)
+  for (const GrupoBarras& g : CarasCortante(e, r, ZonaQueRigeCortante(e, r)).traccion)
     As += AreaBarras(g.num, g.diametro, 1.0f);
   const auto hormigon = [&](double d) {
     return XiCanto(d, 1998) * std::cbrt(std::min(As / (b * d), kCuantiaCortanteMax)) * d;
@@ -938,7 +942,7 @@ double CocienteCercosDeZonaMasFinosCortante(const EntradaViga& e, const Resultad
 }
 
 bool MasDeDosGruposCortante(const EntradaViga& e, const ResultadoViga& r) {
-  return CarasCortante(e, ZonaQueRigeCortante(e, r)).traccion.size() > 2;
+  return CarasCortante(e, r, ZonaQueRigeCortante(e, r)).traccion.size() > 2;
 }
 
 }  // namespace zv

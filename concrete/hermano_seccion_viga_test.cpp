@@ -69,6 +69,31 @@ TEST_F(SeccionQueRige, ASimpleSpanOnWallsGivesItsOwnStatics) {
   EXPECT_EQ(c.at("chkBarrasIncl"), "0");
 }
 
+// A reversed shear governing an end hands the section checker the bars it
+// pulls: the beam beside a 12.00 neighbour whose right end reads the shear
+// of one sign along the span (CalcViga.ElCortanteInvertidoTomaLasBarras-
+// Inferiores: right stirrups 1 o 8 at 30, at d 15.172417 t = 151.724 kN,
+// the continuous bottom 2 o 12 in tension, Vcu 3.668154 + Vsu 5.561373
+// against it: 0.608310, the beam's least).
+TEST_F(SeccionQueRige, AReversedEndShearTensionsTheBottomBars) {
+  EntradaViga e = prueba::VigaSimple();
+  e.luz = 3.0;
+  e.extremo_izq = e.extremo_der = kExtremoContinuo;
+  e.long_izq = 12.0, e.long_der = 3.0;
+  e.barras[kInfContinua] = {2, 12, true};
+  e.barras[1] = {6, 25, true};
+  e.cercos[2] = ZonaCercos{1, 8, 30};
+  const ResultadoViga r = Calc_viga(e, prueba::PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  ASSERT_EQ(ZonaQueRigeCortante(e, r), ZonaCortanteViga::Der);
+  const Cajas c = Mapa(CajasSeccionCortanteViga(e, r));
+  EXPECT_EQ(c.at("txtCortante2"), "151.724");
+  EXPECT_EQ(c.at("UCArVig(0).NumBarras"), "2");
+  EXPECT_EQ(c.at("UCArVig(0).Diametro"), "12");
+  EXPECT_EQ(c.at("ChMas1(0)"), "0");
+  EXPECT_EQ(c.at("UCArCer(0).Separacion"), "30");
+}
+
 // Thinner stirrups in the governing zone than at the other end: VigaSimple
 // on walls with the right end's stirrups 1 o 12 at 15, the left's 1 o 8 at
 // 15. The straight bottom 3 o 16 lie inside the thickest stirrups all

@@ -193,6 +193,10 @@ struct ResultadoViga {
   double CortHormIzq = 0, CortHormDer = 0, CortCercosIzq = 0, CortCercosDer = 0;
   double CortUltHormigon = 0, CortUltCercos = 0;
   double CoefCortIzq = 0, CoefCortDer = 0, CoefCortVolIzq = 0, CoefCortVolDer = 0;
+  // Whether an end's shear figures (d, Vd at d, Vcu, Vsu, coefficient) are
+  // the reversed sign's, a shear of one sign along the span, taken with the
+  // continuous bottom bars in tension (no bent-up bar).
+  bool CortInvertidoIzq = false, CortInvertidoDer = false;
   double CoefCortante = 0;
   // The middle zone (continuous and existing beams): its design shear, Vcu
   // with the bottom bars, Vsu of its stirrups and their coefficient; all 0

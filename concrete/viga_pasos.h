@@ -14,6 +14,7 @@
 #include "core/datos_planta.h"
 #include "core/ehe_servicio.h"
 #include "core/flecha.h"
+#include "core/ley_vano_simple.h"
 #include "core/peritaje.h"
 #include "core/vano_isostatico.h"
 
@@ -98,6 +99,9 @@ struct PasosViga {
   // ones (0: the root's cover at both faces).
   double RecubCompVolIzq = 0, RecubCompVolDer = 0;
   double dCorteIzq = 0, dCorteDer = 0;
+  // The continuous bottom bars' depth at a support (m): the tension bars of
+  // a sagging end and of a reversed shear's section.
+  double dInfApoyo = 0;
   // The bars in tension at each end's shear section, As fyd (t): the top
   // ones over a hogging end, the continuous bottom ones at a simple end.
   double FTraccionCorteIzq = 0, FTraccionCorteDer = 0;
@@ -281,7 +285,16 @@ struct PasosViga {
   // end at its design root moment with the permanent at fG), into
   // `invertidos`; nothing with typed moments.
   void ApoyosInvertidos();
+  // The span's line loads as stretches (t/m, as typed over uf) and its
+  // point loads (abscissa, t as typed over uf), by the load pattern.
+  std::vector<TramoCargaVano> TramosLinealesVano() const;
+  std::vector<std::pair<double, double>> PuntualesVano() const;
   InversionApoyosVano invertidos{};
+  // The largest shear at L/4 and 3L/4 (t, by size) over those beams: the
+  // middle zone's under the span bare, V0 + (ML - MR)/L, taken apart in
+  // CortanteVano with the bars that pull there.
+  double VanoInvertido = 0;
+  void SumaVanoInvertido(const LeyVanoSimple& ley, double factor, double ML, double MR);
   std::vector<std::pair<double, double>> VecinosApoyos() const;
   CargaVanoPropia CargaPropiaVano(const std::vector<std::pair<double, double>>& propia, double RI,
                                   double RD, double Mvoladizo) const;

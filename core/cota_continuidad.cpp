@@ -411,6 +411,7 @@ InversionContinuaCota CotaInversionDosACincoVanos(double L, bool izq, bool der, 
             const auto V = [&](double s) { return g * L / 2.0 + (MI - MD) / L - g * s; };
             c.VfI = std::max(c.VfI, -V(fI));
             c.VfD = std::max(c.VfD, V(fD));
+            c.Vcuarto = std::max({c.Vcuarto, std::fabs(V(L / 4.0)), std::fabs(V(3.0 * L / 4.0))});
           }
         return true;
       });

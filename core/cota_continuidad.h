@@ -127,9 +127,10 @@ EnvolventeContinua CotaApoyosDosACincoVanos(double L, bool izq, bool der, double
 // `vuelo` (m) a cantilever at the span's simple end, under the beam's g
 // and the use load q, `M_punta` its tip load's root moment at its design
 // value (t m, downward positive): its root stands at that end, carried
-// over it sags the far support and lifts its shear.
+// over it sags the far support and lifts its shear. `Vcuarto` the largest
+// shear by size at L/4 and 3L/4 of those beams (the middle zone's ends).
 struct InversionContinuaCota {
-  double MposI = 0, MposD = 0, VfI = 0, VfD = 0;
+  double MposI = 0, MposD = 0, VfI = 0, VfD = 0, Vcuarto = 0;
   bool valida = false;
 };
 InversionContinuaCota CotaInversionDosACincoVanos(double L, bool izq, bool der, double Li,

@@ -85,6 +85,29 @@ TEST(RhVigaRegCalc, BarsModeGivesTheRegularBeamsCheck) {
 // its tip, and the same cantilever 3 m long with 5 t; the warning stands
 // exactly when the tip's active deflection exceeds Lc/400, and the
 // new-design beam's warnings are otherwise the same.
+// The new-design regular beam's bare-span run (CalcVigaReg.ElCortante-
+// InvertidoDeUnaCorridaDescargada: M_L -40, M_R +8 at design, the span at
+// 2.7 t/m) in the existing window, its panel as the control level's: the
+// right end at d 2.7 x (1.5 - 2.498) + 48/3 = 13.3054 t against the
+// bottom 3 o 16's Vcu 4.493117 + Vsu 7.385092, 0.892736; the middle zone
+// at L/4 2.7 x 0.75 + 16 = 18.025 t, (4.493117 + 5.538819)/18.025 = 0.556556.
+TEST(RhVigaRegCalc, ABareSpanRunsReversedShearAsTheNewDesignBeam) {
+  EntradaVigaReg er = prueba::VigaRegCortante();
+  er.viga.luz = 3.0;
+  er.viga.barras[4] = {3, 16, true};
+  er.CorIzq = 3.0, er.CorDer = -3.0;
+  er.MomIzq = -2.0, er.MomDer = -1.5, er.MomVano = 0.5;
+  er.disposiciones_descargado = {{-40.0, 8.0, 1.35, 0.0}};
+  const ResultadoRhVigaReg r =
+      Calc_Rh_viga_reg(ComoExistente(er), VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.CortCantoDer, 13.3054, 1e-4);
+  EXPECT_NEAR(r.CortHormDer, 4.493117, 1e-4);
+  EXPECT_NEAR(r.CoefCortDer, 0.892736, 0.005);
+  EXPECT_NEAR(r.CortVano, 18.025, 1e-4);
+  EXPECT_NEAR(r.CoefCortVano, 0.556556, 0.005);
+}
+
 TEST(RhVigaRegCalc, CantileverDeflectionWarns) {
   prueba::PackEspanol pack;
   bool alguno = false;

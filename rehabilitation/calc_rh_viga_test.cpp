@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -278,6 +279,88 @@ TEST_F(CalcRhViga, BarrasInclinadasEnElCortante) {
   ASSERT_TRUE(r60.calculado);
   EXPECT_NEAR(r60.CortInclIzq, 3.7945, 1e-3);
   EXPECT_NEAR(r60.CortCercosIzq, 10.9539 + 3.7945, 3e-3);
+}
+
+// A short span beside a long neighbour turns the shear at its far face
+// (the concrete beam's case, beam (a)'s loads halve it): the continuous
+// bottom bars are in tension there, and bent-up bars raised for the usual
+// sign lend nothing. Beam (a), L 3.00 between continuous ends, left
+// neighbour 12.00, right 3.00, bottom 2 o 12, left extra top 6 o 25,
+// right stirrups 1 o 8 at 30; q 1 t/m, 0.55 of 0.75 permanent, panel
+// 1.35/1.5: the three moments of the concrete beam's case at half load,
+// M1 = 20.707860, M2 = -4.691096 (sagging); design permanent 0.99 t/m.
+//   d = 0.50 - 0.030 - 0.008 - 0.006 = 0.456; at d from the right face
+//   (x = 2.394): 0.99 x (1.5 - 2.394) + (20.707860 + 4.691096)/3 =
+//   -0.885060 + 8.466319 = 7.581259 t
+//   rho = 2.261947e-4 / (0.30 x 0.456) = 1.653470e-3, xi = 1 + (0.2 /
+//   0.456)^0.5 = 1.662266; Vcu = 100 x 0.15/1.5 x 1.662266 x (4.133675)^(1/3)
+//   x 0.1368 = 1.662266 x 1.604891 x 1.368 = 3.649489 t
+//   stirrups at fyd 41000/1.15 = 35652.17: 2 x 0.502655e-4 x 35652.17 =
+//   3.584147 t, Vsu = 0.9 x 0.456 x 3.584147 / 0.30 = 4.903114 t
+//   (3.649489 + 4.903114) / 7.581259 = 1.128124
+// A o 16 bent up at 45 degrees every 50 cm at each end (at the right 0.9 x
+// 0.456 x 7.168295 / 0.50 = 5.883736 t) leaves it there.
+TEST_F(CalcRhViga, ElCortanteInvertidoSinBarrasLevantadas) {
+  for (const bool levantadas : {false, true}) {
+    EntradaRhViga e = RhVigaA();
+    EntradaViga& v = e.viga;
+    v.luz = 3.0;
+    v.extremo_izq = v.extremo_der = kExtremoContinuo;
+    v.long_izq = 12.0, v.long_der = 3.0;
+    v.cercos[2] = ZonaCercos{1, 8, 30};
+    e.grupos[kInfContinua] = {2, 12, true};
+    e.grupos[1] = {6, 25, true};
+    e.inclinadas = levantadas;
+    e.angulo = 45;
+    e.barras_incl = {GrupoBarras{1, 16, true}, GrupoBarras{1, 16, true}};
+    e.sep_incl = {50, 50};
+    const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << levantadas << ": " << r.rechazo.msg;
+    EXPECT_NEAR(r.CortCantoDer, 7.581259, 1e-4) << levantadas;
+    EXPECT_NEAR(r.CortHormDer, 3.649489, 1e-4) << levantadas;
+    EXPECT_NEAR(r.CortCercosDer, 4.903114, 1e-4) << levantadas;
+    EXPECT_EQ(r.CortInclDer, 0.0) << levantadas;
+    EXPECT_NEAR(r.CoefCortDer, 1.128124, 0.005) << levantadas;
+  }
+}
+
+// The self-check's bound on the beam above with the panel's factors: the
+// three moments of spans 12, 3, 3, 3 at half the concrete beam's load
+// (its use on the 12 m span and the last, the permanent at 1.35):
+// M2 = -4.691096 sagging, the right face 0.99 x (1.5 - 2.85) + 8.466319
+// = 7.129819 t, at L/4 0.99 x 0.75 + 8.466319 = 9.208819 t (my sweep over
+// 2 to 5 spans: those the largest). The beam's figures hold it; a face or
+// a middle zone read without the bare span falls below it.
+TEST_F(CalcRhViga, LaCotaDeInversionConLosCoeficientesDelPanel) {
+  EntradaRhViga e = RhVigaA();
+  EntradaViga& v = e.viga;
+  v.luz = 3.0;
+  v.extremo_izq = v.extremo_der = kExtremoContinuo;
+  v.long_izq = 12.0, v.long_der = 3.0;
+  e.grupos[kInfContinua] = {2, 12, true};
+  e.grupos[1] = {6, 25, true};
+  const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  const auto cota = [&](const ResultadoViga& x) {
+    return CotaInversionViga(e.viga, PlantaVivienda(), x, kSistemaTecnico, e.gammaG, e.gammaQ);
+  };
+  EXPECT_EQ(cota(r), std::nullopt);
+  const struct {
+    double ResultadoViga::*campo;
+    double valor;
+    const char* texto;
+  } casos[] = {
+      {&ResultadoViga::MomPosDer, 0.0, "right support's sagging 0.00 below the statics' 4.691"},
+      {&ResultadoViga::CortApoyoDer, 3.0, "right face's shear 3.00 below the statics' 7.129"},
+      {&ResultadoViga::CortVano, 7.0, "middle zone's shear 7.00 below the statics' 9.208"},
+  };
+  for (const auto& c : casos) {
+    ResultadoViga x = r;
+    x.*c.campo = c.valor;
+    const auto a = cota(x);
+    ASSERT_TRUE(a.has_value()) << c.texto;
+    EXPECT_NE(a->find(c.texto), std::string::npos) << *a;
+  }
 }
 
 // A weaker steel with the same bars never reads safer in shear, and bends

@@ -478,6 +478,11 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       CotaDeUltimoCalculo<FrmRhVigHorm>([](const DatosVentanaRhViga& d, const ResultadoRhViga& r) {
         return CotaSubidaViga(d.rh.viga, r, d.unidades);
       }));
+  a.Cota(
+      "a long neighbour's sagging and reversed shear within the beams of 2 to 5 spans",
+      CotaDeUltimoCalculo<FrmRhVigHorm>([](const DatosVentanaRhViga& d, const ResultadoRhViga& r) {
+        return CotaInversionViga(d.rh.viga, d.obra, r, d.unidades, d.rh.gammaG, d.rh.gammaQ);
+      }));
 }
 
 }  // namespace zv
