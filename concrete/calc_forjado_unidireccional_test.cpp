@@ -3015,32 +3015,44 @@ TEST(ForjadoUnidireccional, LosVecinosLlevanLaParteDeLaPuntualYLosNegativosLlega
 }
 
 
-// Reviewer's red: a shear that keeps one sign along the rib grows inward
-// by the permanent load the pair was formed with: at gamma G it reaches
-// the web's Vc0 further from the end than at G 1.00 ("the gentlest slope,
-// the longest zone" holds only where the reversed face shear exceeds the
-// far web). Rib A (G 0.245, Q 0.21, 1.35/1.5, no stirrups), tt 3, L 3.00
-// beside a left neighbour of 8.00. The pair of four spans 8, 3, 3, 3, every
-// permanent load at 1.35 (0.33075), the use on the 8 m and the last span
-// (0.64575), three moments hogging positive:
+// A shear that keeps one sign along the rib grows inward by the permanent
+// load the joist was formed with: at gamma G it reaches the web's Vc0
+// further from the reversed end than at G 1.00 where the reversed face
+// shear is below the far web's (the gentlest slope gives the longest zone
+// only where it is above). Rib A (G 0.245, Q 0.21, 1.35/1.5, no
+// stirrups), L 3.00 beside a neighbour of 8.00 (tt 3 left, and its mirror
+// tt 5 right). The joist of four spans 8, 3, 3, 3, every permanent load at
+// 1.35 (0.33075), the use on the 8 m and the last span (0.64575), three
+// moments hogging positive:
 //   22 M1 + 3 M2 = (0.64575 x 512 + 0.33075 x 27)/4 = 84.8885625
 //   3 M1 + 12 M2 + 3 M3 = 0.33075 x 54/4 = 4.465125
 //   3 M2 + 12 M3 = (0.33075 + 0.64575) 27/4 = 6.591375
 // M3 = 0.54928125 - M2/4, M1 = 0.93909375 - 3.75 M2, -79.5 M2 = 64.2285:
 // M2 = -0.807906, M1 = 3.968740. V(s) = 0.496125 + (3.968740 +
-// 0.807906)/3 - 0.33075 s = 2.088340 - 0.33075 s. The left web without
-// stirrups (EHE-08 44.2.3.2.1.1, top 2 o 12, d 0.169, b0 0.12): rho =
-// 2.2619e-4/(0.12 x 0.169) = 0.011153, xi = 2, 0.18/1.5 x 2 x (100 x
-// 0.011153 x 25)^(1/3) = 0.727716 N/mm2 x 120 x 169 mm2 = 1.47588 t. The
-// zone from the left axis: (2.088340 - 1.47588)/0.33075 = 1.85163 m.
-TEST(ForjadoUnidireccional, DISABLED_LaZonaDelCortanteInvertidoCreceConLaCargaDeSuPar) {
-  EntradaForjadoSitu n = NervioA();
-  n.tipo_tramo = 3;
-  n.luz = 3.0;
-  n.luz_adyacente_izq = 8.0;
-  const ResultadoForjadoSitu r = CalcForjadoSitu(n);
-  ASSERT_TRUE(r.calculado);
-  EXPECT_GE(r.LongCortante[0], 1.85163 - 0.005);
+// 0.807906)/3 - 0.33075 s = 2.088340 - 0.33075 s, at the far face (s
+// 2.85) 1.145703, reversed. The near web without stirrups (EHE-08
+// 44.2.3.2.1.1, top 2 o 12, d 0.169, b0 0.12): rho = 2.261947e-4/(0.12 x
+// 0.169) = 0.0111536, xi = 2, 0.18/1.5 x 2 x (100 x 0.0111536 x
+// 25)^(1/3) = 0.24 x 3.032389 = 0.727773 N/mm2 (Vmin 0.707107 less) x 120
+// x 169 mm2 = 1.475924 t. The zone from the near axis: (2.088340 -
+// 1.475924)/0.33075 = 1.851598 m. The same face shear grown at G 1.00
+// (0.245) read 2.85 + (1.145703 - 1.475924)/0.245 = 1.502 m, and the
+// usual rule 1.63 m. The far web (bottom 2 o 14, d 0.168: rho 0.015272,
+// 0.24 x 38.18^(1/3) = 0.808 N/mm2, 1.63 t) stays above every reversed
+// face shear: no zone from the far end.
+TEST(ForjadoUnidireccional, LaZonaDelCortanteInvertidoCreceConLaCargaDeSuPar) {
+  for (int tt : {3, 5}) {
+    SCOPED_TRACE(tt);
+    EntradaForjadoSitu n = NervioA();
+    n.tipo_tramo = tt;
+    n.luz = 3.0;
+    (tt == 3 ? n.luz_adyacente_izq : n.luz_adyacente_der) = 8.0;
+    const ResultadoForjadoSitu r = CalcForjadoSitu(n);
+    ASSERT_TRUE(r.calculado);
+    const size_t cerca = tt == 3 ? 0 : 1;
+    EXPECT_NEAR(r.LongCortante[cerca], 1.851598, 1e-5);
+    EXPECT_NEAR(r.LongCortante[1 - cerca], 0.0, 1e-12);
+  }
 }
 
 }  // namespace zv::forjado::unidireccional

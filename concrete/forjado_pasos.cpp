@@ -385,6 +385,9 @@ InversionApoyosForjado InversionApoyos(const ResultadoForjado& r, double dL, dou
   for (const ParPermanente& p : ParesSinUsoEnVano(r)) {
     const auto V0 = [&](double s) { return p.g * (L / 2.0 - s); };
     SumaInversionApoyos(v, L, p.ML, p.MR, V0(fL), V0(cL), V0(fR), V0(cR));
+    InversionApoyosVano uno;
+    SumaInversionApoyos(uno, L, p.ML, p.MR, V0(fL), V0(cL), V0(fR), V0(cR));
+    if (uno.VfI > 0.0 || uno.VfD > 0.0) x.pares.push_back({uno.VfI, uno.VfD, p.g});
   }
   if (izq) x.MposIzq = v.MposI;
   if (der) x.MposDer = v.MposD;
@@ -393,19 +396,22 @@ InversionApoyosForjado InversionApoyos(const ResultadoForjado& r, double dL, dou
 }
 
 std::array<double, 2> LongitudesCortanteInvertido(const InversionApoyosForjado& inv, double L,
-                                                  double wL, double wR, double g, double Vc0L,
-                                                  double Vc0R, double Vc0InvL, double Vc0InvR) {
+                                                  double wL, double wR, double Vc0L, double Vc0R,
+                                                  double Vc0InvL, double Vc0InvR) {
   std::array<double, 2> x{0.0, 0.0};
-  if (!(L > 0.0) || !(g > 0.0)) return x;
-  // Reversed at the right end: |V(s)| = VfDer + g (L - wR/2 - s).
-  if (inv.VfDer > 0.0) {
-    x[0] = std::max(x[0], L - wR / 2.0 + (inv.VfDer - Vc0L) / g);
-    if (inv.VfDer > Vc0InvR) x[1] = L;
-  }
-  // Reversed at the left end: |V(s)| = VfIzq + g (s - wL/2).
-  if (inv.VfIzq > 0.0) {
-    x[1] = std::max(x[1], L - wL / 2.0 + (inv.VfIzq - Vc0R) / g);
-    if (inv.VfIzq > Vc0InvL) x[0] = L;
+  if (!(L > 0.0)) return x;
+  for (const InversionApoyosForjado::Par& p : inv.pares) {
+    if (!(p.g > 0.0)) continue;
+    // Reversed at the right end: |V(s)| = VfDer + g (L - wR/2 - s).
+    if (p.VfDer > 0.0) {
+      x[0] = std::max(x[0], L - wR / 2.0 + (p.VfDer - Vc0L) / p.g);
+      if (p.VfDer > Vc0InvR) x[1] = L;
+    }
+    // Reversed at the left end: |V(s)| = VfIzq + g (s - wL/2).
+    if (p.VfIzq > 0.0) {
+      x[1] = std::max(x[1], L - wL / 2.0 + (p.VfIzq - Vc0R) / p.g);
+      if (p.VfIzq > Vc0InvL) x[0] = L;
+    }
   }
   for (double& v : x) v = std::clamp(v, 0.0, L);
   return x;

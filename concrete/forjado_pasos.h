@@ -202,25 +202,36 @@ std::optional<std::string> CotaContinuidadForjado(const EntradaForjado& e,
 // support's largest design sagging (t m) and each end's largest reversed
 // shear (t, by size) at its face (w/2 from the axis) and at d from it;
 // 0 where none (an isolated span, or every joist keeps the usual signs).
+// Each joist that reverses an end keeps its own face shears (by size, 0
+// at an end it leaves usual) with the span's permanent load g it was
+// formed with: the reversed shear's slope is that joist's, and the largest
+// face shear need not come from the joist whose shear runs furthest.
 struct InversionApoyosForjado {
   double MposIzq = 0, MposDer = 0;
   double VfIzq = 0, VfDer = 0, VdIzq = 0, VdDer = 0;
+  struct Par {
+    double VfIzq = 0, VfDer = 0, g = 0;
+  };
+  std::vector<Par> pares;
 };
 InversionApoyosForjado InversionApoyos(const ResultadoForjado& r, double dL, double dR);
 // How far from each support's axis (m, left and right) a span's shear
 // exceeds what its web takes alone (Vc0L, Vc0R, t) where the shear keeps
-// one sign along it (InversionApoyos, `inv`): reversed at the right end,
-// its size VfDer at the right face grows inward by the span's permanent
-// load g per m, so the right zone is the whole span where VfDer > Vc0InvR,
-// and the left zone runs to where it falls to Vc0L, w_R/2 + (VfDer -
-// Vc0L)/g short of the right axis; mirrored for the left end. `g` the
-// least the span's permanent load may be (G at 1.00: the gentlest slope,
-// the longest zone). A reversed end's own web takes its bottom bars' ratio
-// (Vc0InvL, Vc0InvR: the sagging puts them in tension there), the other
-// end's its usual one. Never beyond the span; 0 where nothing is reversed.
+// one sign along it, over the joists that reverse an end (InversionApoyos,
+// `inv.pares`): reversed at the right end by VfDer at the right face, the
+// size grows inward by that joist's permanent load g per m, so the right
+// zone is the whole span where VfDer > Vc0InvR, and the left zone runs to
+// where it falls to Vc0L, w_R/2 + (VfDer - Vc0L)/g short of the right
+// axis; mirrored for the left end; each zone the longest over the joists.
+// The steeper joist (g at its design factor) reaches Vc0L further from
+// the right face where its VfDer is below Vc0L, the gentler where above:
+// neither the largest VfDer nor the least g alone gives the longest zone.
+// A reversed end's own web takes its bottom bars' ratio (Vc0InvL,
+// Vc0InvR: the sagging puts them in tension there), the other end's its
+// usual one. Never beyond the span; 0 where nothing is reversed.
 std::array<double, 2> LongitudesCortanteInvertido(const InversionApoyosForjado& inv, double L,
-                                                  double wL, double wR, double g, double Vc0L,
-                                                  double Vc0R, double Vc0InvL, double Vc0InvR);
+                                                  double wL, double wR, double Vc0L, double Vc0R,
+                                                  double Vc0InvL, double Vc0InvR);
 // Each continuous support's sagging (InversionApoyos) against Mu_pos, the
 // capacity of the bottom bars that run over it (t m), into r: its demand
 // and capacity (MomPositivoApoyoIzq/Der, MuPositivoApoyoIzq/Der), the
