@@ -3040,19 +3040,42 @@ TEST(ForjadoUnidireccional, LosVecinosLlevanLaParteDeLaPuntualYLosNegativosLlega
 // usual rule 1.63 m. The far web (bottom 2 o 14, d 0.168: rho 0.015272,
 // 0.24 x 38.18^(1/3) = 0.808 N/mm2, 1.63 t) stays above every reversed
 // face shear: no zone from the far end.
+// Past the near end's zero the joist sags and its web takes the
+// continuous bottom bars' ratio, not the near top bars': top 2 o 16 over
+// the near end, bottom 2 o 10, beside 8.50. The same joist 8.5, 3, 3, 3:
+//   23 M1 + 3 M2 = (0.64575 x 614.125 + 0.33075 x 27)/4 = 101.375367
+// with the two equations above: 21.599156 - 83.25 M2 = 101.375367, M2 =
+// -0.958273, M1 = 4.532617; V(s) = 0.496125 + 5.490890/3 - 0.33075 s =
+// 2.326422 - 0.33075 s, 1.383784 at the far face. It sags from
+// 0.165375 s2 - 2.326422 s + 4.532617 = 0: s = (2.326422 - sqrt(5.412239
+// - 2.998328))/0.33075 = 2.336341, V 1.553677 there. Near web (2 o 16, d
+// 0.167, rho 4.0212e-4/0.020040 > 0.02: 0.24 x 50^(1/3) = 0.884167 N/mm2)
+// 1.771872 t, reached at (2.326422 - 1.771872)/0.33075 = 1.676643, in
+// the hogging; the sagging web (2 o 10, d 0.170, rho 0.0077: 0.24 x
+// 19.25^(1/3) = 0.643 below Vmin 0.707107 N/mm2) 1.442498 t, below the
+// shear until (2.326422 - 1.442498)/0.33075 = 2.672483 m; the far face
+// shear below it: no zone from the far end.
 TEST(ForjadoUnidireccional, LaZonaDelCortanteInvertidoCreceConLaCargaDeSuPar) {
-  for (int tt : {3, 5}) {
-    SCOPED_TRACE(tt);
-    EntradaForjadoSitu n = NervioA();
-    n.tipo_tramo = tt;
-    n.luz = 3.0;
-    (tt == 3 ? n.luz_adyacente_izq : n.luz_adyacente_der) = 8.0;
-    const ResultadoForjadoSitu r = CalcForjadoSitu(n);
-    ASSERT_TRUE(r.calculado);
-    const size_t cerca = tt == 3 ? 0 : 1;
-    EXPECT_NEAR(r.LongCortante[cerca], 1.851598, 1e-5);
-    EXPECT_NEAR(r.LongCortante[1 - cerca], 0.0, 1e-12);
-  }
+  const struct {
+    const char* que;
+    double vecino, diam_sup, diam_inf, zona;
+  } casos[] = {{"rib A beside 8.00", 8.0, 12, 14, 1.851598},
+               {"2 o 16 over, 2 o 10 below, beside 8.50", 8.5, 16, 10, 2.672483}};
+  for (const auto& c : casos)
+    for (int tt : {3, 5}) {
+      SCOPED_TRACE(std::string(c.que) + ", tt " + std::to_string(tt));
+      EntradaForjadoSitu n = NervioA();
+      n.tipo_tramo = tt;
+      n.luz = 3.0;
+      (tt == 3 ? n.luz_adyacente_izq : n.luz_adyacente_der) = c.vecino;
+      (tt == 3 ? n.sup_izq : n.sup_der)[0] = GrupoBarras{true, 2, c.diam_sup};
+      n.inferior = {GrupoBarras{true, 2, c.diam_inf}, GrupoBarras{}, GrupoBarras{}};
+      const ResultadoForjadoSitu r = CalcForjadoSitu(n);
+      ASSERT_TRUE(r.calculado);
+      const size_t cerca = tt == 3 ? 0 : 1;
+      EXPECT_NEAR(r.LongCortante[cerca], c.zona, 1e-5);
+      EXPECT_NEAR(r.LongCortante[1 - cerca], 0.0, 1e-12);
+    }
 }
 
 }  // namespace zv::forjado::unidireccional

@@ -387,7 +387,7 @@ InversionApoyosForjado InversionApoyos(const ResultadoForjado& r, double dL, dou
     SumaInversionApoyos(v, L, p.ML, p.MR, V0(fL), V0(cL), V0(fR), V0(cR));
     InversionApoyosVano uno;
     SumaInversionApoyos(uno, L, p.ML, p.MR, V0(fL), V0(cL), V0(fR), V0(cR));
-    if (uno.VfI > 0.0 || uno.VfD > 0.0) x.pares.push_back({uno.VfI, uno.VfD, p.g});
+    if (uno.VfI > 0.0 || uno.VfD > 0.0) x.pares.push_back({uno.VfI, uno.VfD, p.g, p.ML, p.MR});
   }
   if (izq) x.MposIzq = v.MposI;
   if (der) x.MposDer = v.MposD;
@@ -400,16 +400,25 @@ std::array<double, 2> LongitudesCortanteInvertido(const InversionApoyosForjado& 
                                                   double Vc0InvL, double Vc0InvR) {
   std::array<double, 2> x{0.0, 0.0};
   if (!(L > 0.0)) return x;
+  // From the end the shear is usual at, whose hogging is M: the size V0 -
+  // g s at s from its axis (Vf at the reversed face, w the reversed
+  // support's width), its web Vc0 while the joist hogs and Vc0Inv past the
+  // zero of M - V0 s + g s2/2, where it sags.
+  const auto desde = [L](double Vf, double g, double M, double w, double Vc0, double Vc0Inv) {
+    const double V0 = Vf + g * (L - w / 2.0);
+    const double disc = V0 * V0 - 2.0 * g * M;
+    const double cero = !(M > 0.0) ? 0.0 : disc < 0.0 ? L : (V0 - std::sqrt(disc)) / g;
+    const double combado = (V0 - Vc0Inv) / g;
+    return std::max(std::min((V0 - Vc0) / g, cero), combado > cero ? combado : 0.0);
+  };
   for (const InversionApoyosForjado::Par& p : inv.pares) {
     if (!(p.g > 0.0)) continue;
-    // Reversed at the right end: |V(s)| = VfDer + g (L - wR/2 - s).
     if (p.VfDer > 0.0) {
-      x[0] = std::max(x[0], L - wR / 2.0 + (p.VfDer - Vc0L) / p.g);
+      x[0] = std::max(x[0], desde(p.VfDer, p.g, p.ML, wR, Vc0L, Vc0InvR));
       if (p.VfDer > Vc0InvR) x[1] = L;
     }
-    // Reversed at the left end: |V(s)| = VfIzq + g (s - wL/2).
     if (p.VfIzq > 0.0) {
-      x[1] = std::max(x[1], L - wL / 2.0 + (p.VfIzq - Vc0R) / p.g);
+      x[1] = std::max(x[1], desde(p.VfIzq, p.g, p.MR, wL, Vc0R, Vc0InvL));
       if (p.VfIzq > Vc0InvL) x[0] = L;
     }
   }

@@ -203,32 +203,35 @@ std::optional<std::string> CotaContinuidadForjado(const EntradaForjado& e,
 // shear (t, by size) at its face (w/2 from the axis) and at d from it;
 // 0 where none (an isolated span, or every joist keeps the usual signs).
 // Each joist that reverses an end keeps its own face shears (by size, 0
-// at an end it leaves usual) with the span's permanent load g it was
-// formed with: the reversed shear's slope is that joist's, and the largest
-// face shear need not come from the joist whose shear runs furthest.
+// at an end it leaves usual) and support moments (hogging positive) with
+// the span's permanent load g it was formed with: the reversed shear's
+// slope is that joist's, and the largest face shear need not come from
+// the joist whose shear runs furthest.
 struct InversionApoyosForjado {
   double MposIzq = 0, MposDer = 0;
   double VfIzq = 0, VfDer = 0, VdIzq = 0, VdDer = 0;
   struct Par {
-    double VfIzq = 0, VfDer = 0, g = 0;
+    double VfIzq = 0, VfDer = 0, g = 0, ML = 0, MR = 0;
   };
   std::vector<Par> pares;
 };
 InversionApoyosForjado InversionApoyos(const ResultadoForjado& r, double dL, double dR);
 // How far from each support's axis (m, left and right) a span's shear
-// exceeds what its web takes alone (Vc0L, Vc0R, t) where the shear keeps
-// one sign along it, over the joists that reverse an end (InversionApoyos,
-// `inv.pares`): reversed at the right end by VfDer at the right face, the
-// size grows inward by that joist's permanent load g per m, so the right
-// zone is the whole span where VfDer > Vc0InvR, and the left zone runs to
-// where it falls to Vc0L, w_R/2 + (VfDer - Vc0L)/g short of the right
-// axis; mirrored for the left end; each zone the longest over the joists.
-// The steeper joist (g at its design factor) reaches Vc0L further from
-// the right face where its VfDer is below Vc0L, the gentler where above:
-// neither the largest VfDer nor the least g alone gives the longest zone.
-// A reversed end's own web takes its bottom bars' ratio (Vc0InvL,
-// Vc0InvR: the sagging puts them in tension there), the other end's its
-// usual one. Never beyond the span; 0 where nothing is reversed.
+// exceeds what its web takes alone where the shear keeps one sign along
+// it, over the joists that reverse an end (InversionApoyos, `inv.pares`):
+// reversed at the right end by VfDer at the right face, the size grows
+// inward by that joist's permanent load g per m, so the right zone is the
+// whole span where VfDer > Vc0InvR, and the left zone runs to where the
+// size falls to the web's: Vc0L (the left top bars' ratio) while the
+// joist hogs from the left end, Vc0InvR (the continuous bottom bars',
+// the right end's reversed web) past that end's zero, where it sags
+// (s = (V0 - sqrt(V0^2 - 2 g ML))/g, V0 the size at the left axis); the
+// longer of both stretches' ends. Mirrored for the left end; each zone
+// the longest over the joists. The steeper joist (g at its design factor)
+// reaches the web's figure further from the reversed face where its face
+// shear is below it, the gentler where above: neither the largest face
+// shear nor the least g alone gives the longest zone. Never beyond the
+// span; 0 where nothing is reversed.
 std::array<double, 2> LongitudesCortanteInvertido(const InversionApoyosForjado& inv, double L,
                                                   double wL, double wR, double Vc0L, double Vc0R,
                                                   double Vc0InvL, double Vc0InvR);
