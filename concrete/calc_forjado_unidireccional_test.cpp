@@ -2799,6 +2799,9 @@ TEST(ForjadoUnidireccional, ElCortanteInvertidoTomaLaCuantiaDeLasBarrasInferiore
 // 72.7623 t/m2 x 0.12 x 0.169 = 1.475619 t, below the shear at every
 // section: the stirrups run the whole span from the right support, 3.00
 // m (the usual sign's rule, relieved by the left end's hogging, gave none).
+// From the left the same shear, above the left web's 1.475619 at every
+// section too, needs them all along: the span, 3.00 m, and no zone runs
+// past the far support (the usual rule's 5.30 m would).
 TEST(ForjadoUnidireccional, LosCercosSiguenAlCortanteInvertido) {
   EntradaForjadoSitu n = NervioA();
   n.tipo_tramo = 3, n.luz = 3.0, n.luz_adyacente_izq = 12.0;
@@ -2808,7 +2811,7 @@ TEST(ForjadoUnidireccional, LosCercosSiguenAlCortanteInvertido) {
   const ResultadoForjadoSitu r = CalcForjadoSitu(n);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.VdCaraDer, 3.525158, 1e-5);
-  EXPECT_GE(r.LongCortante[0], 3.0);
+  EXPECT_NEAR(r.LongCortante[0], 3.0, 1e-9);
   EXPECT_NEAR(r.LongCortante[1], 3.0, 1e-9);
 }
 
@@ -3055,12 +3058,23 @@ TEST(ForjadoUnidireccional, LosVecinosLlevanLaParteDeLaPuntualYLosNegativosLlega
 // 19.25^(1/3) = 0.643 below Vmin 0.707107 N/mm2) 1.442498 t, below the
 // shear until (2.326422 - 1.442498)/0.33075 = 2.672483 m; the far face
 // shear below it: no zone from the far end.
+// The self-check's bound of these zones takes the strongest web the typed
+// boxes allow, each group at d 0.20 - 0.025 = 0.175 (b0 d 0.021 m2), and
+// the same joists. Rib A: top 2 o 12 rho 0.010771, 0.24 x 26.928^(1/3) =
+// 0.719359 N/mm2, 1.510654 t, reached at (2.088340 - 1.510654)/0.33075 =
+// 1.746594, still hogging (its zero at 2.330540): 1.746594 at least; the
+// 1.63 the window gave before falls short. The second: top 2 o 16 rho
+// 0.019149, 0.24 x 47.872^(1/3) = 0.871483, 1.830114 t, reached at
+// 1.500553 while hogging; bottom 2 o 10 at Vmin 0.707107, 1.484924 t,
+// reached at (2.326422 - 1.484924)/0.33075 = 2.544212, past the zero
+// 2.336341: 2.544212 at least; the 1.676643 of the top web alone falls
+// short.
 TEST(ForjadoUnidireccional, LaZonaDelCortanteInvertidoCreceConLaCargaDeSuPar) {
   const struct {
     const char* que;
-    double vecino, diam_sup, diam_inf, zona;
-  } casos[] = {{"rib A beside 8.00", 8.0, 12, 14, 1.851598},
-               {"2 o 16 over, 2 o 10 below, beside 8.50", 8.5, 16, 10, 2.672483}};
+    double vecino, diam_sup, diam_inf, zona, antes;
+  } casos[] = {{"rib A beside 8.00", 8.0, 12, 14, 1.851598, 1.63062},
+               {"2 o 16 over, 2 o 10 below, beside 8.50", 8.5, 16, 10, 2.672483, 1.676643}};
   for (const auto& c : casos)
     for (int tt : {3, 5}) {
       SCOPED_TRACE(std::string(c.que) + ", tt " + std::to_string(tt));
@@ -3075,6 +3089,12 @@ TEST(ForjadoUnidireccional, LaZonaDelCortanteInvertidoCreceConLaCargaDeSuPar) {
       const size_t cerca = tt == 3 ? 0 : 1;
       EXPECT_NEAR(r.LongCortante[cerca], c.zona, 1e-5);
       EXPECT_NEAR(r.LongCortante[1 - cerca], 0.0, 1e-12);
+      const std::array<double, 2> zonas{r.LongCortante[0], r.LongCortante[1]};
+      EXPECT_EQ(CotaZonaCortanteInvertidoNervio(n, r, zonas).value_or(""), "");
+      std::array<double, 2> antes = zonas;
+      antes[cerca] = c.antes;
+      EXPECT_NE(CotaZonaCortanteInvertidoNervio(n, r, antes).value_or("").find("stirrup zone"),
+                std::string::npos);
     }
 }
 

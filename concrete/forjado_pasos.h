@@ -273,6 +273,21 @@ CantosMinimosForjado CantosMinimosTecleados(const EntradaForjado& e, double estr
 std::optional<std::string> CotaInversionForjado(const EntradaForjado& e,
                                                 const ResultadoForjado& r,
                                                 const CantosMinimosForjado& cantos = {});
+// The bound of a rib's stirrup zones (`zonas`, m from each support's axis:
+// LongCortante) where its shear keeps one sign along it, from the typed
+// floor `e` alone: each beam of CotaInversionDosACincoVanos that reverses
+// a face (the loads as CotaInversionForjado's), its shear growing inward
+// by its own g from the reversed face; from the other end the web no
+// stronger than the typed boxes allow, its top bars' while that beam hogs
+// from there and its continuous bottom group's past the moment's zero,
+// each at the deepest d (the nominal cover alone) and, given by forces,
+// at the ratio's cap (CortanteSinCercos). Each zone at least the longest
+// the beams need (0.5 % and 5 mm for rounding); the whole span from the
+// reversed end where a face's shear exceeds the strongest bottom web.
+// Nothing without a nominal cover, or for an isolated span.
+std::optional<std::string> CotaZonaCortanteInvertidoNervio(const EntradaForjado& e,
+                                                           const ResultadoForjado& r,
+                                                           const std::array<double, 2>& zonas);
 
 // The bound of the top bars' first layer beside a cantilever, from the
 // typed floor `e` alone: the roots under the span's line loads and the

@@ -385,6 +385,7 @@ InversionContinuaCota CotaInversionDosACincoVanos(double L, bool izq, bool der, 
             const auto V = [&](double s) { return g * L / 2.0 + (MI - MD) / L - g * s; };
             c.VfI = std::max(c.VfI, -V(fI));
             c.VfD = std::max(c.VfD, V(fD));
+            if (V(fI) < 0.0 || V(fD) > 0.0) c.vigas.push_back({g, MI, MD});
           }
         return true;
       });

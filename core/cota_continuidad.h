@@ -128,8 +128,14 @@ EnvolventeContinua CotaApoyosDosACincoVanos(double L, bool izq, bool der, double
 // and the use load q, `M_punta` its tip load's root moment at its design
 // value (t m, downward positive): its root stands at that end, carried
 // over it sags the far support and lifts its shear.
+// `vigas` each beam that reverses a face: its g and the span's support
+// moments (hogging positive), for a bound that follows one beam's shear.
 struct InversionContinuaCota {
   double MposI = 0, MposD = 0, VfI = 0, VfD = 0;
+  struct Viga {
+    double g = 0, MI = 0, MD = 0;
+  };
+  std::vector<Viga> vigas;
   bool valida = false;
 };
 InversionContinuaCota CotaInversionDosACincoVanos(double L, bool izq, bool der, double Li,
