@@ -3017,7 +3017,6 @@ TEST(ForjadoUnidireccional, LosVecinosLlevanLaParteDeLaPuntualYLosNegativosLlega
   EXPECT_NEAR(r.TxLv[2], 3.21, 1e-9);
 }
 
-
 // A shear that keeps one sign along the rib grows inward by the permanent
 // load the joist was formed with: at gamma G it reaches the web's Vc0
 // further from the reversed end than at G 1.00 where the reversed face

@@ -565,7 +565,8 @@ std::optional<std::string> CotaZonaCortanteInvertidoNervio(const EntradaForjado&
     const double rho = e.fuerzas_dadas ? kCuantiaCortanteMax : As / (b0 * d);
     return CortanteSinCercos(b0, d, e.fck, rho, e.ehe, e.gamma_c);
   };
-  const double almaI = alma({e.sup_izq[0], e.sup_izq[1]}), almaD = alma({e.sup_der[0], e.sup_der[1]});
+  const double almaI = alma({e.sup_izq[0], e.sup_izq[1]}),
+               almaD = alma({e.sup_der[0], e.sup_der[1]});
   const double almaInf = alma({e.inferior[0]});
   // From the end whose shear is usual, hogging M there: the size V0 - g s,
   // the moment M - V0 s + g s^2/2 reaching 0 where the beam starts sagging.
