@@ -363,9 +363,10 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   // A shear that keeps one sign along the span (a long neighbour) needs
   // the stirrups where its reversed size exceeds the web too.
   const double Vc0Inv = CortanteSinCercos(b0, d, fck, rhoInv, e.ehe, e.gamma_c);
-  const auto xi = LongitudesCortanteInvertido(inv, L, r.wL, r.wR, r.G, Vc0L, Vc0R, Vc0Inv, Vc0Inv);
-  r.LongCortante[0] = std::max({0.0, xL, xi[0]});
-  r.LongCortante[1] = std::max({0.0, xR, xi[1]});
+  const auto xi = LongitudesCortanteInvertido(inv, L, r.wL, r.wR, Vc0L, Vc0R, Vc0Inv, Vc0Inv);
+  // A shear above the web all along needs the stirrups over the span, no further.
+  r.LongCortante[0] = std::min(L, std::max({0.0, xL, xi[0]}));
+  r.LongCortante[1] = std::min(L, std::max({0.0, xR, xi[1]}));
 
   // Re-check at the end of the solid zones: the joist's first section
   // (CortantePrimeraSeccionVigueta) with the capacity of the section at d,

@@ -2836,6 +2836,9 @@ TEST(ForjadoUnidireccional, ElCortanteInvertidoTomaLaCuantiaDeLasBarrasInferiore
 // 72.7623 t/m2 x 0.12 x 0.169 = 1.475619 t, below the shear at every
 // section: the stirrups run the whole span from the right support, 3.00
 // m (the usual sign's rule, relieved by the left end's hogging, gave none).
+// From the left the same shear, above the left web's 1.475619 at every
+// section too, needs them all along: the span, 3.00 m, and no zone runs
+// past the far support (the usual rule's 5.30 m would).
 TEST(ForjadoUnidireccional, LosCercosSiguenAlCortanteInvertido) {
   EntradaForjadoSitu n = NervioA();
   n.tipo_tramo = 3, n.luz = 3.0, n.luz_adyacente_izq = 12.0;
@@ -2845,7 +2848,7 @@ TEST(ForjadoUnidireccional, LosCercosSiguenAlCortanteInvertido) {
   const ResultadoForjadoSitu r = CalcForjadoSitu(n);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.VdCaraDer, 3.525158, 1e-5);
-  EXPECT_GE(r.LongCortante[0], 3.0);
+  EXPECT_NEAR(r.LongCortante[0], 3.0, 1e-9);
   EXPECT_NEAR(r.LongCortante[1], 3.0, 1e-9);
 }
 
@@ -3058,33 +3061,84 @@ TEST(ForjadoUnidireccional, LosVecinosLlevanLaParteDeLaPuntualYLosNegativosLlega
   EXPECT_NEAR(r.TxLv[2], 3.21, 1e-9);
 }
 
-
-// Reviewer's red: a shear that keeps one sign along the rib grows inward
-// by the permanent load the pair was formed with: at gamma G it reaches
-// the web's Vc0 further from the end than at G 1.00 ("the gentlest slope,
-// the longest zone" holds only where the reversed face shear exceeds the
-// far web). Rib A (G 0.245, Q 0.21, 1.35/1.5, no stirrups), tt 3, L 3.00
-// beside a left neighbour of 8.00. The pair of four spans 8, 3, 3, 3, every
-// permanent load at 1.35 (0.33075), the use on the 8 m and the last span
-// (0.64575), three moments hogging positive:
+// A shear that keeps one sign along the rib grows inward by the permanent
+// load the joist was formed with: at gamma G it reaches the web's Vc0
+// further from the reversed end than at G 1.00 where the reversed face
+// shear is below the far web's (the gentlest slope gives the longest zone
+// only where it is above). Rib A (G 0.245, Q 0.21, 1.35/1.5, no
+// stirrups), L 3.00 beside a neighbour of 8.00 (tt 3 left, and its mirror
+// tt 5 right). The joist of four spans 8, 3, 3, 3, every permanent load at
+// 1.35 (0.33075), the use on the 8 m and the last span (0.64575), three
+// moments hogging positive:
 //   22 M1 + 3 M2 = (0.64575 x 512 + 0.33075 x 27)/4 = 84.8885625
 //   3 M1 + 12 M2 + 3 M3 = 0.33075 x 54/4 = 4.465125
 //   3 M2 + 12 M3 = (0.33075 + 0.64575) 27/4 = 6.591375
 // M3 = 0.54928125 - M2/4, M1 = 0.93909375 - 3.75 M2, -79.5 M2 = 64.2285:
 // M2 = -0.807906, M1 = 3.968740. V(s) = 0.496125 + (3.968740 +
-// 0.807906)/3 - 0.33075 s = 2.088340 - 0.33075 s. The left web without
-// stirrups (EHE-08 44.2.3.2.1.1, top 2 o 12, d 0.169, b0 0.12): rho =
-// 2.2619e-4/(0.12 x 0.169) = 0.011153, xi = 2, 0.18/1.5 x 2 x (100 x
-// 0.011153 x 25)^(1/3) = 0.727716 N/mm2 x 120 x 169 mm2 = 1.47588 t. The
-// zone from the left axis: (2.088340 - 1.47588)/0.33075 = 1.85163 m.
-TEST(ForjadoUnidireccional, DISABLED_LaZonaDelCortanteInvertidoCreceConLaCargaDeSuPar) {
-  EntradaForjadoSitu n = NervioA();
-  n.tipo_tramo = 3;
-  n.luz = 3.0;
-  n.luz_adyacente_izq = 8.0;
-  const ResultadoForjadoSitu r = CalcForjadoSitu(n);
-  ASSERT_TRUE(r.calculado);
-  EXPECT_GE(r.LongCortante[0], 1.85163 - 0.005);
+// 0.807906)/3 - 0.33075 s = 2.088340 - 0.33075 s, at the far face (s
+// 2.85) 1.145703, reversed. The near web without stirrups (EHE-08
+// 44.2.3.2.1.1, top 2 o 12, d 0.169, b0 0.12): rho = 2.261947e-4/(0.12 x
+// 0.169) = 0.0111536, xi = 2, 0.18/1.5 x 2 x (100 x 0.0111536 x
+// 25)^(1/3) = 0.24 x 3.032389 = 0.727773 N/mm2 (Vmin 0.707107 less) x 120
+// x 169 mm2 = 1.475924 t. The zone from the near axis: (2.088340 -
+// 1.475924)/0.33075 = 1.851598 m. The same face shear grown at G 1.00
+// (0.245) read 2.85 + (1.145703 - 1.475924)/0.245 = 1.502 m, and the
+// usual rule 1.63 m. The far web (bottom 2 o 14, d 0.168: rho 0.015272,
+// 0.24 x 38.18^(1/3) = 0.808 N/mm2, 1.63 t) stays above every reversed
+// face shear: no zone from the far end.
+// Past the near end's zero the joist sags and its web takes the
+// continuous bottom bars' ratio, not the near top bars': top 2 o 16 over
+// the near end, bottom 2 o 10, beside 8.50. The same joist 8.5, 3, 3, 3:
+//   23 M1 + 3 M2 = (0.64575 x 614.125 + 0.33075 x 27)/4 = 101.375367
+// with the two equations above: 21.599156 - 83.25 M2 = 101.375367, M2 =
+// -0.958273, M1 = 4.532617; V(s) = 0.496125 + 5.490890/3 - 0.33075 s =
+// 2.326422 - 0.33075 s, 1.383784 at the far face. It sags from
+// 0.165375 s2 - 2.326422 s + 4.532617 = 0: s = (2.326422 - sqrt(5.412239
+// - 2.998328))/0.33075 = 2.336341, V 1.553677 there. Near web (2 o 16, d
+// 0.167, rho 4.0212e-4/0.020040 > 0.02: 0.24 x 50^(1/3) = 0.884167 N/mm2)
+// 1.771872 t, reached at (2.326422 - 1.771872)/0.33075 = 1.676643, in
+// the hogging; the sagging web (2 o 10, d 0.170, rho 0.0077: 0.24 x
+// 19.25^(1/3) = 0.643 below Vmin 0.707107 N/mm2) 1.442498 t, below the
+// shear until (2.326422 - 1.442498)/0.33075 = 2.672483 m; the far face
+// shear below it: no zone from the far end.
+// The self-check's bound of these zones takes the strongest web the typed
+// boxes allow, each group at d 0.20 - 0.025 = 0.175 (b0 d 0.021 m2), and
+// the same joists. Rib A: top 2 o 12 rho 0.010771, 0.24 x 26.928^(1/3) =
+// 0.719359 N/mm2, 1.510654 t, reached at (2.088340 - 1.510654)/0.33075 =
+// 1.746594, still hogging (its zero at 2.330540): 1.746594 at least; the
+// 1.63 the window gave before falls short. The second: top 2 o 16 rho
+// 0.019149, 0.24 x 47.872^(1/3) = 0.871483, 1.830114 t, reached at
+// 1.500553 while hogging; bottom 2 o 10 at Vmin 0.707107, 1.484924 t,
+// reached at (2.326422 - 1.484924)/0.33075 = 2.544212, past the zero
+// 2.336341: 2.544212 at least; the 1.676643 of the top web alone falls
+// short.
+TEST(ForjadoUnidireccional, LaZonaDelCortanteInvertidoCreceConLaCargaDeSuPar) {
+  const struct {
+    const char* que;
+    double vecino, diam_sup, diam_inf, zona, antes;
+  } casos[] = {{"rib A beside 8.00", 8.0, 12, 14, 1.851598, 1.63062},
+               {"2 o 16 over, 2 o 10 below, beside 8.50", 8.5, 16, 10, 2.672483, 1.676643}};
+  for (const auto& c : casos)
+    for (int tt : {3, 5}) {
+      SCOPED_TRACE(std::string(c.que) + ", tt " + std::to_string(tt));
+      EntradaForjadoSitu n = NervioA();
+      n.tipo_tramo = tt;
+      n.luz = 3.0;
+      (tt == 3 ? n.luz_adyacente_izq : n.luz_adyacente_der) = c.vecino;
+      (tt == 3 ? n.sup_izq : n.sup_der)[0] = GrupoBarras{true, 2, c.diam_sup};
+      n.inferior = {GrupoBarras{true, 2, c.diam_inf}, GrupoBarras{}, GrupoBarras{}};
+      const ResultadoForjadoSitu r = CalcForjadoSitu(n);
+      ASSERT_TRUE(r.calculado);
+      const size_t cerca = tt == 3 ? 0 : 1;
+      EXPECT_NEAR(r.LongCortante[cerca], c.zona, 1e-5);
+      EXPECT_NEAR(r.LongCortante[1 - cerca], 0.0, 1e-12);
+      const std::array<double, 2> zonas{r.LongCortante[0], r.LongCortante[1]};
+      EXPECT_EQ(CotaZonaCortanteInvertidoNervio(n, r, zonas).value_or(""), "");
+      std::array<double, 2> antes = zonas;
+      antes[cerca] = c.antes;
+      EXPECT_NE(CotaZonaCortanteInvertidoNervio(n, r, antes).value_or("").find("stirrup zone"),
+                std::string::npos);
+    }
 }
 
 }  // namespace zv::forjado::unidireccional

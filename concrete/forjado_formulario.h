@@ -380,6 +380,18 @@ void DeclaraInversionForjado(Autocomprobacion& a, Entrada entrada, Cantos cantos
          }));
 }
 
+// The stirrup zones of a rib window of class V under a shear that keeps one
+// sign along the span (CotaZonaCortanteInvertidoNervio), `entrada` giving
+// the typed floor with the load and concrete factors the check takes.
+template <class V, class Entrada>
+void DeclaraZonaCortanteInvertidoNervio(Autocomprobacion& a, Entrada entrada) {
+  a.Cota("a rib's stirrup zones run as far as a one-sign shear exceeds its web",
+         CotaDeUltimoCalculo<V>([entrada](const auto& d, const auto& r) {
+           return CotaZonaCortanteInvertidoNervio(entrada(d), r,
+                                                  {r.LongCortante[0], r.LongCortante[1]});
+         }));
+}
+
 // Whether a cantilever's tip box (TxtQ(5) left, TxtQ(6) right) holds an
 // upward load, and the last calculation of a window of class V leaves the
 // bending (`flexion`) or the shear to that end's own sections: its root or

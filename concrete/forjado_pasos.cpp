@@ -10,6 +10,7 @@
 
 #include "core/cte_combinacion.h"
 #include "core/ehe_anclaje.h"
+#include "core/ehe_cortante.h"
 #include "core/ehe_servicio.h"
 #include "core/numeros.h"
 #include "core/vano_isostatico.h"
@@ -398,6 +399,9 @@ InversionApoyosForjado InversionApoyos(const ResultadoForjado& r, double dL, dou
   for (const ParPermanente& p : ParesSinUsoEnVano(r)) {
     const auto V0 = [&](double s) { return p.g * (L / 2.0 - s); };
     SumaInversionApoyos(v, L, p.ML, p.MR, V0(fL), V0(cL), V0(fR), V0(cR));
+    InversionApoyosVano uno;
+    SumaInversionApoyos(uno, L, p.ML, p.MR, V0(fL), V0(cL), V0(fR), V0(cR));
+    if (uno.VfI > 0.0 || uno.VfD > 0.0) x.pares.push_back({uno.VfI, uno.VfD, p.g, p.ML, p.MR});
   }
   if (izq) x.MposIzq = v.MposI;
   if (der) x.MposDer = v.MposD;
@@ -406,19 +410,31 @@ InversionApoyosForjado InversionApoyos(const ResultadoForjado& r, double dL, dou
 }
 
 std::array<double, 2> LongitudesCortanteInvertido(const InversionApoyosForjado& inv, double L,
-                                                  double wL, double wR, double g, double Vc0L,
-                                                  double Vc0R, double Vc0InvL, double Vc0InvR) {
+                                                  double wL, double wR, double Vc0L, double Vc0R,
+                                                  double Vc0InvL, double Vc0InvR) {
   std::array<double, 2> x{0.0, 0.0};
-  if (!(L > 0.0) || !(g > 0.0)) return x;
-  // Reversed at the right end: |V(s)| = VfDer + g (L - wR/2 - s).
-  if (inv.VfDer > 0.0) {
-    x[0] = std::max(x[0], L - wR / 2.0 + (inv.VfDer - Vc0L) / g);
-    if (inv.VfDer > Vc0InvR) x[1] = L;
-  }
-  // Reversed at the left end: |V(s)| = VfIzq + g (s - wL/2).
-  if (inv.VfIzq > 0.0) {
-    x[1] = std::max(x[1], L - wL / 2.0 + (inv.VfIzq - Vc0R) / g);
-    if (inv.VfIzq > Vc0InvL) x[0] = L;
+  if (!(L > 0.0)) return x;
+  // From the end the shear is usual at, whose hogging is M: the size V0 -
+  // g s at s from its axis (Vf at the reversed face, w the reversed
+  // support's width), its web Vc0 while the joist hogs and Vc0Inv past the
+  // zero of M - V0 s + g s2/2, where it sags.
+  const auto desde = [L](double Vf, double g, double M, double w, double Vc0, double Vc0Inv) {
+    const double V0 = Vf + g * (L - w / 2.0);
+    const double disc = V0 * V0 - 2.0 * g * M;
+    const double cero = !(M > 0.0) ? 0.0 : disc < 0.0 ? L : (V0 - std::sqrt(disc)) / g;
+    const double combado = (V0 - Vc0Inv) / g;
+    return std::max(std::min((V0 - Vc0) / g, cero), combado > cero ? combado : 0.0);
+  };
+  for (const InversionApoyosForjado::Par& p : inv.pares) {
+    if (!(p.g > 0.0)) continue;
+    if (p.VfDer > 0.0) {
+      x[0] = std::max(x[0], desde(p.VfDer, p.g, p.ML, wR, Vc0L, Vc0InvR));
+      if (p.VfDer > Vc0InvR) x[1] = L;
+    }
+    if (p.VfIzq > 0.0) {
+      x[1] = std::max(x[1], desde(p.VfIzq, p.g, p.MR, wL, Vc0R, Vc0InvL));
+      if (p.VfIzq > Vc0InvL) x[0] = L;
+    }
   }
   for (double& v : x) v = std::clamp(v, 0.0, L);
   return x;
@@ -532,6 +548,73 @@ std::optional<std::string> CotaInversionForjado(const EntradaForjado& e,
     return texto("left section's shear at d", r.VdCantoIzq, k.VfI);
   if (cantos.der && corto(r.VdCantoDer, k.VfD))
     return texto("right section's shear at d", r.VdCantoDer, k.VfD);
+  return std::nullopt;
+}
+
+std::optional<std::string> CotaZonaCortanteInvertidoNervio(const EntradaForjado& e,
+                                                           const ResultadoForjado& r,
+                                                           const std::array<double, 2>& zonas) {
+  const int tt = e.tipo_tramo;
+  const double L = e.luz;
+  if (!r.calculado || tt < 2 || tt > 6 || !(L > 0.0)) return std::nullopt;
+  const double b0 = e.ancho_vigueta / 100.0, d = e.canto / 100.0 - e.recub_nominal;
+  if (!(e.recub_nominal > 0.0) || !(d > 0.0) || !(b0 > 0.0)) return std::nullopt;
+  const bool izq = tt >= 3, der = tt >= 2 && tt <= 5;
+  VanoContinuoCarga vecinos;
+  VecinosTecleados(e, vecinos);
+  const double G = e.ppro + e.conc;
+  double vuelo = 0.0, P = 0.0;
+  if (tt == 2 && e.voladizo_izq && e.long_voladizo_izq > 0.0)
+    vuelo = e.long_voladizo_izq, P = e.P_voladizo_izq;
+  if (tt == 6 && e.voladizo_der && e.long_voladizo_der > 0.0)
+    vuelo = e.long_voladizo_der, P = e.P_voladizo_der;
+  const double wI = e.apoyo_izq / 100.0, wD = e.apoyo_der / 100.0;
+  const InversionContinuaCota c = CotaInversionDosACincoVanos(
+      L, izq, der, tt == 3 ? e.luz_adyacente_izq : 0.0, tt == 5 ? e.luz_adyacente_der : 0.0,
+      wI / 2.0, wD / 2.0, {G, G * e.gamma_g}, vecinos.q, vuelo,
+      FactorAccionSinNaturaleza(e.gamma_g, e.gamma_q) * P * vuelo);
+  if (!c.valida) return std::nullopt;
+  // The strongest web: every typed group's area at the deepest d; given by
+  // forces, the ratio at its cap.
+  const auto alma = [&](std::initializer_list<GrupoBarras> grupos) {
+    double As = 0.0;
+    for (const GrupoBarras& b : grupos)
+      if (b.activo && b.num > 0.0 && b.diametro > 0.0)
+        As += b.num * std::numbers::pi * b.diametro * b.diametro / 4.0e6;
+    const double rho = e.fuerzas_dadas ? kCuantiaCortanteMax : As / (b0 * d);
+    return CortanteSinCercos(b0, d, e.fck, rho, e.ehe, e.gamma_c);
+  };
+  const double almaI = alma({e.sup_izq[0], e.sup_izq[1]}),
+               almaD = alma({e.sup_der[0], e.sup_der[1]});
+  const double almaInf = alma({e.inferior[0]});
+  // From the end whose shear is usual, hogging M there: the size V0 - g s,
+  // the moment M - V0 s + g s^2/2 reaching 0 where the beam starts sagging.
+  const auto zona = [&](double V0, double g, double M, double alma_cerca) {
+    const double disc = V0 * V0 - 2.0 * g * M;
+    const double cero = !(M > 0.0) ? 0.0 : disc < 0.0 ? L : (V0 - std::sqrt(disc)) / g;
+    const double arriba = std::min((V0 - alma_cerca) / g, cero), abajo = (V0 - almaInf) / g;
+    return std::clamp(std::max(arriba, abajo > cero ? abajo : 0.0), 0.0, L);
+  };
+  std::array<double, 2> cota{0.0, 0.0};
+  for (const InversionContinuaCota::Viga& v : c.vigas) {
+    if (!(v.g > 0.0)) continue;
+    const double VI = v.g * L / 2.0 + (v.MI - v.MD) / L;  // upward, at the left axis
+    const double VfD = VI - v.g * (L - wD / 2.0), VfI = -(VI - v.g * wI / 2.0);
+    if (VfD > 0.0) {
+      cota[0] = std::max(cota[0], zona(VI, v.g, v.MI, almaI));
+      if (VfD > almaInf) cota[1] = L;
+    }
+    if (VfI > 0.0) {
+      cota[1] = std::max(cota[1], zona(-(VI - v.g * L), v.g, v.MD, almaD));
+      if (VfI > almaInf) cota[0] = L;
+    }
+  }
+  for (int k = 0; k < 2; ++k)
+    if (zonas[static_cast<size_t>(k)] < cota[static_cast<size_t>(k)] * (1.0 - kHolguraCota) - 0.005)
+      return std::string(k == 0 ? "left" : "right") + " stirrup zone " +
+             FormatoDec2Punto(zonas[static_cast<size_t>(k)]) + " m below the reversed shear's " +
+             std::to_string(cota[static_cast<size_t>(k)]) + " (span " + FormatoDec2Punto(L) +
+             " m, situation " + std::to_string(tt) + ")";
   return std::nullopt;
 }
 

@@ -202,25 +202,39 @@ std::optional<std::string> CotaContinuidadForjado(const EntradaForjado& e,
 // support's largest design sagging (t m) and each end's largest reversed
 // shear (t, by size) at its face (w/2 from the axis) and at d from it;
 // 0 where none (an isolated span, or every joist keeps the usual signs).
+// Each joist that reverses an end keeps its own face shears (by size, 0
+// at an end it leaves usual) and support moments (hogging positive) with
+// the span's permanent load g it was formed with: the reversed shear's
+// slope is that joist's, and the largest face shear need not come from
+// the joist whose shear runs furthest.
 struct InversionApoyosForjado {
   double MposIzq = 0, MposDer = 0;
   double VfIzq = 0, VfDer = 0, VdIzq = 0, VdDer = 0;
+  struct Par {
+    double VfIzq = 0, VfDer = 0, g = 0, ML = 0, MR = 0;
+  };
+  std::vector<Par> pares;
 };
 InversionApoyosForjado InversionApoyos(const ResultadoForjado& r, double dL, double dR);
 // How far from each support's axis (m, left and right) a span's shear
-// exceeds what its web takes alone (Vc0L, Vc0R, t) where the shear keeps
-// one sign along it (InversionApoyos, `inv`): reversed at the right end,
-// its size VfDer at the right face grows inward by the span's permanent
-// load g per m, so the right zone is the whole span where VfDer > Vc0InvR,
-// and the left zone runs to where it falls to Vc0L, w_R/2 + (VfDer -
-// Vc0L)/g short of the right axis; mirrored for the left end. `g` the
-// least the span's permanent load may be (G at 1.00: the gentlest slope,
-// the longest zone). A reversed end's own web takes its bottom bars' ratio
-// (Vc0InvL, Vc0InvR: the sagging puts them in tension there), the other
-// end's its usual one. Never beyond the span; 0 where nothing is reversed.
+// exceeds what its web takes alone where the shear keeps one sign along
+// it, over the joists that reverse an end (InversionApoyos, `inv.pares`):
+// reversed at the right end by VfDer at the right face, the size grows
+// inward by that joist's permanent load g per m, so the right zone is the
+// whole span where VfDer > Vc0InvR, and the left zone runs to where the
+// size falls to the web's: Vc0L (the left top bars' ratio) while the
+// joist hogs from the left end, Vc0InvR (the continuous bottom bars',
+// the right end's reversed web) past that end's zero, where it sags
+// (s = (V0 - sqrt(V0^2 - 2 g ML))/g, V0 the size at the left axis); the
+// longer of both stretches' ends. Mirrored for the left end; each zone
+// the longest over the joists. The steeper joist (g at its design factor)
+// reaches the web's figure further from the reversed face where its face
+// shear is below it, the gentler where above: neither the largest face
+// shear nor the least g alone gives the longest zone. Never beyond the
+// span; 0 where nothing is reversed.
 std::array<double, 2> LongitudesCortanteInvertido(const InversionApoyosForjado& inv, double L,
-                                                  double wL, double wR, double g, double Vc0L,
-                                                  double Vc0R, double Vc0InvL, double Vc0InvR);
+                                                  double wL, double wR, double Vc0L, double Vc0R,
+                                                  double Vc0InvL, double Vc0InvR);
 // Each continuous support's sagging (InversionApoyos) against Mu_pos, the
 // capacity of the bottom bars that run over it (t m), into r: its demand
 // and capacity (MomPositivoApoyoIzq/Der, MuPositivoApoyoIzq/Der), the
@@ -259,6 +273,21 @@ CantosMinimosForjado CantosMinimosTecleados(const EntradaForjado& e, double estr
 std::optional<std::string> CotaInversionForjado(const EntradaForjado& e,
                                                 const ResultadoForjado& r,
                                                 const CantosMinimosForjado& cantos = {});
+// The bound of a rib's stirrup zones (`zonas`, m from each support's axis:
+// LongCortante) where its shear keeps one sign along it, from the typed
+// floor `e` alone: each beam of CotaInversionDosACincoVanos that reverses
+// a face (the loads as CotaInversionForjado's), its shear growing inward
+// by its own g from the reversed face; from the other end the web no
+// stronger than the typed boxes allow, its top bars' while that beam hogs
+// from there and its continuous bottom group's past the moment's zero,
+// each at the deepest d (the nominal cover alone) and, given by forces,
+// at the ratio's cap (CortanteSinCercos). Each zone at least the longest
+// the beams need (0.5 % and 5 mm for rounding); the whole span from the
+// reversed end where a face's shear exceeds the strongest bottom web.
+// Nothing without a nominal cover, or for an isolated span.
+std::optional<std::string> CotaZonaCortanteInvertidoNervio(const EntradaForjado& e,
+                                                           const ResultadoForjado& r,
+                                                           const std::array<double, 2>& zonas);
 
 // The bound of the top bars' first layer beside a cantilever, from the
 // typed floor `e` alone: the roots under the span's line loads and the

@@ -124,6 +124,8 @@ void FrmForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                    ? 0.0
                    : std::max(e.cercos_izq.diametro, e.cercos_der.diametro));
       });
+  forjado::DeclaraZonaCortanteInvertidoNervio<FrmForjSitu>(
+      a, [](const DatosVentanaForjSitu& d) -> const forjado::EntradaForjado& { return d.forjado; });
   a.Resistencia("UCArVig(7).NumBarras");
   // An end with no top bars shears at the span's depth, to the bottom
   // bars (EHE art. 44): a thinner bar at the same cover lies lower and

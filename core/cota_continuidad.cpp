@@ -412,6 +412,7 @@ InversionContinuaCota CotaInversionDosACincoVanos(double L, bool izq, bool der, 
             c.VfI = std::max(c.VfI, -V(fI));
             c.VfD = std::max(c.VfD, V(fD));
             c.Vcuarto = std::max({c.Vcuarto, std::fabs(V(L / 4.0)), std::fabs(V(3.0 * L / 4.0))});
+            if (V(fI) < 0.0 || V(fD) > 0.0) c.vigas.push_back({g, MI, MD});
           }
         return true;
       });

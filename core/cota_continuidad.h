@@ -129,8 +129,14 @@ EnvolventeContinua CotaApoyosDosACincoVanos(double L, bool izq, bool der, double
 // value (t m, downward positive): its root stands at that end, carried
 // over it sags the far support and lifts its shear. `Vcuarto` the largest
 // shear by size at L/4 and 3L/4 of those beams (the middle zone's ends).
+// `vigas` each beam that reverses a face: its g and the span's support
+// moments (hogging positive), for a bound that follows one beam's shear.
 struct InversionContinuaCota {
   double MposI = 0, MposD = 0, VfI = 0, VfD = 0, Vcuarto = 0;
+  struct Viga {
+    double g = 0, MI = 0, MD = 0;
+  };
+  std::vector<Viga> vigas;
   bool valida = false;
 };
 InversionContinuaCota CotaInversionDosACincoVanos(double L, bool izq, bool der, double Li,

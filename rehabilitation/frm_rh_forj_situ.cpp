@@ -233,6 +233,16 @@ void FrmRhForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                                         d.rh.diam_superior,
                                         d.rh.por_fuerzas ? 0.0 : d.rh.diam_inferior, estribo);
       });
+  // The panel's factors and the typed cover; given by forces, the bars'
+  // boxes stand for nothing and the web takes the ratio's cap.
+  forjado::DeclaraZonaCortanteInvertidoNervio<FrmRhForjSitu>(
+      a, [](const DatosVentanaRhForjSitu& d) {
+        forjado::EntradaForjado e = d.rh.forjado;
+        e.gamma_g = d.rh.gammaG, e.gamma_q = d.rh.gammaQ, e.gamma_c = d.rh.gammaC;
+        e.recub_nominal = d.rh.recub_nominal;
+        e.fuerzas_dadas = d.rh.por_fuerzas;
+        return e;
+      });
   a.Resistencia("txResHorm", 1);
   // The in-situ floor's own check (CalcForjadoSitu): a thinner top bar
   // deepens its end, and over a support held at the limit block lengthens
