@@ -2701,6 +2701,32 @@ TEST(ForjadoUnidireccional, ElApoyoQueFlectaCuentaSoloLasBarrasQueLoCruzan) {
   }
 }
 
+// The self-check's reversed shear at d beside a cantilever root: floor B,
+// end span 2.50, cantilever 1.80 (the case above), its right top bar Ø12
+// and nominal cover 0.030: d 0.30 - 0.030 - 0.006 = 0.264, the section at
+// s = 2.50 - 0.15 - 0.264 = 2.086. The same joist of three spans at 1.00,
+// root 1.34946, M_B -0.165898: 0.48125 + (1.34946 + 0.165898)/2.5 - 0.385
+// x 2.086 = 1.087393 - 0.803110 = 0.284283 (2 to 5 spans, both factors,
+// every placing: no more). A window taking the face's 0.182643 at d is
+// 36 % short there; the bound reads the root at the face only.
+TEST(ForjadoUnidireccional, DISABLED_LaCotaDelCortanteInvertidoEnDLeeLaRaizDelVoladizo) {
+  EntradaForjado u = ForjadoB();
+  u.tipo_tramo = 2, u.luz = 2.5;
+  u.voladizo_izq = true, u.long_voladizo_izq = 1.8;
+  u.recub_nominal = 0.030;
+  const ResultadoForjado r = CalcForjado(u);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  const CantosMinimosForjado cantos = CantosMinimosTecleados(u, 0.0);
+  ASSERT_TRUE(cantos.der.has_value());
+  EXPECT_NEAR(*cantos.der, 0.264, 1e-12);
+  EXPECT_GE(r.VdCantoDer, 0.284283 * (1.0 - 1e-5));
+  ResultadoForjado cara = r;
+  cara.VdCantoDer = 0.182643;
+  EXPECT_NE(CotaInversionForjado(u, cara, cantos).value_or("").find("right section's shear at d"),
+            std::string::npos)
+      << "a reversed shear of 0.182643 at d passes where the statics give 0.284283";
+}
+
 // The same joist floor A given by its span moment (gm 1.45, 1950 m kg:
 // Mu = 1.45 x 1.95 = 2.8275 t m): a joist known by its moment says nothing
 // of what crosses the support, and a precast joist's own steel stops at
