@@ -3038,6 +3038,29 @@ TEST(ForjadoUnidireccional, LaCotaDeLosNegativosJuntoAlVoladizoVeLasLongitudesDe
   }
 }
 
+// The top bars' reach is the hogging's end, the diagram's shift d and the
+// anchorage (EHE art. 44.2.3.4.2 and 69.5): floor B, L 4.50, right 2 Ø12,
+// cantilever 1.00 (the case above). From B, at 1.00 with the root 0.4165
+// in two spans, M_B 1.437406: 1.437406 - 1.093118 x + 0.1925 x^2 = 0 at x =
+// (1.093118 - sqrt(1.194907 - 1.106803))/0.385 = 2.068335 (the farthest
+// over 2 to 5 spans, both factors and roots); + d 0.264 + lbII 0.428571 =
+// 2.760906, the window's 2.77. Bars of 2.50 stop d short of it (developed
+// to 2.071429, the hogging ended 0.003 m before, the shift not counted):
+// the bound must see it.
+TEST(ForjadoUnidireccional, DISABLED_LaCotaDeLosNegativosCuentaElDecalaje) {
+  EntradaForjado u = ForjadoB();
+  u.tipo_tramo = 2, u.luz = 4.5;
+  u.sup_der[0] = u.sup_izq[0] = GrupoBarras{true, 2, 12};
+  u.voladizo_izq = true, u.long_voladizo_izq = 1.0;
+  ResultadoForjado r = CalcForjado(u);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.TxLv[2], 2.77, 1e-9);
+  EXPECT_FALSE(CotaAlcanceNegativosForjado(u, r).has_value());
+  r.TxLv[2] = 2.50;
+  EXPECT_TRUE(CotaAlcanceNegativosForjado(u, r).has_value())
+      << "right top bars 2.50 pass where the hogging's end, d and lbII ask 2.760906";
+}
+
 // A cantilever root carried over the span sags the far support and lifts
 // its shear: floor B, end span 2.50 (tt 2 and its mirror), cantilever
 // 1.80, supports 0.30. Three moments, hogging positive, the permanent load
