@@ -2709,7 +2709,7 @@ TEST(ForjadoUnidireccional, ElApoyoQueFlectaCuentaSoloLasBarrasQueLoCruzan) {
 // x 2.086 = 1.087393 - 0.803110 = 0.284283 (2 to 5 spans, both factors,
 // every placing: no more). A window taking the face's 0.182643 at d is
 // 36 % short there; the bound reads the root at the face only.
-TEST(ForjadoUnidireccional, DISABLED_LaCotaDelCortanteInvertidoEnDLeeLaRaizDelVoladizo) {
+TEST(ForjadoUnidireccional, LaCotaDelCortanteInvertidoEnDLeeLaRaizDelVoladizo) {
   EntradaForjado u = ForjadoB();
   u.tipo_tramo = 2, u.luz = 2.5;
   u.voladizo_izq = true, u.long_voladizo_izq = 1.8;
@@ -3047,7 +3047,7 @@ TEST(ForjadoUnidireccional, LaCotaDeLosNegativosJuntoAlVoladizoVeLasLongitudesDe
 // 2.760906, the window's 2.77. Bars of 2.50 stop d short of it (developed
 // to 2.071429, the hogging ended 0.003 m before, the shift not counted):
 // the bound must see it.
-TEST(ForjadoUnidireccional, DISABLED_LaCotaDeLosNegativosCuentaElDecalaje) {
+TEST(ForjadoUnidireccional, LaCotaDeLosNegativosCuentaElDecalaje) {
   EntradaForjado u = ForjadoB();
   u.tipo_tramo = 2, u.luz = 4.5;
   u.sup_der[0] = u.sup_izq[0] = GrupoBarras{true, 2, 12};

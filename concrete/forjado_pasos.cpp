@@ -542,7 +542,8 @@ std::optional<std::string> CotaInversionForjado(const EntradaForjado& e,
   const double dI = cantos.izq.value_or(0.0), dD = cantos.der.value_or(0.0);
   const InversionContinuaCota k = CotaInversionDosACincoVanos(
       L, izq, der, tt == 3 ? e.luz_adyacente_izq : 0.0, tt == 5 ? e.luz_adyacente_der : 0.0,
-      e.apoyo_izq / 200.0 + dI, e.apoyo_der / 200.0 + dD, {G, G * e.gamma_g}, q);
+      e.apoyo_izq / 200.0 + dI, e.apoyo_der / 200.0 + dD, {G, G * e.gamma_g}, q, vuelo,
+      FactorAccionSinNaturaleza(e.gamma_g, e.gamma_q) * P * vuelo);
   if (!k.valida) return std::nullopt;
   if (cantos.izq && corto(r.VdCantoIzq, k.VfI))
     return texto("left section's shear at d", r.VdCantoIzq, k.VfI);
@@ -675,7 +676,13 @@ std::optional<std::string> CotaAlcanceNegativosForjado(const EntradaForjado& e,
     const bool voladizo = izquierda ? vi : vd;
     const double w = voladizo ? (izquierda ? e.apoyo_izq : e.apoyo_der) / 100.0 : 0.0;
     const double lb = anclajes(b.diametro / 10.0, 2, e.fck, e.fyk) / 100.0;
-    const double s = r.TxLv[izquierda ? 0 : 2] - w - lb;
+    // The diagram's shift d too (the bar must pass the hogging's end by
+    // it), d at the bar's thickest cover: the least the typed boxes allow.
+    const double fi = b.diametro / 1000.0;
+    const double d = e.recub > 0.0 || e.recub_nominal > 0.0
+                         ? std::max(h - std::max(e.recub, e.recub_nominal + 0.012 + fi), 0.0)
+                         : 0.0;
+    const double s = r.TxLv[izquierda ? 0 : 2] - w - lb - d;
     if (!(s < L)) continue;
     for (const Lectura& l : lecturas) {
       const double M0 = izquierda ? l.MI : l.MD, M1 = izquierda ? l.MD : l.MI;
