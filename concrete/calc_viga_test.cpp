@@ -1601,6 +1601,38 @@ TEST_F(CalcViga, LaCotaDelVecinoLargoNombraElApoyoLejanoSinComprobar) {
   EXPECT_NE(b->find("right face's shear 4.21 below the statics' 14.25"), std::string::npos) << *b;
 }
 
+// The bound from the typed beam reaches the heavy cantilever's row of the
+// case above too: VigaSimple, L 3.00, left cantilever 2.00 with a 6 t tip,
+// right neighbour 3.00. At 1.00 the root M_A = 1.466667 x 2 + 1.5 x
+// 0.533333 x 2 + 1.5 x 6 x 2 = 22.533333; three spans, the use on the last
+// (2.266667): 3 M_A + 12 M_B + 3 M_C = 19.8, 3 M_B + 12 M_C = 25.2, M_C =
+// 2.1 - M_B/4, 67.6 + 11.25 M_B + 6.3 = 19.8: M_B = -4.808889 (sagging;
+// 2 to 5 spans at 1.00 and 1.35 give no more), the right face 2.2 +
+// (22.533333 + 4.808889)/3 - 1.466667 x 2.85 = 7.134074. A window that
+// reads no sagging there is short of it.
+TEST_F(CalcViga, DISABLED_LaCotaDelVoladizoPesadoNombraElApoyoLejanoSinComprobar) {
+  EntradaViga e = VigaSimple();
+  e.luz = 3.0;
+  e.extremo_izq = kExtremoVoladizo;
+  e.long_izq = 2.0;
+  e.P_voladizo_izq = 6.0;
+  e.extremo_der = kExtremoContinuo;
+  e.long_der = 3.0;
+  e.barras[kInfContinua] = {2, 12, true};
+  const ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(CotaInversionViga(e, PlantaVivienda(), r, kSistemaTecnico), std::nullopt);
+  ResultadoViga sin_positivo = r;
+  sin_positivo.MomPosDer = 0.0;
+  const auto a = CotaInversionViga(e, PlantaVivienda(), sin_positivo, kSistemaTecnico);
+  ASSERT_TRUE(a.has_value()) << "no bound on the sagging 4.808889 the root carries over";
+  EXPECT_NE(a->find("right support's sagging"), std::string::npos) << *a;
+  ResultadoViga cara = r;
+  cara.CortApoyoDer = 3.753;
+  EXPECT_TRUE(CotaInversionViga(e, PlantaVivienda(), cara, kSistemaTecnico).has_value())
+      << "no bound on the face's reversed 7.134074";
+}
+
 // A column face's shear is the reaction less the load
 // between the axis and the face, each stretch only as far as it reaches
 // (the steel beam reads it so). VigaSimple (L 5, 30 x 30 columns: faces at
