@@ -476,15 +476,23 @@ std::optional<std::string> CotaInversionViga(const EntradaViga& e, const DatosPl
   const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
   const double L = e.luz;
   if (!r.calculado || e.momentos_dados || !(contI || contD) || e.tramos_carga != 1 ||
-      e.extremo_izq == kExtremoVoladizo || e.extremo_der == kExtremoVoladizo || !(L > 0.0))
+      !(L > 0.0))
     return std::nullopt;
   const PermanenteVariable pv = CargasPermanenteVariable(o);
   if (!(pv.perm + pv.var > 0.0)) return std::nullopt;
-  const double w = e.q1 / (unidades == kSistemaSI ? 10.0 : 1.0);
+  const double unidad = unidades == kSistemaSI ? 10.0 : 1.0;
+  const double w = e.q1 / unidad;
   const double G = w * pv.perm / (pv.perm + pv.var), Q = w - G;
+  // A cantilever at the other end carries the span's one load stretch and
+  // its tip load, whose nature is not asked (the larger factor): its root
+  // carried over sags the far support.
+  const bool vI = e.extremo_izq == kExtremoVoladizo, vD = e.extremo_der == kExtremoVoladizo;
+  const double vuelo = vI ? e.long_izq : vD ? e.long_der : 0.0;
+  const double P = (vI ? e.P_voladizo_izq : vD ? e.P_voladizo_der : 0.0) / unidad;
   const InversionContinuaCota c = CotaInversionDosACincoVanos(
       L, contI, contD, contI ? e.long_izq : 0.0, contD ? e.long_der : 0.0,
-      e.pilar_canto_izq / 200.0, e.pilar_canto_der / 200.0, {G, G * gammaG}, Q * gammaQ);
+      e.pilar_canto_izq / 200.0, e.pilar_canto_der / 200.0, {G, G * gammaG}, Q * gammaQ,
+      vuelo, FactorAccionSinNaturaleza(gammaG, gammaQ) * P * vuelo);
   if (!c.valida) return std::nullopt;
   const auto corto = [](double figura, double cota) {
     return cota > 0.0 && figura < cota * (1.0 - 0.005) - 1e-9;

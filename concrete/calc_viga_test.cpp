@@ -1610,7 +1610,7 @@ TEST_F(CalcViga, LaCotaDelVecinoLargoNombraElApoyoLejanoSinComprobar) {
 // 2 to 5 spans at 1.00 and 1.35 give no more), the right face 2.2 +
 // (22.533333 + 4.808889)/3 - 1.466667 x 2.85 = 7.134074. A window that
 // reads no sagging there is short of it.
-TEST_F(CalcViga, DISABLED_LaCotaDelVoladizoPesadoNombraElApoyoLejanoSinComprobar) {
+TEST_F(CalcViga, LaCotaDelVoladizoPesadoNombraElApoyoLejanoSinComprobar) {
   EntradaViga e = VigaSimple();
   e.luz = 3.0;
   e.extremo_izq = kExtremoVoladizo;
