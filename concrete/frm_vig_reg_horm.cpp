@@ -364,10 +364,11 @@ void VigaPorticoVentana::DeclaraAnchoViga(Autocomprobacion& a, ResultadoDeVentan
     return r && r->calculado && r->FlechaActiva < 0.0 && w && subida_portico(*w).has_value();
   };
   // Pushed down where the frame sags an end (a long neighbour's or
-  // cantilever's hogging carried over), a softer beam hands the columns
-  // more of that unbalance too, and the span's far end, hogged beyond its
-  // clamped moment, hogs more as the neighbour's own ends clamp: its L/f may
-  // rise as far as the pushed-down span's own-frame figure rises.
+  // cantilever's hogging carried over), the span's end moments move with
+  // the share of the neighbours' unbalance a softer beam leaves the
+  // columns: a far end a long neighbour hogs past its clamped moment may hog
+  // more as that neighbour's own ends clamp, and the span drops less. Its
+  // L/f may rise as far as the pushed-down span's own-frame figure rises.
   constexpr const char* kFiguraBajada = "sound L/f of the span the frame pushes down (own frame)";
   a.Figura(kFiguraBajada, bajada_portico);
   constexpr const char* kEmpujado = "the span pushed down in service, an end sagged by the frame";
