@@ -953,28 +953,41 @@ struct SubidaPropiaVigaReg {
   double sube = 0, s = 0;
 };
 
-// `cota`: only where both the use run and the whole load lift the span,
-// the whole load past the span's own sag (what a lower bound may count
-// on); else the weighted line wherever it lifts.
-std::optional<SubidaPropiaVigaReg> SubidaPorticoPropioVigaReg(const EntradaPortico& p,
+// The own frame's lines of the chosen span: each level's beams and tips
+// run alone on each frame the spans past the typed fourth allow, the
+// chosen span loaded alone, the whole load, and the active deflection's
+// weights (EHE art. 50.2.2.3, CTE DB SE 4.3.3.1) with the least long-term
+// factor the typed bars allow: 1/(1 + 50 rho'), rho' no more than every
+// typed bar over b (h - 9 cm), the deepest a face's bars sit (cover,
+// stirrup and half a bar); the floor's stages and its use's psi2.
+struct LineasPropiasVigaReg {
+  double L = 0;
+  std::vector<std::vector<std::array<double, 2>>> usos;  // per frame, per load
+  std::vector<std::array<double, 2>> solo;                // per frame, the chosen span alone
+  // The whole load with the tip loads and without them (their nature never
+  // asked: they may be absent).
+  std::array<double, 2> entero{}, entero_sin_puntas{};
+  CargasVanoPropio propias;
+  PesosFlechaActiva pesos{};
+};
+
+std::optional<LineasPropiasVigaReg> LineasPorticoPropioVigaReg(const EntradaPortico& p,
                                                               const EntradaVigaReg& e,
-                                                              const DatosPlanta& o, bool cota) {
+                                                              const DatosPlanta& o) {
   if (p.lista_tramos < 0 || p.lista_tramos > 3) return std::nullopt;
   const int nv = p.lista_tramos == 0 ? 5 : 4 - p.lista_tramos;
   const int z = p.planta, k = p.vano;
   if (k < 1 || k > nv) return std::nullopt;
   const double T = o.peso_propio + o.tabiqueria + o.concargas + o.sobrecarga;
   if (!(T > 0.0) || !(o.sobrecarga > 0.0)) return std::nullopt;
-  const double L = p.cotas[static_cast<size_t>(std::min(k, 4))];
+  LineasPropiasVigaReg l;
+  l.L = p.cotas[static_cast<size_t>(std::min(k, 4))];
   const double aL = p.cotas[0], aR = nv < 5 ? p.cotas[5] : 0.0;
   const int np = p.Nplan + p.Nsot;
-  // The use load where it lifts the span: each level's beams and tips run
-  // alone, on each frame the spans past the typed fourth allow.
   struct Carga {
     int r, j, lado;  // a beam j of level r (lado -1) or its tip on side lado
   };
   std::vector<Carga> cargas;
-  std::vector<std::vector<std::array<double, 2>>> usos;  // per frame, per load
   const std::vector<int> marcos =
       p.lista_tramos == 0 ? std::vector<int>{4, 5, 6, 7} : std::vector<int>{nv};
   for (const int vanos : marcos) {
@@ -987,54 +1000,102 @@ std::optional<SubidaPropiaVigaReg> SubidaPorticoPropioVigaReg(const EntradaPorti
       if (nivel < p.Nplan && aL > 0.0 && p.P_vuelo_izq != 0.0) cargas.push_back({nivel, -1, 0});
       if (nivel < p.Nplan && aR > 0.0 && p.P_vuelo_der != 0.0) cargas.push_back({nivel, -1, 1});
     }
+    cargas.push_back({z, k, -1});  // the chosen span alone, last
     std::vector<JuegoPropioVigaReg> juegos;
     for (const Carga& c : cargas)
       juegos.push_back({[c](int nivel, int j) { return c.lado < 0 && nivel == c.r && j == c.j; },
                         [c](int nivel, int lado) { return nivel == c.r && lado == c.lado; }});
-    const auto pares = ExtremosPropiosVigaReg(p, juegos, vanos);
-    if (!pares) return std::nullopt;
-    usos.push_back(*pares);
+    auto pares = ExtremosPropiosVigaReg(p, juegos, vanos);
+    if (!pares || pares->empty()) return std::nullopt;
+    l.solo.push_back(pares->back());
+    pares->pop_back();
+    l.usos.push_back(std::move(*pares));
   }
   const auto entero = ExtremosPorticoPropioVigaReg(
       p, [](int, int) { return true; }, true);
-  if (!entero || !(L > 0.0)) return std::nullopt;
+  const auto sin_puntas = ExtremosPorticoPropioVigaReg(
+      p, [](int, int) { return true; }, false);
+  if (!entero || !sin_puntas || !(l.L > 0.0)) return std::nullopt;
+  l.entero = *entero;
+  l.entero_sin_puntas = *sin_puntas;
+  const double lam = FluenciaMinimaVigaReg(e.viga, p.ancho_viga, p.canto_viga);
+  std::array<double, 11> es = o.escalones;
+  es[5] = o.categoria_uso.empty() ? 0.0 : 100.0 * CoefPsiUso(o.categoria_uso[0]).psi2;
+  l.pesos =
+      PesosFlechaActivaPlanta(o.peso_propio, o.tabiqueria, o.concargas, o.sobrecarga, es, lam, T);
+  l.propias = CargasVanoPropioVigaReg(p, l.L);
+  return l;
+}
+
+// `cota`: only where both the use run and the whole load lift the span,
+// the whole load past the span's own sag (what a lower bound may count
+// on); else the weighted line wherever it lifts.
+std::optional<SubidaPropiaVigaReg> SubidaPorticoPropioVigaReg(const EntradaPortico& p,
+                                                              const EntradaVigaReg& e,
+                                                              const DatosPlanta& o, bool cota) {
+  const auto l = LineasPorticoPropioVigaReg(p, e, o);
+  if (!l) return std::nullopt;
+  const double L = l->L;
   // The use run's lift at t: on each frame every load that lifts there.
   const auto uso_en = [&](double t) {
     double u = 0.0;
-    for (const auto& marco : usos) {
+    for (const auto& marco : l->usos) {
       double suma = 0.0;
       for (const auto& m : marco) suma += std::max(0.0, ElevacionPropiaVigaReg(t, m[0], m[1], L));
       u = std::max(u, suma);
     }
     return u;
   };
-  // The active deflection's weights (EHE art. 50.2.2.3, CTE DB SE
-  // 4.3.3.1) with the least long-term factor the typed bars allow:
-  // 1/(1 + 50 rho'), rho' no more than every typed bar over b (h - 9 cm),
-  // the deepest a face's bars sit (cover, stirrup and half a bar); the
-  // floor's stages and its use's psi2.
-  const double lam = FluenciaMinimaVigaReg(e.viga, p.ancho_viga, p.canto_viga);
-  std::array<double, 11> es = o.escalones;
-  es[5] = o.categoria_uso.empty() ? 0.0 : 100.0 * CoefPsiUso(o.categoria_uso[0]).psi2;
-  const PesosFlechaActiva pesos =
-      PesosFlechaActivaPlanta(o.peso_propio, o.tabiqueria, o.concargas, o.sobrecarga, es, lam, T);
   // Where the use run lifts the span and the whole load lifts it past the
   // span's own loads' sag (5 % spare), the active line is at least that
   // far up there (E I units, upward negative).
-  const CargasVanoPropio propias = CargasVanoPropioVigaReg(p, L);
   double s = 0.0, sube = 0.0;
   for (int j = 1; j < 100; ++j) {
     const double t = j / 100.0;
     const double u = uso_en(t);
-    const double w = ElevacionPropiaVigaReg(t, (*entero)[0], (*entero)[1], L);
+    const double w = ElevacionPropiaVigaReg(t, l->entero[0], l->entero[1], L);
     if (cota && (!(u > 0.0) || !(w > 0.0))) continue;
-    const double baja = FlechaSimplePropiaVigaReg(propias, L, t * L);
+    const double baja = FlechaSimplePropiaVigaReg(l->propias, L, t * L);
     if (cota && !(w > 1.05 * baja)) continue;
-    const double y = pesos.permanente * (w - baja) + pesos.uso * u;
+    const double y = l->pesos.permanente * (w - baja) + l->pesos.uso * u;
     if (y > sube) sube = y, s = t;
   }
   if (!(sube > 0.0)) return std::nullopt;
   return SubidaPropiaVigaReg{sube, s};
+}
+
+// The most the weighted line of the own frame drops the span (E I units,
+// downward positive), where the whole load's end moments push it below its
+// simple span somewhere (an end sagged by the frame): the permanent shares
+// the whole load's line (the tip loads there or not, whichever drops it
+// more), the use shares at each station the chosen span
+// alone and every other load that pushes it down there (on each frame, the
+// worst). Nothing where the frame nowhere pushes the span down.
+std::optional<double> BajadaPorticoPropioVigaReg(const EntradaPortico& p, const EntradaVigaReg& e,
+                                                 const DatosPlanta& o) {
+  const auto l = LineasPorticoPropioVigaReg(p, e, o);
+  if (!l) return std::nullopt;
+  const double L = l->L;
+  double baja = 0.0;
+  bool empujado = false;
+  for (int j = 1; j < 100; ++j) {
+    const double t = j / 100.0;
+    const double simple = FlechaSimplePropiaVigaReg(l->propias, L, t * L);
+    const double w = std::min(ElevacionPropiaVigaReg(t, l->entero[0], l->entero[1], L),
+                              ElevacionPropiaVigaReg(t, l->entero_sin_puntas[0],
+                                                     l->entero_sin_puntas[1], L));
+    if (w < 0.0) empujado = true;
+    double u = 0.0;
+    for (size_t f = 0; f < l->usos.size(); ++f) {
+      double suma = simple - ElevacionPropiaVigaReg(t, l->solo[f][0], l->solo[f][1], L);
+      for (const auto& m : l->usos[f])
+        suma += std::max(0.0, -ElevacionPropiaVigaReg(t, m[0], m[1], L));
+      u = std::max(u, suma);
+    }
+    baja = std::max(baja, l->pesos.permanente * (simple - w) + l->pesos.uso * u);
+  }
+  if (!empujado || !(baja > 0.0)) return std::nullopt;
+  return baja;
 }
 
 }  // namespace
@@ -1068,6 +1129,19 @@ std::optional<double> FiguraSubidaPorticoPropioVigaReg(const EntradaPortico& p,
   const double sag = FlechaSimplePropiaVigaReg(CargasVanoPropioVigaReg(p, L), L, L / 2.0);
   if (!(sag > 0.0) || !std::isfinite(sag)) return std::nullopt;
   return *fisurada * sag / subida->sube;
+}
+
+std::optional<double> FiguraBajadaPorticoPropioVigaReg(const EntradaPortico& p,
+                                                      const EntradaVigaReg& e,
+                                                      const DatosPlanta& o,
+                                                      std::optional<double> fisurada) {
+  const auto baja = BajadaPorticoPropioVigaReg(p, e, o);
+  const int k = p.vano;
+  if (!baja || !fisurada || k < 1) return std::nullopt;
+  const double L = p.cotas[static_cast<size_t>(std::min(k, 4))];
+  const double sag = FlechaSimplePropiaVigaReg(CargasVanoPropioVigaReg(p, L), L, L / 2.0);
+  if (!(sag > 0.0) || !std::isfinite(sag)) return std::nullopt;
+  return *fisurada * sag / *baja;
 }
 
 std::optional<std::string> CotaBajadaPuntaPorticoVigaReg(const EntradaPortico& p,

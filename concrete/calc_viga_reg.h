@@ -256,6 +256,24 @@ std::optional<double> FiguraSubidaPorticoPropioVigaReg(const EntradaPortico& p,
                                                        const DatosPlanta& o,
                                                        std::optional<double> fisurada);
 
+// The same for a span the frame pushes down (an end the whole load sags on
+// the own frame: a long neighbour's or cantilever's hogging carried over),
+// whose L/f a weaker beam may raise as the columns take another share of
+// that unbalance: the cracked span's figure `fisurada` with the typed
+// loads' simple sag at mid-span traded for the weighted line's largest
+// drop on the own frame of the typed sizes: the permanent shares the whole
+// load's line (the tip loads there or not, whichever drops it more), the
+// use shares at each station the chosen span loaded alone and every other
+// level's beam and tip load that pushes it down there, the weights and
+// the least long-term factor as the lift's. A span clamped in
+// its columns reads no figure here: nothing where the whole load's end
+// moments nowhere push the span below its simple line, the floor has no
+// use load or a figure is undefined.
+std::optional<double> FiguraBajadaPorticoPropioVigaReg(const EntradaPortico& p,
+                                                      const EntradaVigaReg& e,
+                                                      const DatosPlanta& o,
+                                                      std::optional<double> fisurada);
+
 // The self-check's bound on a cantilever's tip beyond the chosen span, on
 // that own model: the use load where it drops the tip most (CTE DB SE
 // 4.3.3.1), each level's beams run on their own and kept where they turn

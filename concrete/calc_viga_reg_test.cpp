@@ -1773,6 +1773,50 @@ TEST(CalcVigaReg, TheLiftedSpansOwnFrameFigureTradesTheSagForTheLift) {
   EXPECT_FALSE(FiguraSubidaPorticoPropioVigaReg(p, er, o, 10.0));
 }
 
+// The pushed-down span's sound figure, on the timber frame's rigid pins
+// (each level a continuous beam, three moments): spans of 4, cantilevers
+// of 5 both sides, q 2, span 2 chosen, the same beam, bars and floor (0.5
+// permanent + 0.5 use: weights 0.264298 and 0.563431 as above). Hogging
+// positive, equal spans: M_{i-1} + 4 M_i + M_{i+1} = the loaded spans'
+// q L^2/4 = 8 each; a cantilever's root q c^2/2 = 25. A line of end
+// moments lifts the span by L^2 s (1 - s)[M_L (2 - s) + M_R (1 + s)]/6;
+// the simple span sags by q L^4/24 (s - 2 s^3 + s^4), 6.666667 at
+// mid-span.
+//  Whole load: 25 + 5 M = 16, M = -1.8 at both supports (sagged by the
+//  cantilevers): at mid-span 6.666667 + 1.8 x 16/8 = 10.266667 down.
+//  Use, station by station: the chosen span alone, 4 M1 + M2 = 8 =
+//  M1 + 4 M2, M = 1.6: 12.8 s (1 - s) up; span 1 alone, M1 = 32/15, M2 =
+//  -8/15: 2.1333 (2 - s) - 0.5333 (1 + s) > 0, it only lifts (span 3 the
+//  same); the left cantilever alone, 25 + 4 M1 + M2 = 0, M1 + 4 M2 = 0:
+//  M1 = -6.6667, M2 = 1.6667, -11.6667 + 8.3333 s < 0, it pushes down
+//  everywhere, as the right one: the two 16/6 x 15 s (1 - s) = 40 s (1 - s).
+//  At mid-span 6.666667 + (40 - 12.8)/4 = 13.466667 down.
+//  Every line is even about mid-span and highest there: 0.264298 x
+//  10.266667 + 0.563431 x 13.466667 = 2.713460 + 7.587538 = 10.300997.
+// A cracked figure of 10: 10 x 6.666667/10.300997 = 6.471866. Short
+// cantilevers of 1 (1 + 5 M = 16, M = 3: both ends hogged) push nothing
+// down: none; none either with no use load or no cracked figure.
+TEST(CalcVigaReg, ThePushedDownSpansOwnFrameFigureTradesTheSagForTheDrop) {
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.luz = 4.0;
+  er.viga.canto = 40;
+  DatosPlanta o = VigaRegPlanta();
+  o.sobrecarga = 0.5;
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 5, 30, 40, 1.1e6);
+  p.cotas = {5, 4, 4, 4, 4, 5};
+  p.q = 2;
+  p.vano = 2;
+  const auto f = FiguraBajadaPorticoPropioVigaReg(p, er, o, 10.0);
+  ASSERT_TRUE(f);
+  EXPECT_NEAR(*f, 6.471866, 1e-4);
+  EXPECT_FALSE(FiguraBajadaPorticoPropioVigaReg(p, er, o, std::nullopt));
+  o.sobrecarga = 0.0;
+  EXPECT_FALSE(FiguraBajadaPorticoPropioVigaReg(p, er, o, 10.0));
+  o.sobrecarga = 0.5;
+  p.cotas = {1, 4, 4, 4, 4, 1};
+  EXPECT_FALSE(FiguraBajadaPorticoPropioVigaReg(p, er, o, 10.0));
+}
+
 // The same beam through the window's own frame runs and check, on a floor
 // of 0.1 permanent and 0.9 use: the bound wants (0.052860 x 2.045891 +
 // 1.014177 x 5.893996)/4362.2467 = 1.3951e-3 m of lift by size (weights as

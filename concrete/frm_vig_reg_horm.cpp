@@ -325,7 +325,8 @@ bool VigaPorticoVentana::ApoyoMasAllaDeEmpotrado(const EntradaPortico& p, double
 void VigaPorticoVentana::DeclaraAnchoViga(Autocomprobacion& a, ResultadoDeVentana resultado,
                                           ApoyoDeVentana mas_alla,
                                           Autocomprobacion::FuncionFigura figura,
-                                          Autocomprobacion::FuncionFigura subida_portico) {
+                                          Autocomprobacion::FuncionFigura subida_portico,
+                                          Autocomprobacion::FuncionFigura bajada_portico) {
   // A narrower beam is softer in the frame: each end moment moves towards
   // its clamped value. An end the columns hold below it hogs more and
   // leaves the span less; an end a neighbour hogs beyond it hogs less, the
@@ -362,17 +363,33 @@ void VigaPorticoVentana::DeclaraAnchoViga(Autocomprobacion& a, ResultadoDeVentan
     const auto* w = dynamic_cast<const VentanaElemento*>(&f);
     return r && r->calculado && r->FlechaActiva < 0.0 && w && subida_portico(*w).has_value();
   };
+  // Pushed down where the frame sags an end (a long neighbour's or
+  // cantilever's hogging carried over), the span's end moments move with
+  // the share of the neighbours' unbalance a softer beam leaves the
+  // columns: a far end a long neighbour hogs past its clamped moment may hog
+  // more as that neighbour's own ends clamp, and the span drops less. Its
+  // L/f may rise as far as the pushed-down span's own-frame figure rises.
+  constexpr const char* kFiguraBajada = "sound L/f of the span the frame pushes down (own frame)";
+  a.Figura(kFiguraBajada, bajada_portico);
+  constexpr const char* kEmpujado = "the span pushed down in service, an end sagged by the frame";
+  const auto empujado = [resultado, bajada_portico](const Formulario& f) {
+    const ResultadoVigaReg* r = resultado(f);
+    const auto* w = dynamic_cast<const VentanaElemento*>(&f);
+    return r && r->calculado && r->FlechaActiva > 0.0 && w && bajada_portico(*w).has_value();
+  };
   a.Resistencia("TextDviga(1)", 1,
                 "a shallower beam lifted by a long neighbour hands more of its unbalance to the "
-                "columns and lifts less",
+                "columns and lifts less; pushed down by one, it is pushed down less",
                 {"TxtRes3"})
-      .CuandoPara("TxtRes3", kLevantado, levantado, kFiguraSubida);
+      .CuandoPara("TxtRes3", kLevantado, levantado, kFiguraSubida)
+      .CuandoPara("TxtRes3", kEmpujado, empujado, kFiguraBajada);
   a.Resistencia("TextDviga(0)", 1,
                 "a narrower beam leaves its span less of the frame's moment, and a support its "
                 "neighbour hogs less of the neighbour's; a narrower cracked span creeps less: "
                 "rho' = As'/(b d) grows (EHE art. 50.2.2.3)",
                 {"TxtRes1", "TxtRes3"})
       .CuandoPara("TxtRes3", kLevantado, levantado, kFiguraSubida)
+      .CuandoPara("TxtRes3", kEmpujado, empujado, kFiguraBajada)
       .CuandoPara("TxtRes3", "the span cracked in service",
                   [resultado](const Formulario& f) {
                     const ResultadoVigaReg* r = resultado(f);
@@ -685,6 +702,13 @@ void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         const Mayoracion g = CoefMayoracion(d.viga.viga.control);
         FactoresNivelPortico(p, g.gammaG, g.gammaQ, false);
         return FiguraSubidaPorticoPropioVigaReg(
+            p, d.viga, d.obra, FiguraFlechaFisuradaViga(d.viga.viga, d.unidades));
+      }),
+      FiguraDeUltimoCalculo<FrmVigRegHorm>([](const DatosVentanaVigaReg& d, const auto&) {
+        EntradaPortico p = d.entrada_portico;
+        const Mayoracion g = CoefMayoracion(d.viga.viga.control);
+        FactoresNivelPortico(p, g.gammaG, g.gammaQ, false);
+        return FiguraBajadaPorticoPropioVigaReg(
             p, d.viga, d.obra, FiguraFlechaFisuradaViga(d.viga.viga, d.unidades));
       }));
   DeclaraSuperioresSobreApoyosViga<FrmVigRegHorm>(a);

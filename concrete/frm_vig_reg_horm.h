@@ -77,11 +77,14 @@ class VigaPorticoVentana {
   // of the cracked span `figura` rises (FiguraFlechaFisuradaViga); with
   // the span lifted, and on the depth (TextDviga(1)) too, no further than
   // the lifted span's sound figure on the self-check's own frame
-  // `subida_portico` rises (FiguraSubidaPorticoPropioVigaReg).
+  // `subida_portico` rises (FiguraSubidaPorticoPropioVigaReg); with the
+  // span pushed down by an end the frame sags, no further than that span's
+  // own-frame figure `bajada_portico` rises (FiguraBajadaPorticoPropioVigaReg).
   using ApoyoDeVentana = std::function<bool(const Formulario&, bool izquierda)>;
   static void DeclaraAnchoViga(Autocomprobacion& a, ResultadoDeVentana resultado,
                                ApoyoDeVentana mas_alla, Autocomprobacion::FuncionFigura figura,
-                               Autocomprobacion::FuncionFigura subida_portico);
+                               Autocomprobacion::FuncionFigura subida_portico,
+                               Autocomprobacion::FuncionFigura bajada_portico);
   // Whether the frame `p` hogs the chosen span (`luz`, m) at one end by
   // more than that end takes clamped under the span's own loads (q, or its
   // pattern): `M` the frame's characteristic end moment there (t*m, hogging

@@ -193,6 +193,21 @@ TEST_F(FrmVigRegHormTest, SchemeCorrectionsAndColumnBoxes) {
   }
 }
 
+// A data file may carry the beam windows' given-moments tick, which a
+// regular beam never shows (its ends are its frame's, the check never takes
+// given moments): loaded ticked, the given moments' frames stay out of
+// sight and their box is no input. The enclosure box TxtQ(7) stays one.
+TEST_F(FrmVigRegHormTest, AHiddenGivenMomentsTickShowsNoMomentBoxes) {
+  auto w = Abre();
+  Formulario& f = *w;
+  ASSERT_FALSE(f["ChkEsf"].Visible());
+  f["ChkEsf"].FijaValue(1);
+  EXPECT_FALSE(f["FrmEsfi"].Visible());
+  EXPECT_FALSE(f["FrmEsfd"].Visible());
+  EXPECT_FALSE(EsEntradaDelCalculo(f, f("TxtQ", 8)));
+  EXPECT_TRUE(EsEntradaDelCalculo(f, f("TxtQ", 7)));
+}
+
 TEST_F(FrmVigRegHormTest, RefusalsComeFirstAndWriteNothing) {
   auto w = Abre();
   Formulario& f = *w;

@@ -1008,7 +1008,10 @@ void EsquemaViga::DibujaExtremo(Formulario& f, bool izquierdo, int estado, int a
 }
 
 void EsquemaViga::ChkEsf_Click(Formulario& f) {
-  const bool dados = f["ChkEsf"].Value() == 1;
+  // A window that never shows the tick (a regular beam's ends are its
+  // frame's) may still load it ticked from a data file: its moment boxes,
+  // which that check never reads, stay out of sight.
+  const bool dados = MomentosDadosEsquemaViga(f);
   f["FrmEsfi"].FijaVisible(dados);
   f["FrmEsfd"].FijaVisible(dados);
   // The given moments replace the end conditions, not the span's loads: the
@@ -1276,8 +1279,7 @@ bool CajaLeidaEsquemaViga(const Formulario& f, const Control& c) {
       case 8:
         // The given moments' frames; a regular beam's enclosure stands
         // elsewhere.
-        if (c.Container() == "FrmEsfi" || c.Container() == "FrmEsfd")
-          return f.C("ChkEsf").Value() == 1;
+        if (c.Container() == "FrmEsfi" || c.Container() == "FrmEsfd") return dados;
         return true;
       default:
         return true;

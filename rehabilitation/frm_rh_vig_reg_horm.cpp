@@ -234,6 +234,13 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         FactoresNivelPortico(p, m.gammaG, m.gammaQ, false);
         return FiguraSubidaPorticoPropioVigaReg(p, EntradaVigaRegDeRh(d.rh, d.unidades), d.obra,
                                                 FiguraFlechaFisuradaRhViga(d.rh.rh, d.unidades));
+      }),
+      FiguraDeUltimoCalculo<FrmRhVigRegHorm>([](const DatosVentanaRhVigaReg& d, const auto&) {
+        const MaterialesDados m = MaterialesDeRhViga(d.rh.rh, d.unidades);
+        EntradaPortico p = d.entrada_portico;
+        FactoresNivelPortico(p, m.gammaG, m.gammaQ, false);
+        return FiguraBajadaPorticoPropioVigaReg(p, EntradaVigaRegDeRh(d.rh, d.unidades), d.obra,
+                                                FiguraFlechaFisuradaRhViga(d.rh.rh, d.unidades));
       }));
   a.Resistencia("txResHorm", 1);
   DeclaraSuperioresSobreApoyosViga<FrmRhVigRegHorm>(a);

@@ -155,6 +155,18 @@ TEST_F(RhVigRegHormTest, FloorChoiceColumnsAndEnclosure) {
   EXPECT_EQ(f["cmbPart"].Text(), "Ninguna");
 }
 
+// As the new-design window: a data file's given-moments tick, never shown
+// here, shows no moment box and makes none an input.
+TEST_F(RhVigRegHormTest, AHiddenGivenMomentsTickShowsNoMomentBoxes) {
+  auto w = Abre();
+  Formulario& f = *w;
+  ASSERT_FALSE(f["ChkEsf"].Visible());
+  f["ChkEsf"].FijaValue(1);
+  EXPECT_FALSE(f["FrmEsfi"].Visible());
+  EXPECT_FALSE(f["FrmEsfd"].Visible());
+  EXPECT_FALSE(EsEntradaDelCalculo(f, f("TxtQ", 8)));
+}
+
 TEST_F(RhVigRegHormTest, RefusalsComeBeforeTheQuestionAndWriteNothing) {
   struct Caso {
     const char* nombre;
