@@ -422,6 +422,36 @@ TEST(CalcPilarMadera, StrongAxisBendingBucklesLaterally) {
   EXPECT_NEAR(r.KcritVuelco, 0.81961, 1e-5);
 }
 
+// The strong-axis interaction with compression (CTE DB SE-M 6.3.3.3) stands
+// whatever kcrit is: at kcrit 1 its squared bending term still exceeds the
+// 6.3.2.3 sums where the compression is weak-axis heavy. C24 10 x 30, L 4.00,
+// beta 1/1, Nd 1.2 t, Md1 1.55 t*m, permanent only (f_c,0,d 969.231,
+// f_m,d 1107.692):
+//   sigma_crit = 0.78*0.10^2*7400/(0.30*4) = 48.1, lambda_rel,m =
+//   sqrt(24/48.1) = 0.70637 <= 0.75: kcrit 1.
+//   kc,x: lambda 46.188, rel 0.78320, k = 0.5(1 + 0.2*0.48320 + 0.61340)
+//   = 0.85480, kc = 1/(0.85480 + 0.34309) = 0.83470; kc,y: lambda 138.564,
+//   rel 2.34960, k = 3.46528, kc = 0.166325.
+//   sigma_c = 1.2/0.03 = 40, sigma_m = 1.55/0.0015 = 1033.333:
+//   a = 1033.333/1107.692 = 0.932870, c_x = 40/(0.83470*969.231) = 0.049443,
+//   c_y = 40/(0.166325*969.231) = 0.248128.
+//   6.3.2.3: x 0.982313, y 0.248128 + 0.7*0.932870 = 0.901138: 1.01801.
+//   6.3.3.3: S^2 a^2 + S c_y = 1, a^2 = 0.870247:
+//   S = (-0.248128 + sqrt(0.061568 + 3.480989))/1.740494 = 0.93884.
+TEST(CalcPilarMadera, DISABLED_StrongAxisInteractionStandsAtKcritOne) {
+  EntradaPilarMadera e = PilarMaderaMano();
+  e.ancho = 0.10;
+  e.canto = 0.30;
+  e.longitud = 4.0;
+  e.Nd = 1.2, e.Md1 = 1.55, e.Md2 = 0;
+  e.tiempo_fuego = 0;
+  const ResultadoPilarMadera r = CalcPilarMadera(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.SumaX, 0.982313, 1e-5);
+  ASSERT_TRUE(r.CoefGlobal);
+  EXPECT_NEAR(*r.CoefGlobal, 0.93884, 2e-4);
+}
+
 // In fire the residual section buckles laterally on its own sizes (k_fi
 // scales fm,k and E0,05 alike). C24 12 x 40, L 6.00, Nd 0.1 t, Md1 0.5 t*m,
 // G 1 Q 0 (fi = eta 1 / 1.35 = 0.740741), 30 min on four faces:
