@@ -161,11 +161,13 @@ ResultadoPilarMadera CalcPilarMaderaCombinacion(const EntradaPilarMadera& e, int
   // kc,z of the plane it moves sideways in, over the whole length (a
   // constant moment, no load on a face). The other plane's moment joins the
   // bending term by km, as in 6.3.2.3. Squared, the load factor S solves
-  // S^2 a^2 + S c = 1.
+  // S^2 a^2 + S c = 1. The clause stands about the strong axis whatever
+  // kcrit is: at kcrit 1 its squared term may still govern where the
+  // compression is weak-axis heavy.
   if (!e.circular) {
     const auto vuelco = [&](double lado, double canto, double s_m, double s_otro, double kc) {
       const double k = VuelcoRectangularMadera(e.clase_resistente, lado, canto, L).kcrit;
-      if (!(k < 1.0) || !(s_m > 0.0)) return;
+      if ((!(k < 1.0) && !(canto > lado)) || !(s_m > 0.0)) return;
       const double S = FactorVuelcoPilarMadera((s_m / k + km * s_otro) / fm, sc / (kc * fc));
       if (!r.CoefGlobal || S < *r.CoefGlobal) {
         r.CoefGlobal = S;
@@ -270,7 +272,8 @@ ResultadoPilarMadera CalcPilarMaderaCombinacion(const EntradaPilarMadera& e, int
                                       x ? f.canto_fi : f.ancho_fi, L)
                   .kcrit;
           const double s_m = x ? sx : sy, s_otro = x ? sy : sx;
-          if (!(k < 1.0) || !(s_m > 0.0)) continue;
+          const double lado = x ? f.ancho_fi : f.canto_fi, canto = x ? f.canto_fi : f.ancho_fi;
+          if ((!(k < 1.0) && !(canto > lado)) || !(s_m > 0.0)) continue;
           const double S =
               FactorVuelcoPilarMadera((s_m / k + km * s_otro) / r.ResFlexionFuego, compresion);
           if (!f.CoefFuego || S < *f.CoefFuego) f.CoefFuego = S;

@@ -438,7 +438,7 @@ TEST(CalcPilarMadera, StrongAxisBendingBucklesLaterally) {
 //   6.3.2.3: x 0.982313, y 0.248128 + 0.7*0.932870 = 0.901138: 1.01801.
 //   6.3.3.3: S^2 a^2 + S c_y = 1, a^2 = 0.870247:
 //   S = (-0.248128 + sqrt(0.061568 + 3.480989))/1.740494 = 0.93884.
-TEST(CalcPilarMadera, DISABLED_StrongAxisInteractionStandsAtKcritOne) {
+TEST(CalcPilarMadera, StrongAxisInteractionStandsAtKcritOne) {
   EntradaPilarMadera e = PilarMaderaMano();
   e.ancho = 0.10;
   e.canto = 0.30;
