@@ -98,6 +98,32 @@ TEST(CalcVigaReg, ElCortanteInvertidoDeUnaCorridaDescargada) {
   EXPECT_NEAR(r.CoefCortVano, 0.556556, 0.005);
 }
 
+// The same run with a 4 t point load at mid-span carried at 1.35 (the run's
+// fourth figure): the middle zone's near end still carries the usual sign,
+// swollen by the run's (40 + 8)/3 = 16 t, and the point load beyond it adds
+// its own share there. At L/4 = 0.75:
+//   line 2.7 x (1.5 - 0.75) = 2.025; point 1.35 x 4 x (1 - 1.5/3) = 2.7;
+//   V = 2.025 + 2.7 + 16 = 20.725 t (without the point load 18.025)
+//   (4.493117 + 5.538819) / 20.725 = 10.031936 / 20.725 = 0.484050
+// The span's usual demand stays far below: 1.35 x (2 x 0.75 + 4 x 0.5) +
+// 0.5/3 = 4.89 t.
+TEST(CalcVigaReg, DISABLED_LaZonaCentralDeUnaCorridaDescargadaLlevaSusPuntuales) {
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.luz = 3.0;
+  er.viga.barras[4] = {3, 16, true};
+  er.viga.tramos_carga = 2;
+  er.viga.long_carga1 = 1.5;
+  er.viga.q2 = 2.0;
+  er.viga.P1 = 4.0;
+  er.CorIzq = 3.0, er.CorDer = -3.0;
+  er.MomIzq = -2.0, er.MomDer = -1.5, er.MomVano = 0.5;
+  er.disposiciones_descargado = {{-40.0, 8.0, 1.35, 1.35}};
+  const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.CortVano, 20.725, 1e-4);
+  EXPECT_NEAR(r.CoefCortVano, 0.484050, 0.005);
+}
+
 TEST(CalcVigaReg, WorkedShearCase) {
   // Every face at its own o 16 bars' depth: d = 0.393 - (0.025 + 0.008 +
   // 0.008) = 0.352.
