@@ -128,6 +128,32 @@ TEST(CalcVigaMadera, LateralBucklingOfAFreeCompressedFace) {
   }
 }
 
+// The box holds the face a floor or a deck bears on, the top one. A
+// cantilever's root hogs: its compressed face is the bottom one, which the
+// floor does not hold, so the root buckles laterally whatever the box says
+// (the steel beam checks its hogging zones under a held top flange
+// always). The free face's figures above, the top face held: the root
+// 1.877230 with kcrit 0.56625 (lef 3.8 over the span, the cantilever's 1.55
+// less slender): 1.25881*0.56625 = 0.71280. The top-face load's 2 h reads
+// long on a bottom face (the tension face takes -0.5 h): a lower bound.
+TEST(CalcVigaMadera, DISABLED_AHeldTopFaceLeavesTheCantileverRootsBottomFree) {
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.ancho = 0.06;
+  e.canto = 0.40;
+  e.luz = 3.0;
+  e.q1 = 1.2;
+  e.tiempo_fuego = 0;
+  e.P_vuelo_der = 0;
+  e.vuelo_der = 1.5;
+  e.extremo_der = kMaderaExtremoVoladizo;
+  e.cara_sujeta = true;
+  const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.MomentoDiseno, 1.877230, 1e-5);
+  ASSERT_TRUE(r.CoefFlexion);
+  EXPECT_NEAR(*r.CoefFlexion, 0.71280, 2e-4);
+}
+
 // In fire the residual section buckles laterally too, narrower and so
 // more slender (CTE DB SE-M 6.3.3.2 on the section CTE DB SI annex E
 // leaves; k_fi scales fm,k and E0,05 alike and leaves lambda as it is).
