@@ -124,6 +124,27 @@ TEST(CalcVigaReg, DISABLED_LaZonaCentralDeUnaCorridaDescargadaLlevaSusPuntuales)
   EXPECT_NEAR(r.CoefCortVano, 0.484050, 0.005);
 }
 
+// Under such a run the far end's shear keeps its sign and grows away from
+// the face: its zone (the last L/4) carries the most at its inner end, 3L/4,
+// not at d from the face. CBV's run with the end stirrups 1 o 8 at 30 and
+// the middle ones at 15:
+//   at 3L/4 = 2.25: 2.7 x (1.5 - 2.25) + 16 = 13.975 t (at d: 13.3054)
+//   Vsu = 0.9 x 0.352 x 3.496729 / 0.30 = 3.692546; Vcu 4.493117 (top and
+//   bottom 3 o 16 alike at 0.352): (4.493117 + 3.692546) / 13.975 = 0.585736
+//   (at d: 8.185663 / 13.3054 = 0.615215). The middle zone at 15 holds.
+TEST(CalcVigaReg, DISABLED_LaZonaLejanaLlevaElCortanteDeUnSignoEnSuExtremoInterior) {
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.luz = 3.0;
+  er.viga.barras[4] = {3, 16, true};
+  er.viga.cercos = {ZonaCercos{1, 8, 30}, ZonaCercos{1, 8, 15}, ZonaCercos{1, 8, 30}};
+  er.CorIzq = 3.0, er.CorDer = -3.0;
+  er.MomIzq = -2.0, er.MomDer = -1.5, er.MomVano = 0.5;
+  er.disposiciones_descargado = {{-40.0, 8.0, 1.35, 0.0}};
+  const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.CoefCortDer, 0.585736, 0.005);
+}
+
 TEST(CalcVigaReg, WorkedShearCase) {
   // Every face at its own o 16 bars' depth: d = 0.393 - (0.025 + 0.008 +
   // 0.008) = 0.352.
