@@ -468,6 +468,27 @@ TEST(PlacaPaneles, BordeSoloVoladizoX) {
   EXPECT_NEAR(CalcPlaca(e).M1x, 6.58125, 1e-6);
 }
 
+// The direct method admits neighbours up to a third longer than the panel
+// (EHE: adjacent spans differ by a third of the longer at most), and the
+// window knows none: the exterior top bars must pass the strip's hogging
+// for every neighbour it admits. BordeSoloVoladizoX's strip (root 2.1,
+// g 0.5, use 0.20 x 1.5 = 0.3) with three
+// spans 6 / 8 / 6, the 8 m one loaded:
+//   at B: 2.1 x 6 + 2 M_B x 14 + 8 M_C = (0.5 x 216 + 0.8 x 512)/4 = 129.4
+//   at C: 8 M_B + 28 M_C = 129.4  ->  25.714286 M_B = 116.8 - 36.971429,
+//   M_B = 3.104444; B = 1.5 + (2.1 - 3.104444)/6 = 1.332593, B^2 =
+//   1.775803 < 2 g m = 2.1: the span hogs all along, the bars the whole
+//   6.00 + 0.264 + 0.428571 = 6.692571 -> 6.70 (the window: 2.79).
+TEST(PlacaPaneles, DISABLED_NegativosExterioresConUnVecinoMasLargoQueAdmiteElMetodo) {
+  EntradaPlaca e = PanelB();
+  e.posicion = kBorde;
+  e.voladizo_x = 1.5;
+  const ResultadoPlaca r = CalcPlaca(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.LongBarras[0], 6.70, 1e-9);
+  EXPECT_NEAR(r.LongBarras[2], 6.70, 1e-9);
+}
+
 TEST(PlacaPaneles, C_MacizaBordeB400) {
   const EntradaPlaca e = PanelC();
   const ResultadoPlaca r = CalcPlaca(e);
