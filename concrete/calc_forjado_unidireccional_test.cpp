@@ -1811,6 +1811,24 @@ TEST(ForjadoUnidireccional, FlechaDelVanoContinuoConLaSobrecargaAlterna) {
     EXPECT_NEAR(r.CoefFlechaUso, c.uso, 2e-4);
   }
 }
+
+// The bound's excuse for a point load reaches no further than the load
+// moves the joist the window judges: with 1 kg on the end span of floor A
+// the whole figure is the line loads' to within a thousandth, its worst
+// joist the three spans' (2.6435 / 3.8083 above), and a window that read
+// the two-span joist's permanent share (propped, m_R 1/8: 384 y = 8 s -
+// 24 s3 + 16 s4, peak at s 0.4215, k 2.0798), 21 % short, must be named.
+TEST(ForjadoUnidireccional, DISABLED_LaCotaDeFlechaConUnaPuntualMinimaSigueEnLaPeorVigueta) {
+  EntradaForjado e = ForjadoA();
+  e.tipo_tramo = 2;
+  e.sup_izq[0] = e.sup_der[0] = GrupoBarras{true, 2, 12};
+  e.P = 0.001;
+  ResultadoForjado r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.CoefFlechaPermanente, 2.6435, 5e-3);
+  r.CoefFlechaPermanente = 2.10;
+  EXPECT_TRUE(CotaFlechaContinuaForjado(r).has_value());
+}
 }  // namespace zv::forjado::unidireccional
 
 namespace zv::forjado::unidireccional {
