@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/archivo_obra.h"
+#include "core/autocomprobacion.h"
 #include "core/datos_generales.h"
 #include "core/ejecuta_elemento.h"
 #include "core/fichero_elemento.h"
@@ -278,6 +279,48 @@ TEST_F(FrmVigMadeTest, HandBeamResultsIntoTheWindow) {
 //   kcrit = 0.60629: 1.2588*0.60629 = 0.7632 ("0,76"), failing, with its
 //   warning, and the listing's line lef 3.50 m, lambda 1.27, kcrit 0.61.
 // Saved unticked it loads unticked; a file from before the box loads ticked.
+// The timber floor's joist lies under its board; the beam's face let free
+// reads the joist's bending coefficient times kcrit where lateral buckling
+// governs, never less and never more than the joist's. The excuse holds
+// only within that quotient (the joist's over the beam's): 1 to 1/kcrit of
+// the typed section and span. C24 6 x 40 over a simple 3.00 under 1.2 t/m
+// on the top face: lef = 0.9 x 3 + 2 x 0.4 = 3.5, sigma_crit = 0.78 x
+// 0.06^2 x 7400/(0.4 x 3.5) = 14.8423, lambda_rel,m = 1.27161, kcrit =
+// 1.56 - 0.95371 = 0.60629: the quotient from 1 to 1/0.60629 = 1.64937.
+// An excuse at any quotient lets a beam whose kcrit is computed too high
+// (a slender beam read stocky) pass its sibling unseen; the switch holds
+// only the direction.
+TEST_F(FrmVigMadeTest, DISABLED_TheFreeFacesSiblingDifferenceHoldsOnlyToKcrit) {
+  auto w = AbreVigaDeMano(5);
+  Formulario& f = *w;
+  f("TextDviga", 0).UsuarioEscribe("6");
+  f("TextDviga", 1).UsuarioEscribe("40");
+  f("TxCota", 1).UsuarioEscribe("3");
+  f("TxtQ", 1).UsuarioEscribe("1.2");
+  f["txtEF"].UsuarioEscribe("0");
+  f["ChCaraSujeta"].UsuarioPulsa();
+  ASSERT_EQ(f["ChCaraSujeta"].Value(), 0);
+  rec->Responde(Boton::Yes);
+  ASSERT_TRUE(w->Calcula());
+  Autocomprobacion a;
+  static_cast<const VentanaElemento&>(*w).DeclaraAutocomprobacion(a);
+  const auto h = std::find_if(a.Hermanos().begin(), a.Hermanos().end(),
+                              [](const auto& x) { return x.codigo == "FORM"; });
+  ASSERT_NE(h, a.Hermanos().end());
+  int vistas = 0;
+  for (const auto& d : h->diferencias) {
+    if (d.clausula.find("free compressed face") == std::string::npos) continue;
+    ++vistas;
+    ASSERT_TRUE(d.cuando && d.cuando(f)) << d.clausula;
+    ASSERT_TRUE(d.cociente || d.rango) << d.coeficiente << " excused at any quotient: " << d.clausula;
+    if (!d.rango) continue;
+    const auto [menor, mayor] = d.rango(f);
+    EXPECT_NEAR(menor, 1.0, 1e-9);
+    EXPECT_NEAR(mayor, 1.0 / 0.60629, 2e-3);
+  }
+  EXPECT_EQ(vistas, 1);
+}
+
 TEST_F(FrmVigMadeTest, CompressedFaceBoxTakesLateralBuckling) {
   prueba::Restaura<std::string> sep(SepDecimal, ",");
   auto w = AbreVigaDeMano(5);
