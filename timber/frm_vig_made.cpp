@@ -682,14 +682,14 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       .Y("OpTramo(6)", "OpTramo(7)")
       .Y("TxTrAd(0)", "TxTrAd(1)")
       .Y("TxTrAd(2)", "TxTrAd(3)");
-  // Reached once the compressed face's box joined the draws: the right
-  // span of a two-span beam (left end continuous over a 5.2 m neighbour,
-  // right end free) with a 0.5 m first stretch beside that support under a
-  // 7.41 t point load: more of the first stretch's line load lowers the
-  // span's deflection (L/f 758 -> 1004 at x1.5). The neighbour is loaded
-  // with this span's equivalent load, which grows with it and lifts the
-  // span; no sound line frees it (the pushed-down span's figure stands for
-  // spans with no continuous end).
+  // Open, printed on every run: a span continuous on the left over a 5.2 m
+  // neighbour, a 1.1 m right cantilever with a 2 t tip, a 0.5 m first
+  // stretch beside that support under a 7.41 t point load: more of the
+  // first stretch's line load lowers the span's deflection (L/f 758 ->
+  // 1004 at x1.5). The fall comes through the lifted readings beside the
+  // cantilever, whose neighbour carries this span's equivalent load (a
+  // lighter neighbour there lets a sound lift elsewhere pass short); no
+  // sound figure frees it yet.
   a.Pendiente("TxtQ(1)", {"TxtRes3"},
               "a stretch beside a continuous support lowers the span's deflection through "
               "the neighbour's equivalent load");
