@@ -499,11 +499,39 @@ void FrmVigMade::DeclaraHermanoForjado(Autocomprobacion& a) {
   }
   // The joist lies under its board, held sideways; the beam's face may be
   // free and buckle laterally.
+  // It reads the joist's coefficient times kcrit where lateral buckling
+  // governs: the joist's over the beam's from 1 up to 1/kcrit of the most
+  // slender stretch the typed section, span and cantilevers give (the
+  // clause's lef by how each is held and loaded, the load on the top face).
   h.DifiereEn("TxtRes1", "the beam's free compressed face, which the joist's board holds",
               [entrada](const Formulario& f) {
                 const auto* e = entrada(f);
                 return e && !e->cara_sujeta;
-              });
+              })
+      .EntreCocientes([entrada](const Formulario& f) {
+        const EntradaVigaMadera& e = *entrada(f);
+        const bool simple = e.tramos_carga == 1 && !e.momentos_dados &&
+                            e.extremo_izq == kMaderaExtremoLibre &&
+                            e.extremo_der == kMaderaExtremoLibre;
+        const auto kcrit = [&](CargaVuelcoMadera caso, double l) {
+          return VuelcoRectangularMadera(e.clase_resistente, e.ancho, e.canto,
+                                         LongitudVuelcoMadera(caso, l, e.canto, true))
+              .kcrit;
+        };
+        double menor = kcrit(simple ? CargaVuelcoMadera::VanoUniforme
+                                    : CargaVuelcoMadera::VanoMomentoConstante,
+                             e.luz);
+        for (const bool izq : {true, false}) {
+          const double c = izq ? e.vuelo_izq : e.vuelo_der;
+          if ((izq ? e.extremo_izq : e.extremo_der) != kMaderaExtremoVoladizo || !(c > 0.0))
+            continue;
+          menor = std::min(menor, kcrit((izq ? e.P_vuelo_izq : e.P_vuelo_der) != 0
+                                            ? CargaVuelcoMadera::VoladizoPuntaExtremo
+                                            : CargaVuelcoMadera::VoladizoUniforme,
+                                        c));
+        }
+        return std::pair{1.0, menor > 0.0 ? 1.0 / menor : 1e9};
+      });
   // A point load: the beam loads the spans beyond a continuous support
   // with this span's equivalent load, its point loads' share as use load
   // (CargaVecinosEquivalente), the joist with its line loads alone; both

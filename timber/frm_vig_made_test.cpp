@@ -290,7 +290,7 @@ TEST_F(FrmVigMadeTest, HandBeamResultsIntoTheWindow) {
 // An excuse at any quotient lets a beam whose kcrit is computed too high
 // (a slender beam read stocky) pass its sibling unseen; the switch holds
 // only the direction.
-TEST_F(FrmVigMadeTest, DISABLED_TheFreeFacesSiblingDifferenceHoldsOnlyToKcrit) {
+TEST_F(FrmVigMadeTest, TheFreeFacesSiblingDifferenceHoldsOnlyToKcrit) {
   auto w = AbreVigaDeMano(5);
   Formulario& f = *w;
   f("TextDviga", 0).UsuarioEscribe("6");
